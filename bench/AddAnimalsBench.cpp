@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StoreBenchMain.h"
+#include "StoreStock.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -32,7 +33,7 @@ void BM_AddAnimals(benchmark::State &state)
         store.openDatabase();
         state.ResumeTiming();
         for (int i = 0; i < n; ++i)
-            benchmark::DoNotOptimize(store.addStammtier(bench::sampleAnimal(i), colour, false));
+            benchmark::DoNotOptimize(store.stock().addStammtier(bench::sampleAnimal(i), colour, false));
         if (!store.closeDatabase())
             std::abort();
     }

@@ -3,6 +3,7 @@
 // follows by its changed pages, so the time should not grow with the folder.
 #include "BenchDatabase.h"
 #include "StoreBenchMain.h"
+#include "StoreStock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,7 @@ void BM_AddOneAnimal(benchmark::State &state)
     const COLOR_ colour = bench::sampleColour();
     int i = n;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.addStammtier(bench::sampleAnimal(i++), colour, false));
+        benchmark::DoNotOptimize(store.stock().addStammtier(bench::sampleAnimal(i++), colour, false));
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ inline void useDatabase(int n)
         // One bulk write: the index files follow once, not after every animal.
         BulkWrite bulk(store);
         for (int i = 0; i < n; ++i)
-            store.addStammtier(sampleAnimal(i), sampleColour(), false);
+            store.stock().addStammtier(sampleAnimal(i), sampleColour(), false);
         if (!bulk.finish())
             std::abort();
     }

@@ -15,6 +15,11 @@
 #include "GesamtListParser.h"
 #include "StammSexListParser.h"
 #include "StammSexStatusListParser.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "TodJungParser.h"
 #include "VerkaufsParser.h"
@@ -76,15 +81,15 @@ void enterBreedingFolder()
         group.bez = QStringLiteral("Gruppe %1").arg(g);
         group.fell = QStringLiteral("Rosette");
         group.colours = {QStringLiteral("rot"), QStringLiteral("schwarz")};
-        groups.append(store.addZuchtgruppe(group).trimmed());
+        groups.append(store.breeding().addZuchtgruppe(group).trimmed());
     }
     QStringList breeders;
     for (int b = 0; b < Breeders; ++b) {
         HERKUNFT_ breeder;
         breeder.bez = QStringLiteral("Zucht %1").arg(b);
-        breeders.append(store.addHerkunft(breeder, true).trimmed());
+        breeders.append(store.addresses().addHerkunft(breeder, true).trimmed());
     }
-    const QString own = store.getHerkunftIdByName(MyBreeding).trimmed();
+    const QString own = store.addresses().getHerkunftIdByName(MyBreeding).trimmed();
     QStringList mothers, fathers;
     const QDate today = QDate::currentDate();
     for (int i = 0; i < Animals; ++i) {
@@ -97,19 +102,19 @@ void enterBreedingFolder()
         // Some young females within their first mating days.
         if (female && i % 50 == 1)
             animal.birthText = today.addDays(-95).toString(QStringLiteral("dd.MM.yyyy"));
-        const QString id = store.addStammtier(animal, bench::sampleColour(), false).trimmed();
+        const QString id = store.stock().addStammtier(animal, bench::sampleColour(), false).trimmed();
         if (animal.status == QLatin1String("2")) {
             ABGABE_ handOver;
             handOver.id = id;
             handOver.dateText = QDate(2006 + i % 20, 6, 1).toString(QStringLiteral("dd.MM.yyyy"));
             handOver.price = QStringLiteral("35");
-            store.addAbgabe(handOver);
+            store.sales().addAbgabe(handOver);
         } else if (animal.status == QLatin1String("3")) {
             TOD_ death;
             death.id = id;
             death.dateText = QDate(2006 + i % 20, 7, 1).toString(QStringLiteral("dd.MM.yyyy"));
             death.cause = QStringLiteral("Alter");
-            store.addTod(death);
+            store.sales().addTod(death);
         }
         if (i % 10 == 5 || i % 10 == 7) {
             HERKUNFTTIER_ bought;
@@ -117,7 +122,7 @@ void enterBreedingFolder()
             bought.tid = id;
             bought.got = QDate(2006 + i % 20, 3, 1).toString(QStringLiteral("dd.MM.yyyy"));
             bought.euro = i % 10 == 5 ? QStringLiteral("40") : QStringLiteral("0");
-            store.addHerkunftTier(bought);
+            store.addresses().addHerkunftTier(bought);
         }
         if (breeding)
             (female ? mothers : fathers).append(id);
@@ -127,7 +132,7 @@ void enterBreedingFolder()
         litter.mother = mothers[l % mothers.size()];
         litter.father = fathers[l % fathers.size()];
         litter.dateText = QDate(2006 + l % 20, 1 + l % 12, 1 + l % 28).toString(QStringLiteral("dd.MM.yyyy"));
-        const QString id = store.addWurf(litter).trimmed();
+        const QString id = store.litters().addWurf(litter).trimmed();
         for (int y = 1; y <= YoungPerLitter; ++y) {
             JUNGTIER_ young;
             young.wid = id;
@@ -137,12 +142,12 @@ void enterBreedingFolder()
             young.colorAdd = y == 1 ? QString() : QStringLiteral("ZB %1").arg(l * YoungPerLitter + y);
             young.cause = l % 17 == 0 && y == 4 ? QStringLiteral("Totgeburt") : QString();
             young.birthText = litter.dateText;
-            store.addJungtier(young);
+            store.litters().addJungtier(young);
             if (y == 2) {
                 ABGABE_ handOver;
                 handOver.dateText = QDate(2006 + l % 20, 8, 1).toString(QStringLiteral("dd.MM.yyyy"));
                 handOver.price = QStringLiteral("25");
-                store.setJungtierAbgabe(young.tid, handOver);
+                store.litters().setJungtierAbgabe(young.tid, handOver);
             }
         }
     }
@@ -151,7 +156,7 @@ void enterBreedingFolder()
         pair.female = mothers[m];
         pair.male = fathers[m % fathers.size()];
         pair.matedText = today.addDays(-(m % 80)).toString(QStringLiteral("dd.MM.yyyy"));
-        store.addZuchtpaar(pair);
+        store.breeding().addZuchtpaar(pair);
     }
     if (!bulk.finish())
         std::abort();

@@ -8,6 +8,9 @@
 #include "JUNGTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreCages.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
 
@@ -35,7 +38,7 @@ void buildHerd()
         cage.cleanedText = QStringLiteral("01.03.2020");
         cage.cycle = QStringLiteral("7");
         cage.nextCleanText = QStringLiteral("08.03.2020");
-        cages.append(store.addBecken(cage).trimmed());
+        cages.append(store.cages().addBecken(cage).trimmed());
     }
     QStringList females;
     QStringList males;
@@ -43,7 +46,7 @@ void buildHerd()
         STAMMTIER_ animal = bench::sampleAnimal(i);
         animal.status = QString::number(i % 2 ? 1 : i % 6); // every female in stock
         animal.becken = cages[i % Cages];
-        const QString id = store.addStammtier(animal, bench::sampleColour(), false).trimmed();
+        const QString id = store.stock().addStammtier(animal, bench::sampleColour(), false).trimmed();
         (i % 2 ? females : males).append(id);
     }
     for (int l = 0; l < Litters; ++l) {
@@ -51,16 +54,16 @@ void buildHerd()
         litter.mother = females[l % females.size()];
         litter.father = males[l % males.size()];
         litter.dateText = QStringLiteral("01.05.2021");
-        const QString id = store.addWurf(litter).trimmed();
+        const QString id = store.litters().addWurf(litter).trimmed();
         for (int n = 1; n <= YoungPerLitter; ++n) {
             JUNGTIER_ young;
             young.wid = id;
             young.tid = id + QStringLiteral("j%1").arg(n);
             young.name = QStringLiteral("Junges %1").arg(n);
             young.sex = n % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-            store.addJungtier(young);
+            store.litters().addJungtier(young);
             if (n % 2 == 0 || (n == 5 && l % 2))
-                store.setJungtierBecken(young.tid, cages[(l + n) % Cages]);
+                store.litters().setJungtierBecken(young.tid, cages[(l + n) % Cages]);
         }
     }
 }
@@ -105,10 +108,10 @@ void BM_CageOverviewFollowsAWrite(benchmark::State &state)
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BECKEN_ renamed = store.getBecken(cage);
+        BECKEN_ renamed = store.cages().getBecken(cage);
         renamed.id = cage;
         renamed.bez = QStringLiteral("Käfig 0-%1").arg(++round);
-        store.modBecken(renamed);
+        store.cages().modBecken(renamed);
         state.ResumeTiming();
         QCoreApplication::processEvents();
     }

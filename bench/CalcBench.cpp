@@ -12,6 +12,8 @@
 #include "PeriodChoice.h"
 #include "PostenSave.h"
 #include "SpecialItemModel.h"
+#include "StoreCashBook.h"
+#include "StoreLitters.h"
 #include "WindowBenchMain.h"
 
 #include <QCheckBox>
@@ -50,14 +52,14 @@ void buildCalculation()
         purchase.menge = QStringLiteral("1.00");
         purchase.preis = QStringLiteral("2.50");
         purchase.datum = day;
-        store.addAusgabe(purchase);
+        store.cashBook().addAusgabe(purchase);
         EINNAHME_ sale;
         sale.posid = ids[(i * 7) % Articles];
         sale.menge = QStringLiteral("1.00");
         sale.preis = QStringLiteral("3.00");
         sale.datum = day;
         sale.verbrauch = i % 5 == 0;
-        store.addEinnahme(sale);
+        store.cashBook().addEinnahme(sale);
     }
     for (int i = 0; i < Young; ++i) {
         JUNGTIER_ young;
@@ -66,7 +68,7 @@ void buildCalculation()
         young.name = QStringLiteral("Jungtier %1").arg(i);
         young.ex3 = QStringLiteral("45");
         young.handOverText = QDate(2017, 1, 1).addDays(i % 3650).toString(QStringLiteral("dd.MM.yyyy"));
-        store.addJungtier(young);
+        store.litters().addJungtier(young);
     }
     store.endBulkWrite();
 }

@@ -16,6 +16,13 @@
 #include "JUNGTIER_.h"
 #include "NOTTIERDATEN_.h"
 #include "RESERVIERUNG_.h"
+#include "StoreAddresses.h"
+#include "StoreCages.h"
+#include "StoreCalendar.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TERMIN_.h"
 #include "TOD_.h"
 #include "WURF_.h"
@@ -69,7 +76,7 @@ void buildFolder(const QString &folder, const Span &span)
     QStringList mothers;
     for (int i = 0; i < Mothers; ++i) {
         STAMMTIER_ animal = bench::sampleAnimal(2 * i + 1);
-        mothers.append(store.addStammtier(animal, bench::sampleColour(), false).trimmed());
+        mothers.append(store.stock().addStammtier(animal, bench::sampleColour(), false).trimmed());
     }
     for (int c = 0; c < Cages; ++c) {
         BECKEN_ cage;
@@ -77,50 +84,50 @@ void buildFolder(const QString &folder, const Span &span)
         cage.cleanedText = span.dayText(c * 17);
         cage.cycle = QStringLiteral("7");
         cage.nextCleanText = span.dayText(c * 17 + 7);
-        store.addBecken(cage);
+        store.cages().addBecken(cage);
     }
     for (int i = 0; i < Rows; ++i) {
         WURF_ litter;
         litter.mother = mothers[i % Mothers];
         litter.father = QStringLiteral("n");
         litter.dateText = span.dayText(i);
-        const QString id = store.addWurf(litter).trimmed();
+        const QString id = store.litters().addWurf(litter).trimmed();
         JUNGTIER_ young;
         young.wid = id;
         young.tid = id + QStringLiteral("j1");
         young.name = QStringLiteral("Junges %1").arg(i);
         young.handOverText = span.dayText(i + 3);
-        store.addJungtier(young);
+        store.litters().addJungtier(young);
         RESERVIERUNG_ reservation;
         reservation.animal = young.tid;
         reservation.appointmentText = span.dayText(i + 1);
-        store.addReservierung(reservation);
+        store.sales().addReservierung(reservation);
         const QString animal = QStringLiteral("t%1").arg(i);
         ABGABE_ handOver;
         handOver.id = animal;
         handOver.dateText = span.dayText(i + 2);
-        store.addAbgabe(handOver);
+        store.sales().addAbgabe(handOver);
         HERKUNFTTIER_ bought;
         bought.id = QStringLiteral("1");
         bought.tid = animal;
         bought.got = span.dayText(i + 4);
-        store.addHerkunftTier(bought);
+        store.addresses().addHerkunftTier(bought);
         TOD_ death;
         death.id = animal;
         death.dateText = span.dayText(i + 5);
-        store.addTod(death);
+        store.sales().addTod(death);
         NOTTIERDATEN_ stay;
         stay.id = QStringLiteral("g%1").arg(i);
         stay.fromText = span.dayText(i + 6);
         stay.untilText = span.dayText(i + 20);
-        store.addNottierDaten(stay);
+        store.foreign().addNottierDaten(stay);
         TERMIN_ appointment;
         appointment.prio = QString::number(i % 5);
         appointment.kat = QStringLiteral("Common");
         appointment.dateText = span.dayText(i + 8);
         appointment.time = QStringLiteral("--:--");
         appointment.kurz = QStringLiteral("Termin %1").arg(i);
-        store.addTermin(appointment);
+        store.calendar().addTermin(appointment);
     }
 }
 
@@ -187,7 +194,7 @@ void BM_CalendarMonthEvents(benchmark::State &state)
     for (auto _ : state) {
         int events = 0;
         for (int category = 0; category < CalendarCategoryCount; ++category)
-            events += store.getCalendarEvents(CalendarCategory(category), QDate(2021, 3, 1), QDate(2021, 3, 31)).size();
+            events += store.calendar().getCalendarEvents(CalendarCategory(category), QDate(2021, 3, 1), QDate(2021, 3, 31)).size();
         state.counters["events"] = events;
     }
     reportPeak(state);
@@ -204,7 +211,7 @@ void BM_CalendarYearDays(benchmark::State &state)
     for (auto _ : state) {
         int days = 0;
         for (int category = 0; category < CalendarCategoryCount; ++category)
-            days += store.getCalendarDays(CalendarCategory(category), QDate(2021, 1, 1), QDate(2021, 12, 31)).size();
+            days += store.calendar().getCalendarDays(CalendarCategory(category), QDate(2021, 1, 1), QDate(2021, 12, 31)).size();
         benchmark::DoNotOptimize(days);
         state.counters["days"] = days;
     }

@@ -14,6 +14,9 @@
 #include "ELTERN_.h"
 #include "BenchDatabase.h"
 #include "ParentsRecord.h"
+#include "StoreHusbandry.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "TROPHY_.h"
 #include "TitleDesign.h"
 #include "WindowBenchMain.h"
@@ -31,7 +34,7 @@ QString addAnimal(const QString &name, bool female)
     STAMMTIER_ animal = bench::sampleAnimal(0);
     animal.name = name;
     animal.sex = female ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-    return ObjectDataStore::instance().addStammtier(animal, bench::sampleColour(), false).trimmed();
+    return ObjectDataStore::instance().stock().addStammtier(animal, bench::sampleColour(), false).trimmed();
 }
 
 void addAncestors(const QString &key, const QString &name, int generations)
@@ -107,10 +110,10 @@ void longTitles(const QString &key, int generations)
     TROPHY_ trophy;
     trophy.tid = QStringLiteral("abs") + key;
     trophy.komment = comment.left(20000);
-    store.setTrophyKomment(trophy);
+    store.husbandry().setTrophyKomment(trophy);
     if (generations == 0)
         return;
-    const ELTERN_ parents = store.getEltern(key);
+    const ELTERN_ parents = store.pedigree().getEltern(key);
     longTitles(parents.mother.trimmed(), generations - 1);
     longTitles(parents.father.trimmed(), generations - 1);
 }

@@ -8,6 +8,10 @@
 #include "KRANKHEIT_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreCalendar.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TROPHY_.h"
 #include "WAAGE_.h"
 #include "WURF_.h"
@@ -37,7 +41,7 @@ QString buildDiaryFolder()
         STAMMTIER_ record = bench::sampleAnimal(i);
         if (i == DiaryBenchAnimals / 2)
             record.sex = QStringLiteral("weiblich");
-        const QString id = store.addStammtier(record, bench::sampleColour(), false).trimmed();
+        const QString id = store.stock().addStammtier(record, bench::sampleColour(), false).trimmed();
         if (i == DiaryBenchAnimals / 2)
             animal = id;
     }
@@ -46,29 +50,29 @@ QString buildDiaryFolder()
         entry.dateText = diaryBenchDay(i);
         entry.tg = animal;
         entry.desc = QStringLiteral("Eintrag %1").arg(i);
-        store.addDiary(QString(), entry);
+        store.calendar().addDiary(QString(), entry);
         WURF_ litter;
         litter.mother = animal;
         litter.father = QStringLiteral("n");
         litter.dateText = diaryBenchDay(i);
-        store.addWurf(litter);
+        store.litters().addWurf(litter);
         KRANKHEIT_ illness;
         illness.id = QString::number(i + 1);
         illness.tid = animal;
         illness.dateText = diaryBenchDay(i);
         illness.bem = QStringLiteral("Schnupfen");
-        store.addKrankheit(illness);
+        store.husbandry().addKrankheit(illness);
         WAAGE_ weighing;
         weighing.tid = animal;
         weighing.dateText = diaryBenchDay(i);
         weighing.gramm = QString::number(900 + i);
-        store.addWaage(weighing);
+        store.husbandry().addWaage(weighing);
         TROPHY_ result;
         result.tid = animal;
         result.date = QDate::fromString(diaryBenchDay(i), QStringLiteral("dd.MM.yyyy"));
         result.platz = QStringLiteral("1");
         result.verort = QStringLiteral("Kassel");
-        store.addTrophy(result);
+        store.husbandry().addTrophy(result);
     }
     return animal;
 }

@@ -7,6 +7,8 @@
 #include "JUNGTIER_.h"
 #include "ParentsRecord.h"
 #include "StoreBenchMain.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 
 #include <benchmark/benchmark.h>
@@ -25,8 +27,8 @@ QString addAncestors(ObjectDataStore &store, const QString &key, int generations
         return key;
     STAMMTIER_ mother = bench::sampleAnimal(2 * ++counter + 1);
     STAMMTIER_ father = bench::sampleAnimal(2 * ++counter);
-    const QString motherId = store.addStammtier(mother, bench::sampleColour(), false);
-    const QString fatherId = store.addStammtier(father, bench::sampleColour(), false);
+    const QString motherId = store.stock().addStammtier(mother, bench::sampleColour(), false);
+    const QString fatherId = store.stock().addStammtier(father, bench::sampleColour(), false);
     ParentsRecord(motherId, fatherId, key);
     addAncestors(store, motherId, generations - 1);
     addAncestors(store, fatherId, generations - 1);
@@ -44,23 +46,23 @@ QString buildHerd()
     BulkWrite bulk(store);
     STAMMTIER_ animal = bench::sampleAnimal(1);
     animal.name = QStringLiteral("Exporttier");
-    const QString id = store.addStammtier(animal, bench::sampleColour(), false);
+    const QString id = store.stock().addStammtier(animal, bench::sampleColour(), false);
     addAncestors(store, id, Generations);
     STAMMTIER_ partner = bench::sampleAnimal(0);
-    const QString partnerId = store.addStammtier(partner, bench::sampleColour(), false);
+    const QString partnerId = store.stock().addStammtier(partner, bench::sampleColour(), false);
     for (int l = 0; l < Litters; ++l) {
         WURF_ litter;
         litter.mother = id;
         litter.father = partnerId;
         litter.dateText = QDate(2000, 1, 1).addDays(60 * l).toString(QStringLiteral("dd.MM.yyyy"));
-        const QString litterId = store.addWurf(litter).simplified();
+        const QString litterId = store.litters().addWurf(litter).simplified();
         for (int n = 1; n <= YoungPerLitter; ++n) {
             JUNGTIER_ young;
             young.wid = litterId;
             young.tid = litterId + QStringLiteral("j") + QString::number(n);
             young.name = QStringLiteral("Junges %1").arg(n);
             young.sex = n % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-            store.addJungtier(young);
+            store.litters().addJungtier(young);
         }
     }
     bulk.finish();

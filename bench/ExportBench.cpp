@@ -11,6 +11,7 @@
 #include "BreederFolders.h"
 #include "PeakMemory.h"
 #include "StoreBenchMain.h"
+#include "StoreExport.h"
 #include "StoreReporter.h"
 
 #include <QCryptographicHash>
@@ -61,7 +62,7 @@ void BM_WriteExternalDatabase(benchmark::State &state)
         before = bench::residentMegabytes();
         bench::resetPeak();
         const std::clock_t start = std::clock();
-        if (!store.writeExternalDatabase())
+        if (!store.exports().writeExternalDatabase())
             std::abort();
         cpu.push_back(double(std::clock() - start) / CLOCKS_PER_SEC);
         peak = std::max(peak, bench::peakMegabytes());

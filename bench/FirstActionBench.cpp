@@ -8,6 +8,7 @@
 #include "BreederFolders.h"
 #include "MainAction.h"
 #include "PeakMemory.h"
+#include "StoreStock.h"
 #include "WindowBenchMain.h"
 
 #include "MausMain.h"
@@ -125,7 +126,7 @@ void timeFirstAndSecond(benchmark::State &state, const std::function<void(MausMa
 void BM_AddAnimal(benchmark::State &state)
 {
     timeFirstAndSecond(state, [](MausMain &, int i) {
-        ObjectDataStore::instance().addStammtier(bench::sampleAnimal(1000000 + i), bench::sampleColour(), false);
+        ObjectDataStore::instance().stock().addStammtier(bench::sampleAnimal(1000000 + i), bench::sampleColour(), false);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "FREMDTIER_.h"
 #include "ForeignAffairsDlg.h"
 #include "SpecialItemModel.h"
+#include "StoreForeign.h"
 #include "WindowBenchMain.h"
 
 #include <QDir>
@@ -36,10 +37,10 @@ void useForeignFolder()
         FREMDTIER_ animal;
         animal.name = QStringLiteral("Fremd %1").arg(Animals - i);
         animal.sex = i % 2 ? QStringLiteral("männlich") : QStringLiteral("weiblich");
-        const QString key = store.addFremdtier(animal).trimmed();
+        const QString key = store.foreign().addFremdtier(animal).trimmed();
         if (key.isEmpty())
             std::abort();
-        store.addFremdtierColor(key, colour);
+        store.foreign().addFremdtierColor(key, colour);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "AppPaths.h"
 #include "BenchDatabase.h"
 #include "PhotoWidget.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "WindowBenchMain.h"
 
 #include <QDir>
@@ -48,8 +50,8 @@ QString useGallery()
     AppPaths::instance().init(folder);
     store.resetCodeBase();
     store.openDatabase();
-    key = store.addStammtier(bench::sampleAnimal(1), bench::sampleColour(), false).trimmed();
-    if (!store.loadCurrentStammtier(key))
+    key = store.stock().addStammtier(bench::sampleAnimal(1), bench::sampleColour(), false).trimmed();
+    if (!store.stock().loadCurrentStammtier(key))
         std::abort();
     const QString first = AppPaths::instance().picturePath(QStringLiteral("photo0.jpg"));
     QDir().mkpath(AppPaths::instance().pixDir());
@@ -59,7 +61,7 @@ QString useGallery()
         const QString path = AppPaths::instance().picturePath(QStringLiteral("photo%1.jpg").arg(i));
         if (i > 0 && !QFile::copy(first, path))
             std::abort();
-        store.setCurrentStammPhoto(path, QStringLiteral("Bild %1").arg(i), i / 3, i % 3);
+        store.husbandry().setCurrentStammPhoto(path, QStringLiteral("Bild %1").arg(i), i / 3, i % 3);
     }
     return key;
 }

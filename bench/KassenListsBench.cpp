@@ -17,6 +17,7 @@
 #include "PostenListView.h"
 #include "PostenSave.h"
 #include "SpecialItemModel.h"
+#include "StoreCashBook.h"
 #include "WindowBenchMain.h"
 
 #include <QComboBox>
@@ -59,15 +60,15 @@ void buildCashBook()
         // Ten years of bookings, a tenth of them in each.
         const QDate day = QDate(2017, 1, 1).addDays(i % 3650);
         purchase.datum = day.toString(QStringLiteral("dd.MM.yyyy"));
-        store.addAusgabe(purchase);
-        store.increaseBestand(purchase);
+        store.cashBook().addAusgabe(purchase);
+        store.cashBook().increaseBestand(purchase);
         EINNAHME_ sale;
         sale.posid = ids[(i * 7) % Articles];
         sale.menge = QStringLiteral("1.00");
         sale.preis = QStringLiteral("3.00");
         sale.datum = purchase.datum;
-        store.addEinnahme(sale);
-        store.reduceBestand(sale);
+        store.cashBook().addEinnahme(sale);
+        store.cashBook().reduceBestand(sale);
     }
     store.endBulkWrite();
 }

@@ -3,6 +3,10 @@
 // stock), entered through the store. The goal is a full load under 200 ms.
 #include "ADRESSE_.h"
 #include "BenchDatabase.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "WindowBenchMain.h"
 #include "JUNGTIER_.h"
 #include "Litter.h"
@@ -33,22 +37,22 @@ QString buildStud()
     STAMMTIER_ stud = bench::sampleAnimal(0);
     stud.name = QStringLiteral("Zuchtbock");
     stud.sex = QStringLiteral("männlich");
-    const QString father = store.addStammtier(stud, bench::sampleColour(), false);
+    const QString father = store.stock().addStammtier(stud, bench::sampleColour(), false);
     QStringList mothers;
     for (int i = 0; i < Mothers; ++i) {
         STAMMTIER_ mother = bench::sampleAnimal(2 * i + 1);
-        mothers.append(store.addStammtier(mother, bench::sampleColour(), false));
+        mothers.append(store.stock().addStammtier(mother, bench::sampleColour(), false));
     }
     ADRESSE_ address;
     address.bez = QStringLiteral("Meier");
-    const QString buyer = store.addAbnehmer(address, true);
+    const QString buyer = store.addresses().addAbnehmer(address, true);
 
     for (int l = 0; l < Litters; ++l) {
         WURF_ litter;
         litter.mother = mothers[l % Mothers];
         litter.father = father;
         litter.dateText = QDate(2000, 1, 1).addDays(30 * l).toString(QStringLiteral("dd.MM.yyyy"));
-        const QString id = store.addWurf(litter).simplified();
+        const QString id = store.litters().addWurf(litter).simplified();
         for (int n = 1; n <= YoungPerLitter; ++n) {
             JUNGTIER_ young;
             young.wid = id;
@@ -62,18 +66,18 @@ QString buildStud()
             case 4: young.sid = mothers[n]; break;
             default: break;
             }
-            store.addJungtier(young);
+            store.litters().addJungtier(young);
             if ((l + n) % 6 == 5) {
                 RESERVIERUNG_ reservation;
                 reservation.animal = young.tid;
                 reservation.buyer = buyer;
                 reservation.reserved = true;
                 reservation.payment = n;
-                store.modReservierung(reservation);
+                store.sales().modReservierung(reservation);
             } else if ((l + n) % 12 == 0) {
                 RUECKNAHME_ back;
                 back.animal = young.tid;
-                store.addRuecknahme(back);
+                store.sales().addRuecknahme(back);
             }
         }
     }
@@ -89,7 +93,7 @@ const QString &studFather()
 void BM_LoadStudLitters(benchmark::State &state)
 {
     const QString &father = studFather();
-    ObjectDataStore::instance().loadCurrentStammtier(father);
+    ObjectDataStore::instance().stock().loadCurrentStammtier(father);
     Litter tree;
     for (auto _ : state)
         tree.loadWuerfe(father);
@@ -107,7 +111,7 @@ void BM_LoadStudLitters(benchmark::State &state)
 void BM_LoadStudLittersShown(benchmark::State &state)
 {
     const QString &father = studFather();
-    ObjectDataStore::instance().loadCurrentStammtier(father);
+    ObjectDataStore::instance().stock().loadCurrentStammtier(father);
     Litter tree;
     tree.resize(1000, 700);
     tree.show();

@@ -9,6 +9,10 @@
 #include "NACHFRAGE_.h"
 #include "RESERVIERUNG_.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
 
@@ -31,13 +35,13 @@ void buildHerd()
     store.openDatabase();
     ADRESSE_ buyer;
     buyer.bez = QStringLiteral("Meier");
-    const QString meier = store.addAbnehmer(buyer, true).trimmed();
+    const QString meier = store.addresses().addAbnehmer(buyer, true).trimmed();
     QStringList females;
     QStringList males;
     for (int i = 0; i < Stock; ++i) {
         STAMMTIER_ animal = bench::sampleAnimal(i);
         animal.status = QString::number(i % 5); // none offered from the stock
-        const QString id = store.addStammtier(animal, bench::sampleColour(), false).trimmed();
+        const QString id = store.stock().addStammtier(animal, bench::sampleColour(), false).trimmed();
         (i % 2 ? females : males).append(id);
     }
     int young = 0;
@@ -46,7 +50,7 @@ void buildHerd()
         litter.mother = females[l % females.size()];
         litter.father = males[l % males.size()];
         litter.dateText = QStringLiteral("01.05.2021");
-        const QString id = store.addWurf(litter).trimmed();
+        const QString id = store.litters().addWurf(litter).trimmed();
         for (int n = 1; n <= YoungPerLitter; ++n, ++young) {
             JUNGTIER_ animal;
             animal.wid = id;
@@ -57,8 +61,8 @@ void buildHerd()
             const bool offered = young % OnOfferEvery == 0;
             if (!offered)
                 animal.handOverText = QStringLiteral("01.08.2021");
-            store.addJungtier(animal);
-            store.addJungtierColor(animal.tid, bench::sampleColour());
+            store.litters().addJungtier(animal);
+            store.litters().addJungtierColor(animal.tid, bench::sampleColour());
             if (!offered || (young / OnOfferEvery) % 4 != 0)
                 continue;
             RESERVIERUNG_ reservation;
@@ -66,11 +70,11 @@ void buildHerd()
             reservation.buyer = meier;
             reservation.reserved = true;
             reservation.payment = (young / OnOfferEvery) % 8 == 0 ? 1111 : 0;
-            store.modReservierung(reservation);
+            store.sales().modReservierung(reservation);
             NACHFRAGE_ request;
             request.buyer = meier;
             request.status = animal.tid;
-            store.addNachfrage(request);
+            store.sales().addNachfrage(request);
         }
     }
 }
@@ -113,7 +117,7 @@ void BM_OrderBookOfferFollowsAWrite(benchmark::State &state)
         reservation.animal = key;
         reservation.reserved = true;
         reservation.payment = ++round % 2 ? 20 : 0;
-        store.modReservierung(reservation);
+        store.sales().modReservierung(reservation);
         state.ResumeTiming();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();

@@ -7,6 +7,9 @@
 #include "HERKUNFT_.h"
 #include "HerListParser.h"
 #include "SheetChoice.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -34,17 +37,17 @@ void buildOrigins()
         origin.clan = QStringLiteral("vom Hof %1").arg(o);
         origin.ort = QStringLiteral("Bremen");
         origin.mail = QStringLiteral("zucht%1@example.org").arg(o);
-        origins.append(store.addHerkunft(origin, false).trimmed());
+        origins.append(store.addresses().addHerkunft(origin, false).trimmed());
     }
     for (int i = 0; i < Stock; ++i) {
         STAMMTIER_ animal = bench::sampleAnimal(i);
         animal.herkunft = origins[i % Origins];
-        const QString id = store.addStammtier(animal, bench::sampleColour(), false).trimmed();
+        const QString id = store.stock().addStammtier(animal, bench::sampleColour(), false).trimmed();
         HERKUNFTTIER_ bought;
         bought.id = animal.herkunft;
         bought.tid = id;
         bought.got = QStringLiteral("01.04.2020");
-        store.addHerkunftTier(bought);
+        store.addresses().addHerkunftTier(bought);
     }
     for (int i = 0; i < Foreign; ++i) {
         FREMDTIER_ animal;
@@ -52,7 +55,7 @@ void buildOrigins()
         animal.sex = i % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
         animal.clan = origins[i % Origins];
         animal.code = origins[(i + i % 3) % Origins];
-        store.addFremdtier(animal);
+        store.foreign().addFremdtier(animal);
     }
     if (!bulk.finish())
         std::abort();

@@ -9,6 +9,10 @@
 #include "JUNGTIER_.h"
 #include "PairDlg.h"
 #include "ProbePairWidget.h"
+#include "StoreAnimals.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
 
@@ -38,24 +42,24 @@ std::pair<QString, QString> buildColony()
         STAMMTIER_ animal = bench::sampleAnimal(n++);
         animal.sex = female ? QStringLiteral("weiblich") : QStringLiteral("männlich");
         animal.status = QStringLiteral("1");
-        const QString key = store.addStammtier(animal, bench::sampleColour(), false).simplified();
+        const QString key = store.stock().addStammtier(animal, bench::sampleColour(), false).simplified();
         if (!mother.isEmpty()) {
             ELTERN_ parents;
             parents.id = key;
             parents.mother = mother;
             parents.father = father;
-            store.addEltern(parents);
+            store.pedigree().addEltern(parents);
             WURF_ litter;
             litter.mother = mother;
             litter.father = father;
             litter.dateText = QStringLiteral("01.01.2020");
-            const QString id = store.addWurf(litter).simplified();
+            const QString id = store.litters().addWurf(litter).simplified();
             for (int y = 1; y <= 4; ++y) {
                 JUNGTIER_ young;
                 young.wid = id;
                 young.tid = id + QStringLiteral("j") + QString::number(y);
                 young.sex = y % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-                store.addJungtier(young);
+                store.litters().addJungtier(young);
             }
         }
         return key;
@@ -108,8 +112,8 @@ void BM_EveryViewOfAColonyTrialPairing(benchmark::State &state)
 {
     const auto &pair = colonyPair();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString mother = store.getTierName(pair.first);
-    const QString father = store.getTierName(pair.second);
+    const QString mother = store.animals().getTierName(pair.first);
+    const QString father = store.animals().getTierName(pair.second);
     for (auto _ : state) {
         ProbePairWidget pairing(nullptr, 0, 0, QString());
         pairing.loadFrau(mother);

@@ -13,6 +13,9 @@
 #include "IMPORTZUECHTER_.h"
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "WindowBenchMain.h"
 
 #include <QDir>
@@ -48,14 +51,14 @@ void usePedigreeFolder()
         HERKUNFT_ origin;
         origin.bez = QStringLiteral("Hof %1").arg(i);
         origin.clan = kennelOf(i);
-        origins.append(store.addHerkunft(origin, false).trimmed());
+        origins.append(store.addresses().addHerkunft(origin, false).trimmed());
     }
     for (int i = 0; i < ForeignAnimals; ++i) {
         FREMDTIER_ animal;
         animal.name = QStringLiteral("Ahne %1").arg(i);
         animal.sex = i % 2 ? QStringLiteral("männlich") : QStringLiteral("weiblich");
         animal.clan = origins[i % Origins];
-        if (store.addFremdtier(animal).trimmed().isEmpty())
+        if (store.foreign().addFremdtier(animal).trimmed().isEmpty())
             std::abort();
     }
     for (int i = 0; i < StockAnimals; ++i) {
@@ -63,7 +66,7 @@ void usePedigreeFolder()
         animal.name = QStringLiteral("Stamm %1").arg(i);
         animal.sex = i % 2 ? QStringLiteral("männlich") : QStringLiteral("weiblich");
         animal.herkunft = origins[i % Origins];
-        if (store.addStammtier(animal, COLOR_(), false).trimmed().isEmpty())
+        if (store.stock().addStammtier(animal, COLOR_(), false).trimmed().isEmpty())
             std::abort();
     }
     if (!bulk.finish())

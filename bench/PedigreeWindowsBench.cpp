@@ -10,6 +10,7 @@
 #include "HTMLBaumWidget.h"
 #include "MainInzuchtDlg.h"
 #include "ParentsRecord.h"
+#include "StoreStock.h"
 #include "WindowBenchMain.h"
 
 #include <QComboBox>
@@ -53,7 +54,7 @@ const Colony &colony()
             STAMMTIER_ animal = bench::sampleAnimal(0);
             animal.name = name;
             animal.sex = female ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-            return store.addStammtier(animal, bench::sampleColour(), false);
+            return store.stock().addStammtier(animal, bench::sampleColour(), false);
         };
         QRandomGenerator random(30);
         QStringList females, males;
@@ -80,8 +81,8 @@ const Colony &colony()
             females = nextFemales;
             males = nextMales;
         }
-        store.reloadMaennchenLists();
-        store.reloadWeibchenLists();
+        store.stock().reloadMaennchenLists();
+        store.stock().reloadWeibchenLists();
         c.complete = add(QStringLiteral("Twelve"), true);
         QStringList generation{c.complete};
         for (int g = 1; g <= 12; ++g) {

@@ -6,6 +6,7 @@
 #include "AncestorWalk.h"
 #include "AppPaths.h"
 #include "BenchDatabase.h"
+#include "StoreStock.h"
 #include "WindowBenchMain.h"
 #include "BloodWidget.h"
 #include "MemoryPedigree.h"
@@ -42,7 +43,7 @@ const Colony &colony()
             STAMMTIER_ animal = bench::sampleAnimal(0);
             animal.name = name;
             animal.sex = female ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-            return store.addStammtier(animal, bench::sampleColour(), false);
+            return store.stock().addStammtier(animal, bench::sampleColour(), false);
         };
         const QString a = add(QStringLiteral("Loop A"), true);
         const QString b = add(QStringLiteral("Loop B"), true);
@@ -77,7 +78,7 @@ void BM_AncestorList(benchmark::State &state)
     const Colony &c = colony();
     const QString animal = state.range(0) == 0 ? c.loopStart : c.youngest;
     const int degree = state.range(1) == 0 ? BloodWidget::Ancestors : BloodWidget::AncestorTree;
-    ObjectDataStore::instance().loadCurrentStammtier(animal);
+    ObjectDataStore::instance().stock().loadCurrentStammtier(animal);
     BloodWidget page;
     page.degreeList()->setCurrentRow(degree);
     int rows = 0;

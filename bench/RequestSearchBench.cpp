@@ -11,6 +11,10 @@
 #include "PeakMemory.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
 
@@ -50,14 +54,14 @@ Herd buildHerd()
     store.openDatabase();
     ADRESSE_ buyer;
     buyer.bez = QStringLiteral("Meier");
-    const QString meier = store.addAbnehmer(buyer, true).trimmed();
+    const QString meier = store.addresses().addAbnehmer(buyer, true).trimmed();
     QStringList females;
     QStringList males;
     for (int i = 0; i < Stock; ++i) {
         STAMMTIER_ animal = bench::sampleAnimal(i);
         animal.status = QStringLiteral("5");
         // Odd numbers are the females: a tenth of them are Lilac, as of the young.
-        const QString id = store.addStammtier(animal, colourOf(i + 1), false).trimmed();
+        const QString id = store.stock().addStammtier(animal, colourOf(i + 1), false).trimmed();
         (i % 2 ? females : males).append(id);
     }
     int young = 0;
@@ -66,7 +70,7 @@ Herd buildHerd()
         litter.mother = females[l % females.size()];
         litter.father = males[l % males.size()];
         litter.dateText = QStringLiteral("01.05.2021");
-        const QString id = store.addWurf(litter).trimmed();
+        const QString id = store.litters().addWurf(litter).trimmed();
         for (int n = 1; n <= YoungPerLitter; ++n, ++young) {
             JUNGTIER_ animal;
             animal.wid = id;
@@ -74,8 +78,8 @@ Herd buildHerd()
             animal.name = QStringLiteral("Junges %1").arg(young);
             animal.sex = n % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
             animal.birthText = QStringLiteral("01.05.2021");
-            store.addJungtier(animal);
-            store.addJungtierColor(animal.tid, colourOf(young));
+            store.litters().addJungtier(animal);
+            store.litters().addJungtierColor(animal.tid, colourOf(young));
         }
     }
     NACHFRAGE_ request;
@@ -85,9 +89,9 @@ Herd buildHerd()
     request.colour = QStringLiteral("lilac");
     request.code = QStringLiteral("bb");
     Herd herd;
-    herd.lilacFemales = store.addNachfrage(request).trimmed();
+    herd.lilacFemales = store.sales().addNachfrage(request).trimmed();
     request.sex = request.colour = request.code = QStringLiteral("egal");
-    herd.everyAnimal = store.addNachfrage(request).trimmed();
+    herd.everyAnimal = store.sales().addNachfrage(request).trimmed();
     return herd;
 }
 

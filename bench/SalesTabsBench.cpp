@@ -12,6 +12,10 @@
 #include "RESERVIERUNG_.h"
 #include "ResWidget.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "WegWidget.h"
 #include "WindowBenchMain.h"
@@ -40,14 +44,14 @@ void buildSalesHerd()
     for (int b = 0; b < Buyers; ++b) {
         ADRESSE_ buyer;
         buyer.bez = QStringLiteral("Abnehmer %1").arg(b);
-        buyers.append(store.addAbnehmer(buyer, true).trimmed());
+        buyers.append(store.addresses().addAbnehmer(buyer, true).trimmed());
     }
     QStringList females;
     QStringList males;
     for (int i = 0; i < Stock; ++i) {
         STAMMTIER_ animal = bench::sampleAnimal(i);
         animal.status = QStringLiteral("1");
-        const QString id = store.addStammtier(animal, bench::sampleColour(), false).trimmed();
+        const QString id = store.stock().addStammtier(animal, bench::sampleColour(), false).trimmed();
         (i % 2 ? females : males).append(id);
         if (i < StockHandedOver) {
             ABGABE_ handOver;
@@ -55,7 +59,7 @@ void buildSalesHerd()
             handOver.buyer = buyers[i % Buyers];
             handOver.dateText = QDate(year, i % 12 + 1, 3).toString(QStringLiteral("dd.MM.yyyy"));
             handOver.price = QStringLiteral("45.5");
-            store.modAbgabe(id, handOver, true);
+            store.sales().modAbgabe(id, handOver, true);
         }
     }
     int young = 0;
@@ -64,7 +68,7 @@ void buildSalesHerd()
         litter.mother = females[l % females.size()];
         litter.father = males[l % males.size()];
         litter.dateText = QStringLiteral("01.01.%1").arg(year);
-        const QString id = store.addWurf(litter).trimmed();
+        const QString id = store.litters().addWurf(litter).trimmed();
         for (int n = 1; n <= YoungPerLitter; ++n, ++young) {
             JUNGTIER_ animal;
             animal.wid = id;
@@ -72,21 +76,21 @@ void buildSalesHerd()
             animal.name = QStringLiteral("Junges %1").arg(young);
             animal.sex = n % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
             animal.birthText = litter.dateText;
-            store.addJungtier(animal);
-            store.addJungtierColor(animal.tid, bench::sampleColour());
+            store.litters().addJungtier(animal);
+            store.litters().addJungtierColor(animal.tid, bench::sampleColour());
             if (l < Litters) {
                 ABGABE_ handOver;
                 handOver.buyer = buyers[young % Buyers];
                 handOver.dateText = QDate(year, young % 12 + 1, 10).toString(QStringLiteral("dd.MM.yyyy"));
                 handOver.price = QStringLiteral("20");
-                store.setJungtierAbgabe(animal.tid, handOver);
+                store.litters().setJungtierAbgabe(animal.tid, handOver);
                 continue;
             }
             RESERVIERUNG_ reservation;
             reservation.animal = animal.tid;
             reservation.buyer = buyers[young % Buyers];
             reservation.reserved = true;
-            store.modReservierung(reservation);
+            store.sales().modReservierung(reservation);
         }
     }
 }
@@ -167,7 +171,7 @@ void BM_HandOverRowsOfYear(benchmark::State &state)
 {
     ensureSalesHerd();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ObjectDataStore::instance().getAbgabeRows(Clock::today().year()));
+        benchmark::DoNotOptimize(ObjectDataStore::instance().sales().getAbgabeRows(Clock::today().year()));
 }
 
 BENCHMARK(BM_HandOverRowsOfYear)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,6 +5,9 @@
 #include "AppPaths.h"
 #include "BenchDatabase.h"
 #include "BulkWrite.h"
+#include "StoreAnimals.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WindowBenchMain.h"
 #include "ContactDialog.h"
 #include "ELTERN_.h"
@@ -53,9 +56,9 @@ QString useFamily()
     auto add = [&](const QString &mother, const QString &father, bool female) {
         STAMMTIER_ animal = bench::sampleAnimal(n++);
         animal.sex = female ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-        const QString id = store.addStammtier(animal, colour, false).trimmed();
+        const QString id = store.stock().addStammtier(animal, colour, false).trimmed();
         if (!mother.isEmpty() || !father.isEmpty())
-            store.modEltern(ELTERN_{id, mother.isEmpty() ? QStringLiteral("n") : mother,
+            store.pedigree().modEltern(ELTERN_{id, mother.isEmpty() ? QStringLiteral("n") : mother,
                                     father.isEmpty() ? QStringLiteral("n") : father});
         return id;
     };
@@ -90,7 +93,7 @@ void BM_SearchStoreAll(benchmark::State &state)
 {
     useHerd();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ObjectDataStore::instance().searchStammtiere(QStringLiteral("*"), 0, 0));
+        benchmark::DoNotOptimize(ObjectDataStore::instance().animals().searchStammtiere(QStringLiteral("*"), 0, 0));
 }
 
 void BM_SearchWindowAll(benchmark::State &state)

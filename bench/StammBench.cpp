@@ -6,6 +6,8 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "BenchDatabase.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -27,7 +29,7 @@ void BM_GetStammtier(benchmark::State &state)
     useDatabase(n);
     ObjectDataStore &store = ObjectDataStore::instance();
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.getStammtier(randomId(n)));
+        benchmark::DoNotOptimize(store.stock().getStammtier(randomId(n)));
     state.SetComplexityN(n);
 }
 
@@ -39,7 +41,7 @@ void BM_GetStammField(benchmark::State &state)
     int code = 0;
     const int codes[] = {1, 4, 5, 9, 10};
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.getStammField(randomId(n), codes[code++ % 5]));
+        benchmark::DoNotOptimize(store.stock().getStammField(randomId(n), codes[code++ % 5]));
     state.SetComplexityN(n);
 }
 
@@ -49,7 +51,7 @@ void BM_HasTierId(benchmark::State &state)
     useDatabase(n);
     ObjectDataStore &store = ObjectDataStore::instance();
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.hasTierId(randomId(2 * n))); // half of the keys are absent
+        benchmark::DoNotOptimize(store.info().hasTierId(randomId(2 * n))); // half of the keys are absent
     state.SetComplexityN(n);
 }
 
@@ -62,7 +64,7 @@ void BM_NameListAfterAWrite(benchmark::State &state)
     ObjectDataStore &store = ObjectDataStore::instance();
     int i = 0;
     for (auto _ : state) {
-        store.setStammField(QString::number(++i % n + 1), QString::number(i % 6), 9);
+        store.stock().setStammField(QString::number(++i % n + 1), QString::number(i % 6), 9);
         benchmark::DoNotOptimize(store.zuchtWeibchenList().size());
     }
     state.SetComplexityN(n);

@@ -11,6 +11,9 @@
 #include "KRANKHEIT_.h"
 #include "ParentsRecord.h"
 #include "StammField.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "VerpaaWurfParser.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
@@ -40,7 +43,7 @@ QString addAnimal(const QString &name, bool female, const QString &cage = QStrin
     animal.name = name;
     animal.sex = female ? QStringLiteral("weiblich") : QStringLiteral("männlich");
     animal.becken = cage;
-    return ObjectDataStore::instance().addStammtier(animal, bench::sampleColour(), false);
+    return ObjectDataStore::instance().stock().addStammtier(animal, bench::sampleColour(), false);
 }
 
 // The animal whose sheet is built, in an open copy of the folder.
@@ -75,20 +78,20 @@ const QString &sheetAnimal()
         const QString animal = females.first();
         for (int i = 0; i < 3; ++i)
             addAnimal(QStringLiteral("Mitbewohner %1").arg(i), true, QStringLiteral("1"));
-        store.setStammField(animal, QStringLiteral("1"), StammField::Becken);
+        store.stock().setStammField(animal, QStringLiteral("1"), StammField::Becken);
         for (int l = 0; l < 3; ++l) {
             WURF_ litter;
             litter.mother = animal;
             litter.father = males.value(l % males.size());
             litter.dateText = QStringLiteral("01.0%1.2020").arg(l + 1);
-            const QString wurf = store.addWurf(litter);
+            const QString wurf = store.litters().addWurf(litter);
             for (int y = 1; y <= 5; ++y) {
                 JUNGTIER_ young;
                 young.wid = wurf;
                 young.tid = wurf + QStringLiteral("j%1").arg(y);
                 young.name = QStringLiteral("Junges %1-%2").arg(l).arg(y);
                 young.sex = y % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-                store.addJungtier(young);
+                store.litters().addJungtier(young);
             }
         }
         store.openKrankheitTables();
@@ -98,7 +101,7 @@ const QString &sheetAnimal()
             illness.tid = animal;
             illness.dateText = QStringLiteral("0%1.02.2021").arg(i + 1);
             illness.bem = QStringLiteral("Befund %1").arg(i);
-            store.addKrankheit(illness);
+            store.husbandry().addKrankheit(illness);
         }
         return animal;
     }();

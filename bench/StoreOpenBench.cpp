@@ -11,6 +11,7 @@
 #include "STAMMTIER_.h"
 #include "StammListRow.h"
 #include "StoreBenchMain.h"
+#include "StoreStock.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,7 +118,7 @@ void BM_GetStammtierOfEveryAnimal(benchmark::State &state)
     const QStringList &ids = idsOf(animals);
     for (auto _ : state) {
         for (const QString &id : ids)
-            benchmark::DoNotOptimize(store.getStammtier(id));
+            benchmark::DoNotOptimize(store.stock().getStammtier(id));
     }
     state.SetItemsProcessed(state.iterations() * ids.size());
 }
@@ -128,7 +129,7 @@ void BM_GetStammListRows(benchmark::State &state)
     const int animals = int(state.range(0));
     ObjectDataStore &store = openedStoreOf(animals);
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.getStammListRows());
+        benchmark::DoNotOptimize(store.stock().getStammListRows());
     state.SetItemsProcessed(state.iterations() * animals);
 }
 
@@ -141,7 +142,7 @@ void BM_StammColorOfEveryAnimal(benchmark::State &state)
     const QStringList &ids = idsOf(animals);
     for (auto _ : state) {
         for (const QString &id : ids)
-            benchmark::DoNotOptimize(store.getStammColor(id, true));
+            benchmark::DoNotOptimize(store.stock().getStammColor(id, true));
     }
     state.SetItemsProcessed(state.iterations() * animals);
 }

@@ -16,7 +16,11 @@
 #include "POSTEN_.h"
 #include "RESERVIERUNG_.h"
 #include "SaleHandOver.h"
+#include "StoreAddresses.h"
 #include "StoreBenchMain.h"
+#include "StoreCashBook.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +37,8 @@ Parents parents()
         bench::useDatabase(2);
         ObjectDataStore &store = ObjectDataStore::instance();
         STAMMTIER_ mother = bench::sampleAnimal(1), father = bench::sampleAnimal(2);
-        return Parents{store.addStammtier(mother, bench::sampleColour(), false),
-                       store.addStammtier(father, bench::sampleColour(), false)};
+        return Parents{store.stock().addStammtier(mother, bench::sampleColour(), false),
+                       store.stock().addStammtier(father, bench::sampleColour(), false)};
     }();
     return p;
 }
@@ -85,7 +89,7 @@ QString benchArticle()
         article.menge = QStringLiteral("10.00");
         article.preis = QStringLiteral("20.00");
         article.suffix = QStringLiteral("kg");
-        const QString posid = store.addPosten(article).trimmed();
+        const QString posid = store.cashBook().addPosten(article).trimmed();
         BESTAND_ stock;
         stock.id = posid;
         stock.menge = QStringLiteral("1000000.00");
@@ -93,7 +97,7 @@ QString benchArticle()
         stock.suffix = article.suffix;
         stock.nach = QStringLiteral("0");
         stock.desc = QStringLiteral("");
-        store.addBestand(stock);
+        store.cashBook().addBestand(stock);
         return posid;
     }();
     return id;
@@ -130,7 +134,7 @@ void BM_HandOverWithItsPayment(benchmark::State &state)
     static const QString buyer = [&store] {
         ADRESSE_ meier;
         meier.bez = QStringLiteral("Meier");
-        return store.addAbnehmer(meier, true).trimmed();
+        return store.addresses().addAbnehmer(meier, true).trimmed();
     }();
     store.setTransactionsEnabled(state.range(0) != 0);
     ABGABE_ handOver;
@@ -145,7 +149,7 @@ void BM_HandOverWithItsPayment(benchmark::State &state)
         reservation.buyer = buyer;
         reservation.reserved = true;
         reservation.payment = 1111;
-        store.modReservierung(reservation);
+        store.sales().modReservierung(reservation);
         state.ResumeTiming();
         if (!SaleHandOver(store).write(handOver, false))
             state.SkipWithError("the hand-over was not saved");

@@ -8,6 +8,9 @@
 #include "JUNGWAAGE_.h"
 #include "JungWaageWidget.h"
 #include "MessageBoxes.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TableWidget.h"
 #include "WURF_.h"
 #include "WindowBenchMain.h"
@@ -39,8 +42,8 @@ void addWeighedColumn(const QString &litter)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     for (int n = 1; n <= Young; ++n)
-        store.addJungWaage(weight(litter, litter + QStringLiteral("j%1").arg(n), Weighed, 150 + n));
-    store.modJungWaageDaten({litter, {LitterDay, Weighed}});
+        store.husbandry().addJungWaage(weight(litter, litter + QStringLiteral("j%1").arg(n), Weighed, 150 + n));
+    store.husbandry().modJungWaageDaten({litter, {LitterDay, Weighed}});
 }
 
 QString buildTable()
@@ -51,21 +54,21 @@ QString buildTable()
     AppPaths::instance().init(folder);
     store.resetCodeBase();
     store.openDatabase();
-    const QString mother = store.addStammtier(bench::sampleAnimal(1), bench::sampleColour(), false).simplified();
-    const QString father = store.addStammtier(bench::sampleAnimal(2), bench::sampleColour(), false).simplified();
+    const QString mother = store.stock().addStammtier(bench::sampleAnimal(1), bench::sampleColour(), false).simplified();
+    const QString father = store.stock().addStammtier(bench::sampleAnimal(2), bench::sampleColour(), false).simplified();
     WURF_ litter;
     litter.mother = mother;
     litter.father = father;
     litter.dateText = LitterDay;
-    const QString id = store.addWurf(litter).simplified();
+    const QString id = store.litters().addWurf(litter).simplified();
     for (int n = 1; n <= Young; ++n) {
         JUNGTIER_ young;
         young.wid = id;
         young.tid = id + QStringLiteral("j%1").arg(n);
         young.name = QStringLiteral("Junges %1").arg(n);
         young.sex = n % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
-        store.addJungtier(young);
-        store.addJungWaage(weight(id, young.tid, LitterDay, 90 + n));
+        store.litters().addJungtier(young);
+        store.husbandry().addJungWaage(weight(id, young.tid, LitterDay, 90 + n));
     }
     // Other litters' young, 10 weighings each, keyed apart from the litter's own.
     const int others = TableRows - 2 * Young;
@@ -73,7 +76,7 @@ QString buildTable()
         const QString otherLitter = QString::number(1000 + i / 100);
         const QString young = otherLitter + QStringLiteral("j%1").arg(i / 10 % 10 + 1);
         const QString day = QDate(2000, 1, 1).addDays(7 * (i % 10) + i / 1000).toString(QStringLiteral("dd.MM.yyyy"));
-        store.addJungWaage(weight(otherLitter, young, day, 100 + i % 500));
+        store.husbandry().addJungWaage(weight(otherLitter, young, day, 100 + i % 500));
     }
     addWeighedColumn(id);
     MessageBoxes::setHook([](const MessageRequest &) { return 0; });
@@ -98,8 +101,8 @@ void BM_DeleteWeighingColumnAndSave(benchmark::State &state)
         page.saveWeights(litter, false);
 
         state.PauseTiming();
-        if (store.getJungWaageDaten(litter).dates != QStringList{LitterDay} ||
-            !store.getJungWaage(litter + QStringLiteral("j1") + Weighed).id.isEmpty())
+        if (store.husbandry().getJungWaageDaten(litter).dates != QStringList{LitterDay} ||
+            !store.husbandry().getJungWaage(litter + QStringLiteral("j1") + Weighed).id.isEmpty())
             state.SkipWithError("the column was not deleted");
         state.counters["rows"] = store.countRecords(store::TableId::Juwati);
         addWeighedColumn(litter);

@@ -12,6 +12,13 @@
 #include "ObjectDataStore.h"
 #include "PicturePath.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreExport.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
@@ -53,8 +60,8 @@ QString parentName(const QString &key)
     if (key.trimmed().isEmpty())
         return QString();
     if (AnimalKey::isForeign(key))
-        return store.getFremdtierListTextShort(key);
-    return store.getTierNameMitJung(key);
+        return store.foreign().getFremdtierListTextShort(key);
+    return store.animals().getTierNameMitJung(key);
 }
 
 QString bodyTemplate(bool withPicture)
@@ -81,9 +88,9 @@ QString headTemplate(const QString &rows)
 QString AnimalDataSheet::foreign(const QString &key, QStringList &parents, QString &picture)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.getFremdtier(key);
-    const FREMDTIERDATEN_ dates = store.getFremdtierDaten(key);
-    const COLOR_ colour = store.getFremdtierColor(key);
+    const FREMDTIER_ animal = store.foreign().getFremdtier(key);
+    const FREMDTIERDATEN_ dates = store.foreign().getFremdtierDaten(key);
+    const COLOR_ colour = store.foreign().getFremdtierColor(key);
     // CLAN holds the breeder's origin, CODE the owner's.
     const QString owner = animal.code.trimmed();
     QString html = fillTemplate(
@@ -93,7 +100,7 @@ QString AnimalDataSheet::foreign(const QString &key, QStringList &parents, QStri
            "</tr><tr><td><b>Besitzer:</b></td><td width=10></td><td><a href=\"HK:%6\">%7</a></td></tr>"),
         {animal.name.toHtmlEscaped(), animal.clanName.toHtmlEscaped(), hrefKey(animal.clan),
          animal.breederName.toHtmlEscaped(), hrefKey(owner),
-         (owner.isEmpty() ? QString() : store.getHerkunftFullName(owner)).toHtmlEscaped()});
+         (owner.isEmpty() ? QString() : store.addresses().getHerkunftFullName(owner)).toHtmlEscaped()});
     html += fillTemplate(tr("<tr><td><b>Geschlecht:</b></td><td width=10></td><td>%6</td></tr><tr><td><b>geboren:"
                             "</b></td><td width=10></td><td>%7</td></tr><tr><td><b>Farbe:</b></td><td width=10>"
                             "</td><td>%8</td></tr><tr><td><b>Auszeichnung:</b></td><td width=10></td><td>%9</td>"
@@ -107,10 +114,10 @@ QString AnimalDataSheet::foreign(const QString &key, QStringList &parents, QStri
 QString AnimalDataSheet::young(const QString &key, QStringList &parents, QString &picture)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const JUNGTIER_ young = store.getJungtier(key);
-    const WURF_ litter = store.getWurf(AnimalKey::litterOf(key).trimmed());
-    const COLORDATA_ colour = store.getJungtierColor(key);
-    picture = store.getWurfText(key).picture.simplified();
+    const JUNGTIER_ young = store.litters().getJungtier(key);
+    const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(key).trimmed());
+    const COLORDATA_ colour = store.litters().getJungtierColor(key);
+    picture = store.litters().getWurfText(key).picture.simplified();
     QString html = fillTemplate(headTemplate(QString()), {young.name.toHtmlEscaped()});
     html += fillTemplate(bodyTemplate(!picture.isEmpty()),
                          escaped({young.sex, litter.dateText, colour.namesText, young.colorAdd}));
@@ -121,19 +128,19 @@ QString AnimalDataSheet::young(const QString &key, QStringList &parents, QString
 QString AnimalDataSheet::stock(const QString &key, QStringList &parents, QString &picture)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ animal = store.getStammtier(key);
-    const COLOR_ colour = store.getStammColor(key, false);
-    const HERKUNFT_ origin = store.getHerkunft(animal.herkunft);
-    picture = store.getStammPicturePath(key);
+    const STAMMTIER_ animal = store.stock().getStammtier(key);
+    const COLOR_ colour = store.stock().getStammColor(key, false);
+    const HERKUNFT_ origin = store.addresses().getHerkunft(animal.herkunft);
+    picture = store.stock().getStammPicturePath(key);
     QString html = fillTemplate(
         headTemplate(tr("<tr><td><b>Zuchtname:</b></td><td width=10></td><td>%3</td></tr><tr><td><b>Züchter:</b>"
                         "</td><td width=10></td><td><a href=\"HK:%4\">%5</a></td></tr><tr><td><b>Status:</b></td>"
                         "<td width=10></td><td>%7</td></tr>")),
         {animal.name.toHtmlEscaped(), origin.clan.toHtmlEscaped(), hrefKey(animal.herkunft),
-         origin.displayName.toHtmlEscaped(), store.getStammStatusText(key).toHtmlEscaped()});
+         origin.displayName.toHtmlEscaped(), store.exports().getStammStatusText(key).toHtmlEscaped()});
     html += fillTemplate(bodyTemplate(!picture.isEmpty()),
                          escaped({animal.sex, animal.birthText, colour.namesText, animal.code}));
-    const ELTERN_ links = store.getEltern(key);
+    const ELTERN_ links = store.pedigree().getEltern(key);
     parents = {links.mother, parentName(links.mother), links.father, parentName(links.father)};
     return html;
 }

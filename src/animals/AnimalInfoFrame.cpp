@@ -4,6 +4,7 @@
 #include "ObjectDataStore.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -40,10 +41,10 @@ QLineEdit *AnimalInfoFrame::addField(const char *label, int stretch)
 
 void AnimalInfoFrame::refresh()
 {
-    const ObjectDataStore &store = ObjectDataStore::instance();
-    m_name->setText(store.getCurrentStammtier().name);
-    m_sex->setText(store.getCurrentStammtier().sex);
-    m_colour->setText(store.getCurrentStammColor().namesText);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_name->setText(store.stock().getCurrentStammtier().name);
+    m_sex->setText(store.stock().getCurrentStammtier().sex);
+    m_colour->setText(store.stock().getCurrentStammColor().namesText);
     // Long texts show their beginning.
     m_colour->setCursorPosition(0);
     m_name->setCursorPosition(0);

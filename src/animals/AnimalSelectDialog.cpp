@@ -10,6 +10,8 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StammListRow.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "WaitCursor.h"
 
 #include <QButtonGroup>
@@ -81,7 +83,7 @@ void AnimalSelectDialog::fillList()
     const QString female = tr("w");
     auto wanted = [&](const QString &sex) { return sex.trimmed().startsWith(female) == (m_sex == 1); };
     if (m_table == 0) {
-        for (const StammListRow &row : store.getStammListRows()) {
+        for (const StammListRow &row : store.stock().getStammListRows()) {
             if (wanted(row.sex))
                 appendRow(row.name, row.birth, row.colourNames, row.id);
         }
@@ -93,7 +95,7 @@ void AnimalSelectDialog::fillList()
         if (!wanted(row.value(2)))
             continue;
         const QDate birth = QDate::fromString(row.value(3).trimmed(), QStringLiteral("yyyyMMdd"));
-        appendRow(row.value(1), birth, store.getFremdtierColor(row.value(0).trimmed()).namesText, row.value(0));
+        appendRow(row.value(1), birth, store.foreign().getFremdtierColor(row.value(0).trimmed()).namesText, row.value(0));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SexWords.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StudbookRule.h"
 #include "DateArithmetic.h"
@@ -231,15 +232,15 @@ QStringList BaseDataForm::eyeColorEntries()
 QString BaseDataForm::kennelNameOf(const QString &designation)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString like = store.getHerkunftNameLike(designation);
-    const QString id = like.isNull() ? QString() : store.getHerkunftIdByName(like);
-    return id.isNull() ? QString() : store.getHerkunftClan(id);
+    const QString like = store.addresses().getHerkunftNameLike(designation);
+    const QString id = like.isNull() ? QString() : store.addresses().getHerkunftIdByName(like);
+    return id.isNull() ? QString() : store.addresses().getHerkunftClan(id);
 }
 
 void BaseDataForm::fillOrigins()
 {
     m_origin->clear();
-    m_origin->addItems(ObjectDataStore::instance().getHerkunftNames());
+    m_origin->addItems(ObjectDataStore::instance().addresses().getHerkunftNames());
     m_origin->setEditText(QString());
 }
 

@@ -11,6 +11,9 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -149,25 +152,25 @@ void ContactDialog::showHeader()
     ObjectDataStore &store = ObjectDataStore::instance();
     QString name, kennel, originId, origin, sex, born, colour, studbook;
     if (AnimalKey::isForeign(m_key)) {
-        const FREMDTIER_ animal = store.getFremdtier(m_key);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(m_key);
         name = animal.name;
         kennel = animal.clanName;
         originId = animal.clan;
-        origin = animal.clan.trimmed().isEmpty() ? QString() : store.getHerkunftName(animal.clan);
+        origin = animal.clan.trimmed().isEmpty() ? QString() : store.addresses().getHerkunftName(animal.clan);
         sex = animal.sex;
         born = animal.birthText;
-        colour = store.getFremdtierColor(m_key).namesText;
+        colour = store.foreign().getFremdtierColor(m_key).namesText;
         studbook = animal.color;
     } else {
-        const STAMMTIER_ animal = store.getStammtier(m_key);
-        const HERKUNFT_ from = store.getHerkunft(animal.herkunft);
+        const STAMMTIER_ animal = store.stock().getStammtier(m_key);
+        const HERKUNFT_ from = store.addresses().getHerkunft(animal.herkunft);
         name = animal.name;
         kennel = from.clan;
         originId = animal.herkunft;
         origin = from.bez;
         sex = animal.sex;
         born = animal.birthText;
-        colour = store.getStammColor(m_key, false).namesText;
+        colour = store.stock().getStammColor(m_key, false).namesText;
         studbook = animal.code;
     }
     m_female = sex.startsWith(tr("w"));
@@ -249,7 +252,7 @@ void ContactDialog::openLink(const QUrl &url)
 {
     const HtmlLink link = HtmlLink::from(url);
     if (link.is(QStringLiteral("HK")))
-        emit originRequested(ObjectDataStore::instance().getHerkunftName(link.key));
+        emit originRequested(ObjectDataStore::instance().addresses().getHerkunftName(link.key));
 }
 
 void ContactDialog::ok_pressed()
@@ -260,7 +263,7 @@ void ContactDialog::ok_pressed()
         return;
     }
     if (AnimalKey::isForeign(m_target)) {
-        const QString sex = ObjectDataStore::instance().getFremdtier(m_target).sex;
+        const QString sex = ObjectDataStore::instance().foreign().getFremdtier(m_target).sex;
         emit foreignAnimalRequested(m_target, sex.startsWith(tr("w")) ? 1 : 0);
         return;
     }

@@ -10,6 +10,11 @@
 #include "SpecialTreeView.h"
 #include "StammField.h"
 #include "StammListRow.h"
+#include "StoreBreeding.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
 #include "ZUCHTPAAR_.h"
@@ -27,7 +32,7 @@ void ContactDialog::fillLists()
     QList<StammListRow> stock;
     // Without a chosen animal there is nothing to look for.
     if (!m_key.isEmpty() && m_pedigree) {
-        stock = ObjectDataStore::instance().getStammListRows();
+        stock = ObjectDataStore::instance().stock().getStammListRows();
         listNachkommen(stock, rows);
     }
     if (!m_key.isEmpty() && m_litters)
@@ -60,7 +65,7 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
     };
     auto skipped = [&](const QString &key) { return AnimalKey::isYoung(key) || key == m_key; };
 
-    for (const QString &stored : store.getKinderIds(parent, parentFemale)) {
+    for (const QString &stored : store.pedigree().getKinderIds(parent, parentFemale)) {
         const QString key = stored.trimmed();
         if (skipped(key))
             continue;
@@ -72,17 +77,17 @@ QList<ContactDialog::Descendant> ContactDialog::listChildren(const QString &pare
         row.key = key;
         append(std::move(row), animal->sex);
     }
-    for (const QString &stored : store.getFremdtierVaterKinderIds(parent, parentFemale)) {
+    for (const QString &stored : store.pedigree().getFremdtierVaterKinderIds(parent, parentFemale)) {
         const QString key = stored.trimmed();
         if (skipped(key))
             continue;
-        const FREMDTIER_ animal = store.getFremdtier(key);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(key);
         if (animal.id == QLatin1String("nf"))
             continue;
         ContactRows::Row row;
         row.name = animal.name;
         row.sex = animal.sex;
-        row.colour = store.getFremdtierColor(key).namesText;
+        row.colour = store.foreign().getFremdtierColor(key).namesText;
         row.born = animal.birthText;
         row.key = key;
         append(std::move(row), animal.sex);
@@ -116,24 +121,24 @@ void ContactDialog::listWuerfe(std::vector<ContactRows::Row> &rows)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QHash<QString, size_t> litters;
-    for (const QString &stored : store.getWurfIds(m_key, !m_female)) {
+    for (const QString &stored : store.litters().getWurfIds(m_key, !m_female)) {
         const QString id = stored.simplified();
-        const WURF_ litter = store.getWurf(id);
+        const WURF_ litter = store.litters().getWurf(id);
         const QDate day = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
         ContactRows::Row row;
         row.kind = ContactRows::Kind::Litter;
         row.link = tr("Wurf:");
-        row.info = userDateText(day) + QStringLiteral(", ") + store.getWurfStaerkeText(id);
+        row.info = userDateText(day) + QStringLiteral(", ") + store.litters().getWurfStaerkeText(id);
         row.key = QStringLiteral("w") + id;
         litters.insert(id, rows.size());
         rows.push_back(std::move(row));
     }
 
-    for (const QString &entryId : store.getZuchtpaarIds(m_key, m_female)) {
-        const ZUCHTPAAR_ entry = store.getZuchtpaar(entryId);
+    for (const QString &entryId : store.breeding().getZuchtpaarIds(m_key, m_female)) {
+        const ZUCHTPAAR_ entry = store.breeding().getZuchtpaar(entryId);
         const QString partner = (m_female ? entry.male : entry.female).trimmed();
-        const QString partnerName = AnimalKey::isForeign(partner) ? store.getFremdtierName(partner)
-                                                                  : store.getStammField(partner, StammField::Name);
+        const QString partnerName = AnimalKey::isForeign(partner) ? store.foreign().getFremdtierName(partner)
+                                                                  : store.stock().getStammField(partner, StammField::Name);
         const QString litterId = entry.wurf.simplified();
         const auto litter = litterId.isEmpty() ? litters.cend() : litters.constFind(litterId);
         const bool linked = litter != litters.cend();

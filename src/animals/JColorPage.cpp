@@ -3,6 +3,7 @@
 #include "COLORDATA_.h"
 #include "ObjectDataStore.h"
 #include "RWizard.h"
+#include "StoreLitters.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ void JColorPage::initializePage()
     if (chosen == m_young)
         return;
     m_young = chosen;
-    const COLORDATA_ colour = ObjectDataStore::instance().getJungtierColor(m_young);
+    const COLORDATA_ colour = ObjectDataStore::instance().litters().getJungtierColor(m_young);
     m_names->setText(colour.namesText);
     m_codes->setText(ObjectDataStore::convertGenCodeNotation(colour.codesText));
     m_eyes->setEditText(colour.zcode);

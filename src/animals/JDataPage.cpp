@@ -5,6 +5,7 @@
 #include "ObjectDataStore.h"
 #include "RWizard.h"
 #include "SexWords.h"
+#include "StoreLitters.h"
 #include "WURF_.h"
 
 #include <QComboBox>
@@ -22,8 +23,8 @@ void JDataPage::initializePage()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     m_young = chosen;
-    const JUNGTIER_ young = store.getJungtier(m_young);
-    const WURF_ litter = store.getWurf(young.wid);
+    const JUNGTIER_ young = store.litters().getJungtier(m_young);
+    const WURF_ litter = store.litters().getWurf(young.wid);
     m_name->setText(young.name);
     switch (SexWords::kind(young.sex)) {
     case SexKind::Female:

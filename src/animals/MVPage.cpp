@@ -6,6 +6,8 @@
 #include "RWizard.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAnimals.h"
+#include "StoreLitters.h"
 #include "WURF_.h"
 
 #include <QHeaderView>
@@ -20,7 +22,7 @@ constexpr int KeyColumn = 6;
 // A parent's name with its key as the item's data.
 QStandardItem *parentItem(const QString &key)
 {
-    auto *item = new QStandardItem(ObjectDataStore::instance().getTierNameMitJung(key));
+    auto *item = new QStandardItem(ObjectDataStore::instance().animals().getTierNameMitJung(key));
     item->setData(key, Qt::UserRole);
     return item;
 }
@@ -63,10 +65,10 @@ void MVPage::initializePage()
     m_model->clear();
     m_model->setHorizontalHeaderLabels(
         {tr("Name"), tr("m/w"), tr("Rasse/Farbe"), tr("ZB-Nr."), tr("Mutter"), tr("Vater"), tr("ID"), QString()});
-    for (const QString &key : store.getVerfuegbareJungtierIds()) {
-        const JUNGTIER_ young = store.getJungtier(key);
-        const COLORDATA_ colour = store.getJungtierColor(key);
-        const WURF_ litter = store.getWurf(young.wid);
+    for (const QString &key : store.litters().getVerfuegbareJungtierIds()) {
+        const JUNGTIER_ young = store.litters().getJungtier(key);
+        const COLORDATA_ colour = store.litters().getJungtierColor(key);
+        const WURF_ litter = store.litters().getWurf(young.wid);
         m_model->appendRow({new QStandardItem(young.name), new QStandardItem(young.sex),
                             new QStandardItem(colour.namesText), new QStandardItem(young.colorAdd),
                             parentItem(litter.mother), parentItem(litter.father), new QStandardItem(key)});

@@ -17,6 +17,9 @@
 #include "ProgramSettings.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
+#include "StoreAddresses.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "WriteCheck.h"
 #include "StudbookRule.h"
 #include "STAMMEXTRA_.h"
@@ -169,8 +172,8 @@ void MausData::showAnimal(const QString &key, bool opening)
     const WaitCursor wait;
     m_loading = true;
     ObjectDataStore &store = ObjectDataStore::instance();
-    m_animal = store.getCurrentStammtier();
-    m_colour = store.getCurrentStammColor();
+    m_animal = store.stock().getCurrentStammtier();
+    m_colour = store.stock().getCurrentStammColor();
     clearAnimal();
     m_loading = true;
 
@@ -178,22 +181,22 @@ void MausData::showAnimal(const QString &key, bool opening)
     m_form->selectSex(m_animal.sex);
     m_form->birth()->setDateText(m_animal.birthText);
     showAge();
-    m_form->origin()->setEditText(store.getHerkunft(m_animal.herkunft.trimmed()).bez);
+    m_form->origin()->setEditText(store.addresses().getHerkunft(m_animal.herkunft.trimmed()).bez);
     m_form->colourNames()->setText(m_colour.namesText);
-    const STAMMEXTRA_ extra = store.getStammExtra(key);
+    const STAMMEXTRA_ extra = store.stock().getStammExtra(key);
     m_colour.skin = extra.skin;
     m_form->geneCode()->setText(ObjectDataStore::convertGenCodeNotation(m_colour.codesText));
     m_form->eyes()->setEditText(m_colour.zcode);
     m_form->showKennelName();
     m_key = key;
-    const QString path = store.getStammPicturePath(key);
+    const QString path = store.stock().getStammPicturePath(key);
     m_form->code()->setText(m_animal.code);
     m_status->setEnabled(true);
     m_status->loadData(key);
     m_form->chip()->setText(extra.chip);
     // Only the user's answer about a missing file changes the stored choice.
     if (!showPicture(path, opening) && !path.isEmpty())
-        store.setCurrentStammPix(-1, -1);
+        store.stock().setCurrentStammPix(-1, -1);
     m_marks = {};
     m_loading = false;
 }
@@ -231,9 +234,9 @@ void MausData::reloadHerkunftsList(const QString &designation)
     m_loading = true;
     ObjectDataStore &store = ObjectDataStore::instance();
     m_form->origin()->clear();
-    m_form->origin()->addItems(store.getHerkunftNames());
+    m_form->origin()->addItems(store.addresses().getHerkunftNames());
     const QString text = designation.isNull()
-                             ? store.getHerkunft(store.getCurrentStammtier().herkunft.trimmed()).bez
+                             ? store.addresses().getHerkunft(store.stock().getCurrentStammtier().herkunft.trimmed()).bez
                              : designation;
     m_form->origin()->setEditText(text);
     m_loading = wasLoading;
@@ -244,7 +247,7 @@ void MausData::showAge()
     const unsigned status = m_animal.status.trimmed().toUInt();
     if (status >= 2 && status <= 4) {
         // A sold or dead animal ages no further: up to its death, unknown without a death date.
-        const QDate died = ObjectDataStore::instance().getTod(m_animal.id).date;
+        const QDate died = ObjectDataStore::instance().sales().getTod(m_animal.id).date;
         m_form->age()->setText(died.isValid() ? ageYmwTextAt(m_form->birth()->dateText(), died) : tr("???"));
         return;
     }
@@ -301,7 +304,7 @@ void MausData::resizeEvent(QResizeEvent *event)
 
 void MausData::reloadThePix()
 {
-    showPicture(ObjectDataStore::instance().getStammPicturePath(m_key), false);
+    showPicture(ObjectDataStore::instance().stock().getStammPicturePath(m_key), false);
 }
 
 void MausData::loadPix()
@@ -312,7 +315,7 @@ void MausData::loadPix()
             this, tr("Bild ändern..."), tr("Wollen Sie das aktuelle Bild ersetzen oder kein Bild mehr anzeigen?"),
             {tr("&Ersetzen"), tr("&Kein Bild"), ButtonTexts::cancel()});
         if (answer == 1) {
-            store.setCurrentStammPix(-1, -1);
+            store.stock().setCurrentStammPix(-1, -1);
             return;
         }
         if (answer != 0)
@@ -326,15 +329,15 @@ void MausData::loadPix()
         return;
     }
     const WriteCheck check(store);
-    store.setCurrentStammPixText(choice.chosenPix());
+    store.stock().setCurrentStammPixText(choice.chosenPix());
     if (!check.ok())
         return;
-    showPicture(store.getStammPicturePath(m_key), true);
+    showPicture(store.stock().getStammPicturePath(m_key), true);
 }
 
 void MausData::showColorSelector()
 {
-    const QString skin = ObjectDataStore::instance().getStammExtra(m_key).skin;
+    const QString skin = ObjectDataStore::instance().stock().getStammExtra(m_key).skin;
     const std::optional<COLOR_> chosen =
         ColourChoice::choose(this, m_colour, skin.isEmpty() ? QStringLiteral("BdBd SkSk") : skin);
     if (!chosen)

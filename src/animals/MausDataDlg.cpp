@@ -19,6 +19,12 @@
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StorableText.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "StringTables.h"
 #include "WURF_.h"
@@ -66,9 +72,9 @@ MausDataDlg::MausDataDlg(QWidget *parent) : QDialog(parent)
 void MausDataDlg::loadJungtier(const QString &young)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const JUNGTIER_ animal = store.getJungtier(young);
-    const COLORDATA_ colour = store.getJungtierColor(young);
-    const WURF_ litter = store.getWurf(AnimalKey::litterOf(young));
+    const JUNGTIER_ animal = store.litters().getJungtier(young);
+    const COLORDATA_ colour = store.litters().getJungtierColor(young);
+    const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(young));
 
     m_form->name()->setText(animal.name);
     if (animal.sex.trimmed().isEmpty())
@@ -85,7 +91,7 @@ void MausDataDlg::loadJungtier(const QString &young)
     m_form->eyes()->setEditText(colour.zcode);
     m_form->origin()->setEditText(MyBreeding);
     m_form->origin()->setEnabled(false);
-    const QString clan = store.getHerkunftByName(MyBreeding).clan;
+    const QString clan = store.addresses().getHerkunftByName(MyBreeding).clan;
     m_form->clan()->setText(clan);
     m_form->clan()->setEnabled(!clan.isEmpty());
     m_young = young;
@@ -96,7 +102,7 @@ void MausDataDlg::loadJungtier(const QString &young)
 void MausDataDlg::changesHerkunft(const QString &designation)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString clan = store.getHerkunftClanByName(store.getHerkunftNameLike(designation));
+    const QString clan = store.addresses().getHerkunftClanByName(store.addresses().getHerkunftNameLike(designation));
     m_form->clan()->setText(clan);
     m_form->clan()->setEnabled(!clan.isEmpty());
 }
@@ -144,7 +150,7 @@ void MausDataDlg::tidyName()
 
 bool MausDataDlg::refuseDuplicateName()
 {
-    if (ObjectDataStore::instance().getStammIdByName(m_form->name()->text()).isNull())
+    if (ObjectDataStore::instance().stock().getStammIdByName(m_form->name()->text()).isNull())
         return false;
     m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es doch "
                           "mit einem Zahlenanhang<br>z.B. \"Mara2\" oder einer anderen Variation.<br>Ändern Sie "
@@ -178,9 +184,9 @@ bool MausDataDlg::addNewData()
     // An origin typed in other letter case is the one already stored. A new
     // one is asked for before anything is written: entered in its own dialog,
     // it is saved there.
-    const QString like = store.getHerkunftNameLike(m_form->origin()->currentText());
+    const QString like = store.addresses().getHerkunftNameLike(m_form->origin()->currentText());
     const QString designation = like.isNull() ? m_form->origin()->currentText() : like;
-    QString originId = designation.isEmpty() || like.isNull() ? QString() : store.getHerkunftIdByName(designation);
+    QString originId = designation.isEmpty() || like.isNull() ? QString() : store.addresses().getHerkunftIdByName(designation);
     const bool known = !originId.isNull();
     bool storeOrigin = false;
     if (!designation.isEmpty() && !known)
@@ -208,7 +214,7 @@ bool MausDataDlg::addNewData()
     colour.zcode = m_colour.zcode;
     colour.namesText = m_colour.namesText;
     colour.codesText = m_colour.codesText;
-    m_newId = store.addStammtier(animal, colour, false);
+    m_newId = store.stock().addStammtier(animal, colour, false);
     if (!m_newId.isEmpty())
         storeExtras(originId);
     if (m_newId.isEmpty() || !transaction.commit()) {
@@ -216,9 +222,9 @@ bool MausDataDlg::addNewData()
         return false; // the store has told why
     }
     if (SexWords::isFemale(m_form->sex()->currentText()))
-        store.reloadWeibchenLists();
+        store.stock().reloadWeibchenLists();
     else
-        store.reloadMaennchenLists();
+        store.stock().reloadMaennchenLists();
     return true;
 }
 
@@ -229,20 +235,20 @@ void MausDataDlg::storeExtras(const QString &originId)
     extra.id = m_newId;
     extra.skin = m_colour.skin;
     extra.chip = m_form->chip()->text();
-    store.addStammExtra(extra);
+    store.stock().addStammExtra(extra);
     if (!m_form->origin()->currentText().isEmpty() && !originId.isEmpty()) {
         HERKUNFTTIER_ bought;
         bought.id = originId;
         bought.tid = m_newId;
-        store.addHerkunftTier(bought);
+        store.addresses().addHerkunftTier(bought);
     }
     if (!m_young.isEmpty()) {
-        const QString remark = store.getBemerkung2(m_young + QLatin1Char('E'));
+        const QString remark = store.husbandry().getBemerkung2(m_young + QLatin1Char('E'));
         if (!remark.isNull())
-            store.setBemerkung2(m_newId.trimmed() + QLatin1Char('E'), remark);
+            store.husbandry().setBemerkung2(m_newId.trimmed() + QLatin1Char('E'), remark);
         linkYoung();
     }
-    store.setInfo(QStringLiteral("LAST_NEW"), Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+    store.info().setInfo(QStringLiteral("LAST_NEW"), Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
 }
 
 // The young keeps a copy of the stock animal it became, which gets the
@@ -250,16 +256,16 @@ void MausDataDlg::storeExtras(const QString &originId)
 void MausDataDlg::linkYoung()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(AnimalKey::litterOf(m_young));
-    const STAMMTIER_ animal = store.getStammtier(m_newId);
+    const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(m_young));
+    const STAMMTIER_ animal = store.stock().getStammtier(m_newId);
     JUNGTIER_ link;
     link.name = animal.name;
     link.sex = animal.sex;
     link.sid = m_newId;
-    if (!writeYoungCopy(m_young, link, store.getStammColor(m_newId, false)))
+    if (!writeYoungCopy(m_young, link, store.stock().getStammColor(m_newId, false)))
         return;
     ParentsRecord(litter.mother, litter.father, m_newId);
-    store.delReservierung(m_young); // nothing happens when the young was not reserved
+    store.sales().delReservierung(m_young); // nothing happens when the young was not reserved
 }
 
 // A new origin: entered now in its own dialog (its ID), or left to the save
@@ -282,7 +288,7 @@ QString MausDataDlg::storeNewOrigin(const QString &designation)
     HERKUNFT_ origin;
     origin.bez = designation;
     origin.clan = m_form->clan()->text();
-    return ObjectDataStore::instance().addHerkunft(origin, true);
+    return ObjectDataStore::instance().addresses().addHerkunft(origin, true);
 }
 
 QString MausDataDlg::askNewOrigin(const QString &designation)
@@ -302,13 +308,13 @@ QString MausDataDlg::askNewOrigin(const QString &designation)
 void MausDataDlg::linkKennelName(const QString &designation, STAMMTIER_ &animal)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString stored = store.getHerkunftClanByName(designation);
+    const QString stored = store.addresses().getHerkunftClanByName(designation);
     const QString typed = m_form->clan()->text();
     HERKUNFT_ origin;
     origin.bez = designation;
     origin.clan = typed;
     if (stored.isEmpty()) {
-        store.setHerkunftClan(origin);
+        store.addresses().setHerkunftClan(origin);
         return;
     }
     if (stored == typed)
@@ -322,7 +328,7 @@ void MausDataDlg::linkKennelName(const QString &designation, STAMMTIER_ &animal)
             .arg(designation.toHtmlEscaped(), stored.toHtmlEscaped(), typed.toHtmlEscaped()),
         {tr("&Ja"), tr("&Nein")});
     if (answer == 0)
-        store.setHerkunftClan(origin);
+        store.addresses().setHerkunftClan(origin);
     else if (answer == 1)
         animal.clan = stored;
     WaitCursor::change(Qt::WaitCursor);

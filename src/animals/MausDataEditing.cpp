@@ -8,6 +8,8 @@
 #include "PixLabel.h"
 #include "SexWords.h"
 #include "STAMMTIER_.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 #include "WriteCheck.h"
 
 #include <QComboBox>
@@ -97,7 +99,7 @@ void MausData::changesGeschlecht(const QString &text)
     if (m_loading)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const SexKind stored = SexWords::kind(store.getCurrentStammtier().sex);
+    const SexKind stored = SexWords::kind(store.stock().getCurrentStammtier().sex);
     const SexKind picked = SexWords::kind(text);
     if (picked != stored) {
         enterEditMode();
@@ -106,12 +108,12 @@ void MausData::changesGeschlecht(const QString &text)
         // Litters and pair entries fix the role of a mother or a father.
         const bool wasFemale = stored == SexKind::Female;
         if (wasFemale != (picked == SexKind::Female)
-            && (store.hasCurrentStammZuchtpaar(!wasFemale) || store.hasCurrentStammWurf(!wasFemale))) {
+            && (store.stock().hasCurrentStammZuchtpaar(!wasFemale) || store.stock().hasCurrentStammWurf(!wasFemale))) {
             MessageBoxes::warning(this, tr("Puuuhhh!"),
                                   tr("Geschlechterwechsel?!<br><br>Es existieren bereits Einträge im Bereich Würfe "
                                      "und/oder Zuchtpaar!<br>Ein Geschlechterwechsel kann nicht mehr durchgeführt "
                                      "werden!<br>"));
-            m_form->selectSex(store.getCurrentStammtier().sex);
+            m_form->selectSex(store.stock().getCurrentStammtier().sex);
             return;
         }
     } else if (picked != SexKind::Castrate) {
@@ -132,12 +134,12 @@ void MausData::askCastrationDate()
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = QStringLiteral("K") + m_key.trimmed();
     DateDlg dialog(this, tr("Bitte geben Sie das Datum der Kastration ein:"), tr("Kastrationsdatum"),
-                   store.getInfo(key), {});
+                   store.info().getInfo(key), {});
     // Stored at once: the date stays whether the page is saved or not. A write that
     // failed has been told by the store: the dialog opens again with the date.
     while (dialog.exec() == QDialog::Accepted) {
         const WriteCheck check(store);
-        store.setInfo(key, dialog.dateText());
+        store.info().setInfo(key, dialog.dateText());
         if (check.ok())
             return;
     }

@@ -18,6 +18,9 @@
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "StorableText.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
@@ -30,7 +33,7 @@
 void MausData::overwriteData()
 {
     // The stored status: a take-back on the status panel may have changed it since the load.
-    const QString status = ObjectDataStore::instance().getCurrentStammtier().status.trimmed();
+    const QString status = ObjectDataStore::instance().stock().getCurrentStammtier().status.trimmed();
     if (status == QLatin1String("2") || status == QLatin1String("3") || status == QLatin1String("4")) {
         const int answer = MessageBoxes::information(
             this, tr("Änderungen?!"),
@@ -58,7 +61,7 @@ void MausData::overwriteData()
         bool stored = saveOrigin(check, addedOrigin) && saveAnimal(check) && saveYoungCopy()
                       && (!m_marks.status || m_status->saveData(m_key)) && check.ok();
         if (stored)
-            store.setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+            store.info().setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
         if (stored)
             stored = transaction.commit();
         else
@@ -69,7 +72,7 @@ void MausData::overwriteData()
         if (!addedOrigin.isEmpty())
             reloadHerkunftsList(addedOrigin);
         reloadNameLists();
-        m_animal = store.getCurrentStammtier();
+        m_animal = store.stock().getCurrentStammtier();
         leaveEditMode();
     }
     setFocus();
@@ -81,13 +84,13 @@ bool MausData::saveOrigin(const WriteCheck &check, QString &addedOrigin)
         return true;
     ObjectDataStore &store = ObjectDataStore::instance();
     // An origin typed in other letter case is the one already stored.
-    const QString like = store.getHerkunftNameLike(m_form->origin()->currentText());
+    const QString like = store.addresses().getHerkunftNameLike(m_form->origin()->currentText());
     const QString designation = like.isNull() ? m_form->origin()->currentText() : like;
     if (like.isNull()) {
         HERKUNFT_ origin;
         origin.bez = designation;
         origin.clan = m_form->clan()->text();
-        store.addHerkunft(origin, true);
+        store.addresses().addHerkunft(origin, true);
         if (!check.ok())
             return false;
         addedOrigin = designation;
@@ -96,12 +99,12 @@ bool MausData::saveOrigin(const WriteCheck &check, QString &addedOrigin)
     }
     // The purchase record follows the animal to its new origin.
     const QString stored = m_animal.herkunft.trimmed();
-    const QString chosen = store.getHerkunftIdByName(designation).trimmed();
+    const QString chosen = store.addresses().getHerkunftIdByName(designation).trimmed();
     if (!stored.isEmpty() && !chosen.isEmpty() && stored != chosen) {
         HERKUNFTTIER_ bought;
         bought.id = chosen;
         bought.tid = m_key;
-        store.setHerkunftTierHerkunft(bought);
+        store.addresses().setHerkunftTierHerkunft(bought);
         if (!check.ok())
             return false;
     }
@@ -113,14 +116,14 @@ bool MausData::saveOrigin(const WriteCheck &check, QString &addedOrigin)
 void MausData::linkKennelName(const QString &designation)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString kept = store.getHerkunftClanByName(designation);
+    const QString kept = store.addresses().getHerkunftClanByName(designation);
     const QString shown = m_form->clan()->text();
     HERKUNFT_ origin;
     origin.bez = designation;
     origin.clan = shown;
     if (kept.isEmpty()) {
         if (!shown.isEmpty())
-            store.setHerkunftClan(origin);
+            store.addresses().setHerkunftClan(origin);
         return;
     }
     if (kept == shown)
@@ -133,7 +136,7 @@ void MausData::linkKennelName(const QString &designation)
             .arg(designation.toHtmlEscaped(), kept.toHtmlEscaped(), shown.toHtmlEscaped()),
         {tr("&Ja"), tr("&Nein")});
     if (answer == 0)
-        store.setHerkunftClan(origin);
+        store.addresses().setHerkunftClan(origin);
     else if (answer == 1)
         m_form->clan()->setText(kept);
 }
@@ -143,7 +146,7 @@ bool MausData::checkAnimalEdits()
     if (!m_marks.base && !m_marks.colour)
         return true;
     if (m_marks.name) {
-        const QString other = ObjectDataStore::instance().getStammIdByName(m_form->name()->text());
+        const QString other = ObjectDataStore::instance().stock().getStammIdByName(m_form->name()->text());
         if (!other.isNull() && other.trimmed() != m_key.trimmed())
             return m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
                                  "doch mit einem Zahlenanhang<br>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!"));
@@ -167,7 +170,7 @@ bool MausData::saveAnimal(const WriteCheck &check)
     // Only what the user changed on the page is written. Everything else, the
     // state, cage and group too, stays as the store has it now: another window
     // may have changed it since the page was loaded.
-    STAMMTIER_ animal = store.getCurrentStammtier();
+    STAMMTIER_ animal = store.stock().getCurrentStammtier();
     animal.id = m_key;
     const auto takeTyped = [](QString &stored, const QString &shown, const QString &loaded) {
         if (shown != loaded)
@@ -180,12 +183,12 @@ bool MausData::saveAnimal(const WriteCheck &check)
     takeTyped(animal.birthText, m_form->birth()->dateText(), m_animal.birthText);
     if (m_marks.origin) {
         const QString designation = m_form->origin()->currentText();
-        const QString origin = designation.isEmpty() ? QString() : store.getHerkunftIdByName(designation);
+        const QString origin = designation.isEmpty() ? QString() : store.addresses().getHerkunftIdByName(designation);
         animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
     }
     takeTyped(animal.code, m_form->code()->text(), m_animal.code);
-    const COLOR_ colour = m_marks.colour ? m_colour : store.getCurrentStammColor();
-    store.modStammtier(animal, colour);
+    const COLOR_ colour = m_marks.colour ? m_colour : store.stock().getCurrentStammColor();
+    store.stock().modStammtier(animal, colour);
     if (!check.ok())
         return false;
 
@@ -193,7 +196,7 @@ bool MausData::saveAnimal(const WriteCheck &check)
     extra.id = m_key;
     extra.skin = m_colour.skin;
     extra.chip = m_form->chip()->text();
-    store.modStammExtra(extra);
+    store.stock().modStammExtra(extra);
     return check.ok();
 }
 
@@ -216,11 +219,11 @@ void MausData::reloadNameLists()
     ObjectDataStore &store = ObjectDataStore::instance();
     if (SexWords::isFemale(m_form->sex()->currentText())) {
         if (m_marks.sex)
-            store.reloadMaennchenLists();
-        store.reloadWeibchenLists();
+            store.stock().reloadMaennchenLists();
+        store.stock().reloadWeibchenLists();
     } else {
         if (m_marks.sex)
-            store.reloadWeibchenLists();
-        store.reloadMaennchenLists();
+            store.stock().reloadWeibchenLists();
+        store.stock().reloadMaennchenLists();
     }
 }

@@ -6,6 +6,8 @@
 #include "NewPixLabel.h"
 #include "ObjectDataStore.h"
 #include "PHOTO_.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "WaitCursor.h"
 
 #include <QGridLayout>
@@ -101,7 +103,7 @@ void PhotoWidget::loadAnimal(const QString &id)
     m_id = id;
     refreshInfo(id);
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QList<PHOTO_> rows = store.getPhotoList(id);
+    const QList<PHOTO_> rows = store.husbandry().getPhotoList(id);
     const WaitCursor busy;
     deleteFrames();
     if (rows.isEmpty()) {
@@ -121,7 +123,7 @@ void PhotoWidget::loadAnimal(const QString &id)
             addFrame(paths[slot], captions[slot], blank, row.col, slot);
         }
     }
-    markFromList(store.getStammPixList(id));
+    markFromList(store.stock().getStammPixList(id));
     m_rowMarker = int(rows.size());
     m_rowsShown = int(rows.size());
     if (!hasBlank) {
@@ -169,7 +171,7 @@ void PhotoWidget::reloadStammPicInMainview(const QString &key)
 
 void PhotoWidget::resetStammPicture()
 {
-    const QList<int> pix = ObjectDataStore::instance().getStammPixList(m_id);
+    const QList<int> pix = ObjectDataStore::instance().stock().getStammPixList(m_id);
     if (pix.isEmpty())
         mark(nullptr);
     else

@@ -5,6 +5,7 @@
 #include "PictureFit.h"
 #include "PictureLoader.h"
 #include "PHOTO_.h"
+#include "StoreHusbandry.h"
 #include "SunkenLine.h"
 
 #include <QButtonGroup>
@@ -40,7 +41,7 @@ PicPreviewSelect::PicPreviewSelect(QWidget *parent, const QString &key) : QDialo
     auto *group = new QButtonGroup(this);
 
     int number = 0;
-    for (const PHOTO_ &photo : ObjectDataStore::instance().getPhotoList(key)) {
+    for (const PHOTO_ &photo : ObjectDataStore::instance().husbandry().getPhotoList(key)) {
         const QString paths[] = {photo.p1, photo.p2, photo.p3};
         for (int slot = 0; slot < 3; ++slot) {
             if (paths[slot].isEmpty())

@@ -15,6 +15,13 @@
 #include "JDataPage.h"
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreCages.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
@@ -84,9 +91,9 @@ void RWizard::accept()
         return;
     m_newStammId = id;
     if (SexWords::isFemale(data->sexText()))
-        store.reloadWeibchenLists();
+        store.stock().reloadWeibchenLists();
     else
-        store.reloadMaennchenLists();
+        store.stock().reloadMaennchenLists();
     wait.end();
     QDialog::accept();
 }
@@ -99,7 +106,7 @@ bool RWizard::refuseName(const QString &name)
                                   tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet."));
         return true;
     }
-    if (ObjectDataStore::instance().getStammIdByName(name).isNull())
+    if (ObjectDataStore::instance().stock().getStammIdByName(name).isNull())
         return false;
     MessageBoxes::information(this, tr("Ouupss..."),
                               tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
@@ -124,26 +131,26 @@ QString RWizard::storeEntry(bool ownYoung, const QString &name, const QString &p
     animal.status = m_status->breeding() ? QStringLiteral("1") : QStringLiteral("0");
     animal.subStatus = m_status->detail();
     const QString cage = m_status->cageText();
-    animal.becken = keyOf(cage.isEmpty() ? QString() : store.getBeckenIdByName(cage));
+    animal.becken = keyOf(cage.isEmpty() ? QString() : store.cages().getBeckenIdByName(cage));
     const QString group = m_status->groupText();
-    animal.linie = keyOf(group.isEmpty() ? QString() : store.getZuchtgruppeIdByName(group));
+    animal.linie = keyOf(group.isEmpty() ? QString() : store.breeding().getZuchtgruppeIdByName(group));
 
     const QString originId = storeOrigin(ownYoung);
     animal.herkunft = originId;
     const QString young = ownYoung ? m_jData->youngKey().simplified() : QString();
     animal.wid = young.isEmpty() ? QStringLiteral("") : young;
 
-    const QString id = store.addStammtier(animal, colour, true);
+    const QString id = store.stock().addStammtier(animal, colour, true);
     if (id.isEmpty())
         return id; // told by the store
     STAMMEXTRA_ extra;
     extra.id = id;
     extra.skin = colour.skin;
     extra.chip = data->chip();
-    store.modStammExtra(extra);
+    store.stock().modStammExtra(extra);
     if (!picture.isEmpty()) {
-        store.addPhoto(id, picture, QStringLiteral(""), 0, 0);
-        store.setCurrentStammPix(0, 0);
+        store.husbandry().addPhoto(id, picture, QStringLiteral(""), 0, 0);
+        store.stock().setCurrentStammPix(0, 0);
     }
     storeDetails(id);
     storeBought(ownYoung, id, originId, animal.birthText);
@@ -156,13 +163,13 @@ QString RWizard::storeOrigin(bool ownYoung)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (ownYoung)
-        return keyOf(store.getHerkunftIdByName(MyBreeding));
+        return keyOf(store.addresses().getHerkunftIdByName(MyBreeding));
     const QString designation = m_woher->originText();
     if (designation.isEmpty())
         return QStringLiteral("");
     // An origin typed in other letter case is the one already stored.
-    const QString like = store.getHerkunftNameLike(designation);
-    const QString known = like.isNull() ? QString() : store.getHerkunftIdByName(like);
+    const QString like = store.addresses().getHerkunftNameLike(designation);
+    const QString known = like.isNull() ? QString() : store.addresses().getHerkunftIdByName(like);
     if (!known.isNull())
         return keyOf(known);
     HERKUNFT_ origin;
@@ -179,7 +186,7 @@ QString RWizard::storeOrigin(bool ownYoung)
     origin.mail = m_herkCon->mail();
     origin.http = m_herkCon->web();
     origin.clan = m_herkunft->kennelName();
-    return keyOf(store.addHerkunft(origin, false));
+    return keyOf(store.addresses().addHerkunft(origin, false));
 }
 
 void RWizard::storeDetails(const QString &id)
@@ -187,11 +194,11 @@ void RWizard::storeDetails(const QString &id)
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = id.simplified();
     if (!m_size->bodySize().isEmpty())
-        store.setStammField(id, m_size->bodySize(), StammField::BodySize);
+        store.stock().setStammField(id, m_size->bodySize(), StammField::BodySize);
     if (!m_size->litterSize().isEmpty())
-        store.setProp(key, m_size->litterSize());
+        store.info().setProp(key, m_size->litterSize());
     if (!m_size->defects().isEmpty())
-        store.setBemerkung2(key + QLatin1Char('E'), m_size->defects());
+        store.husbandry().setBemerkung2(key + QLatin1Char('E'), m_size->defects());
 }
 
 void RWizard::storeBought(bool ownYoung, const QString &id, const QString &originId, const QString &birthText)
@@ -208,7 +215,7 @@ void RWizard::storeBought(bool ownYoung, const QString &id, const QString &origi
         bought.bem = m_got->remarks();
         bought.euro = m_got->price();
     }
-    store.addHerkunftTier(bought);
+    store.addresses().addHerkunftTier(bought);
     const QString weight = m_got->birthWeight().simplified();
     // Without a birth date the weight has no day to be recorded on.
     if (ownYoung || weight.isEmpty() || birthText.isEmpty() || !birthText.at(0).isDigit())
@@ -219,7 +226,7 @@ void RWizard::storeBought(bool ownYoung, const QString &id, const QString &origi
     weighing.gramm = m_got->birthWeight();
     weighing.tid = id.trimmed();
     weighing.grund = tr("Geburtsgewicht");
-    store.addWaage(weighing);
+    store.husbandry().addWaage(weighing);
     // The weighing tables are closed again once the entry is kept, not within it.
     store.whenCommitted([&store] { store.closeWaageTables(); });
 }
@@ -232,6 +239,6 @@ void RWizard::storeYoungLinks(const QString &young, const QString &id, const STA
     link.sex = animal.sex;
     link.sid = id.trimmed();
     writeYoungCopy(young, link, colour);
-    const WURF_ litter = store.getWurf(AnimalKey::litterOf(young));
+    const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(young));
     ParentsRecord(litter.mother, litter.father, id.trimmed());
 }

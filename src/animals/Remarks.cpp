@@ -1,6 +1,7 @@
 #include "Remarks.h"
 
 #include "ObjectDataStore.h"
+#include "StoreHusbandry.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 
@@ -33,7 +34,7 @@ void Remarks::loadData(const QString &key)
 {
     m_key = key.trimmed();
     m_filling = true;
-    m_text->setPlainText(ObjectDataStore::instance().getBemerkungRaw(m_key));
+    m_text->setPlainText(ObjectDataStore::instance().husbandry().getBemerkungRaw(m_key));
     m_filling = false;
     m_save->setEnabled(false);
 }
@@ -59,7 +60,7 @@ void Remarks::saveChanges()
 {
     if (!m_key.isEmpty()) {
         const WriteCheck check;
-        ObjectDataStore::instance().setBemerkung(m_key, m_text->toPlainText());
+        ObjectDataStore::instance().husbandry().setBemerkung(m_key, m_text->toPlainText());
         if (!check.ok())
             return; // told by the store; the text stays unsaved
     }

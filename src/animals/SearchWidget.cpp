@@ -3,6 +3,7 @@
 #include "AnimalKindIcon.h"
 #include "ButtonTexts.h"
 #include "ObjectDataStore.h"
+#include "StoreAnimals.h"
 #include "SUCHTREFFER_.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
@@ -183,18 +184,18 @@ void SearchWidget::lookFor()
     switch (criterion) {
     case Names:
     case Studbook:
-        hits = target == Stock     ? store.searchStammtiere(pattern, sex, criterion)
-               : target == Foreign ? store.searchFremdtiere(pattern, sex, criterion)
-                                   : store.searchJungtiere(pattern, sex, criterion);
+        hits = target == Stock     ? store.animals().searchStammtiere(pattern, sex, criterion)
+               : target == Foreign ? store.animals().searchFremdtiere(pattern, sex, criterion)
+                                   : store.animals().searchJungtiere(pattern, sex, criterion);
         break;
     case Chip:
         if (target == Stock)
-            hits = store.searchStammExtras(pattern, sex);
+            hits = store.animals().searchStammExtras(pattern, sex);
         break;
     default:
-        hits = target == Stock     ? store.searchStammColors(pattern, sex, criterion)
-               : target == Foreign ? store.searchFremdtierColors(pattern, sex, criterion)
-                                   : store.searchJungtierColors(pattern, sex, criterion);
+        hits = target == Stock     ? store.animals().searchStammColors(pattern, sex, criterion)
+               : target == Foreign ? store.animals().searchFremdtierColors(pattern, sex, criterion)
+                                   : store.animals().searchJungtierColors(pattern, sex, criterion);
         break;
     }
     showHits(hits, icon);

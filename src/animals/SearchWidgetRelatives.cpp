@@ -10,6 +10,10 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
 
@@ -31,14 +35,14 @@ constexpr int PupKey = 4, PupStock = 5;
 ABSTAMMUNG_ descent(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    return AnimalKey::isForeign(key) ? store.getFremdtierAbstammungRecord(key)
-                                     : store.getStammAbstammungRecord(key);
+    return AnimalKey::isForeign(key) ? store.foreign().getFremdtierAbstammungRecord(key)
+                                     : store.stock().getStammAbstammungRecord(key);
 }
 
 // The parents of any animal key from the store's "mother§§father" text.
 std::pair<QString, QString> relativesParentsOf(const QString &key)
 {
-    const QString text = ObjectDataStore::instance().getTierElternText(key);
+    const QString text = ObjectDataStore::instance().animals().getTierElternText(key);
     return {text.section(QStringLiteral("§§"), 0, 0).trimmed(), text.section(QStringLiteral("§§"), 1, 1).trimmed()};
 }
 } // namespace
@@ -148,7 +152,7 @@ void SearchWidget::lookForStamm()
     m_ancestors->removeRows(0, m_ancestors->rowCount());
     std::pair<QString, QString> parents;
     if (AnimalKey::isYoung(m_shownId)) {
-        const WURF_ litter = ObjectDataStore::instance().getWurf(AnimalKey::litterOf(m_shownId).trimmed());
+        const WURF_ litter = ObjectDataStore::instance().litters().getWurf(AnimalKey::litterOf(m_shownId).trimmed());
         parents = {litter.mother, litter.father};
     } else {
         parents = relativesParentsOf(m_shownId);

@@ -5,6 +5,7 @@
 #include "HerkunftsDlg.h"
 #include "HtmlLink.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 #include <QTextBrowser>
 #include <QUrl>
@@ -18,7 +19,7 @@ void SearchWidget::openLink(const QUrl &url)
 {
     const HtmlLink link = HtmlLink::from(url);
     if (link.is(QStringLiteral("HK"))) {
-        HerkunftsDlg directory(this, ObjectDataStore::instance().getHerkunftName(link.key), QString());
+        HerkunftsDlg directory(this, ObjectDataStore::instance().addresses().getHerkunftName(link.key), QString());
         if (directory.exec() == QDialog::Accepted && !directory.selectedTierId().trimmed().isEmpty())
             showAnimal(directory.selectedTierId().trimmed());
     } else if (link.is(QStringLiteral("A"))) {

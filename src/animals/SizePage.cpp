@@ -4,6 +4,8 @@
 #include "BodyData.h"
 #include "ObjectDataStore.h"
 #include "RWizard.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
 #include "WholeNumberValidator.h"
 
 #include <QGridLayout>
@@ -60,9 +62,9 @@ void SizePage::initializePage()
     } else {
         ObjectDataStore &store = ObjectDataStore::instance();
         m_litter->setMaxLength(AnyLength); // the store composes the litter's text: shown whole
-        m_litter->setText(AnimalKey::isYoung(young) ? store.getWurfStaerkeText(AnimalKey::litterOf(young))
+        m_litter->setText(AnimalKey::isYoung(young) ? store.litters().getWurfStaerkeText(AnimalKey::litterOf(young))
                                                     : QString());
-        m_defects->setPlainText(store.getBemerkung2(young.simplified() + QLatin1Char('E')));
+        m_defects->setPlainText(store.husbandry().getBemerkung2(young.simplified() + QLatin1Char('E')));
     }
     m_young = young;
 }

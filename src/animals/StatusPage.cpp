@@ -2,6 +2,8 @@
 
 #include "ObjectDataStore.h"
 #include "RWizard.h"
+#include "StoreBreeding.h"
+#include "StoreCages.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -34,7 +36,7 @@ StatusPage::StatusPage(QWidget *parent) : QWizardPage(parent)
     m_group = new QComboBox(this);
     m_group->setObjectName(QStringLiteral("group"));
     m_group->addItem(QString());
-    m_group->addItems(store.getZuchtgruppeNames());
+    m_group->addItems(store.breeding().getZuchtgruppeNames());
     m_group->setEnabled(false);
     m_detail = new QComboBox(this);
     m_detail->setObjectName(QStringLiteral("detail"));
@@ -49,7 +51,7 @@ StatusPage::StatusPage(QWidget *parent) : QWizardPage(parent)
     m_cage = new QComboBox(this);
     m_cage->setObjectName(QStringLiteral("cage"));
     m_cage->addItem(QString());
-    m_cage->addItems(store.getBeckenNames());
+    m_cage->addItems(store.cages().getBeckenNames());
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(help, 0, 0, 1, 4);

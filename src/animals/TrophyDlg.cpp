@@ -4,6 +4,7 @@
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "StorableText.h"
+#include "StoreHusbandry.h"
 #include "TROPHY_.h"
 #include "WriteCheck.h"
 
@@ -90,7 +91,7 @@ TrophyDlg::TrophyDlg(QWidget *parent, const QString &id, const QString &animal)
 
     if (m_id.isEmpty())
         return;
-    const TROPHY_ stored = ObjectDataStore::instance().getTrophy(m_id);
+    const TROPHY_ stored = ObjectDataStore::instance().husbandry().getTrophy(m_id);
     if (stored.date.isValid())
         m_date->setDate(stored.date);
     if (!stored.platz.isEmpty()) {
@@ -148,14 +149,14 @@ void TrophyDlg::ok_pressed()
     result.extra = m_preis->text();
     ObjectDataStore &store = ObjectDataStore::instance();
     if (m_id.isEmpty()) {
-        const QString added = store.addTrophy(result);
+        const QString added = store.husbandry().addTrophy(result);
         if (added.isNull())
             return; // the store has told why; the input stays
         m_id = added.trimmed();
     } else {
         result.id = m_id;
         const WriteCheck check(store);
-        store.modTrophy(result);
+        store.husbandry().modTrophy(result);
         if (!check.ok())
             return;
     }

@@ -8,6 +8,7 @@
 #include "Remarks.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreHusbandry.h"
 #include "TROPHY_.h"
 #include "ThemeIcon.h"
 #include "TrophyDlg.h"
@@ -126,7 +127,7 @@ void TrophyWidget::loadAnimal(const QString &key)
     refreshInfo();
     m_remarks->loadData(m_key);
     m_model->removeRows(0, m_model->rowCount());
-    for (const TROPHY_ &result : ObjectDataStore::instance().getTrophyList(m_key))
+    for (const TROPHY_ &result : ObjectDataStore::instance().husbandry().getTrophyList(m_key))
         m_model->appendRow(rowItems(result));
     const int sorted = m_view->header()->sortIndicatorSection();
     if (sorted >= 0 && sorted < ColumnCount)
@@ -195,7 +196,7 @@ void TrophyWidget::doInput()
     TrophyDlg dialog(this, QString(), m_key);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_model->appendRow(rowItems(ObjectDataStore::instance().getTrophy(dialog.resultId())));
+    m_model->appendRow(rowItems(ObjectDataStore::instance().husbandry().getTrophy(dialog.resultId())));
     m_lastRow = m_model->rowCount() - 1;
 }
 
@@ -211,7 +212,7 @@ void TrophyWidget::modInput()
     TrophyDlg dialog(this, rowId(row), m_key);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    writeRow(row, ObjectDataStore::instance().getTrophy(dialog.resultId()));
+    writeRow(row, ObjectDataStore::instance().husbandry().getTrophy(dialog.resultId()));
     m_lastRow = row;
 }
 
@@ -230,7 +231,7 @@ void TrophyWidget::delListView()
         {tr("&Ja"), tr("&Nein")});
     if (answer != 0)
         return;
-    if (!ObjectDataStore::instance().delTrophy(rowId(row)))
+    if (!ObjectDataStore::instance().husbandry().delTrophy(rowId(row)))
         return; // the store has told why; the row stays as stored
     m_model->removeRow(row);
     m_lastRow = row;
@@ -246,14 +247,14 @@ void TrophyWidget::doAbsLine()
     input.setWindowTitle(tr("Auszeichnungstext..."));
     input.setLabelText(tr("<qt>Bitte geben Sie den Auszeichnungstext für dieses Tier ein, der im Abstammungsnachweis "
                           "erscheinen soll:</qt>"));
-    input.setTextValue(store.getTrophyKomment(awardKey()));
+    input.setTextValue(store.husbandry().getTrophyKomment(awardKey()));
     // A write that failed has been told by the store: the input opens again with the text.
     while (input.exec() == QDialog::Accepted) {
         TROPHY_ award;
         award.tid = awardKey();
         award.komment = input.textValue();
         const WriteCheck check(store);
-        store.setTrophyKomment(award);
+        store.husbandry().setTrophyKomment(award);
         if (check.ok())
             return;
     }

@@ -3,6 +3,7 @@
 #include "ColumnLimit.h"
 #include "ObjectDataStore.h"
 #include "RWizard.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ WoherPage::WoherPage(QWidget *parent) : QWizardPage(parent)
     m_origin->setObjectName(QStringLiteral("origin"));
     m_origin->setEditable(true);
     m_origin->addItem(QString());
-    m_origin->addItems(ObjectDataStore::instance().getHerkunftNames());
+    m_origin->addItems(ObjectDataStore::instance().addresses().getHerkunftNames());
     m_origin->completer()->setCompletionMode(QCompleter::InlineCompletion);
     m_origin->setInsertPolicy(QComboBox::NoInsert);
     // A longer designation would be cut to one that may name another origin.
@@ -81,6 +82,6 @@ int WoherPage::nextId() const
 {
     if (m_own->isChecked())
         return RWizard::MV;
-    return ObjectDataStore::instance().getHerkunftNameLike(m_origin->currentText()).isNull() ? RWizard::Herkunft
+    return ObjectDataStore::instance().addresses().getHerkunftNameLike(m_origin->currentText()).isNull() ? RWizard::Herkunft
                                                                                              : RWizard::Got;
 }

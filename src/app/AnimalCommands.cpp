@@ -8,6 +8,9 @@
 #include "MausMain.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "Litter.h"
 #include "PaarWurfWidget.h"
@@ -18,7 +21,7 @@
 namespace {
 bool isCurrentAnimal(const QString &id)
 {
-    return id.simplified() == ObjectDataStore::instance().getCurrentStammtier().id.simplified();
+    return id.simplified() == ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified();
 }
 } // namespace
 
@@ -30,7 +33,7 @@ void AnimalCommands::selectListRow(const QString &id)
 {
     if (!m_list.setThisCurrent)
         return;
-    const QString name = ObjectDataStore::instance().getCurrentStammtier().name;
+    const QString name = ObjectDataStore::instance().stock().getCurrentStammtier().name;
     if (!m_list.currentName || m_list.currentName() != name)
         m_list.setThisCurrent(id);
 }
@@ -83,7 +86,7 @@ void AnimalCommands::openMausFromDialog(const QString &key)
     if (!AnimalKey::isYoung(key)) {
         m_window.openKunden(key);
     } else {
-        const WURF_ litter = ObjectDataStore::instance().getWurf(AnimalKey::litterOf(key));
+        const WURF_ litter = ObjectDataStore::instance().litters().getWurf(AnimalKey::litterOf(key));
         const QString parent = AnimalKey::isForeign(litter.mother) ? litter.father : litter.mother;
         if (!parent.isEmpty() && !isCurrentAnimal(parent))
             m_window.openKunden(parent);
@@ -145,7 +148,7 @@ void AnimalCommands::reloadKundenByMDW(const QString &id, uint mode)
     }
     m_window.resetAllViews();
     m_window.masterTool()->setSwitcherEnabled(true);
-    if (!ObjectDataStore::instance().hasTierId(id))
+    if (!ObjectDataStore::instance().info().hasTierId(id))
         m_window.setViewsEnabled(false);
     else if (!m_window.viewsEnabled())
         m_window.setViewsEnabled(true);

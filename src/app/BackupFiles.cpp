@@ -8,6 +8,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreInfo.h"
 #include "TableFolders.h"
 
 #include <QDebug>
@@ -178,7 +179,7 @@ void recordBackup()
                                                   Clock::today().toString(QStringLiteral("dd.MM.yyyy")));
     ObjectDataStore &store = ObjectDataStore::instance();
     if (store.isOpen(ObjectDataStore::TableId::Inforp))
-        store.setInfo(infokey::BackupLast, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+        store.info().setInfo(infokey::BackupLast, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
 }
 
 void showFailure(QWidget *parent, const QString &title, const Error &error)

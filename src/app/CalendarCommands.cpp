@@ -6,6 +6,8 @@
 #include "NotizWindow.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "MausMain.h"
 
@@ -31,7 +33,7 @@ void CalendarCommands::kalender(MausMain &window)
 void CalendarCommands::diary(MausMain &window)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString animal = store.getCurrentStammtier().id.trimmed();
+    const QString animal = store.stock().getCurrentStammtier().id.trimmed();
     if (animal.isEmpty() || animal == QLatin1String("nf"))
         return;
     DiaryWidget diary(&window, animal);
@@ -40,7 +42,7 @@ void CalendarCommands::diary(MausMain &window)
     if (!diary.gotoTarget(0).isEmpty())
         window.openMausFromDialog(diary.gotoTarget(0));
     if (!diary.gotoTarget(2).isEmpty()) {
-        const WURF_ litter = store.getWurf(diary.gotoTarget(2));
+        const WURF_ litter = store.litters().getWurf(diary.gotoTarget(2));
         const QString parent = litter.father.trimmed() == animal ? litter.father : litter.mother;
         window.openMausAndTab(parent.trimmed(), diary.gotoTarget(2), MausMain::Litters);
     }

@@ -5,6 +5,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreExport.h"
 
 void DatabaseCommands::restore()
 {
@@ -49,7 +50,7 @@ void DatabaseCommands::doTransform()
            "Konvertierungsdatei überführen?")
             .arg(code),
         {tr("&Ja"), tr("&Nein")}, 0);
-    if (answer != 0 || !ObjectDataStore::instance().writeExternalDatabase())
+    if (answer != 0 || !ObjectDataStore::instance().exports().writeExternalDatabase())
         return;
     MessageBoxes::information(m_parent, tr("Beendet..."),
                               tr("Konvertierungsdatei erfolgreich erstellt.\n\nÖffnen Sie diese Datei jetzt bitte "

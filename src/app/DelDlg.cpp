@@ -4,6 +4,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreStock.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ DelDlg::DelDlg(QWidget *parent)
 
 QString DelDlg::chosenId() const
 {
-    return ObjectDataStore::instance().getStammIdByName(m_names->currentText());
+    return ObjectDataStore::instance().stock().getStammIdByName(m_names->currentText());
 }
 
 void DelDlg::delPressed()

@@ -12,6 +12,9 @@
 #include "ProgressDialog.h"
 #include "STAMMTIER_.h"
 #include "StammField.h"
+#include "StoreForeign.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "TierDeletion.h"
 #include "WriteCheck.h"
 
@@ -63,7 +66,7 @@ bool DeleteCommands::confirmDeletion(const QString &name)
 bool DeleteCommands::dropForeignAncestors(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const ELTERN_ parents = store.getEltern(id);
+    const ELTERN_ parents = store.pedigree().getEltern(id);
     if (!hasParent(parents.mother) && !hasParent(parents.father))
         return true;
     const int wanted = MessageBoxes::information(
@@ -74,7 +77,7 @@ bool DeleteCommands::dropForeignAncestors(const QString &id)
     if (wanted != 0)
         return true;
 
-    const QStringList candidates = store.getFremdeVorfahren(id);
+    const QStringList candidates = store.pedigree().getFremdeVorfahren(id);
     if (candidates.isEmpty()) {
         MessageBoxes::information(&m_window, tr("Nichts..."),
                                   tr("Es konnten keine überflüssigen Fremdzuchttiere gefunden werden!"));
@@ -82,7 +85,7 @@ bool DeleteCommands::dropForeignAncestors(const QString &id)
     }
     QString text = tr("Folgende Fremdzuchttiere werden gelöscht:\n\n");
     for (int i = 0; i < candidates.size(); ++i) {
-        const FREMDTIER_ ancestor = store.getFremdtier(candidates[i]);
+        const FREMDTIER_ ancestor = store.foreign().getFremdtier(candidates[i]);
         text += tr("%1. %2, %3 - %4\n")
                     .arg(QString::number(i + 1), ancestor.name, ancestor.clanName, ancestor.birthText);
     }
@@ -93,7 +96,7 @@ bool DeleteCommands::dropForeignAncestors(const QString &id)
         // A deletion that failed has been told by the store: the animal's own deletion stops too.
         const WriteCheck check(store);
         for (const QString &key : candidates) {
-            store.delFremdtier(key);
+            store.foreign().delFremdtier(key);
             if (!check.ok())
                 return false;
         }
@@ -113,14 +116,14 @@ void DeleteCommands::deleteKunden(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     // The list's IDs carry the blank padding of the table, the current one may not.
-    if (id.trimmed() == store.getCurrentStammtier().id.trimmed() && !id.trimmed().isEmpty()) {
+    if (id.trimmed() == store.stock().getCurrentStammtier().id.trimmed() && !id.trimmed().isEmpty()) {
         deleteCurrentAnimal();
         return;
     }
     // The pages are blanked afterwards: the shown animal's edits are asked about first, as before opening another.
     if (m_window.keepsUnsavedEdits())
         return;
-    const STAMMTIER_ animal = store.getStammtier(id);
+    const STAMMTIER_ animal = store.stock().getStammtier(id);
     if (!confirmDeletion(animal.name))
         return;
     Progress progress = showProgress(&m_window);
@@ -146,7 +149,7 @@ void DeleteCommands::deleteKunden()
 void DeleteCommands::deleteCurrentAnimal()
 {
     // A copy: the deletion empties the store's current animal.
-    const STAMMTIER_ animal = ObjectDataStore::instance().getCurrentStammtier();
+    const STAMMTIER_ animal = ObjectDataStore::instance().stock().getCurrentStammtier();
     if (!confirmDeletion(animal.name))
         return;
     Progress progress = showProgress(&m_window);
@@ -168,23 +171,23 @@ void DeleteCommands::deleteMausDlg()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = chooser.chosenId();
-    const QString name = store.getStammField(id, StammField::Name);
+    const QString name = store.stock().getStammField(id, StammField::Name);
     if (!confirmDeletion(name))
         return;
     Progress progress = showProgress(&m_window);
-    const QString currentId = store.getCurrentStammtier().id;
-    const bool male = TierDeletion::isMale(store.getStammField(id, StammField::Sex), true);
+    const QString currentId = store.stock().getCurrentStammtier().id;
+    const bool male = TierDeletion::isMale(store.stock().getStammField(id, StammField::Sex), true);
     if (!dropForeignAncestors(id))
         return;
     TierDeletion deletion(id, male, progress.get());
-    if (!deletion.run(store.getStammField(id, StammField::Wid), name, false))
+    if (!deletion.run(store.stock().getStammField(id, StammField::Wid), name, false))
         return;
     const bool wasCurrent = id.trimmed() == currentId.trimmed();
     if (wasCurrent) {
         blankViewsAfterDeletion();
     } else if (!currentId.trimmed().isEmpty()) {
         // The store forgets its current animal on every deletion; the pages still show this one.
-        store.loadCurrentStammtier(currentId);
-        store.loadCurrentStammColor(currentId);
+        store.stock().loadCurrentStammtier(currentId);
+        store.stock().loadCurrentStammColor(currentId);
     }
 }

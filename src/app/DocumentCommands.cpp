@@ -4,12 +4,13 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StaKaWidget.h"
+#include "StoreStock.h"
 
 namespace DocumentCommands {
 
 void deckBlatt(QWidget *parent)
 {
-    const QString key = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+    const QString key = ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed();
     if (key.isEmpty())
         return;
     CoverWidget dialog(parent, key, false);

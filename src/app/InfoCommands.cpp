@@ -8,6 +8,8 @@
 #include "MausMain.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 #include "SupportAddress.h"
 #include "SystemInfo.h"
 
@@ -91,10 +93,10 @@ void InfoCommands::infoStatus()
 void InfoCommands::infotainment()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString lastBackup = store.getInfo(infokey::BackupLast);
+    const QString lastBackup = store.info().getInfo(infokey::BackupLast);
     QString text = QStringLiteral("<h2>%1</h2><hr><table border=\"0\" width=\"100%\" cellpadding=\"2\">")
                        .arg(tr("Datenbank-Informationen:"));
-    text += infoRow(QStringLiteral("#FFFF97"), tr("Stammtiere:"), QString::number(store.countStammtiere()));
+    text += infoRow(QStringLiteral("#FFFF97"), tr("Stammtiere:"), QString::number(store.stock().countStammtiere()));
     text += infoRow(QStringLiteral("#FFFFB3"), tr("Fremdzuchttiere:"),
                     QString::number(store.countRecords(ObjectDataStore::TableId::Genealani)));
     text += infoRow(QStringLiteral("#FFFFB3"), tr("Jungtiere:"),
@@ -106,9 +108,9 @@ void InfoCommands::infotainment()
                 .arg(backupAgeText(lastBackup));
     text += RuleRow;
     text += infoRow(QStringLiteral("#E0E0E0"), tr("Letzte Neueingabe:"),
-                    store.getInfo(infokey::LastNew).toHtmlEscaped());
+                    store.info().getInfo(infokey::LastNew).toHtmlEscaped());
     text += infoRow(QStringLiteral("#E0E0E0"), tr("Letzte Stammsatzänderung:"),
-                    store.getInfo(infokey::LastMod).toHtmlEscaped());
+                    store.info().getInfo(infokey::LastMod).toHtmlEscaped());
     text += QStringLiteral("</table>");
     showAbout(m_parent, tr("DB-Informationen"), text);
 }

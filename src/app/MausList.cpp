@@ -15,6 +15,7 @@
 #include "SpecialTreeView.h"
 #include "StammListRow.h"
 #include "StatusIcons.h"
+#include "StoreStock.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -99,7 +100,7 @@ void MausList::reloadRows()
 {
     readRows();
     fillList();
-    const QString current = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+    const QString current = ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed();
     if (!current.isEmpty())
         setThisCurrent(current);
 }

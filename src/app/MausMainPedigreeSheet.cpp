@@ -5,12 +5,13 @@
 #include "ObjectDataStore.h"
 #include "PreBaumWidget.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 #include <memory>
 
 void MausMain::printPedigreeSheet()
 {
-    const QString id = ObjectDataStore::instance().getCurrentStammtier().id;
+    const QString id = ObjectDataStore::instance().stock().getCurrentStammtier().id;
     if (id.isEmpty())
         return;
     auto preview = std::make_unique<PreBaumWidget>(this, id);
@@ -19,7 +20,7 @@ void MausMain::printPedigreeSheet()
 
 void MausMain::htmlStammbaum()
 {
-    const QString id = ObjectDataStore::instance().getCurrentStammtier().id;
+    const QString id = ObjectDataStore::instance().stock().getCurrentStammtier().id;
     if (id.isEmpty())
         return;
     auto dialog = std::make_unique<HTMLBaumWidget>(this, id);

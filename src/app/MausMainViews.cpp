@@ -9,6 +9,8 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "STAMMTIER_.h"
+#include "StoreAnimals.h"
+#include "StoreStock.h"
 #include "WaitCursor.h"
 
 #include <QCoreApplication>
@@ -33,7 +35,7 @@ void MausMain::changeMasterView(int view)
 
 void MausMain::loadCurrentView()
 {
-    const QString id = ObjectDataStore::instance().getCurrentStammtier().id;
+    const QString id = ObjectDataStore::instance().stock().getCurrentStammtier().id;
     if (id.isEmpty())
         return;
     const int view = m_control->currentView();
@@ -50,10 +52,10 @@ bool MausMain::openInCurrentView(const QString &key)
     m_control->setCurrentAnimal(key);
     resetAllViews();
     ObjectDataStore &store = ObjectDataStore::instance();
-    store.loadCurrentStammtier(key);
+    store.stock().loadCurrentStammtier(key);
     const int view = m_control->currentView();
     if (m_pages[view].load)
-        m_pages[view].load(view == Litters ? store.getCurrentStammtier().id : key);
+        m_pages[view].load(view == Litters ? store.stock().getCurrentStammtier().id : key);
     m_control->setLoaded(view);
     return true;
 }
@@ -95,7 +97,7 @@ bool MausMain::baseDataHasAnimal(bool loaded) const
 
 void MausMain::showCurrentAnimalTitle()
 {
-    setWindowTitle(windowTitleFor(ObjectDataStore::instance().getCurrentStammtier().name));
+    setWindowTitle(windowTitleFor(ObjectDataStore::instance().stock().getCurrentStammtier().name));
 }
 
 // The title names the current animal as stored, also after another window renamed it.
@@ -111,10 +113,10 @@ void MausMain::reopenLastAnimal()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = ProgramSettings::instance().readSystemString(SettingId::Nager);
-    if (!key.isEmpty() && !store.getTierName(key).isNull()) {
+    if (!key.isEmpty() && !store.animals().getTierName(key).isNull()) {
         m_control->setCurrentAnimal(key);
         resetAllViews();
-        const bool loaded = store.loadCurrentStammtier(key);
+        const bool loaded = store.stock().loadCurrentStammtier(key);
         loadCurrentView();
         if (baseDataHasAnimal(loaded)) {
             showCurrentAnimalTitle();

@@ -6,6 +6,7 @@
 #include "StoreColumns.h"
 #include "ProgramSettings.h"
 #include "SexWords.h"
+#include "StoreLitters.h"
 #include "StringTables.h"
 
 #include <QMap>
@@ -133,7 +134,7 @@ QString rowsOfLitterSizes()
     ObjectDataStore &store = ObjectDataStore::instance();
     QList<int> counts(29, 0);
     for (const QStringList &r : store.readColumns(Table::Litter, {col::ID})) {
-        const int size = store.countJungtiere(r[0]);
+        const int size = store.litters().countJungtiere(r[0]);
         if (size >= counts.size())
             counts.resize(size + 1, 0);
         ++counts[size];
@@ -189,7 +190,7 @@ QStringList birthWeightClassRows()
             gramsByKey.insert(key, w[1].trimmed().toInt());
     }
     QList<int> grams;
-    for (const QString &entry : store.getJungtierEx1List()) {
+    for (const QString &entry : store.litters().getJungtierEx1List()) {
         const QString ex1 = entry.section(QStringLiteral("$$$"), 0, 0);
         const QString tid = entry.section(QStringLiteral("$$$"), 1);
         grams.append(gramsByKey.value((tid.trimmed() + ex1).trimmed(), 0));

@@ -6,6 +6,8 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
 #include "StoreTransaction.h"
 #include "StringTables.h"
 
@@ -93,8 +95,8 @@ void MyDlg::load()
     const ProgramSettings &settings = ProgramSettings::instance();
     for (size_t i = 0; i < ownerKeys.size(); ++i)
         m_owner[i]->setText(settings.readOwnerString(ownerKeys[i]));
-    m_breedingName->setText(store.getInfo(breedingNameKey()));
-    const HERKUNFT_ own = store.getHerkunftByName(MyBreeding);
+    m_breedingName->setText(store.info().getInfo(breedingNameKey()));
+    const HERKUNFT_ own = store.addresses().getHerkunftByName(MyBreeding);
     m_contact[BusinessPhone]->setText(own.teld);
     m_contact[PrivatePhone]->setText(own.telp);
     m_contact[Fax]->setText(own.fax);
@@ -138,9 +140,9 @@ bool MyDlg::modPartner()
         for (size_t i = 0; i < ownerKeys.size(); ++i)
             settings.writeSystemString(ownerKeys[i], owner.at(qsizetype(i)));
     });
-    store.setInfo(breedingNameKey(), m_breedingName->text());
+    store.info().setInfo(breedingNameKey(), m_breedingName->text());
     HERKUNFT_ own;
-    own.id = store.getHerkunftIdByName(MyBreeding);
+    own.id = store.addresses().getHerkunftIdByName(MyBreeding);
     own.ort = m_owner[Town]->text();
     own.teld = m_contact[BusinessPhone]->text();
     own.telp = m_contact[PrivatePhone]->text();
@@ -148,7 +150,7 @@ bool MyDlg::modPartner()
     own.mail = m_contact[Mail]->text();
     own.http = m_contact[Web]->text();
     if (!own.id.isNull())
-        store.modHerkunftContacts(own);
+        store.addresses().modHerkunftContacts(own);
     if (!transaction.commit())
         return false;
     m_modified = false;

@@ -7,6 +7,7 @@
 #include "PrintedReport.h"
 #include "STAMMTIER_.h"
 #include "SheetCatalogue.h"
+#include "StoreStock.h"
 #include "VerpaaWurfParser.h"
 #include "WaitCursor.h"
 
@@ -55,7 +56,7 @@ void ReportCommands::ausgabeDatenblatter(int number)
 // Without a current animal there is no sheet to show.
 void ReportCommands::ausgabeStamm(int number)
 {
-    const QString id = ObjectDataStore::instance().getCurrentStammtier().id.simplified();
+    const QString id = ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified();
     if (id.isEmpty() || number < 0 || number > 1)
         return;
     WaitCursor wait;
@@ -65,7 +66,7 @@ void ReportCommands::ausgabeStamm(int number)
 
 void ReportCommands::abstammungsnachweis()
 {
-    const QString id = ObjectDataStore::instance().getCurrentStammtier().id.simplified();
+    const QString id = ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified();
     if (id.isEmpty())
         return;
     NachweisWidget certificate(m_parent, id, false);

@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RestoreSwap.h"
+#include "StoreStock.h"
 #include "SystemInfo.h"
 
 #include <QCoreApplication>
@@ -87,8 +88,8 @@ Result<void> restoreTables(const std::function<Result<void>(const QString &stagi
     if (hooks.clearAnimal)
         hooks.clearAnimal();
     ObjectDataStore &store = ObjectDataStore::instance();
-    store.clearCurrentStammtier();
-    store.clearCurrentStammColor();
+    store.stock().clearCurrentStammtier();
+    store.stock().clearCurrentStammColor();
     if (!store.closeDatabase())
         return Error::io(RestoreTexts::tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherungskopie wurde nicht "
                                    "eingespielt."));

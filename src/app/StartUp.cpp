@@ -17,6 +17,7 @@
 #include "ProgramSettings.h"
 #include "SMessageBox.h"
 #include "SettingIds.h"
+#include "StoreInfo.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -228,7 +229,7 @@ void StartUp::openStore()
 {
     m_busy = openDataStore();
     if (m_backupMade)
-        ObjectDataStore::instance().setInfo(infokey::BackupLast,
+        ObjectDataStore::instance().info().setInfo(infokey::BackupLast,
                                             Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
     if (m_steps.copyToSafety)
         m_steps.copyToSafety(installPath() + QLatin1Char('/'));

@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ShowChart.h"
+#include "StoreStock.h"
 #include "WaitCursor.h"
 
 
@@ -13,7 +14,7 @@ namespace {
 
 bool haveStockData(QWidget *parent)
 {
-    if (ObjectDataStore::instance().countStammtiere() != 0)
+    if (ObjectDataStore::instance().stock().countStammtiere() != 0)
         return true;
     MessageBoxes::information(parent, StatisticsCommands::tr("Ohhh..."),
                               StatisticsCommands::tr("Keine Stammdaten vorhanden!"));

@@ -2,6 +2,11 @@
 
 #include "ObjectDataStore.h"
 #include "ProgressDialog.h"
+#include "StoreBreeding.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
 
@@ -34,7 +39,7 @@ bool TierDeletion::unlinkYoung(const QString &youngKey, const QString &name)
     if (youngKey.trimmed().isEmpty())
         return true;
     const WriteCheck check;
-    ObjectDataStore::instance().setJungtierStamm(youngKey, QString(), name);
+    ObjectDataStore::instance().litters().setJungtierStamm(youngKey, QString(), name);
     return check.ok();
 }
 
@@ -42,13 +47,13 @@ bool TierDeletion::deleteDependants()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QList<std::function<void()>> steps{
-        [&] { store.delBemerkung(m_id); },
-        [&] { store.delAbgabe(m_id); },
-        [&] { store.delTod(m_id); },
-        [&] { store.delWurfeOfStamm(m_id); },
-        [&] { store.delZuchtpaareOfTier(m_id, m_male); },
-        [&] { store.delKrankheitenOfTier(m_id); },
-        [&] { store.delWaagenOfTier(m_id); },
+        [&] { store.husbandry().delBemerkung(m_id); },
+        [&] { store.sales().delAbgabe(m_id); },
+        [&] { store.sales().delTod(m_id); },
+        [&] { store.litters().delWurfeOfStamm(m_id); },
+        [&] { store.breeding().delZuchtpaareOfTier(m_id, m_male); },
+        [&] { store.husbandry().delKrankheitenOfTier(m_id); },
+        [&] { store.husbandry().delWaagenOfTier(m_id); },
     };
     const WriteCheck check(store);
     for (int step = 0; step < steps.size(); ++step) {
@@ -65,16 +70,16 @@ bool TierDeletion::deleteAnimal(bool current)
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
     if (current)
-        store.delCurrentStammtier();
+        store.stock().delCurrentStammtier();
     else
-        store.delStammtier(m_id);
+        store.stock().delStammtier(m_id);
     if (!check.ok())
         return false;
     stepDone(8);
     if (m_male)
-        store.reloadMaennchenLists();
+        store.stock().reloadMaennchenLists();
     else
-        store.reloadWeibchenLists();
+        store.stock().reloadWeibchenLists();
     stepDone(9);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "SettingIds.h"
 #include "ShowChart.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 #include "TransDlg.h"
 
 #include <array>
@@ -40,7 +41,7 @@ void ToolCommands::setOptions()
     // The currency and cooking options reach the status panel once it is built.
     for (size_t i = 0; i < reloading.size(); ++i) {
         if (settings.readString(reloading[i]) != before[i]) {
-            m_window.reloadKundenByMDW(ObjectDataStore::instance().getCurrentStammtier().id, 0);
+            m_window.reloadKundenByMDW(ObjectDataStore::instance().stock().getCurrentStammtier().id, 0);
             return;
         }
     }
@@ -84,5 +85,5 @@ void ToolCommands::openDiagramm()
 
 void ToolCommands::stammbaumDeLuxe()
 {
-    CompanionProcesses::startTreeProgram(ObjectDataStore::instance().getCurrentStammtier().id);
+    CompanionProcesses::startTreeProgram(ObjectDataStore::instance().stock().getCurrentStammtier().id);
 }

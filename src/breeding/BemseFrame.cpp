@@ -6,6 +6,8 @@
 #include "ObjectDataStore.h"
 #include "PhoMoDialog.h"
 #include "PixLabel.h"
+#include "StoreExport.h"
+#include "StoreLitters.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WURFTEXT_.h"
@@ -23,7 +25,7 @@ BemseFrame::BemseFrame(QWidget *parent, const QString &youngId, const QString &n
     setFixedSize(350, 150);
     setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     ObjectDataStore &store = ObjectDataStore::instance();
-    const JUNGTIER_ young = m_youngId.isEmpty() ? JUNGTIER_() : store.getJungtier(m_youngId);
+    const JUNGTIER_ young = m_youngId.isEmpty() ? JUNGTIER_() : store.litters().getJungtier(m_youngId);
     m_caption = new QLabel(this);
     m_caption->setText(fillTemplate(tr("<qt>ID: <b>%1</b>%2:<br>%3<br>%4"),
                                     {m_number.toHtmlEscaped(), fillTemplate(tr(", %1"), {young.name}).toHtmlEscaped(),
@@ -46,7 +48,7 @@ BemseFrame::BemseFrame(QWidget *parent, const QString &youngId, const QString &n
     grid->setRowStretch(1, 20);
 
     if (!m_youngId.isEmpty()) {
-        const WURFTEXT_ text = store.getWurfTextRaw(m_youngId);
+        const WURFTEXT_ text = store.exports().getWurfTextRaw(m_youngId);
         m_photoPath = text.picture;
         m_remark->setPlainText(text.remark);
     }

@@ -6,6 +6,8 @@
 #include "ObjectDataStore.h"
 #include "PhoMoDialog.h"
 #include "PixLabel.h"
+#include "StoreExport.h"
+#include "StoreLitters.h"
 #include "ThemeIcon.h"
 #include "WURFTEXT_.h"
 
@@ -50,7 +52,7 @@ BemseWidget::BemseWidget(QWidget *parent, const QString &litterId)
     m_photo->setToolTip(tr("Klick mich an um ein Vollbild anzuzeigen!"));
     if (!m_litterId.isEmpty()) {
         // The picture as stored (a bare file name); the label finds it in the picture folder.
-        const WURFTEXT_ text = store.getWurfTextRaw(m_litterId);
+        const WURFTEXT_ text = store.exports().getWurfTextRaw(m_litterId);
         m_remark->setPlainText(text.remark);
         m_photoPath = text.picture;
     }
@@ -59,8 +61,8 @@ BemseWidget::BemseWidget(QWidget *parent, const QString &litterId)
     else
         m_photo->setPixPath(m_photoPath);
     if (!m_litterId.isEmpty()) {
-        m_youngIds = store.getJungtierIds(m_litterId);
-        m_numbers = store.getJungtierNummern(m_litterId);
+        m_youngIds = store.litters().getJungtierIds(m_litterId);
+        m_numbers = store.litters().getJungtierNummern(m_litterId);
     }
 
     auto *layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreBreeding.h"
 #include "ThemeIcon.h"
 
 #include <QComboBox>
@@ -83,7 +84,7 @@ void DDPaint::setWeibchen(const QString &animalKey)
     m_female = animalKey;
     m_dates = emptyDates();
     m_combo->clear();
-    m_combo->addItems(ObjectDataStore::instance().getZuchtpaarDates(animalKey));
+    m_combo->addItems(ObjectDataStore::instance().breeding().getZuchtpaarDates(animalKey));
     if (!m_combo->currentText().isEmpty())
         setNewDeckDate(m_combo->currentText());
     else

@@ -6,6 +6,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -55,7 +56,7 @@ DeckDateDlg::DeckDateDlg(QWidget *parent, bool free, const QString &dateText)
 
     if (free) {
         if (!m_females->currentText().isEmpty()) {
-            m_paint->setWeibchen(store.getStammIdByName(m_females->currentText()));
+            m_paint->setWeibchen(store.stock().getStammIdByName(m_females->currentText()));
         } else {
             m_start = Clock::today();
             m_paint->setDeckDate(m_start, false);
@@ -79,7 +80,7 @@ void DeckDateDlg::setNewWeibchen(const QString &name)
 {
     if (name.isEmpty())
         return;
-    const QString key = ObjectDataStore::instance().getStammIdByName(name);
+    const QString key = ObjectDataStore::instance().stock().getStammIdByName(name);
     if (!key.isEmpty())
         m_paint->setWeibchen(key);
 }

@@ -13,6 +13,9 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ShowChart.h"
+#include "StoreAnimals.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
 #include "TableWidget.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -192,23 +195,23 @@ int JungWaageWidget::rowOfNumber(const QString &number) const
 void JungWaageWidget::loadWeights()
 {
     m_loading = true;
-    m_litterDate = userDateToDayString(ObjectDataStore::instance().getWurf(m_litterId).dateText);
-    const QStringList youngIds = ObjectDataStore::instance().getJungtierIds(m_litterId);
-    m_allDates = ObjectDataStore::instance().getJungWaageDaten(m_litterId).dates;
+    m_litterDate = userDateToDayString(ObjectDataStore::instance().litters().getWurf(m_litterId).dateText);
+    const QStringList youngIds = ObjectDataStore::instance().litters().getJungtierIds(m_litterId);
+    m_allDates = ObjectDataStore::instance().husbandry().getJungWaageDaten(m_litterId).dates;
     m_table->clear();
     m_table->setRowCount(youngIds.size());
     m_table->setColumnCount(m_allDates.size());
     m_table->setHorizontalHeaderLabels(m_allDates);
     for (int row = 0; row < youngIds.size(); ++row) {
         const QString youngId = youngIds[row].simplified();
-        const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(youngId);
+        const JUNGTIER_ young = ObjectDataStore::instance().litters().getJungtier(youngId);
         const QString number = AnimalKey::youngNumber(youngId);
         auto *header = new QTableWidgetItem(LitterIcons::status(YoungStatus::Available), headerText(number, young.name));
         header->setData(Qt::UserRole, number);
         m_table->setVerticalHeaderItem(row, header);
         for (int column = 0; column < m_allDates.size(); ++column) {
             const QString day = m_allDates[column];
-            const JUNGWAAGE_ weight = ObjectDataStore::instance().getJungWaage(JUNGWAAGE_::keyOf(youngId, day));
+            const JUNGWAAGE_ weight = ObjectDataStore::instance().husbandry().getJungWaage(JUNGWAAGE_::keyOf(youngId, day));
             int mark = NoMark;
             if (day == m_litterDate)
                 mark = BirthMark;
@@ -545,11 +548,11 @@ QString JungWaageWidget::chartText() const
 {
     if (m_table->columnCount() <= 1 || m_table->rowCount() == 0)
         return QString();
-    const WURF_ litter = ObjectDataStore::instance().getWurf(m_litterId);
+    const WURF_ litter = ObjectDataStore::instance().litters().getWurf(m_litterId);
     const QDate today = Clock::today();
     QString text = fillTemplate(tr("Title: Gewichtsentwicklung der Jungtiere\nSubTitle: im Wurf von %1 und %2 vom "
                                    "%3\nFooter: Datum: %4.%5.%6\n"),
-                                {ObjectDataStore::instance().getTierName(litter.mother), ObjectDataStore::instance().getTierName(litter.father),
+                                {ObjectDataStore::instance().animals().getTierName(litter.mother), ObjectDataStore::instance().animals().getTierName(litter.father),
                                  litter.dateText, QString::number(today.day()), QString::number(today.month()),
                                  QString::number(today.year())});
     text += tr("Datum/Gramm") + QLatin1Char('\t');

@@ -7,6 +7,7 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreSales.h"
 #include "ThemeIcon.h"
 #include "LitterSheets.h"
 #include "YoungExport.h"
@@ -277,7 +278,7 @@ void Litter::popTheContextMenu(const QPoint &point)
     const int code = current.siblingAtColumn(CodeColumn).data().toString().toInt();
     const bool hasBuyer = !current.siblingAtColumn(BuyerColumn).data().toString().simplified().isEmpty();
     const bool hasTakeBack =
-        code >= YoungStatus::Available && ObjectDataStore::instance().hasRuecknahmeOfTier(key);
+        code >= YoungStatus::Available && ObjectDataStore::instance().sales().hasRuecknahmeOfTier(key);
     m_menuState = LitterMenuState::forRow(code, hasTakeBack, hasBuyer);
     enableSaleDialogs();
 

@@ -6,6 +6,9 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "WriteCheck.h"
 #include "ZUCHTPAAR_.h"
@@ -38,7 +41,7 @@ void Litter::delLitter()
 
     ObjectDataStore &store = ObjectDataStore::instance();
     LitterDeletion::Entries entries = LitterDeletion::Entries::None;
-    if (store.hasZuchtpaarForWurf(litterId)) {
+    if (store.breeding().hasZuchtpaarForWurf(litterId)) {
         const int answer = MessageBoxes::information(this, tr("Verpaarungseintrag?"),
                                                      tr("Soll der zugehörige Verpaarungseintrag gelöscht werden?"),
                                                      {tr("&Ja, löschen"), tr("&Nein, weiter")});
@@ -46,7 +49,7 @@ void Litter::delLitter()
         entries = answer == 0 ? LitterDeletion::Entries::Delete : LitterDeletion::Entries::Unlink;
     }
     // A failed write has been told by the store: nothing is deleted and the tree stays.
-    if (!LitterDeletion::run(litterId, entries, store.getCurrentStammtier().id, !m_isFemale))
+    if (!LitterDeletion::run(litterId, entries, store.stock().getCurrentStammtier().id, !m_isFemale))
         return;
 
     QStandardItem *litterItem = m_model->itemFromIndex(top.siblingAtColumn(WurfColumn));
@@ -62,9 +65,9 @@ void Litter::showNewLitter(const QString &litterId)
     const QString id = litterId.simplified();
     if (id.isEmpty()) // a litter that could not be stored leaves nothing to show or link
         return;
-    const WURF_ litter = ObjectDataStore::instance().getWurf(id);
+    const WURF_ litter = ObjectDataStore::instance().litters().getWurf(id);
     QStandardItem *litterItem = appendLitterRow(litter, id, false);
-    if (ObjectDataStore::instance().getJungtierIds(id).isEmpty())
+    if (ObjectDataStore::instance().litters().getJungtierIds(id).isEmpty())
         m_model->item(litterItem->row(), SexColumn)->setText(QString());
     m_view->expand(litterItem->index());
     linkToMatingEntry(litter, id);
@@ -77,14 +80,14 @@ void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
     entry.female = litter.mother;
     entry.wurf = litterId;
     entry.remark = QStringLiteral("");
-    const QString entryId = ObjectDataStore::instance().addZuchtpaar(entry);
+    const QString entryId = ObjectDataStore::instance().breeding().addZuchtpaar(entry);
     if (!entryId.isEmpty()) // the store has told the user why not
         emit newVerpaarungsEintrag(entryId);
 }
 
 void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
 {
-    const QList<ZUCHTPAAR_> candidates = ObjectDataStore::instance().getZuchtpaareForWurf(litter);
+    const QList<ZUCHTPAAR_> candidates = ObjectDataStore::instance().breeding().getZuchtpaareForWurf(litter);
     if (candidates.isEmpty()) {
         const int answer = MessageBoxes::information(this, tr("Kein Zuchteintrag"),
                                                      tr("Es wurde kein passender Zuchteintrag gefunden,\nsoll ein "
@@ -109,7 +112,7 @@ void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
             {tr("&Verknüpfen"), tr("&Nein, weiter")});
         if (answer == 0) {
             const WriteCheck check;
-            ObjectDataStore::instance().setZuchtpaarWurf(candidate.id, litterId);
+            ObjectDataStore::instance().breeding().setZuchtpaarWurf(candidate.id, litterId);
             if (check.ok())
                 emit setCurrentVerpaarungsEintrag(QString(), true);
         }

@@ -2,6 +2,7 @@
 
 #include "LitterTally.h"
 #include "ObjectDataStore.h"
+#include "StoreLitters.h"
 #include "TemplateText.h"
 
 #include <QList>
@@ -33,7 +34,7 @@ QString LitterChartText::litterSizes(const QString &animalName, const QStringLis
     // One counter per size up to the largest litter, however large it is.
     QList<int> counters(21, 0);
     for (const QString &litter : litterIds) {
-        const int size = ObjectDataStore::instance().countJungtiere(litter);
+        const int size = ObjectDataStore::instance().litters().countJungtiere(litter);
         if (size >= counters.size())
             counters.resize(size + 1, 0);
         ++counters[size];

@@ -12,6 +12,7 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "StammField.h"
+#include "StoreStock.h"
 #include "YoungGenetics.h"
 
 LitterChecks::LitterChecks(QWidget *dialog, DateEdit *litterDate, const QString &partnerText)
@@ -29,8 +30,8 @@ bool LitterChecks::dateControl()
 QString LitterChecks::partnerBirth() const
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString stock = store.getStammIdByName(m_partnerText);
-    return stock.isEmpty() ? QString() : store.getStammField(stock, StammField::Birth).simplified();
+    const QString stock = store.stock().getStammIdByName(m_partnerText);
+    return stock.isEmpty() ? QString() : store.stock().getStammField(stock, StammField::Birth).simplified();
 }
 
 bool LitterChecks::litterDate() const
@@ -47,7 +48,7 @@ bool LitterChecks::litterDate() const
         default: return false;
         }
     };
-    const QString ownBirth = ObjectDataStore::instance().getCurrentStammtier().birthText.simplified();
+    const QString ownBirth = ObjectDataStore::instance().stock().getCurrentStammtier().birthText.simplified();
     const QString partner = partnerBirth();
     if (!isDateNotInFuture(day)) {
         confirmation.addFutureDate(tr("Das Geburtsdatum"), m_date);
@@ -73,7 +74,7 @@ bool LitterChecks::youngDate(DateEdit *field, const QString &description, const 
         confirmation.addFutureDate(description, field);
     } else {
         const QStringList births{m_date->dateText(),
-                                 ObjectDataStore::instance().getCurrentStammtier().birthText.simplified(),
+                                 ObjectDataStore::instance().stock().getCurrentStammtier().birthText.simplified(),
                                  partnerBirth()};
         for (int at = 0; at < births.size(); ++at) {
             if (isValidDateText(births[at]) && !isDateNotBefore(day, births[at])) {
@@ -135,7 +136,7 @@ bool LitterChecks::youngGenes(const QString &partner, COLORDATA_ &colour, bool c
         return true;
     COLORDATA_ young = colour;
     const YoungGenetics::Check result = YoungGenetics::checkGenes(
-        m_dialog, ObjectDataStore::instance().getCurrentStammtier().id.simplified(), partner, young);
+        m_dialog, ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified(), partner, young);
     if (result.currentColourWritten)
         currentAnimalChanged = true;
     if (!result.passed)

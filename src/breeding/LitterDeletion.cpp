@@ -1,6 +1,8 @@
 #include "LitterDeletion.h"
 
 #include "ObjectDataStore.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
 #include "StoreTransaction.h"
 
 bool LitterDeletion::run(const QString &litterId, Entries entries, const QString &animalId, bool male)
@@ -8,9 +10,9 @@ bool LitterDeletion::run(const QString &litterId, Entries entries, const QString
     ObjectDataStore &store = ObjectDataStore::instance();
     StoreTransaction transaction(store);
     if (entries == Entries::Delete)
-        store.delZuchtpaareOfWurf(litterId);
+        store.breeding().delZuchtpaareOfWurf(litterId);
     else if (entries == Entries::Unlink)
-        store.clearZuchtpaarWurf(animalId, male, litterId);
-    store.delWurf(litterId);
+        store.breeding().clearZuchtpaarWurf(animalId, male, litterId);
+    store.litters().delWurf(litterId);
     return transaction.commit();
 }

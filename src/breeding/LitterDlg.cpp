@@ -15,6 +15,10 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WURFTEXT_.h"
@@ -46,7 +50,7 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     : QDialog(parent)
     , m_litterId(litterId.simplified())
 {
-    const STAMMTIER_ &current = ObjectDataStore::instance().getCurrentStammtier();
+    const STAMMTIER_ &current = ObjectDataStore::instance().stock().getCurrentStammtier();
     m_isFemale = current.sex.simplified().startsWith(tr("w"));
 
     m_tabs = new QTabWidget(this);
@@ -193,23 +197,23 @@ void LitterDlg::loadWurf(const QString &youngId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString wantedYoung = youngId.simplified();
-    const WURF_ litter = store.getWurf(m_litterId);
-    const QStringList youngIds = store.getJungtierIds(m_litterId);
+    const WURF_ litter = store.litters().getWurf(m_litterId);
+    const QStringList youngIds = store.litters().getJungtierIds(m_litterId);
     m_loading = true;
 
     setWindowTitle(fillTemplate(tr("Wurf vom %1"), {litter.dateText}));
     m_date->setDateText(litter.dateText);
     m_loadedDate = litter.dateText;
     m_size->setValue(static_cast<int>(youngIds.size()));
-    m_designation->setText(store.getWurfText(m_litterId).bez);
+    m_designation->setText(store.litters().getWurfText(m_litterId).bez);
 
     const QString partner = (m_isFemale ? litter.father : litter.mother).simplified();
     QString partnerText;
     if (AnimalKey::isForeign(partner)) {
         setStammOldie();
-        partnerText = store.getFremdtierListText(partner);
+        partnerText = store.foreign().getFremdtierListText(partner);
     } else if (!partner.isEmpty()) {
-        partnerText = store.getTierName(partner);
+        partnerText = store.animals().getTierName(partner);
     }
     if (!partnerText.isEmpty()) {
         m_partner->addItem(partnerText);
@@ -285,7 +289,7 @@ void LitterDlg::setStammOldie()
         fillPartnerList(stockPartners());
         m_stockForeign->setText(QStringLiteral("S"));
     } else {
-        fillPartnerList(m_isFemale ? store.getFremdtierMaennchenTexts() : store.getFremdtierWeibchenTexts());
+        fillPartnerList(m_isFemale ? store.foreign().getFremdtierMaennchenTexts() : store.foreign().getFremdtierWeibchenTexts());
         m_stockForeign->setText(QStringLiteral("F"));
     }
 }
@@ -298,7 +302,7 @@ void LitterDlg::setABVERList()
         m_stockForeign->setText(QStringLiteral("S"));
     }
     if (m_former->isChecked())
-        fillPartnerList(m_isFemale ? store.getFormerMaennchenNames() : store.getFormerWeibchenNames());
+        fillPartnerList(m_isFemale ? store.stock().getFormerMaennchenNames() : store.stock().getFormerWeibchenNames());
     else
         fillPartnerList(stockPartners());
 }
@@ -342,5 +346,5 @@ void LitterDlg::rejected()
 
 QString LitterDlg::partnerId() const
 {
-    return ObjectDataStore::instance().getTierIdByName(m_partner->currentText()).simplified();
+    return ObjectDataStore::instance().animals().getTierIdByName(m_partner->currentText()).simplified();
 }

@@ -13,6 +13,8 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "SupportAddress.h"
 #include "WURF_.h"
 #include "StoreTransaction.h"
@@ -29,7 +31,7 @@
 // telling the user, when the sex is none of the three.
 bool LitterDlg::placeParents(WURF_ &litter, const QString &partner)
 {
-    if (LitterSave::placeParents(litter, ObjectDataStore::instance().getCurrentStammtier(), partner))
+    if (LitterSave::placeParents(litter, ObjectDataStore::instance().stock().getCurrentStammtier(), partner))
         return true;
     MessageBoxes::information(nullptr, tr("Wurfparameter..."),
                               tr("Es sind unlösbare Probleme mit den Wurfparametern aufgetreten!\nBitte wenden Sie "
@@ -110,7 +112,7 @@ bool LitterDlg::updateWurf()
 {
     LitterSave::Input input = saveInput();
     if (m_baseChanged) {
-        const WURF_ stored = ObjectDataStore::instance().getWurf(m_litterId);
+        const WURF_ stored = ObjectDataStore::instance().litters().getWurf(m_litterId);
         WURF_ litter;
         // The partner was resolved before: a text that names no animal keeps the stored parent.
         QString partner = partnerId();
@@ -163,7 +165,7 @@ bool LitterDlg::askStockBirthDates()
     if (answer == 0)
         m_adjustStockBirthDates = true;
     else if (answer == 2)
-        m_date->setDateText(ObjectDataStore::instance().getWurf(m_litterId).dateText);
+        m_date->setDateText(ObjectDataStore::instance().litters().getWurf(m_litterId).dateText);
     else
         return false;
     return true;

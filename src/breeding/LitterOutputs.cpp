@@ -10,6 +10,9 @@
 #include "ObjectDataStore.h"
 #include "OldieDataField.h"
 #include "PreBaumWidget.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "YoungExport.h"
 #include "ProbePairWidget.h"
 #include "STAMMTIER_.h"
@@ -24,8 +27,8 @@ void Litter::statMenuTriggered(QAction *action) { doTheStatistics(action->data()
 void Litter::doTheStatistics(int kind)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ &animal = store.getCurrentStammtier();
-    const QStringList litters = store.getWurfIdsOfStamm(animal.id.leftJustified(7, QLatin1Char(' ')));
+    const STAMMTIER_ &animal = store.stock().getCurrentStammtier();
+    const QStringList litters = store.litters().getWurfIdsOfStamm(animal.id.leftJustified(7, QLatin1Char(' ')));
     showChart(kind == 0 ? LitterChartText::sexRatio(animal.name, litters, Clock::today())
                         : LitterChartText::litterSizes(animal.name, litters, Clock::today()));
 }
@@ -49,7 +52,7 @@ void Litter::gotoOtherParent()
     if (partner.isEmpty())
         return;
     if (AnimalKey::isForeign(partner)) {
-        if (ObjectDataStore::instance().getFremdtierName(partner).isNull()) {
+        if (ObjectDataStore::instance().foreign().getFremdtierName(partner).isNull()) {
             MessageBoxes::information(this, tr("Huch..."),
                                       tr("Es konnte auf diesen Datensatz nicht zugegriffen werden?!\nExistiert "
                                          "das Tier nicht mehr?"));
@@ -87,7 +90,7 @@ void Litter::inzKoeffizient()
     const QString key = QModelIndex(m_menuIndex).siblingAtColumn(RealIdColumn).data().toString().simplified();
     if (key.isEmpty())
         return;
-    const QStringList parents = ObjectDataStore::instance().getJungtierEltern(key);
+    const QStringList parents = ObjectDataStore::instance().litters().getJungtierEltern(key);
     if (parents.size() < 2)
         return;
     InzCalc calc(parents[0], parents[1]);

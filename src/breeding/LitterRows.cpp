@@ -11,6 +11,9 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAnimals.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
@@ -58,11 +61,11 @@ void Litter::loadWuerfe(const QString &animalKey)
 {
     const WaitCursor busy;
     clearWuerfe();
-    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().getCurrentStammtier().sex);
-    const QStringList ids = ObjectDataStore::instance().getWurfIdsOfStamm(animalKey.leftJustified(7, QLatin1Char(' ')));
+    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().stock().getCurrentStammtier().sex);
+    const QStringList ids = ObjectDataStore::instance().litters().getWurfIdsOfStamm(animalKey.leftJustified(7, QLatin1Char(' ')));
     for (const QString &stored : ids) {
         const QString id = stored.simplified();
-        appendLitterRow(ObjectDataStore::instance().getWurf(id), id, true);
+        appendLitterRow(ObjectDataStore::instance().litters().getWurf(id), id, true);
     }
     m_model->sort(WurfColumn, Qt::AscendingOrder);
 }
@@ -90,7 +93,7 @@ QStandardItem *Litter::appendLitterRow(const WURF_ &litter, const QString &litte
 
 QString Litter::ageText(const WURF_ &litter) const
 {
-    const int months = monthsBetween(dayString(ObjectDataStore::instance().getCurrentStammtier().birthText), dayString(litter.dateText));
+    const int months = monthsBetween(dayString(ObjectDataStore::instance().stock().getCurrentStammtier().birthText), dayString(litter.dateText));
     return tr("Alter b.W.: %1 Monate").arg(months < 0 ? QStringLiteral("?") : QString::number(months));
 }
 
@@ -99,7 +102,7 @@ QStandardItem *Litter::fillLitter(const QList<QStandardItem *> &litterRow, const
 {
     QStandardItem *litterItem = litterRow[WurfColumn];
     litterItem->setText(tr("vom %1").arg(litter.dateText));
-    litterRow[NameColumn]->setText(ObjectDataStore::instance().getWurfText(litterId).bez);
+    litterRow[NameColumn]->setText(ObjectDataStore::instance().litters().getWurfText(litterId).bez);
     litterRow[ColourColumn]->setText(ageText(litter));
 
     // After a sort the partner row may stand second: it is the row with the partner's code.
@@ -117,7 +120,7 @@ QStandardItem *Litter::fillLitter(const QList<QStandardItem *> &litterRow, const
         litterItem->setChild(1, WurfColumn, strength);
     }
 
-    const QStringList keys = ObjectDataStore::instance().getJungtierIds(litterId);
+    const QStringList keys = ObjectDataStore::instance().litters().getJungtierIds(litterId);
     strength->setText(tr("Stärke %1").arg(keys.size()));
     LitterYoungRow::Counts counts;
     counts.young = int(keys.size());
@@ -133,7 +136,7 @@ QStandardItem *Litter::fillLitter(const QList<QStandardItem *> &litterRow, const
 
 void Litter::writePartnerRow(QStandardItem *litterItem, int row, const WURF_ &litter)
 {
-    const ABSTAMMUNG_ partner = ObjectDataStore::instance().getTierInfoRecord(m_isFemale ? litter.father : litter.mother);
+    const ABSTAMMUNG_ partner = ObjectDataStore::instance().animals().getTierInfoRecord(m_isFemale ? litter.father : litter.mother);
     QStandardItem *label = cellAt(litterItem, row, WurfColumn);
     label->setText(m_isFemale ? tr("Partner:") : tr("Partnerin:"));
     label->setBackground(PartnerBackground);
@@ -157,11 +160,11 @@ QStringList Litter::refreshWurf(const QString &litterId, const QModelIndex &litt
     if (row.contains(nullptr))
         return {};
     const QString id = litterId.simplified();
-    QStandardItem *strength = fillLitter(row, ObjectDataStore::instance().getWurf(id), id);
+    QStandardItem *strength = fillLitter(row, ObjectDataStore::instance().litters().getWurf(id), id);
     m_view->expand(top.siblingAtColumn(WurfColumn));
     m_view->expand(strength->index());
     m_model->sort(WurfColumn, Qt::AscendingOrder);
-    return ObjectDataStore::instance().getJungtierIds(id);
+    return ObjectDataStore::instance().litters().getJungtierIds(id);
 }
 
 int Litter::lastLitterRow(const QString &litterId) const

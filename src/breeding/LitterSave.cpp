@@ -11,6 +11,13 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "StammField.h"
+#include "StoreAddresses.h"
+#include "StoreExport.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "StudbookRule.h"
 #include "WURFTEXT_.h"
@@ -48,7 +55,7 @@ LitterSave::Result LitterSave::create(const Input &input)
     litter.mother = input.mother;
     litter.father = input.father;
     litter.dateText = input.dateText;
-    const QString id = m_store.addWurf(litter).simplified();
+    const QString id = m_store.litters().addWurf(litter).simplified();
     if (id.isEmpty() || !written())
         return {};
 
@@ -56,13 +63,13 @@ LitterSave::Result LitterSave::create(const Input &input)
     text.id = id;
     text.bez = input.designation;
     text.remark = QStringLiteral("");
-    m_store.addWurfText(text);
+    m_store.litters().addWurfText(text);
     if (!written())
         return {};
     JUNGWAAGEDATEN_ dates;
     dates.id = id;
     dates.dates = {userDateToDayString(input.dateText)};
-    m_store.addJungWaageDaten(dates);
+    m_store.husbandry().addJungWaageDaten(dates);
     if (!written())
         return {};
     for (const QString &number : input.presentNumbers) {
@@ -92,13 +99,13 @@ LitterSave::Result LitterSave::update(const Input &input)
         litter.mother = input.mother;
         litter.father = input.father;
         litter.dateText = input.dateText;
-        m_store.modWurf(litter);
+        m_store.litters().modWurf(litter);
         if (!written())
             return failed;
         WURFTEXT_ text;
         text.id = id;
         text.bez = input.designation;
-        m_store.modWurfText(text);
+        m_store.litters().modWurfText(text);
         if (!written())
             return failed;
     }
@@ -116,7 +123,7 @@ LitterSave::Result LitterSave::update(const Input &input)
         if (input.presentNumbers.contains(number))
             continue;
         const QString youngId = AnimalKey::young(id, number);
-        if (!inTurn({[&] { m_store.delJungtier(youngId); }, [&] { m_store.delJungtierExtras(youngId); }}))
+        if (!inTurn({[&] { m_store.litters().delJungtier(youngId); }, [&] { m_store.litters().delJungtierExtras(youngId); }}))
             return failed;
     }
     // Numbers proposed to young of this litter are used: they must not be proposed again.
@@ -143,12 +150,12 @@ QString LitterSave::buyerKey(const QString &designation)
     const QString name = designation.simplified();
     if (name.isEmpty())
         return QStringLiteral("");
-    const QString known = m_store.getAbnehmerIdByName(name).simplified();
+    const QString known = m_store.addresses().getAbnehmerIdByName(name).simplified();
     if (!known.isEmpty())
         return known;
     ADRESSE_ address;
     address.bez = name;
-    return m_store.addAbnehmer(address, true).simplified();
+    return m_store.addresses().addAbnehmer(address, true).simplified();
 }
 
 // One young's rows: the record, its colour row, defects remark, extras row,
@@ -176,19 +183,19 @@ bool LitterSave::writeYoung(const Input &input, const QString &litterId, const Q
     QList<std::function<void()>> writes;
     if (added) {
         young.sid = QStringLiteral("");
-        writes << [&] { m_store.addJungtier(young); } << [&] { m_store.addJungtierColor(youngId, colour); };
+        writes << [&] { m_store.litters().addJungtier(young); } << [&] { m_store.litters().addJungtierColor(youngId, colour); };
     } else {
         if (!young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
-            writes << [&] { m_store.delReservierung(youngId); };
-        writes << [&] { m_store.modJungtier(youngId, young); } << [&] { m_store.modJungtierColor(youngId, colour); };
+            writes << [&] { m_store.sales().delReservierung(youngId); };
+        writes << [&] { m_store.litters().modJungtier(youngId, young); } << [&] { m_store.litters().modJungtierColor(youngId, colour); };
     }
     STAMMEXTRA_ extra;
     extra.id = youngId;
     extra.skin = pending.colour.skin;
-    writes << [&] { m_store.setBemerkung2(youngId + QStringLiteral("E"), extras.defects); }
-           << [&] { m_store.modStammExtra(extra); };
+    writes << [&] { m_store.husbandry().setBemerkung2(youngId + QStringLiteral("E"), extras.defects); }
+           << [&] { m_store.stock().modStammExtra(extra); };
     if (young.sex.simplified().startsWith(tr("K")))
-        writes << [&] { m_store.setInfo(youngId, extras.castration); };
+        writes << [&] { m_store.info().setInfo(youngId, extras.castration); };
     JUNGWAAGE_ weight;
     if (withBirthWeight) {
         // The weighing page's birth cell where the young has one: one birth weight, not two.
@@ -198,7 +205,7 @@ bool LitterSave::writeYoung(const Input &input, const QString &litterId, const Q
         weight.wid = litterId;
         weight.tid = youngId;
         weight.gramm = shown.isNull() ? extras.birthWeight : shown;
-        writes << [&] { m_store.modJungWaage(weight); } << [&] { m_store.setJungtierEx1(youngId, weight.dateText); };
+        writes << [&] { m_store.husbandry().modJungWaage(weight); } << [&] { m_store.litters().setJungtierEx1(youngId, weight.dateText); };
     }
     return inTurn(writes);
 }
@@ -217,22 +224,22 @@ bool LitterSave::inTurn(const QList<std::function<void()>> &writes)
 bool LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks)
 {
     const QString id = litterId.simplified();
-    WURFTEXT_ text = m_store.getWurfTextRaw(id);
+    WURFTEXT_ text = m_store.exports().getWurfTextRaw(id);
     text.id = id;
     text.remark = remarks.remark;
     text.picture = remarks.photo.isNull() ? QStringLiteral("") : remarks.photo;
-    m_store.modWurfText(text);
+    m_store.litters().modWurfText(text);
     return written();
 }
 
 // Every stored young's remark and photo under its own key.
 bool LitterSave::saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks)
 {
-    for (const QString &stored : m_store.getJungtierIds(litterId)) {
+    for (const QString &stored : m_store.litters().getJungtierIds(litterId)) {
         const QString youngId = stored.simplified();
         const auto own = remarks.young.constFind(AnimalKey::youngNumber(youngId).simplified());
         if (own != remarks.young.constEnd())
-            m_store.setWurfBemerkung(youngId, own->remark, own->photo);
+            m_store.litters().setWurfBemerkung(youngId, own->remark, own->photo);
         if (!written())
             return false;
     }
@@ -242,10 +249,10 @@ bool LitterSave::saveJungtierBemerkungen(const QString &litterId, const LitterRe
 // Young taken into the stock were born on the litter's day.
 void LitterSave::adjustStockBirthDates(const QString &litterId, const QString &day)
 {
-    for (const QString &youngId : m_store.getJungtierIds(litterId)) {
-        const QString stock = m_store.getJungtier(youngId.simplified()).sid.simplified();
+    for (const QString &youngId : m_store.litters().getJungtierIds(litterId)) {
+        const QString stock = m_store.litters().getJungtier(youngId.simplified()).sid.simplified();
         if (!stock.isEmpty())
-            m_store.setStammField(stock, day, StammField::Birth);
+            m_store.stock().setStammField(stock, day, StammField::Birth);
         if (!written())
             return;
     }

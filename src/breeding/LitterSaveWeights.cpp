@@ -6,6 +6,8 @@
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
 #include "StoreTransaction.h"
 
 namespace {
@@ -35,15 +37,15 @@ bool LitterSave::writeWeight(const QString &litterId, const LitterWeighings &wei
     weight.wid = litterId;
     weight.dateText = day;
     weight.gramm = cell.grams;
-    QList<std::function<void()>> writes{[&] { m_store.modJungWaage(weight); }};
+    QList<std::function<void()>> writes{[&] { m_store.husbandry().modJungWaage(weight); }};
     switch (cell.mark) {
-    case LitterWeighings::BirthMark: writes << [&] { m_store.setJungtierEx1(weight.tid, day); }; break;
-    case LitterWeighings::WeaningMark: writes << [&] { m_store.setJungtierCode(weight.tid, day); }; break;
-    case LitterWeighings::SaleMark: writes << [&] { m_store.setJungtierEx2(weight.tid, day); }; break;
+    case LitterWeighings::BirthMark: writes << [&] { m_store.litters().setJungtierEx1(weight.tid, day); }; break;
+    case LitterWeighings::WeaningMark: writes << [&] { m_store.litters().setJungtierCode(weight.tid, day); }; break;
+    case LitterWeighings::SaleMark: writes << [&] { m_store.litters().setJungtierEx2(weight.tid, day); }; break;
     default: break;
     }
     if (cell.mark != LitterWeighings::BirthMark && day == weighings.birthDay)
-        writes << [&] { m_store.setJungtierEx1(weight.tid, day); };
+        writes << [&] { m_store.litters().setJungtierEx1(weight.tid, day); };
     return inTurn(writes);
 }
 
@@ -74,7 +76,7 @@ bool LitterSave::writeWeights(const QString &litterId, const LitterWeighings &we
         for (int row = 0; row < rows; ++row)
             removed.append(JUNGWAAGE_::keyOf(youngId(row), day));
     }
-    m_store.delJungWaagen(removed);
+    m_store.husbandry().delJungWaagen(removed);
     if (!written())
         return false;
 
@@ -94,15 +96,15 @@ bool LitterSave::writeWeights(const QString &litterId, const LitterWeighings &we
         weight.wid = id;
         weight.dateText = weighings.birthDay;
         weight.gramm = weighings.cells[row][0].grams;
-        if (!inTurn({[&] { m_store.modJungWaage(weight); },
-                     [&] { m_store.setJungtierEx1(weight.tid, weighings.birthDay); }}))
+        if (!inTurn({[&] { m_store.husbandry().modJungWaage(weight); },
+                     [&] { m_store.litters().setJungtierEx1(weight.tid, weighings.birthDay); }}))
             return false;
     }
     if (!weighings.removedDates.isEmpty() || !weighings.newDates.isEmpty() || birthOnly) {
         JUNGWAAGEDATEN_ stored;
         stored.id = id;
         stored.dates = sortedDays(weighings.allDates);
-        m_store.modJungWaageDaten(stored);
+        m_store.husbandry().modJungWaageDaten(stored);
         if (!written())
             return false;
         if (dates)
@@ -117,12 +119,12 @@ bool LitterSave::writeWeights(const QString &litterId, const LitterWeighings &we
             // A removed mark takes the young's stored date of that mark with it.
             const QString young = youngId(change.row);
             const QString &day = weighings.days[change.column];
-            const JUNGTIER_ stored = m_store.getJungtier(young);
+            const JUNGTIER_ stored = m_store.litters().getJungtier(young);
             QList<std::function<void()>> writes;
             if (stored.code.simplified() == day)
-                writes << [&] { m_store.setJungtierCode(young, QString()); };
+                writes << [&] { m_store.litters().setJungtierCode(young, QString()); };
             if (stored.ex2.simplified() == day)
-                writes << [&] { m_store.setJungtierEx2(young, QString()); };
+                writes << [&] { m_store.litters().setJungtierEx2(young, QString()); };
             if (!inTurn(writes))
                 return false;
         }

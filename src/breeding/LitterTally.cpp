@@ -4,6 +4,8 @@
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
 #include "SexWords.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 #include "TemplateText.h"
 #include "YoungStatus.h"
 
@@ -17,9 +19,9 @@ QString number(unsigned value) { return QString::number(value); }
 void LitterTally::addLitter(const QString &litterId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList keys = store.getJungtierIds(litterId);
+    const QStringList keys = store.litters().getJungtierIds(litterId);
     for (const QString &key : keys)
-        addYoung(store.getJungtier(key), store.getReservierung(key).reserved);
+        addYoung(store.litters().getJungtier(key), store.sales().getReservierung(key).reserved);
     addSize(unsigned(keys.size()));
 }
 

@@ -12,6 +12,9 @@
 #include "RESERVIERUNG_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
@@ -94,9 +97,9 @@ bool LitterYoungEntries::checkTakeOver(const QModelIndex &row)
 bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const JUNGTIER_ young = store.getJungtier(key);
-    const COLORDATA_ colour = store.getJungtierColor(key);
-    const WURF_ litter = store.getWurf(young.wid.simplified());
+    const JUNGTIER_ young = store.litters().getJungtier(key);
+    const COLORDATA_ colour = store.litters().getJungtierColor(key);
+    const WURF_ litter = store.litters().getWurf(young.wid.simplified());
 
     const QString number = AnimalKey::youngNumber(key).toHtmlEscaped();
     auto refuse = [&](const QString &text) {
@@ -123,7 +126,7 @@ bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row
         return false;
     }
     const QString stockName = name.at(0).toUpper() + name.mid(1);
-    if (store.hasStammName(stockName)) {
+    if (store.stock().hasStammName(stockName)) {
         busy.end();
         MessageBoxes::information(&m_tree, tr("Doppelt..."),
                                   fillTemplate(tr("<qt>Ein Stammtier des Namens<br><b> %1 </b><br>existiert "
@@ -138,8 +141,8 @@ bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row
     setCell(row, Litter::StockIdColumn, taken.stockId);
     setCell(row, Litter::NameColumn, stockName);
     emit m_tree.updateToolbarFromLitter(taken.stockId, 0);
-    store.reloadMaennchenLists();
-    store.reloadWeibchenLists();
+    store.stock().reloadMaennchenLists();
+    store.stock().reloadWeibchenLists();
     return true;
 }
 
@@ -208,16 +211,16 @@ void LitterYoungEntries::reserve()
             return;
         reservation.reserved = false;
         const WriteCheck check;
-        ObjectDataStore::instance().modReservierung(reservation);
+        ObjectDataStore::instance().sales().modReservierung(reservation);
         if (!check.ok())
             return; // told by the store; the row stays as stored
         // As a full load would show it: a young that came back before shows so again.
-        setYoungCode(row, ObjectDataStore::instance().hasRuecknahmeOfTier(key) ? YoungStatus::TakenBack : YoungStatus::Available);
+        setYoungCode(row, ObjectDataStore::instance().sales().hasRuecknahmeOfTier(key) ? YoungStatus::TakenBack : YoungStatus::Available);
         return;
     }
     reservation.reserved = true;
     const WriteCheck check;
-    ObjectDataStore::instance().modReservierung(reservation);
+    ObjectDataStore::instance().sales().modReservierung(reservation);
     if (check.ok())
         setYoungCode(row, YoungStatus::Reserved);
 }
@@ -248,7 +251,7 @@ void LitterYoungEntries::bezahlung()
 
 void LitterYoungEntries::showHandOver(const QModelIndex &row)
 {
-    const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(keyOf(row));
+    const JUNGTIER_ young = ObjectDataStore::instance().litters().getJungtier(keyOf(row));
     setCell(row, Litter::BuyerColumn, young.abnehmer);
     setCell(row, Litter::HandOverColumn, young.handOverText);
 }

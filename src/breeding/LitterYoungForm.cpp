@@ -16,6 +16,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StatusWindows.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
 
@@ -100,7 +101,7 @@ void LitterYoungForm::build()
     handOverPanel->setPalette(inner);
     m_buyer = new QComboBox(handOverPanel);
     m_buyer->addItem(QString());
-    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().addresses().getAbnehmerNames());
     m_newBuyer = toolButton(handOverPanel, themeIcon("contact-new", QStyle::SP_FileDialogNewFolder),
                             tr("Neuen Abnehmer eingeben"));
     m_newBuyer->setFixedSize(22, 22);
@@ -360,7 +361,7 @@ void LitterYoungForm::newAbnehmer()
         return;
     while (m_buyer->count() > 1)
         m_buyer->removeItem(1);
-    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().addresses().getAbnehmerNames());
     const int index = m_buyer->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return;

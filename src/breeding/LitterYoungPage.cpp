@@ -19,6 +19,11 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAnimals.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StudbookRule.h"
 #include "TemplateText.h"
 #include "YoungGenetics.h"
@@ -168,8 +173,8 @@ bool LitterYoungPage::appendYoungRow(const QString &youngId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = youngId.simplified();
-    const JUNGTIER_ young = store.getJungtier(id);
-    const COLORDATA_ colour = store.getJungtierColor(id);
+    const JUNGTIER_ young = store.litters().getJungtier(id);
+    const COLORDATA_ colour = store.litters().getJungtierColor(id);
     const QString number = AnimalKey::youngNumber(id);
     auto item = [](const QString &text) { return new QStandardItem(text.simplified()); };
     QList<QStandardItem *> row{item(young.name),
@@ -191,9 +196,9 @@ bool LitterYoungPage::appendYoungRow(const QString &youngId)
     LitterSave::YoungExtras extras;
     extras.price = young.ex3;
     extras.handOverRemark = young.remark;
-    extras.defects = store.getBemerkung2(id + QStringLiteral("E"));
-    extras.birthWeight = store.getJungWaage(JUNGWAAGE_::keyOf(id, young.ex1.simplified())).gramm;
-    extras.castration = store.getInfo(id);
+    extras.defects = store.husbandry().getBemerkung2(id + QStringLiteral("E"));
+    extras.birthWeight = store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(id, young.ex1.simplified())).gramm;
+    extras.castration = store.info().getInfo(id);
     m_pendingExtras.insert(number, extras);
     return !young.sid.simplified().isEmpty();
 }
@@ -288,7 +293,7 @@ QString LitterYoungPage::babysID() const
     for (int row = 0; row < m_model->rowCount(); ++row)
         highest = std::max(highest, m_model->item(row, NumberColumn)->text().toInt());
     if (!m_dialog.litterId().isEmpty()) {
-        for (const QString &number : ObjectDataStore::instance().getJungtierNummern(m_dialog.litterId()))
+        for (const QString &number : ObjectDataStore::instance().litters().getJungtierNummern(m_dialog.litterId()))
             highest = std::max(highest, number.simplified().toInt());
     }
     for (const QString &number : m_touchedNumbers + m_addedNumbers)
@@ -560,7 +565,7 @@ bool LitterYoungPage::babyBoogie()
     ObjectDataStore &store = ObjectDataStore::instance();
     COLOR_ young = m_form->editorColour().toColor();
     const YoungGenetics::Choice choice =
-        YoungGenetics::chooseColour(&m_dialog, store.getTierColor(partner), store.getCurrentStammColor(), young);
+        YoungGenetics::chooseColour(&m_dialog, store.animals().getTierColor(partner), store.stock().getCurrentStammColor(), young);
     if (!choice.accepted)
         return true;
     if (choice.standardRequested) {

@@ -9,6 +9,9 @@
 #include "RESERVIERUNG_.h"
 #include "SexWords.h"
 #include "SpecialItem.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 #include "YoungStatus.h"
 
 namespace {
@@ -23,9 +26,9 @@ QString LitterYoungRow::Counts::text() const
 
 QList<QStandardItem *> LitterYoungRow::build(const QString &litterId, const QString &key, Counts &counts)
 {
-    const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(key);
-    const RESERVIERUNG_ reservation = ObjectDataStore::instance().getReservierung(key);
-    const COLORDATA_ colour = ObjectDataStore::instance().getJungtierColor(key);
+    const JUNGTIER_ young = ObjectDataStore::instance().litters().getJungtier(key);
+    const RESERVIERUNG_ reservation = ObjectDataStore::instance().sales().getReservierung(key);
+    const COLORDATA_ colour = ObjectDataStore::instance().litters().getJungtierColor(key);
     const SexKind sex = SexWords::kind(young.sex);
     const bool male = sex == SexKind::Male || sex == SexKind::Castrate;
     const bool female = sex == SexKind::Female;
@@ -37,7 +40,7 @@ QList<QStandardItem *> LitterYoungRow::build(const QString &litterId, const QStr
     row.reserve(Litter::ColumnCount);
     row << youngCell() << youngCell(young.name) << youngCell(young.sex) << youngCell(colour.namesText) << youngCell(colour.codesText)
         << youngCell(young.handOverText)
-        << youngCell(reservation.reserved ? ObjectDataStore::instance().getAbnehmerName(reservation.buyer) : young.abnehmer)
+        << youngCell(reservation.reserved ? ObjectDataStore::instance().addresses().getAbnehmerName(reservation.buyer) : young.abnehmer)
         << youngCell(startsWithDigit(young.deathText) ? young.deathText : QString()) << youngCell(young.cause)
         << youngCell(young.colorAdd) << youngCell(youngKey.mid(litterId.simplified().size() + 1)) << youngCell(young.sid.simplified())
         << youngCell(youngKey);
@@ -49,7 +52,7 @@ QList<QStandardItem *> LitterYoungRow::build(const QString &litterId, const QStr
     } else {
         // The take-back table is asked only when nothing newer decides the state.
         const YoungStatus::Code code = YoungStatus::of(young, reservation, false);
-        const YoungStatus::Code shown = code == YoungStatus::Available && ObjectDataStore::instance().hasRuecknahmeOfTier(youngKey)
+        const YoungStatus::Code shown = code == YoungStatus::Available && ObjectDataStore::instance().sales().hasRuecknahmeOfTier(youngKey)
                                             ? YoungStatus::TakenBack
                                             : code;
         row[Litter::WurfColumn]->setIcon(LitterIcons::status(shown));

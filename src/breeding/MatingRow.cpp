@@ -4,6 +4,11 @@
 #include "DateArithmetic.h"
 #include "ObjectDataStore.h"
 #include "StammField.h"
+#include "StoreBreeding.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "VERPAARUNG_.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
@@ -24,15 +29,15 @@ const QString MatingDayFormat = QStringLiteral("dd.MM.yyyy");
 
 MatingRow MatingRow::read(const QString &entryId, bool isFemale, int gestationDays)
 {
-    const ZUCHTPAAR_ entry = ObjectDataStore::instance().getZuchtpaar(entryId);
+    const ZUCHTPAAR_ entry = ObjectDataStore::instance().breeding().getZuchtpaar(entryId);
     MatingRow row;
     row.entryId = entryId.simplified();
     row.partnerKey = (isFemale ? entry.male : entry.female).simplified();
     if (AnimalKey::isForeign(row.partnerKey)) {
         row.foreignPartner = true;
-        row.partnerName = ObjectDataStore::instance().getFremdtierName(row.partnerKey);
+        row.partnerName = ObjectDataStore::instance().foreign().getFremdtierName(row.partnerKey);
     } else {
-        row.partnerName = ObjectDataStore::instance().getStammField(row.partnerKey, StammField::Name);
+        row.partnerName = ObjectDataStore::instance().stock().getStammField(row.partnerKey, StammField::Name);
         if (row.partnerName.isEmpty())
             row.partnerName = MatingTexts::tr("gelöscht? ID:%1").arg(row.partnerKey);
     }
@@ -41,17 +46,17 @@ MatingRow MatingRow::read(const QString &entryId, bool isFemale, int gestationDa
     row.litterText = NoValue;
     if (!row.litterId.isEmpty()) {
         if (row.litterId.startsWith(QLatin1Char('F'))) {
-            const VERPAARUNG_ foreign = ObjectDataStore::instance().getVerpaarung(row.litterId);
+            const VERPAARUNG_ foreign = ObjectDataStore::instance().breeding().getVerpaarung(row.litterId);
             row.litterDateText = foreign.dateText;
             row.sizeText = foreign.count;
             row.litterDate = QDate::fromString(foreign.dateText, MatingDayFormat);
         } else {
-            const WURF_ litter = ObjectDataStore::instance().getWurf(row.litterId);
+            const WURF_ litter = ObjectDataStore::instance().litters().getWurf(row.litterId);
             row.litterDateText = litter.dateText;
-            row.sizeText = ObjectDataStore::instance().getWurfStaerkeText(row.litterId);
+            row.sizeText = ObjectDataStore::instance().litters().getWurfStaerkeText(row.litterId);
             row.litterDate = parseDate(litter.dateText);
         }
-        const QString name = ObjectDataStore::instance().getWurfText(row.litterId).bez.simplified();
+        const QString name = ObjectDataStore::instance().litters().getWurfText(row.litterId).bez.simplified();
         row.litterText = name.isEmpty() ? row.litterDateText : row.litterDateText + QStringLiteral(", ") + name;
     }
 
@@ -70,7 +75,7 @@ MatingRow MatingRow::read(const QString &entryId, bool isFemale, int gestationDa
     }
     if (base.isValid())
         row.theoretical = base.addDays(gestationDays);
-    row.remark = ObjectDataStore::instance().getBemerkung2(row.entryId);
+    row.remark = ObjectDataStore::instance().husbandry().getBemerkung2(row.entryId);
     return row;
 }
 

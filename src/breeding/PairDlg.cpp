@@ -9,6 +9,9 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SexWords.h"
+#include "StoreAnimals.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "Wuerfe.h"
@@ -104,7 +107,7 @@ PairDlg::PairDlg(QWidget *parent)
     m_tabs->addTab(m_reports->widget(PairReports::AncestorLoss), chart, tr("&Ahnenverlust"));
     m_tabs->addTab(m_reports->widget(PairReports::BloodShare), chart, tr("&Blutanteil"));
 
-    m_pairs = ObjectDataStore::instance().getErfolgreichePaare();
+    m_pairs = ObjectDataStore::instance().pedigree().getErfolgreichePaare();
 
     connect(m_pairList, &QComboBox::activated, this, &PairDlg::loadPairSuccess);
     connect(m_sortList, &QComboBox::activated, this, &PairDlg::selectSorting);
@@ -276,7 +279,7 @@ void PairDlg::openLink(const QUrl &url)
     } else if (link.is(QStringLiteral("AZ"))) {
         askPartnerSwitch(link.key);
     } else if (link.is(QStringLiteral("AB"))) {
-        if (!store.getWurfIdsOfStamm(link.key).isEmpty())
+        if (!store.litters().getWurfIdsOfStamm(link.key).isEmpty())
             askPartnerSwitch(link.key);
         else
             askBaseView(link.key);
@@ -330,7 +333,7 @@ void PairDlg::askPartnerSwitch(const QString &key)
         }
         break;
     case 1:
-        if (SexWords::isFemale(ObjectDataStore::instance().getTierSex(key)))
+        if (SexWords::isFemale(ObjectDataStore::instance().animals().getTierSex(key)))
             setPair(key, m_father);
         else
             setPair(m_mother, key);

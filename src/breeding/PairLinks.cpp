@@ -4,6 +4,7 @@
 #include "HtmlLink.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
+#include "StoreAddresses.h"
 
 bool PairLinks::isOrigin(const HtmlLink &link)
 {
@@ -18,7 +19,7 @@ bool PairLinks::isAnimal(const HtmlLink &link)
 QString PairLinks::chooseFromOrigin(QWidget *parent, const HtmlLink &link, const QString &female,
                                     const QString &male)
 {
-    HerkunftsDlg directory(parent, ObjectDataStore::instance().getHerkunftName(link.key),
+    HerkunftsDlg directory(parent, ObjectDataStore::instance().addresses().getHerkunftName(link.key),
                            link.is(QStringLiteral("HKM")) ? female : male);
     if (directory.exec() != QDialog::Accepted)
         return QString();

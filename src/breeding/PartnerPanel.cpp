@@ -8,6 +8,10 @@
 #include "HERKUNFT_.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
 #include "StringTables.h"
 #include "TemplateText.h"
 #include "WURF_.h"
@@ -29,10 +33,10 @@ QString escaped(const QString &text) { return text.toHtmlEscaped(); }
 QString PartnerPanel::html(const QString &htmlTemplate, const QString &key, COLOR_ &colour)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.getTierAsFremdtier(key);
-    colour = store.getTierColor(key);
-    const HERKUNFT_ origin = store.getHerkunft(animal.clan);
-    const QString age = store.isTierTot(key) ? tr("<font color=#BF0000>tot</font>") : monthsText(animal.birth);
+    const FREMDTIER_ animal = store.foreign().getTierAsFremdtier(key);
+    colour = store.animals().getTierColor(key);
+    const HERKUNFT_ origin = store.addresses().getHerkunft(animal.clan);
+    const QString age = store.foreign().isTierTot(key) ? tr("<font color=#BF0000>tot</font>") : monthsText(animal.birth);
     const QString birth = animal.birthText.isEmpty() ? QStringLiteral("---") : escaped(animal.birthText);
     return fillTemplate(htmlTemplate, {escaped(key), escaped(animal.name), escaped(origin.clan), age, birth,
                                        escaped(colour.namesText), escaped(colour.codesText), escaped(origin.id),
@@ -42,10 +46,10 @@ QString PartnerPanel::html(const QString &htmlTemplate, const QString &key, COLO
 QString PartnerPanel::youngHtml(const QString &htmlTemplate, const QString &youngKey, COLOR_ &colour)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(AnimalKey::litterOf(youngKey));
-    const JUNGTIER_ young = store.getJungtier(youngKey);
-    const HERKUNFT_ mine = store.getHerkunftByName(MyBreeding);
-    colour = store.getJungtierColor(youngKey).toColor();
+    const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(youngKey));
+    const JUNGTIER_ young = store.litters().getJungtier(youngKey);
+    const HERKUNFT_ mine = store.addresses().getHerkunftByName(MyBreeding);
+    colour = store.litters().getJungtierColor(youngKey).toColor();
     const QDate born = parseDate(litter.dateText);
     return fillTemplate(htmlTemplate,
                         {escaped(youngKey), young.name.isEmpty() ? tr("Jungtier unbenannt") : escaped(young.name),

@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "ListKindIcon.h"
 #include "ObjectDataStore.h"
+#include "StoreForeign.h"
 #include "ThemeIcon.h"
 #include "WurfDaten.h"
 
@@ -191,7 +192,7 @@ void ProbePairWidget::fillList(Side &side)
     if (side.stock)
         side.list->addItems(side.female ? store.zuchtWeibchenList() : store.zuchtMaennchenList());
     else
-        side.list->addItems(side.female ? store.getFremdtierWeibchenTexts() : store.getFremdtierMaennchenTexts());
+        side.list->addItems(side.female ? store.foreign().getFremdtierWeibchenTexts() : store.foreign().getFremdtierMaennchenTexts());
     side.list->setCurrentIndex(0);
 }
 

@@ -6,6 +6,8 @@
 #include "ObjectDataStore.h"
 #include "PartnerPanel.h"
 #include "SexWords.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 
 #include <QComboBox>
@@ -82,7 +84,7 @@ void ProbePairWidget::loadPartner(Side &side, const QString &text)
 QString ProbePairWidget::keyOfEntry(const Side &side, const QString &text) const
 {
     if (side.stock)
-        return ObjectDataStore::instance().getStammIdByName(text).trimmed();
+        return ObjectDataStore::instance().stock().getStammIdByName(text).trimmed();
     // A foreign-bred animal's entry ends in " - " and its key.
     const qsizetype dash = text.lastIndexOf(QLatin1String("- "));
     return dash < 0 ? QString() : text.mid(dash + 2).trimmed();
@@ -98,7 +100,7 @@ void ProbePairWidget::toggleList(Side &side)
 void ProbePairWidget::loadJunges()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const JUNGTIER_ young = store.getJungtier(m_youngKey);
+    const JUNGTIER_ young = store.litters().getJungtier(m_youngKey);
     m_youngIsFemale = SexWords::isFemale(young.sex);
     Side &own = m_youngIsFemale ? m_femaleSide : m_maleSide;
     own.key = m_youngKey;

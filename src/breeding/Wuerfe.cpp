@@ -12,6 +12,8 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
@@ -72,17 +74,17 @@ bool Wuerfe::loadWuerfe(const QString &mother, const QString &father)
     const WaitCursor busy;
     clearWuerfe();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList ids = store.getWurfIdsOfPaar(mother, father);
+    const QStringList ids = store.litters().getWurfIdsOfPaar(mother, father);
     if (ids.isEmpty())
         return false;
     // The age at the litter is the mother's: the pair's litters are hers.
-    const QDate born = store.getTierAsFremdtier(mother).birth;
+    const QDate born = store.foreign().getTierAsFremdtier(mother).birth;
     const QString birth = born.isValid() ? born.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     // Sorting while rows arrive would move them under the loop's feet.
     m_view->setSortingEnabled(false);
     for (const QString &stored : ids) {
         const QString litterId = stored.simplified();
-        const WURF_ litter = store.getWurf(litterId);
+        const WURF_ litter = store.litters().getWurf(litterId);
         QList<QStandardItem *> row;
         for (int column = 0; column < Litter::ColumnCount; ++column)
             row.append(new SpecialItem());
@@ -92,7 +94,7 @@ bool Wuerfe::loadWuerfe(const QString &mother, const QString &father)
         litterItem->setBackground(WuerfeDateBackground);
         for (const int column : {Litter::NameColumn, Litter::SexColumn, Litter::ColourColumn})
             row[column]->setBackground(WuerfeTextBackground);
-        row[Litter::NameColumn]->setText(store.getWurfText(litterId).bez);
+        row[Litter::NameColumn]->setText(store.litters().getWurfText(litterId).bez);
         const int months = monthsBetween(birth, wuerfeDayString(litter.dateText));
         row[Litter::ColourColumn]->setText(
             tr("Alter b.W.: %1 Monate").arg(months < 0 ? QStringLiteral("?") : QString::number(months)));
@@ -100,7 +102,7 @@ bool Wuerfe::loadWuerfe(const QString &mother, const QString &father)
         row[Litter::CodeColumn]->setText(QString::number(YoungStatus::LitterRow));
 
         LitterYoungRow::Counts counts;
-        const QStringList keys = store.getJungtierIds(litterId);
+        const QStringList keys = store.litters().getJungtierIds(litterId);
         counts.young = int(keys.size());
         for (const QString &key : keys)
             litterItem->appendRow(LitterYoungRow::build(litterId, key, counts));

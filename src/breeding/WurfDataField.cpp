@@ -1,6 +1,7 @@
 #include "WurfDataField.h"
 
 #include "ObjectDataStore.h"
+#include "StoreBreeding.h"
 #include "TemplateText.h"
 #include "VERPAARUNG_.h"
 
@@ -15,7 +16,7 @@ WurfDataField::WurfDataField(QWidget *parent, const QString &litterId)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const VERPAARUNG_ litter = ObjectDataStore::instance().getVerpaarung(litterId);
+    const VERPAARUNG_ litter = ObjectDataStore::instance().breeding().getVerpaarung(litterId);
     setText(fillTemplate(tr("<qt><h3><center>Wurf in Fremdzucht</center></h3><hr><table><tr><td><b>Wurfdatum:</b>"
                             "</td><td>%1</td></tr><tr><td><b>Wurfstärke:</b></td><td>%2</td></tr></table></qt>"),
                          {litter.dateText.toHtmlEscaped(), litter.count.toHtmlEscaped()}));

@@ -3,6 +3,8 @@
 #include "AnimalKey.h"
 #include "LitterTally.h"
 #include "ObjectDataStore.h"
+#include "StoreAnimals.h"
+#include "StoreLitters.h"
 #include "TemplateText.h"
 #include "WURF_.h"
 
@@ -34,8 +36,8 @@ QString WurfDaten::animalHtml(const QString &key, bool asFather)
     LitterTally tally;
     QStringList partners;
     QList<int> littersWith;
-    for (const QString &litterId : store.getWurfIds(key, asFather)) {
-        const WURF_ litter = store.getWurf(litterId.trimmed());
+    for (const QString &litterId : store.litters().getWurfIds(key, asFather)) {
+        const WURF_ litter = store.litters().getWurf(litterId.trimmed());
         const QString partner = (asFather ? litter.mother : litter.father).trimmed();
         const qsizetype at = partners.indexOf(partner);
         if (at < 0) {
@@ -58,7 +60,7 @@ QString WurfDaten::animalHtml(const QString &key, bool asFather)
            "td><td colspan=2></td></tr><tr><td colspan=10><b><hr></b></td></tr><tr><td colspan=2 "
            "bgcolor=#D5EAEA><b>Jungtiere:</b></td><td align=\"right\">Gesamt</td><td><b>%7</b></td><td "
            "colspan=6></td></tr>"),
-        {asFather ? tr("Nachkommen") : tr("Würfe"), store.getTierNameMitJung(key).toHtmlEscaped(),
+        {asFather ? tr("Nachkommen") : tr("Würfe"), store.animals().getTierNameMitJung(key).toHtmlEscaped(),
          QString::number(tally.litters), QString::number(tally.largest), QString::number(tally.smallest),
          tally.perLitterText(), QString::number(tally.young)});
     html += tally.sexBlock() + tally.statusBlock();
@@ -75,7 +77,7 @@ QString WurfDaten::animalHtml(const QString &key, bool asFather)
                    : tr("<tr><td colspan=2></td><td></td><td>%1</td><td align=\"right\">mit</td><td colspan=4 "
                         "align=\"left\"><b><a href=\"AZ:%3\">%2</a></b></td></tr>");
         html += fillTemplate(row, {QString::number(littersWith[i]),
-                                   store.getTierNameMitJung(partners[i]).toHtmlEscaped(),
+                                   store.animals().getTierNameMitJung(partners[i]).toHtmlEscaped(),
                                    QString::fromLatin1(QUrl::toPercentEncoding(partners[i]))});
     }
     return html + QStringLiteral("</table>");

@@ -6,6 +6,8 @@
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
 #include "VERPAARUNG_.h"
 #include "WURF_.h"
 
@@ -74,14 +76,14 @@ WurfInFrame::WurfInFrame(QWidget *parent, const QString &maleKey, const QString 
 // The pair's litters that no mating entry links yet, the latest found on top.
 void WurfInFrame::fillLitters(const QString &maleKey, const QString &femaleKey)
 {
-    for (const QString &stored : ObjectDataStore::instance().getWurfIdsOfPaar(femaleKey, maleKey)) {
+    for (const QString &stored : ObjectDataStore::instance().litters().getWurfIdsOfPaar(femaleKey, maleKey)) {
         const QString id = stored.simplified();
-        if (id.isEmpty() || ObjectDataStore::instance().hasZuchtpaarForWurf(id))
+        if (id.isEmpty() || ObjectDataStore::instance().breeding().hasZuchtpaarForWurf(id))
             continue;
-        const WURF_ litter = ObjectDataStore::instance().getWurf(id);
+        const WURF_ litter = ObjectDataStore::instance().litters().getWurf(id);
         const QDate date = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
         auto *item = new QTreeWidgetItem(QStringList{date.toString(QStringLiteral("dd.MM.yyyy")),
-                                          QString::number(ObjectDataStore::instance().getJungtierIds(id).size()), id});
+                                          QString::number(ObjectDataStore::instance().litters().getJungtierIds(id).size()), id});
         m_list->insertTopLevelItem(0, item);
     }
 }
@@ -106,7 +108,7 @@ void WurfInFrame::ok_pressed()
     VERPAARUNG_ litter;
     litter.dateText = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
     litter.count = QString::number(m_size->value());
-    m_litterId = ObjectDataStore::instance().addVerpaarung(litter);
+    m_litterId = ObjectDataStore::instance().breeding().addVerpaarung(litter);
     if (!m_litterId.isEmpty()) // else the store has told the user why not
         accept();
 }

@@ -2,6 +2,7 @@
 
 #include "LitterTally.h"
 #include "ObjectDataStore.h"
+#include "StoreLitters.h"
 #include "TemplateText.h"
 
 #include <QTextBrowser>
@@ -20,7 +21,7 @@ WurfWerte::WurfWerte(QWidget *parent)
 QString WurfWerte::pairHtml(const QString &mother, const QString &father)
 {
     LitterTally tally;
-    for (const QString &litter : ObjectDataStore::instance().getWurfIdsOfPaar(mother, father))
+    for (const QString &litter : ObjectDataStore::instance().litters().getWurfIdsOfPaar(mother, father))
         tally.addLitter(litter);
     const QString header = fillTemplate(
         tr("<tr bgcolor=#FFF1D5><td colspan=3><b>Gemeinsame Würfe:</b></td><td><b>%1</b></td><td "

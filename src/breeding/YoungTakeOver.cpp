@@ -7,6 +7,12 @@
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "WURFTEXT_.h"
 #include "StoreTransaction.h"
@@ -19,8 +25,8 @@ TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &youn
     StoreTransaction transaction(store);
     const WriteCheck check(store);
     TakeOverResult result;
-    if (store.getReservierung(youngKey).reserved) {
-        store.delReservierung(youngKey);
+    if (store.sales().getReservierung(youngKey).reserved) {
+        store.sales().delReservierung(youngKey);
         if (!check.ok())
             return {};
     }
@@ -31,14 +37,14 @@ TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &youn
     animal.linie = QStringLiteral("");
     animal.sex = young.sex;
     animal.birthText = litter.dateText;
-    animal.herkunft = store.getHerkunftIdByName(MyBreeding);
+    animal.herkunft = store.addresses().getHerkunftIdByName(MyBreeding);
     animal.species = store.getDefaultSpecies();
     animal.picture = QStringLiteral("");
     animal.status = QStringLiteral("0");
     animal.becken = QStringLiteral("");
     animal.wid = youngKey;
     animal.code = young.colorAdd;
-    result.stockId = store.addStammtier(animal, colour.toColor(), false).simplified();
+    result.stockId = store.stock().addStammtier(animal, colour.toColor(), false).simplified();
     if (result.stockId.isEmpty() || !check.ok())
         return {};
 
@@ -47,21 +53,21 @@ TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &youn
     bought.tid = result.stockId;
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");
-    bought.bem = store.getWurfText(youngKey).remark;
-    store.addHerkunftTier(bought);
+    bought.bem = store.litters().getWurfText(youngKey).remark;
+    store.addresses().addHerkunftTier(bought);
     if (!check.ok())
         return {};
 
-    const QString defects = store.getBemerkung2(youngKey.simplified() + QStringLiteral("E"));
+    const QString defects = store.husbandry().getBemerkung2(youngKey.simplified() + QStringLiteral("E"));
     if (!defects.isNull()) {
-        store.setBemerkung2(result.stockId + QStringLiteral("E"), defects);
+        store.husbandry().setBemerkung2(result.stockId + QStringLiteral("E"), defects);
         if (!check.ok())
             return {};
     }
-    store.setJungtierStamm(youngKey, result.stockId, stockName);
+    store.litters().setJungtierStamm(youngKey, result.stockId, stockName);
     if (!check.ok())
         return {};
-    store.setInfo(infokey::LastNew, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+    store.info().setInfo(infokey::LastNew, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
     if (!check.ok())
         return {};
     ParentsRecord(litter.mother, litter.father, result.stockId);

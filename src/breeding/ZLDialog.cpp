@@ -5,6 +5,8 @@
 #include "HtmlLink.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 #include "ZLDlg.h"
@@ -103,7 +105,7 @@ void ZLDialog::fillGroups()
 {
     m_groups->clear();
     m_groups->addItem(QString());
-    m_groups->addItems(ObjectDataStore::instance().getZuchtgruppeNames());
+    m_groups->addItems(ObjectDataStore::instance().breeding().getZuchtgruppeNames());
     m_groups->setCurrentIndex(0);
 }
 
@@ -112,7 +114,7 @@ void ZLDialog::zlChanged(const QString &name)
 {
     if (name.isEmpty())
         return;
-    showGroup(ObjectDataStore::instance().getZuchtgruppeByName(name));
+    showGroup(ObjectDataStore::instance().breeding().getZuchtgruppeByName(name));
 }
 
 void ZLDialog::showGroup(const ZUCHTGRUPPE_ &group)
@@ -127,7 +129,7 @@ void ZLDialog::showGroup(const ZUCHTGRUPPE_ &group)
     if (id.isEmpty())
         m_members->clear();
     else
-        m_members->setHtml(ObjectDataStore::instance().getZuchtStammHtml(id));
+        m_members->setHtml(ObjectDataStore::instance().stock().getZuchtStammHtml(id));
 }
 
 void ZLDialog::clearGroup()
@@ -163,7 +165,7 @@ void ZLDialog::newZL()
     ZLDlg dialog(this, QString());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().getZuchtgruppeByName(dialog.nameText());
+    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().breeding().getZuchtgruppeByName(dialog.nameText());
     const QString designation = group.bez.isEmpty() ? dialog.nameText() : group.bez;
     m_groups->addItem(designation);
     m_groups->setCurrentIndex(m_groups->count() - 1);
@@ -179,7 +181,7 @@ void ZLDialog::modZL()
     ZLDlg dialog(this, m_groups->currentText());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().getZuchtgruppeByName(dialog.nameText());
+    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().breeding().getZuchtgruppeByName(dialog.nameText());
     if (group.bez != m_groups->currentText())
         fillGroups();
     m_groups->setCurrentIndex(m_groups->findText(group.bez, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -199,14 +201,14 @@ void ZLDialog::delZL()
     if (answer != 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const ZUCHTGRUPPE_ group = store.getZuchtgruppeByName(m_groups->currentText());
+    const ZUCHTGRUPPE_ group = store.breeding().getZuchtgruppeByName(m_groups->currentText());
     if (group.id.trimmed().isEmpty()) {
         MessageBoxes::information(this, tr("Fehler"),
                                   tr("Die Zuchtgruppe konnte in der Datenbank nicht gefunden werden!"));
         return;
     }
     const WriteCheck check(store);
-    store.delZuchtgruppe(group.bez);
+    store.breeding().delZuchtgruppe(group.bez);
     if (!check.ok())
         return; // told by the store; the group stays listed
     m_groups->removeItem(m_groups->currentIndex());

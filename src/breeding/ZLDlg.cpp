@@ -8,6 +8,7 @@
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreBreeding.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 #include "ZUCHTGRUPPE_.h"
@@ -87,7 +88,7 @@ void ZLDlg::loadData(const QString &name)
 {
     if (name.isEmpty())
         return;
-    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().getZuchtgruppeByName(name);
+    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().breeding().getZuchtgruppeByName(name);
     m_description->setPlainText(group.description);
     m_colours->clear();
     m_colours->addItems(group.colours);
@@ -133,7 +134,7 @@ void ZLDlg::zlSave()
     }
 
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString found = store.getZuchtgruppeIdByName(name).trimmed();
+    const QString found = store.breeding().getZuchtgruppeIdByName(name).trimmed();
     // Another group of that designation: a new group or a renamed one would share it.
     if (!found.isEmpty() && found != m_id) {
         MessageBoxes::information(this, tr("Dublette"),
@@ -145,12 +146,12 @@ void ZLDlg::zlSave()
     }
     if (m_id.isEmpty()) {
         // The store has reported a failed write already; the input stays for another try.
-        if (store.addZuchtgruppe(group).isNull())
+        if (store.breeding().addZuchtgruppe(group).isNull())
             return;
     } else {
         group.id = m_id;
         const WriteCheck check(store);
-        store.modZuchtgruppe(group);
+        store.breeding().modZuchtgruppe(group);
         if (!check.ok())
             return;
     }

@@ -9,6 +9,11 @@
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StammField.h"
+#include "StoreBreeding.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "ThemeIcon.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
@@ -28,11 +33,11 @@
 ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &litterId)
     : QDialog(parent), m_entryId(entryId.simplified()), m_assignedLitterId(litterId.simplified())
 {
-    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().getCurrentStammtier().sex);
+    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().stock().getCurrentStammtier().sex);
     buildWidgets();
 
     if (!m_entryId.isEmpty()) {
-        const ZUCHTPAAR_ entry = ObjectDataStore::instance().getZuchtpaar(m_entryId);
+        const ZUCHTPAAR_ entry = ObjectDataStore::instance().breeding().getZuchtpaar(m_entryId);
         if (m_assignedLitterId.isEmpty())
             m_assignedLitterId = entry.wurf.simplified();
         m_originalLitterId = m_assignedLitterId;
@@ -46,7 +51,7 @@ ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &l
             m_mated->setDate(entry.mated);
         if (entry.separated.isValid())
             m_separated->setDate(entry.separated);
-        m_remark->setPlainText(ObjectDataStore::instance().getBemerkung2(m_entryId));
+        m_remark->setPlainText(ObjectDataStore::instance().husbandry().getBemerkung2(m_entryId));
         if (!m_assignedLitterId.isEmpty()) {
             m_kinds->button(m_assignedLitterId.startsWith(QLatin1Char('F')) ? ForeignLitter : LocalLitter)
                 ->setChecked(true);
@@ -55,7 +60,7 @@ ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &l
         m_partner->setCurrentIndex(m_partner->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
     } else if (!m_assignedLitterId.isEmpty()) {
         // A new entry for a known litter: the pair and the litter are given.
-        const WURF_ litter = ObjectDataStore::instance().getWurf(m_assignedLitterId);
+        const WURF_ litter = ObjectDataStore::instance().litters().getWurf(m_assignedLitterId);
         const QString partner = (m_isFemale ? litter.father : litter.mother).simplified();
         preparePartner(partner);
         m_partner->addItem(displayText(partner));
@@ -171,8 +176,8 @@ void ZuchtInDlg::preparePartner(const QString &key)
 QString ZuchtInDlg::displayText(const QString &key) const
 {
     if (AnimalKey::isForeign(key))
-        return ObjectDataStore::instance().getFremdtierListText(key);
-    return ObjectDataStore::instance().getStammField(key, StammField::Name);
+        return ObjectDataStore::instance().foreign().getFremdtierListText(key);
+    return ObjectDataStore::instance().stock().getStammField(key, StammField::Name);
 }
 
 void ZuchtInDlg::setStammOldie()
@@ -184,8 +189,8 @@ void ZuchtInDlg::setStammOldie()
     if (m_stockListShown)
         m_partner->addItems(m_isFemale ? ObjectDataStore::instance().zuchtMaennchenList() : ObjectDataStore::instance().zuchtWeibchenList());
     else
-        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().getFremdtierMaennchenTexts()
-                                       : ObjectDataStore::instance().getFremdtierWeibchenTexts());
+        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().foreign().getFremdtierMaennchenTexts()
+                                       : ObjectDataStore::instance().foreign().getFremdtierWeibchenTexts());
     m_partner->setCurrentIndex(0);
 }
 
@@ -193,7 +198,7 @@ void ZuchtInDlg::setABVERList()
 {
     m_partner->clear();
     if (m_formerButton->isChecked())
-        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().getFormerMaennchenNames() : ObjectDataStore::instance().getFormerWeibchenNames());
+        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().stock().getFormerMaennchenNames() : ObjectDataStore::instance().stock().getFormerWeibchenNames());
     else
         m_partner->addItems(m_isFemale ? ObjectDataStore::instance().zuchtMaennchenList() : ObjectDataStore::instance().zuchtWeibchenList());
     m_formerButton->setIcon(m_formerButton->isChecked() ? themeIcon("user-away", QStyle::SP_DialogYesButton)
@@ -211,10 +216,10 @@ QString ZuchtInDlg::partnerKey() const
     if (text.isEmpty())
         return QString();
     if (m_stockListShown) {
-        const QString id = ObjectDataStore::instance().getStammIdByName(text);
+        const QString id = ObjectDataStore::instance().stock().getStammIdByName(text);
         return id.isNull() ? QString() : id.simplified();
     }
     // "Name, *Breeder* - u12": the key follows the last "-" and its blank.
     const QString key = text.mid(text.lastIndexOf(QLatin1Char('-')) + 2);
-    return !key.isEmpty() && ObjectDataStore::instance().isFremdtierIdUsed(key) ? key : QString();
+    return !key.isEmpty() && ObjectDataStore::instance().foreign().isFremdtierIdUsed(key) ? key : QString();
 }

@@ -9,6 +9,10 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StoreBreeding.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "TemplateText.h"
 #include "VERPAARUNG_.h"
@@ -62,7 +66,7 @@ QString ZuchtInDlg::checkPartner()
     const QString entered = OldieInDlg::enterAnimal(this, m_isFemale ? 0 : 1, m_partner->currentText().simplified());
     if (entered.isEmpty())
         return QString();
-    m_partner->insertItem(0, ObjectDataStore::instance().getFremdtierListText(entered));
+    m_partner->insertItem(0, ObjectDataStore::instance().foreign().getFremdtierListText(entered));
     m_partner->setCurrentIndex(0);
     return entered;
 }
@@ -72,7 +76,7 @@ void ZuchtInDlg::setWurfData()
     const QString partner = checkPartner();
     if (partner.isEmpty())
         return;
-    const QString self = ObjectDataStore::instance().getCurrentStammtier().id.simplified();
+    const QString self = ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified();
     WurfInFrame frame(this, m_isFemale ? partner : self, m_isFemale ? self : partner, m_kinds->checkedId());
     if (frame.exec() != QDialog::Accepted) {
         MessageBoxes::information(this, tr("Keine Angaben?"),
@@ -85,9 +89,9 @@ void ZuchtInDlg::setWurfData()
     m_assignmentActive = true;
     if (m_assignedLitterId.startsWith(QLatin1Char('F'))) {
         m_createdForeign.append(m_assignedLitterId);
-        m_litterDate = QDate::fromString(ObjectDataStore::instance().getVerpaarung(m_assignedLitterId).dateText, SaveDayFormat);
+        m_litterDate = QDate::fromString(ObjectDataStore::instance().breeding().getVerpaarung(m_assignedLitterId).dateText, SaveDayFormat);
     } else {
-        const WURF_ litter = ObjectDataStore::instance().getWurf(m_assignedLitterId);
+        const WURF_ litter = ObjectDataStore::instance().litters().getWurf(m_assignedLitterId);
         m_litterDate = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
     }
 }
@@ -99,7 +103,7 @@ bool ZuchtInDlg::checkDates()
     const QDate separated = fieldDate(m_separated);
     const QDate litter = m_assignmentActive ? m_litterDate : QDate();
 
-    const QDate birth = ObjectDataStore::instance().getCurrentStammtier().birth;
+    const QDate birth = ObjectDataStore::instance().stock().getCurrentStammtier().birth;
     if (together.isValid() && ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0 && birth.isValid() &&
         together < birth) {
         DateConfirmation confirmation(this);
@@ -165,8 +169,8 @@ void ZuchtInDlg::newZuchtpaar()
     if (partner.isEmpty())
         return;
 
-    ZUCHTPAAR_ entry = m_entryId.isEmpty() ? ZUCHTPAAR_() : ObjectDataStore::instance().getZuchtpaar(m_entryId);
-    const QString self = ObjectDataStore::instance().getCurrentStammtier().id.simplified();
+    ZUCHTPAAR_ entry = m_entryId.isEmpty() ? ZUCHTPAAR_() : ObjectDataStore::instance().breeding().getZuchtpaar(m_entryId);
+    const QString self = ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified();
     entry.male = m_isFemale ? partner : self;
     entry.female = m_isFemale ? self : partner;
     entry.matedText = entryDate(m_mated);
@@ -184,14 +188,14 @@ void ZuchtInDlg::newZuchtpaar()
     StoreTransaction transaction(store);
     QString id = m_entryId;
     if (id.isEmpty())
-        id = store.addZuchtpaar(entry).simplified();
+        id = store.breeding().addZuchtpaar(entry).simplified();
     else
-        store.modZuchtpaar(entry);
+        store.breeding().modZuchtpaar(entry);
     if (id.isEmpty())
         return; // the store has told the user why not
     // A litter in foreign breeding belongs to its entry alone: one that it no longer links goes.
     if (m_originalLitterId.startsWith(QLatin1Char('F')) && m_originalLitterId != entry.wurf)
-        store.delVerpaarung(m_originalLitterId);
+        store.breeding().delVerpaarung(m_originalLitterId);
     dropForeignLitters(entry.wurf);
     if (!transaction.commit())
         return;
@@ -204,7 +208,7 @@ void ZuchtInDlg::dropForeignLitters(const QString &kept)
 {
     for (const QString &id : std::as_const(m_createdForeign)) {
         if (id != kept)
-            ObjectDataStore::instance().delVerpaarung(id);
+            ObjectDataStore::instance().breeding().delVerpaarung(id);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 #include "ThemeIcon.h"
 
 #include <QAction>
@@ -147,9 +149,9 @@ void ZuchtWidget::writeRow(const MatingRow &entry, int row)
 void ZuchtWidget::loadZuchtpaare(const QString &animalKey)
 {
     clearZuchtpaare();
-    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().getCurrentStammtier().sex);
+    m_isFemale = SexWords::isFemale(ObjectDataStore::instance().stock().getCurrentStammtier().sex);
     const int gestation = ProgramSettings::instance().readInt(SettingId::ModGeb);
-    for (const QString &id : ObjectDataStore::instance().getZuchtpaarIds(animalKey, m_isFemale))
+    for (const QString &id : ObjectDataStore::instance().breeding().getZuchtpaarIds(animalKey, m_isFemale))
         writeRow(MatingRow::read(id, m_isFemale, gestation), -1);
     m_view->sortByColumn(WurfColumn, Qt::AscendingOrder);
 }
@@ -168,7 +170,7 @@ void ZuchtWidget::addVerpaarung(const QString &entryId)
 void ZuchtWidget::selectThisVerpaarung(const QString &litterId, bool reload)
 {
     if (reload)
-        loadZuchtpaare(ObjectDataStore::instance().getCurrentStammtier().id);
+        loadZuchtpaare(ObjectDataStore::instance().stock().getCurrentStammtier().id);
     if (litterId.isEmpty())
         return;
     for (int row = 0; row < m_model->rowCount(); ++row) {

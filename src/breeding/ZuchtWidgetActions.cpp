@@ -14,6 +14,7 @@
 #include "ShowChart.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "WurfDataField.h"
 #include "ZuchtInDlg.h"
@@ -145,7 +146,7 @@ void ZuchtWidget::calcFreeTermine()
 
 QString ZuchtWidget::statisticsText() const
 {
-    const STAMMTIER_ &animal = ObjectDataStore::instance().getCurrentStammtier();
+    const STAMMTIER_ &animal = ObjectDataStore::instance().stock().getCurrentStammtier();
     const QDate today = Clock::today();
     const QString expected = QString::number(ProgramSettings::instance().readInt(SettingId::ModGeb));
     QString lines;

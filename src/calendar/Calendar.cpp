@@ -6,6 +6,7 @@
 #include "DateWidgetDlg.h"
 #include "FollowStore.h"
 #include "ObjectDataStore.h"
+#include "StoreCalendar.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -77,7 +78,7 @@ bool Calendar::probe(CalendarCategory category, const QDate &day)
     const int index = static_cast<int>(category);
     auto found = m_days.find(index);
     if (found == m_days.end())
-        found = m_days.insert(index, ObjectDataStore::instance().getCalendarDays(
+        found = m_days.insert(index, ObjectDataStore::instance().calendar().getCalendarDays(
                                          category, QDate(day.year(), 1, 1), QDate(day.year(), 12, 31)));
     return found->contains(day);
 }

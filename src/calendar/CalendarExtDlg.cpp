@@ -16,6 +16,8 @@
 #include "MessageBoxes.h"
 #include "MonthEntryWriter.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreCalendar.h"
 #include "TERMIN_.h"
 #include "ThemeIcon.h"
 
@@ -213,12 +215,12 @@ void CalendarExtDlg::fill(CalendarCategory category, int day)
     ObjectDataStore &store = ObjectDataStore::instance();
     if (day < 0) {
         const QDate first(m_year, m_month, 1);
-        for (const CalendarEvent &event : store.getCalendarEvents(category, first, first.addMonths(1).addDays(-1)))
+        for (const CalendarEvent &event : store.calendar().getCalendarEvents(category, first, first.addMonths(1).addDays(-1)))
             m_pending[event.day.day()].append(CalendarEntries::monthEntryParts(category, event));
         return;
     }
     const QDate date(m_year, m_month, day);
-    m_dayPlan += CalendarEntries::dayPlanSection(category, store.getCalendarEvents(category, date, date));
+    m_dayPlan += CalendarEntries::dayPlanSection(category, store.calendar().getCalendarEvents(category, date, date));
 }
 
 void CalendarExtDlg::fillBecken(int day) { fill(CalendarCategory::Becken, day); }
@@ -270,7 +272,7 @@ void CalendarExtDlg::doNeu()
     DateWidgetDlg editor(this, QString(), day);
     if (editor.exec() != QDialog::Accepted)
         return;
-    const TERMIN_ saved = ObjectDataStore::instance().getTermin(editor.terminId());
+    const TERMIN_ saved = ObjectDataStore::instance().calendar().getTermin(editor.terminId());
     CalendarEvent appointment;
     appointment.day = day;
     appointment.key = saved.did;
@@ -305,7 +307,7 @@ void CalendarExtDlg::openLink(const QUrl &url)
 {
     const HtmlLink link = HtmlLink::from(url);
     if (link.is(QStringLiteral("AB"))) {
-        const QString designation = ObjectDataStore::instance().getAbnehmerName(link.key);
+        const QString designation = ObjectDataStore::instance().addresses().getAbnehmerName(link.key);
         const QString animal = CalendarWindows::buyerDirectory.open(this, designation);
         if (!animal.isEmpty())
             jump(JumpAnimal, animal);

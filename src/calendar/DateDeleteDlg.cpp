@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreCalendar.h"
 #include "SystemInfo.h"
 #include "TemplateText.h"
 #include "WriteCheck.h"
@@ -38,7 +39,7 @@ void DateDeleteDlg::fill()
     m_list->clear();
     QString html = QStringLiteral("<html><ol>");
     for (const CalendarEvent &appointment :
-         ObjectDataStore::instance().getCalendarEvents(CalendarCategory::Termine, m_day, m_day)) {
+         ObjectDataStore::instance().calendar().getCalendarEvents(CalendarCategory::Termine, m_day, m_day)) {
         html += fillTemplate(tr("<li><img src=\"%1\"><a href=\"DD://%2:%3@%5\">%4</a></li>"),
                              {priorityIconPath(appointment.number).toHtmlEscaped(), appointment.key.toHtmlEscaped(),
                               QString::number(m_day.day()), appointment.name.toHtmlEscaped(),
@@ -58,7 +59,7 @@ void DateDeleteDlg::openLink(const QUrl &url)
         return;
     // A failed deletion has been told by the store; the list shows the appointment still there.
     const WriteCheck check;
-    ObjectDataStore::instance().delTermin(id);
+    ObjectDataStore::instance().calendar().delTermin(id);
     fill();
     if (check.ok())
         m_deleted = true;

@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "StorableText.h"
+#include "StoreCalendar.h"
 #include "TERMIN_.h"
 #include "WriteCheck.h"
 
@@ -98,7 +99,7 @@ void DateWidgetDlg::buildControls()
 
 void DateWidgetDlg::load()
 {
-    const TERMIN_ appointment = ObjectDataStore::instance().getTermin(m_terminId);
+    const TERMIN_ appointment = ObjectDataStore::instance().calendar().getTermin(m_terminId);
     setWindowTitle(tr("Eintrag vom %1 bearbeiten").arg(appointment.dateText));
     m_description->setPlainText(appointment.bem);
     // A category none of the choices names stays as stored, so that an unchanged save keeps it.
@@ -148,9 +149,9 @@ DateWidgetDlg::Outcome DateWidgetDlg::save()
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
     if (!m_terminId.isEmpty()) {
-        store.modTermin(m_terminId, appointment);
+        store.calendar().modTermin(m_terminId, appointment);
     } else {
-        const QString id = store.addTermin(appointment);
+        const QString id = store.calendar().addTermin(appointment);
         if (id.isEmpty() || !check.ok())
             return Outcome::WriteFailed;
         m_terminId = id;

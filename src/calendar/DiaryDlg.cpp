@@ -9,6 +9,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "StorableText.h"
+#include "StoreCalendar.h"
 #include "TextWidth.h"
 #include "WriteCheck.h"
 
@@ -43,7 +44,7 @@ DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &anima
     layout->addWidget(buttons);
 
     if (!m_entryId.isEmpty()) {
-        const DIARY_ entry = ObjectDataStore::instance().getDiary(m_entryId);
+        const DIARY_ entry = ObjectDataStore::instance().calendar().getDiary(m_entryId);
         m_text->setPlainText(entry.desc);
         m_date->setDateText(entry.dateText);
     }
@@ -81,7 +82,7 @@ void DiaryDlg::saveEntry(const QString &dateText)
 
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
-    const QString id = store.addDiary(m_entryId, entry);
+    const QString id = store.calendar().addDiary(m_entryId, entry);
     if (!check.ok() || id.isEmpty())
         return;
     m_entryId = id.trimmed();

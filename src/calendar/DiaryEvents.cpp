@@ -8,6 +8,11 @@
 #include "KRANKHEIT_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreCalendar.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 #include "TOD_.h"
 #include "TROPHY_.h"
 #include "WAAGE_.h"
@@ -78,8 +83,8 @@ QList<DiaryEvent> DiaryEvents::entries(const STAMMTIER_ &animal, const DiaryPeri
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QList<DiaryEvent> rows;
-    for (const QString &id : store.getDiaryIdsOfAnimal(animal.id)) {
-        const DIARY_ entry = store.getDiary(id);
+    for (const QString &id : store.calendar().getDiaryIdsOfAnimal(animal.id)) {
+        const DIARY_ entry = store.calendar().getDiary(id);
         if (period.contains(entry.date))
             rows.append(entryRow(entry));
     }
@@ -93,14 +98,14 @@ QList<DiaryEvent> DiaryEvents::common(const STAMMTIER_ &animal)
     const int status = animal.status.trimmed().toInt();
     const auto startsWithDigit = [](const QString &text) { return !text.isEmpty() && text.at(0).isDigit(); };
     if (status == 2 || status == 4) {
-        const ABGABE_ handOver = store.getAbgabe(animal.id, true);
+        const ABGABE_ handOver = store.sales().getAbgabe(animal.id, true);
         if (startsWithDigit(handOver.dateText))
             rows.append(diaryEventOf(DiaryEvent::Common, handOver.date, handOver.dateText,
-                                     tr("Abgabe an %1").arg(store.getAbnehmerName(handOver.buyer)),
+                                     tr("Abgabe an %1").arg(store.addresses().getAbnehmerName(handOver.buyer)),
                                      handOver.buyer));
     }
     if (status == 3 || status == 4) {
-        const TOD_ death = store.getTod(animal.id);
+        const TOD_ death = store.sales().getTod(animal.id);
         if (startsWithDigit(death.dateText))
             rows.append(diaryEventOf(DiaryEvent::Common, death.date, death.dateText, tr("Todesdatum")));
     }
@@ -114,13 +119,13 @@ QList<DiaryEvent> DiaryEvents::litters(const STAMMTIER_ &animal, const DiaryPeri
     ObjectDataStore &store = ObjectDataStore::instance();
     const bool female = animal.sex.startsWith(tr("w"));
     QList<DiaryEvent> rows;
-    for (const QString &id : store.getWurfIds(animal.id, !female)) {
-        const WURF_ litter = store.getWurf(id);
+    for (const QString &id : store.litters().getWurfIds(animal.id, !female)) {
+        const WURF_ litter = store.litters().getWurf(id);
         const QDate date = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
         if (!period.contains(date))
             continue;
-        QString text = tr("Wurf: ") + store.getWurfStaerkeText(id);
-        const QString designation = store.getWurfText(id).bez;
+        QString text = tr("Wurf: ") + store.litters().getWurfStaerkeText(id);
+        const QString designation = store.litters().getWurfText(id).bez;
         if (!designation.isEmpty())
             text += tr(", Bezeichnung: ") + designation;
         rows.append(diaryEventOf(DiaryEvent::Litter, date, date.toString(DiaryFixedDayFormat), text, id));
@@ -131,7 +136,7 @@ QList<DiaryEvent> DiaryEvents::litters(const STAMMTIER_ &animal, const DiaryPeri
 QList<DiaryEvent> DiaryEvents::illnesses(const STAMMTIER_ &animal, const DiaryPeriod &period)
 {
     QList<DiaryEvent> rows;
-    for (const KRANKHEIT_ &illness : ObjectDataStore::instance().getKrankheitenOfTier(animal.id)) {
+    for (const KRANKHEIT_ &illness : ObjectDataStore::instance().husbandry().getKrankheitenOfTier(animal.id)) {
         if (!period.contains(illness.date))
             continue;
         rows.append(diaryEventOf(DiaryEvent::Illness, illness.date, illness.dateText.simplified(),
@@ -147,8 +152,8 @@ QList<DiaryEvent> DiaryEvents::weighings(const STAMMTIER_ &animal, const DiaryPe
     QList<DiaryEvent> rows;
     const QString youngKey = animal.wid.trimmed();
     if (!youngKey.isEmpty()) {
-        const JUNGTIER_ young = store.getJungtier(youngKey);
-        for (const JUNGWAAGE_ &weight : store.getJungWaagenOfTier(youngKey)) {
+        const JUNGTIER_ young = store.litters().getJungtier(youngKey);
+        for (const JUNGWAAGE_ &weight : store.husbandry().getJungWaagenOfTier(youngKey)) {
             const QString dateText = weight.dateText.simplified();
             const QDate date = QDate::fromString(dateText, DiaryFixedDayFormat);
             const QString grams = weight.gramm.simplified();
@@ -162,7 +167,7 @@ QList<DiaryEvent> DiaryEvents::weighings(const STAMMTIER_ &animal, const DiaryPe
             rows.append(diaryEventOf(DiaryEvent::Weight, date, dateText, label + grams + QStringLiteral(" g")));
         }
     }
-    for (const WAAGE_ &weight : store.getWaagenOfTier(animal.id)) {
+    for (const WAAGE_ &weight : store.husbandry().getWaagenOfTier(animal.id)) {
         const QString grams = weight.gramm.simplified();
         if (!period.contains(weight.date) || grams.isEmpty())
             continue;
@@ -175,7 +180,7 @@ QList<DiaryEvent> DiaryEvents::weighings(const STAMMTIER_ &animal, const DiaryPe
 QList<DiaryEvent> DiaryEvents::prices(const STAMMTIER_ &animal, const DiaryPeriod &period)
 {
     QList<DiaryEvent> rows;
-    for (const TROPHY_ &result : ObjectDataStore::instance().getTrophyList(animal.id)) {
+    for (const TROPHY_ &result : ObjectDataStore::instance().husbandry().getTrophyList(animal.id)) {
         if (!period.contains(result.date))
             continue;
         const QString placing = result.platz.simplified();

@@ -10,6 +10,8 @@
 #include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreCalendar.h"
+#include "StoreStock.h"
 #include "TextWidth.h"
 #include "WriteCheck.h"
 #include "ProgramSettings.h"
@@ -62,7 +64,7 @@ constexpr int DiaryListEntries = 8;
 
 DiaryWidget::DiaryWidget(QWidget *parent, const QString &animalKey) : QDialog(parent), m_animalKey(animalKey)
 {
-    m_animal = ObjectDataStore::instance().getStammtier(animalKey);
+    m_animal = ObjectDataStore::instance().stock().getStammtier(animalKey);
     for (int category = 0; category < DiaryEvent::CategoryCount; ++category)
         m_glyphs[category] = diaryGlyph(category);
     m_categoryList = ProgramSettings::instance().readIntList(SettingId::Tageintusius, DiaryListEntries);
@@ -76,7 +78,7 @@ DiaryWidget::DiaryWidget(QWidget *parent, const QString &animalKey) : QDialog(pa
     followStore(this, ObjectDataStore::instance(),
                 {G::Stamm, G::StammStatus, G::Abnehmer, G::Wurf, G::Krankheit, G::Waage, G::JungWaage, G::Trophy},
                 [this] {
-                    m_animal = ObjectDataStore::instance().getStammtier(m_animalKey);
+                    m_animal = ObjectDataStore::instance().stock().getStammtier(m_animalKey);
                     m_heading->setText(headingText());
                     reloadAll();
                 });
@@ -322,7 +324,7 @@ void DiaryWidget::doInput()
     DiaryDlg editor(this, QString(), m_animalKey);
     if (editor.exec() != QDialog::Accepted)
         return;
-    appendRow(DiaryEvents::entryRow(ObjectDataStore::instance().getDiary(editor.entryId())));
+    appendRow(DiaryEvents::entryRow(ObjectDataStore::instance().calendar().getDiary(editor.entryId())));
     fitTextColumn();
 }
 
@@ -351,7 +353,7 @@ void DiaryWidget::modInput()
     DiaryDlg editor(this, currentKey(), m_animalKey);
     if (editor.exec() != QDialog::Accepted)
         return;
-    const DiaryEvent event = DiaryEvents::entryRow(ObjectDataStore::instance().getDiary(editor.entryId()));
+    const DiaryEvent event = DiaryEvents::entryRow(ObjectDataStore::instance().calendar().getDiary(editor.entryId()));
     m_model->item(row, DiaryDateColumn)->setText(event.dateText);
     m_model->item(row, DiaryDateColumn)->setData(event.date, SpecialItem::SortKeyRole);
     m_model->item(row, DiaryTextColumn)->setText(event.text);
@@ -368,7 +370,7 @@ void DiaryWidget::delInput()
     const int row = m_view->currentIndex().row();
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
-    store.delDiary(currentKey());
+    store.calendar().delDiary(currentKey());
     if (check.ok())
         m_model->removeRow(row);
 }

@@ -9,6 +9,8 @@
 #include "PrintedReport.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreCalendar.h"
 #include "WaitCursor.h"
 
 #include <QCheckBox>
@@ -82,7 +84,7 @@ void DiaryWidget::gotoWurf()
 
 void DiaryWidget::openAbnehmer()
 {
-    const QString designation = ObjectDataStore::instance().getAbnehmerName(currentKey());
+    const QString designation = ObjectDataStore::instance().addresses().getAbnehmerName(currentKey());
     const QString animal = CalendarWindows::buyerDirectory.open(this, designation);
     if (animal.isEmpty())
         return;
@@ -95,8 +97,8 @@ QString DiaryWidget::buildListRows()
     ObjectDataStore &store = ObjectDataStore::instance();
     QList<std::pair<QByteArray, QString>> rows;
     const auto keyOf = [](const QDate &date) { return date.toString(QStringLiteral("yyyyMMdd")).toLatin1(); };
-    for (const QString &id : store.getDiaryIdsOfAnimal(m_animalKey)) {
-        const DIARY_ entry = store.getDiary(id);
+    for (const QString &id : store.calendar().getDiaryIdsOfAnimal(m_animalKey)) {
+        const DIARY_ entry = store.calendar().getDiary(id);
         rows.append({keyOf(entry.date), DiaryEvents::entryListRow(entry)});
     }
     static constexpr int order[] = {DiaryEvent::Common, DiaryEvent::Illness, DiaryEvent::Litter,

@@ -7,6 +7,7 @@
 #include "NotizBooks.h"
 #include "ObjectDataStore.h"
 #include "StorableText.h"
+#include "StoreCalendar.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 
@@ -64,7 +65,7 @@ NZInput::NZInput(QWidget *parent, int book, const QString &title) : QDialog(pare
     layout->addWidget(buttons);
 
     if (!title.isEmpty()) {
-        const NOTIZ_ note = ObjectDataStore::instance().getNotiz(title);
+        const NOTIZ_ note = ObjectDataStore::instance().calendar().getNotiz(title);
         m_titleField->setText(note.chapter);
         m_shortField->setText(note.small);
         m_description->setHtml(note.bem);
@@ -96,7 +97,7 @@ bool NZInput::checkInput()
                                tr("Diesem Titel wurde keine Beschreibung zugeordnet.<br>Ist das beabsichtigt?"),
                                {tr("&Ja"), tr("&Nein")}, 0) != 0)
         return false;
-    if (title != m_oldTitle && !ObjectDataStore::instance().getNotizId(title).isEmpty()) {
+    if (title != m_oldTitle && !ObjectDataStore::instance().calendar().getNotizId(title).isEmpty()) {
         MessageBoxes::information(this, tr("Doppelt..."),
                                   tr("Dieser Titel existiert bereits!\nBitte wählen Sie einen neuen Titel!"));
         return false;
@@ -121,9 +122,9 @@ void NZInput::save()
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
     if (m_oldTitle.isEmpty())
-        store.addNotiz(note);
+        store.calendar().addNotiz(note);
     else
-        store.modNotiz(m_oldTitle, note);
+        store.calendar().modNotiz(m_oldTitle, note);
     if (!check.ok())
         return;
     m_title = note.chapter;

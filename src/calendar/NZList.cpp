@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
 #include "ObjectDataStore.h"
+#include "StoreCalendar.h"
 #include "StoreTransaction.h"
 #include "ThemeIcon.h"
 
@@ -34,7 +35,7 @@ QListWidgetItem *NZList::makeItem(const QString &title, const QString &id)
 void NZList::loadBook(int book)
 {
     m_list->clear();
-    const NAMEIDLISTEN_ notes = ObjectDataStore::instance().getNotizChaptersOfBook(QString::number(book));
+    const NAMEIDLISTEN_ notes = ObjectDataStore::instance().calendar().getNotizChaptersOfBook(QString::number(book));
     for (qsizetype i = 0; i < notes.names.size(); ++i)
         makeItem(notes.names.at(i), notes.ids.value(i));
     m_list->sortItems(Qt::AscendingOrder);
@@ -42,7 +43,7 @@ void NZList::loadBook(int book)
 
 void NZList::addTitle(const QString &title)
 {
-    QListWidgetItem *item = makeItem(title, ObjectDataStore::instance().getNotizId(title));
+    QListWidgetItem *item = makeItem(title, ObjectDataStore::instance().calendar().getNotizId(title));
     m_list->setCurrentItem(item);
 }
 
@@ -69,7 +70,7 @@ bool NZList::deleteCurrent(const QString &book)
     ObjectDataStore &store = ObjectDataStore::instance();
     // The note's mark and the pack that removes it are one change.
     StoreTransaction transaction(store);
-    store.delNotiz(item->text(), book);
+    store.calendar().delNotiz(item->text(), book);
     if (!transaction.commit())
         return false; // told by the store; the note is as it was
     delete item;

@@ -5,6 +5,7 @@
 #include "NOTIZ_.h"
 #include "NotizBooks.h"
 #include "ObjectDataStore.h"
+#include "StoreCalendar.h"
 #include "ThemeIcon.h"
 
 #include <QGridLayout>
@@ -54,7 +55,7 @@ void NZWidget::setBook(int book, const QString &name)
 
 void NZWidget::showNote(const QString &title)
 {
-    const NOTIZ_ note = ObjectDataStore::instance().getNotiz(title);
+    const NOTIZ_ note = ObjectDataStore::instance().calendar().getNotiz(title);
     m_title->setText(note.chapter);
     m_short->setText(note.small);
     // A note's description is the rich text the user wrote in it.

@@ -11,6 +11,8 @@
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -70,8 +72,8 @@ QString AnzeigeCard::html(const QString &key, int kind)
 QString AnzeigeCard::article(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const POSTEN_ article = store.getPosten(id);
-    const BESTAND_ stock = store.getBestand(id);
+    const POSTEN_ article = store.cashBook().getPosten(id);
+    const BESTAND_ stock = store.cashBook().getBestand(id);
     return card(picture(AppPaths::instance().iconsDir(), QStringLiteral("posten_picer.xpm")), AnzeigeCardTexts::tr("Posten/Artikel:"),
                 {{AnzeigeCardTexts::tr("Bezeichnung:"), article.bez},
                  {AnzeigeCardTexts::tr("Kategorie:"), article.kat},
@@ -79,7 +81,7 @@ QString AnzeigeCard::article(const QString &id)
                  {AnzeigeCardTexts::tr("aktueller Wert:"), withCurrency(stock.wert)},
                  {AnzeigeCardTexts::tr("Standardpreis:"),
                   withUnit(article.menge, article) + QStringLiteral(" / ") + withCurrency(article.preis)},
-                 {AnzeigeCardTexts::tr("bevorzugter Händler:"), store.getPartnerName(article.haendler)},
+                 {AnzeigeCardTexts::tr("bevorzugter Händler:"), store.addresses().getPartnerName(article.haendler)},
                  {AnzeigeCardTexts::tr("Bemerkungen:"), article.desc},
                  {AnzeigeCardTexts::tr("Nachbestellen?"), yesNo(article.nach.trimmed().toDouble() != 0)}});
 }
@@ -87,10 +89,10 @@ QString AnzeigeCard::article(const QString &id)
 QString AnzeigeCard::consumption(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const EINNAHME_ booking = store.getEinnahme(id);
-    const POSTEN_ article = store.getPosten(booking.posid);
+    const EINNAHME_ booking = store.cashBook().getEinnahme(id);
+    const POSTEN_ article = store.cashBook().getPosten(booking.posid);
     const QString customer =
-        booking.verbrauch ? AnzeigeCardTexts::tr("eigener Verbrauch") : store.getAbnehmerName(booking.kunde);
+        booking.verbrauch ? AnzeigeCardTexts::tr("eigener Verbrauch") : store.addresses().getAbnehmerName(booking.kunde);
     return card(picture(AppPaths::instance().pixDir(), QStringLiteral("verbrauch.xpm")), AnzeigeCardTexts::tr("Verbrauch/Verkauf:"),
                 {{AnzeigeCardTexts::tr("Buchungsdatum:"), booking.datum},
                  {AnzeigeCardTexts::tr("Bezeichnung:"), article.bez},
@@ -105,15 +107,15 @@ QString AnzeigeCard::consumption(const QString &id)
 QString AnzeigeCard::expense(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const AUSGABE_ booking = store.getAusgabe(id);
-    const POSTEN_ article = store.getPosten(booking.posid);
+    const AUSGABE_ booking = store.cashBook().getAusgabe(id);
+    const POSTEN_ article = store.cashBook().getPosten(booking.posid);
     return card(picture(AppPaths::instance().pixDir(), QStringLiteral("delete_nk_pic.xpm")), AnzeigeCardTexts::tr("Einkauf/Ausgabe:"),
                 {{AnzeigeCardTexts::tr("Buchungsdatum:"), booking.datum},
                  {AnzeigeCardTexts::tr("Bezeichnung:"), article.bez},
                  {AnzeigeCardTexts::tr("Kategorie:"), article.kat},
                  {AnzeigeCardTexts::tr("Menge:"), withUnit(booking.menge, article)},
                  {AnzeigeCardTexts::tr("Preis:"), withCurrency(booking.preis)},
-                 {AnzeigeCardTexts::tr("Händler:"), store.getPartnerName(booking.handler)},
+                 {AnzeigeCardTexts::tr("Händler:"), store.addresses().getPartnerName(booking.handler)},
                  {AnzeigeCardTexts::tr("Buchungsart:"), bookingKind(booking.korr)},
                  {AnzeigeCardTexts::tr("Kommentar:"), booking.desc}});
 }
@@ -121,8 +123,8 @@ QString AnzeigeCard::expense(const QString &id)
 QString AnzeigeCard::stock(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const BESTAND_ stock = store.getBestand(id);
-    const POSTEN_ article = store.getPosten(id);
+    const BESTAND_ stock = store.cashBook().getBestand(id);
+    const POSTEN_ article = store.cashBook().getPosten(id);
     const bool reorder = KassenOrderRule::reorders(article);
     const bool ordered = KassenOrderRule::isOpenOrder(article, stock.menge);
     return card(picture(AppPaths::instance().pixDir(), QStringLiteral("bestand_pic.xpm")), AnzeigeCardTexts::tr("Bestand:"),

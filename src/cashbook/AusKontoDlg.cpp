@@ -9,6 +9,8 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 #include "TextWidth.h"
 #include "ThemeIcon.h"
 #include "ProgramSettings.h"
@@ -95,8 +97,8 @@ AusKontoDlg::AusKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(
 void AusKontoDlg::load()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const AUSGABE_ booking = store.getAusgabe(m_id);
-    showArticle(store.getPosten(booking.posid));
+    const AUSGABE_ booking = store.cashBook().getAusgabe(m_id);
+    showArticle(store.cashBook().getPosten(booking.posid));
     m_remark->setPlainText(booking.desc);
     showPartner(booking.handler);
     m_menge->setText(booking.menge);
@@ -112,7 +114,7 @@ void AusKontoDlg::showPartner(const QString &partnerKey)
     const int kind = ausKontoPartnerKind(partnerKey);
     m_kinds->button(kind)->setChecked(true);
     handlerSelectClicked(kind);
-    const int at = m_handler->findText(ObjectDataStore::instance().getPartnerName(partnerKey),
+    const int at = m_handler->findText(ObjectDataStore::instance().addresses().getPartnerName(partnerKey),
                                        Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at >= 0)
         m_handler->setCurrentIndex(at);
@@ -148,8 +150,8 @@ void AusKontoDlg::handlerSelectClicked(int kind)
     ObjectDataStore &store = ObjectDataStore::instance();
     m_handler->clear();
     m_handler->addItem(QString());
-    m_handler->addItems(kind == 0 ? store.getHerkunftNames() : kind == 1 ? store.getArztNames()
-                                                                         : store.getExtraAdresseNames());
+    m_handler->addItems(kind == 0 ? store.addresses().getHerkunftNames() : kind == 1 ? store.addresses().getArztNames()
+                                                                         : store.addresses().getExtraAdresseNames());
     m_handler->setCurrentIndex(0);
     m_kind = kind;
 }
@@ -175,7 +177,7 @@ void AusKontoDlg::ok_pressed()
     booking.preis = KassenAmount::text(price());
     booking.handler = m_handler->currentText().isEmpty()
                           ? QStringLiteral("")
-                          : store.getPartnerId(m_handler->currentText(), m_kind).trimmed();
+                          : store.addresses().getPartnerId(m_handler->currentText(), m_kind).trimmed();
     booking.datum = m_date->dateText();
     booking.desc = m_remark->toPlainText();
     if (save(booking))
@@ -188,7 +190,7 @@ bool AusKontoDlg::save(AUSGABE_ booking)
     KassenBuchung buchung(store);
     bool atStockValue = false;
     if (!m_id.isEmpty()) {
-        const AUSGABE_ old = store.getAusgabe(m_id);
+        const AUSGABE_ old = store.cashBook().getAusgabe(m_id);
         booking.id = m_id;
         booking.korr = old.korr;
         if (buchung.counterOf(old).isEmpty() && !askValuation(old, booking, atStockValue))

@@ -15,6 +15,8 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 
 #include <QHash>
 #include <QLabel>
@@ -37,13 +39,13 @@ void AusKontoListView::fill(const BookingPeriod &period, const QString &category
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QHash<QString, POSTEN_> articles;
-    for (const POSTEN_ &article : store.getPostenRows())
+    for (const POSTEN_ &article : store.cashBook().getPostenRows())
         articles.insert(article.id, article);
     QHash<QString, QString> sellers;
     const QString correction = tr("KORREKTURBUCHUNG");
     qint64 total = 0;
     QList<QList<QStandardItem *>> rows;
-    for (const AUSGABE_ &booking : store.getAusgabeRows(datePrefix(period))) {
+    for (const AUSGABE_ &booking : store.cashBook().getAusgabeRows(datePrefix(period))) {
         if (!period.contains(booking.date))
             continue;
         const POSTEN_ article = articles.value(booking.posid);
@@ -53,7 +55,7 @@ void AusKontoListView::fill(const BookingPeriod &period, const QString &category
         if (!booking.korr) {
             auto known = sellers.find(booking.handler);
             if (known == sellers.end())
-                known = sellers.insert(booking.handler, store.getPartnerName(booking.handler));
+                known = sellers.insert(booking.handler, store.addresses().getPartnerName(booking.handler));
             partner = *known;
         }
         rows.append(rowCells(booking.date, booking.datum, article.kat, article.bez, booking.menge, booking.preis,
@@ -76,7 +78,7 @@ void AusKontoListView::deleteBooking(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     KassenBuchung buchung(store);
-    const AUSGABE_ booking = store.getAusgabe(id);
+    const AUSGABE_ booking = store.cashBook().getAusgabe(id);
     if (!buchung.counterOf(booking).isEmpty()) {
         // Used up at once, it never reached the stock: the pair goes, the stock stays.
         const int answer = MessageBoxes::question(
@@ -88,7 +90,7 @@ void AusKontoListView::deleteBooking(const QString &id)
             return;
     } else {
         const qint64 left =
-            KassenAmount::stored(store.getBestand(booking.posid).menge) - KassenAmount::stored(booking.menge);
+            KassenAmount::stored(store.cashBook().getBestand(booking.posid).menge) - KassenAmount::stored(booking.menge);
         if (left < 0
             && MessageBoxes::warning(this, tr("Bestand..."),
                                      tr("Nach dem Löschen dieses Einkaufs wäre der Bestand des Artikels kleiner als "

@@ -6,6 +6,7 @@
 #include "KassenAmount.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "StoreCashBook.h"
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
 
@@ -35,8 +36,8 @@ bool bewertungSameArticle(const QString &a, const QString &b)
 
 BestandBewertung::Stock BestandBewertung::read(ObjectDataStore &store, const QString &article)
 {
-    const BESTAND_ row = store.getBestand(article);
-    const POSTEN_ item = store.getPosten(article);
+    const BESTAND_ row = store.cashBook().getBestand(article);
+    const POSTEN_ item = store.cashBook().getPosten(article);
     return {article, !row.id.isEmpty(), bewertungAmount(row.menge), bewertungAmount(row.wert),
             bewertungAmount(item.menge), bewertungAmount(item.preis)};
 }
@@ -50,7 +51,7 @@ bool BestandBewertung::write(ObjectDataStore &store, const Stock &stock)
     row.menge = KassenAmount::text(stock.quantity);
     row.wert = KassenAmount::text(stock.quantity > 0 ? std::max<qint64>(stock.value, 0) : 0);
     WriteCheck check(store);
-    store.setBestandAmounts(row);
+    store.cashBook().setBestandAmounts(row);
     return check.ok();
 }
 
@@ -170,5 +171,5 @@ BestandBewertung::Correction BestandBewertung::correction(const QString &article
                                                            const QString &dateText, const QString &remark)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    return correction(read(store, article), store.getPosten(article).suffix, counted, dateText, remark);
+    return correction(read(store, article), store.cashBook().getPosten(article).suffix, counted, dateText, remark);
 }

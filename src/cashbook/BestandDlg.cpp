@@ -13,6 +13,7 @@
 #include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "StockDialogRows.h"
+#include "StoreCashBook.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,8 +24,8 @@ BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
 {
     setWindowTitle(tr("Bestand/Artikel eingeben bzw. ändern..."));
     ObjectDataStore &store = ObjectDataStore::instance();
-    const POSTEN_ article = m_id.isEmpty() ? POSTEN_{} : store.getPosten(m_id);
-    const BESTAND_ stock = m_id.isEmpty() ? BESTAND_{} : store.getBestand(m_id);
+    const POSTEN_ article = m_id.isEmpty() ? POSTEN_{} : store.cashBook().getPosten(m_id);
+    const BESTAND_ stock = m_id.isEmpty() ? BESTAND_{} : store.cashBook().getBestand(m_id);
 
     auto *grid = new QGridLayout;
     StockDialogRows::addArticle(grid, this, article);
@@ -75,7 +76,7 @@ void BestandDlg::ok_pressed()
 bool BestandDlg::save(std::optional<qint64> counted)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const qint64 stock = KassenAmount::stored(store.getBestand(m_id).menge);
+    const qint64 stock = KassenAmount::stored(store.cashBook().getBestand(m_id).menge);
     const QString today = DatePicture::format(DatePicture::today(),
                                               QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1()));
     return KassenBuchung(store).correct(m_id, counted.value_or(stock), m_comment->toPlainText(), today);

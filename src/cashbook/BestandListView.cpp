@@ -15,6 +15,7 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreCashBook.h"
 #include "ThemeIcon.h"
 
 #include <QHash>
@@ -98,12 +99,12 @@ void BestandListView::loadData()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QHash<QString, POSTEN_> articles;
-    for (const POSTEN_ &article : store.getPostenRows())
+    for (const POSTEN_ &article : store.cashBook().getPostenRows())
         articles.insert(article.id, article);
     const QString current = currentId();
     const KassenColumns<StockRow> table = columns();
     m_tree->begin();
-    for (const BESTAND_ &stock : store.getBestandRows()) {
+    for (const BESTAND_ &stock : store.cashBook().getBestandRows()) {
         const auto article = articles.constFind(stock.id);
         if (article == articles.cend())
             continue; // a stock row whose article is gone shows nothing

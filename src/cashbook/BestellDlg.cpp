@@ -5,6 +5,7 @@
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "StockDialogRows.h"
+#include "StoreCashBook.h"
 #include "StoreTransaction.h"
 
 #include <QCheckBox>
@@ -16,8 +17,8 @@ BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
 {
     setWindowTitle(tr("Bestellung eingeben bzw. ändern..."));
     ObjectDataStore &store = ObjectDataStore::instance();
-    const POSTEN_ posten = m_id.isEmpty() ? POSTEN_{} : store.getPosten(m_id);
-    const BESTAND_ stock = m_id.isEmpty() ? BESTAND_{} : store.getBestand(m_id);
+    const POSTEN_ posten = m_id.isEmpty() ? POSTEN_{} : store.cashBook().getPosten(m_id);
+    const BESTAND_ stock = m_id.isEmpty() ? BESTAND_{} : store.cashBook().getBestand(m_id);
 
     auto *grid = new QGridLayout;
     StockDialogRows::addArticle(grid, this, posten);
@@ -66,10 +67,10 @@ bool BestellDlg::save()
     BESTAND_ stock;
     stock.id = m_id;
     stock.desc = m_comment->toPlainText();
-    store.setBestandDesc(stock);
+    store.cashBook().setBestandDesc(stock);
     if (m_korrektur->isChecked()) {
         stock.nach = m_unterschritten->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        store.setBestandNach(stock);
+        store.cashBook().setBestandNach(stock);
     }
     return transaction.commit();
 }

@@ -12,6 +12,8 @@
 #include "POSTEN_.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 
 #include <QHash>
 #include <QStandardItem>
@@ -39,7 +41,7 @@ KassenColumns<POSTEN_> BestellListView::columns()
          .printed = QStringLiteral("Minusbestand")},
         {.caption = tr("Bevorzugter Händler"),
          .cell = Columns::text([](const POSTEN_ &article) {
-             return ObjectDataStore::instance().getPartnerName(article.haendler);
+             return ObjectDataStore::instance().addresses().getPartnerName(article.haendler);
          }),
          .printed = QStringLiteral("bevorzugter Händler")},
         {.caption = tr("ID"), .cell = Columns::text([](const POSTEN_ &article) { return article.id; }), .hidden = true},
@@ -66,12 +68,12 @@ void BestellListView::loadData()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QHash<QString, POSTEN_> articles;
-    for (const POSTEN_ &article : store.getPostenRows())
+    for (const POSTEN_ &article : store.cashBook().getPostenRows())
         articles.insert(article.id, article);
     const QString current = currentId();
     const KassenColumns<POSTEN_> table = columns();
     m_model->removeRows(0, m_model->rowCount());
-    for (const BESTAND_ &stock : store.getBestandRows()) {
+    for (const BESTAND_ &stock : store.cashBook().getBestandRows()) {
         const auto article = articles.constFind(stock.id);
         if (article == articles.cend() || !KassenOrderRule::isOpenOrder(*article, stock.menge))
             continue;

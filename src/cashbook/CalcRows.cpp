@@ -8,6 +8,7 @@
 #include "KassenTierQuellen.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "StoreCashBook.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -54,7 +55,7 @@ QString calcSumOrEmpty(qint64 hundredths)
 QHash<QString, POSTEN_> calcArticles()
 {
     QHash<QString, POSTEN_> articles;
-    for (const POSTEN_ &article : ObjectDataStore::instance().getPostenRows())
+    for (const POSTEN_ &article : ObjectDataStore::instance().cashBook().getPostenRows())
         articles.insert(article.id.simplified(), article);
     return articles;
 }
@@ -116,7 +117,7 @@ void CalcRows::addRow(QStringList row)
 void CalcRows::loadAusgaben()
 {
     const QHash<QString, POSTEN_> articles = calcArticles();
-    for (const AUSGABE_ &booking : ObjectDataStore::instance().getAusgabeRows()) {
+    for (const AUSGABE_ &booking : ObjectDataStore::instance().cashBook().getAusgabeRows()) {
         if (!m_period.contains(booking.date))
             continue;
         const POSTEN_ article = articles.value(booking.posid.simplified());
@@ -129,7 +130,7 @@ void CalcRows::loadAusgaben()
 void CalcRows::loadEinnahmen()
 {
     const QHash<QString, POSTEN_> articles = calcArticles();
-    for (const EINNAHME_ &booking : ObjectDataStore::instance().getEinnahmeRows()) {
+    for (const EINNAHME_ &booking : ObjectDataStore::instance().cashBook().getEinnahmeRows()) {
         if (!m_period.contains(booking.date))
             continue;
         const POSTEN_ article = articles.value(booking.posid.simplified());
@@ -265,7 +266,7 @@ void CalcRows::sumGekauft()
 QHash<QString, qint64> CalcRows::expenseByArticle()
 {
     QHash<QString, qint64> sums;
-    for (const AUSGABE_ &booking : ObjectDataStore::instance().getAusgabeRows()) {
+    for (const AUSGABE_ &booking : ObjectDataStore::instance().cashBook().getAusgabeRows()) {
         if (!m_period.contains(booking.date))
             continue;
         const qint64 price = KassenAmount::stored(booking.preis);
@@ -277,7 +278,7 @@ QHash<QString, qint64> CalcRows::expenseByArticle()
 
 void CalcRows::incomeByArticle(QHash<QString, qint64> &sold, QHash<QString, qint64> &used)
 {
-    for (const EINNAHME_ &booking : ObjectDataStore::instance().getEinnahmeRows()) {
+    for (const EINNAHME_ &booking : ObjectDataStore::instance().cashBook().getEinnahmeRows()) {
         if (!m_period.contains(booking.date))
             continue;
         const qint64 price = KassenAmount::stored(booking.preis);
@@ -325,7 +326,7 @@ void CalcRows::sumAusgabenPosten()
 {
     const QHash<QString, qint64> sums = expenseByArticle();
     const QHash<QString, POSTEN_> articles = calcArticles();
-    for (const QString &id : ObjectDataStore::instance().getPostenIds()) {
+    for (const QString &id : ObjectDataStore::instance().cashBook().getPostenIds()) {
         const qint64 sum = sums.value(id.simplified());
         if (!sum)
             continue;
@@ -341,7 +342,7 @@ void CalcRows::sumEinnahmenPosten()
     QHash<QString, qint64> own;
     incomeByArticle(income, own);
     const QHash<QString, POSTEN_> articles = calcArticles();
-    for (const QString &id : ObjectDataStore::instance().getPostenIds()) {
+    for (const QString &id : ObjectDataStore::instance().cashBook().getPostenIds()) {
         const qint64 sold = income.value(id.simplified());
         const qint64 used = own.value(id.simplified());
         if (!sold && !used)

@@ -12,6 +12,9 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "WURF_.h"
 
@@ -46,12 +49,12 @@ QList<KassenTierListe::Row> GekauftWidget::rows(const BookingPeriod &period)
     ObjectDataStore &store = ObjectDataStore::instance();
     QList<Row> found;
     const auto stockRow = [&](const QString &id, const QByteArray &day, qint64 price) {
-        const STAMMTIER_ animal = store.getStammtier(id);
-        const HERKUNFT_ origin = store.getHerkunft(animal.herkunft);
+        const STAMMTIER_ animal = store.stock().getStammtier(id);
+        const HERKUNFT_ origin = store.addresses().getHerkunft(animal.herkunft);
         found.append({{dayCell(DatePicture::format(day, QStringLiteral("DD.MM.CCYY")), DatePicture::toDate(day)),
                        new QStandardItem(animal.name), new QStandardItem(origin.clan), new QStandardItem(origin.bez),
                        new QStandardItem(KassenAmount::text(price)), dayCell(animal.birthText, animal.birth),
-                       new QStandardItem(animal.sex), new QStandardItem(store.getStammColor(id, true).namesText),
+                       new QStandardItem(animal.sex), new QStandardItem(store.stock().getStammColor(id, true).namesText),
                        new QStandardItem(animal.id)},
                       price});
     };
@@ -73,7 +76,7 @@ QList<KassenTierListe::Row> GekauftWidget::rows(const BookingPeriod &period)
         GekauftTable::Backrev, {QStringLiteral("ID"), QStringLiteral("TID"), QStringLiteral("ZAM"), QStringLiteral("ZPREIS")});
     std::stable_sort(takeBacks.begin(), takeBacks.end(),
                      [](const QStringList &a, const QStringList &b) { return a.value(0) < b.value(0); });
-    const QString ownClan = store.getHerkunftClanByName(MyBreeding);
+    const QString ownClan = store.addresses().getHerkunftClanByName(MyBreeding);
     for (const QStringList &row : takeBacks) {
         const QByteArray day = row.value(2).toLatin1();
         if (!passes(period, day))
@@ -84,8 +87,8 @@ QList<KassenTierListe::Row> GekauftWidget::rows(const BookingPeriod &period)
             stockRow(key, day, price);
             continue;
         }
-        const JUNGTIER_ young = store.getJungtier(key);
-        const WURF_ litter = store.getWurf(AnimalKey::litterOf(key));
+        const JUNGTIER_ young = store.litters().getJungtier(key);
+        const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(key));
         found.append({{dayCell(DatePicture::format(day, QStringLiteral("DD.MM.CCYY")), DatePicture::toDate(day)),
                        new QStandardItem(young.name), new QStandardItem(ownClan), new QStandardItem(MyBreeding),
                        new QStandardItem(KassenAmount::text(price)),

@@ -11,6 +11,8 @@
 #include "PlainLabel.h"
 #include "POSTEN_.h"
 #include "KassenBuchung.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 #include "TextWidth.h"
 
 #include <QCheckBox>
@@ -39,7 +41,7 @@ InKontoDlg::InKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(pa
     m_kunde = new QComboBox(this);
     m_kunde->setObjectName(QStringLiteral("customer"));
     m_kunde->addItem(QString());
-    m_kunde->addItems(ObjectDataStore::instance().getAbnehmerNames());
+    m_kunde->addItems(ObjectDataStore::instance().addresses().getAbnehmerNames());
     m_kunde->setEnabled(false);
     grid->addWidget(new QLabel(tr("Kunde:"), this), 5, 0);
     grid->addWidget(m_kunde, 5, 1, 1, 6);
@@ -65,13 +67,13 @@ InKontoDlg::InKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(pa
 void InKontoDlg::load()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const EINNAHME_ booking = store.getEinnahme(m_id);
-    const POSTEN_ article = store.getPosten(booking.posid);
+    const EINNAHME_ booking = store.cashBook().getEinnahme(m_id);
+    const POSTEN_ article = store.cashBook().getPosten(booking.posid);
     showArticle(article);
     m_remark->setPlainText(booking.desc);
     m_eigen->setChecked(booking.verbrauch);
     if (!booking.verbrauch)
-        m_kunde->setCurrentIndex(std::max(0, m_kunde->findText(store.getAbnehmerName(booking.kunde),
+        m_kunde->setCurrentIndex(std::max(0, m_kunde->findText(store.addresses().getAbnehmerName(booking.kunde),
                                                                Qt::MatchExactly | Qt::MatchCaseSensitive)));
     m_menge->setText(booking.menge);
     m_unit->setText(booking.suffix);
@@ -83,7 +85,7 @@ void InKontoDlg::load()
 
 void InKontoDlg::showStock(const QString &article, const QString &unit)
 {
-    m_stock->setText(tr("aktueller Bestand: %1 %2").arg(ObjectDataStore::instance().getBestand(article).menge, unit));
+    m_stock->setText(tr("aktueller Bestand: %1 %2").arg(ObjectDataStore::instance().cashBook().getBestand(article).menge, unit));
 }
 
 void InKontoDlg::setInputEnabled(bool enabled)
@@ -119,7 +121,7 @@ void InKontoDlg::postenClicked(const QString &designation)
         m_stock->setText(tr("aktueller Bestand: ---"));
         return;
     }
-    const BESTAND_ stock = ObjectDataStore::instance().getBestand(article.id);
+    const BESTAND_ stock = ObjectDataStore::instance().cashBook().getBestand(article.id);
     m_unit->setText(article.suffix);
     showStock(article.id, article.suffix);
     if (KassenAmount::stored(stock.menge) > 0) {
@@ -168,7 +170,7 @@ void InKontoDlg::ok_pressed()
     booking.verbrauch = ownUse;
     booking.kunde = ownUse || m_kunde->currentText().isEmpty()
                         ? QStringLiteral("")
-                        : store.getAbnehmerIdByName(m_kunde->currentText()).trimmed();
+                        : store.addresses().getAbnehmerIdByName(m_kunde->currentText()).trimmed();
     booking.datum = m_date->dateText();
     booking.desc = m_remark->toPlainText();
     booking.preis = ownUse ? QString() : KassenAmount::text(price());
@@ -181,7 +183,7 @@ bool InKontoDlg::save(EINNAHME_ booking)
     ObjectDataStore &store = ObjectDataStore::instance();
     if (!m_id.isEmpty()) {
         booking.id = m_id;
-        booking.korr = store.getEinnahme(m_id).korr;
+        booking.korr = store.cashBook().getEinnahme(m_id).korr;
     }
     switch (KassenBuchung(store).saveIssue(booking)) {
     case KassenBuchung::Outcome::Short:

@@ -12,6 +12,8 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "MessageBoxes.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 #include "TextWidth.h"
 
 #include <QHash>
@@ -31,7 +33,7 @@ void InKontoListView::fill(const BookingPeriod &period, const QString &category,
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QHash<QString, POSTEN_> articles;
-    for (const POSTEN_ &article : store.getPostenRows())
+    for (const POSTEN_ &article : store.cashBook().getPostenRows())
         articles.insert(article.id, article);
     QHash<QString, QString> buyers;
     const QString correction = tr("KORREKTURBUCHUNG");
@@ -39,7 +41,7 @@ void InKontoListView::fill(const BookingPeriod &period, const QString &category,
     qint64 total = 0;
     qint64 own = 0;
     QList<QList<QStandardItem *>> rows;
-    for (const EINNAHME_ &booking : store.getEinnahmeRows(datePrefix(period))) {
+    for (const EINNAHME_ &booking : store.cashBook().getEinnahmeRows(datePrefix(period))) {
         if (!period.contains(booking.date))
             continue;
         const POSTEN_ article = articles.value(booking.posid);
@@ -49,7 +51,7 @@ void InKontoListView::fill(const BookingPeriod &period, const QString &category,
         if (partner.isEmpty() && !booking.kunde.isEmpty()) {
             auto known = buyers.find(booking.kunde);
             if (known == buyers.end())
-                known = buyers.insert(booking.kunde, store.getAbnehmerName(booking.kunde));
+                known = buyers.insert(booking.kunde, store.addresses().getAbnehmerName(booking.kunde));
             partner = *known;
         }
         rows.append(rowCells(booking.date, booking.datum, article.kat, article.bez, booking.menge, booking.preis,
@@ -76,7 +78,7 @@ void InKontoListView::fill(const BookingPeriod &period, const QString &category,
 void InKontoListView::runDialog(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (!id.isEmpty() && !KassenBuchung(store).purchaseOf(store.getEinnahme(id)).isEmpty()) {
+    if (!id.isEmpty() && !KassenBuchung(store).purchaseOf(store.cashBook().getEinnahme(id)).isEmpty()) {
         // The counter-booking follows its purchase; changed alone, the pair would no longer match.
         MessageBoxes::information(this, tr("Sofortverbrauch..."),
                                   tr("Diese Buchung ist die automatische Gegenbuchung eines Einkaufs mit "

@@ -12,6 +12,11 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 
 #include <QHash>
@@ -63,14 +68,14 @@ QList<KassenTierListe::Row> KWegWidget::rows(const BookingPeriod &period)
     const auto buyerName = [&](const QString &id) {
         auto known = buyers.find(id);
         if (known == buyers.end())
-            known = buyers.insert(id, store.getAbnehmerName(id));
+            known = buyers.insert(id, store.addresses().getAbnehmerName(id));
         return *known;
     };
     QHash<QString, QString> names;
     const auto animalName = [&](const QString &id) {
         auto known = names.find(id);
         if (known == names.end())
-            known = names.insert(id, id.isEmpty() ? QString() : store.getTierName(id));
+            known = names.insert(id, id.isEmpty() ? QString() : store.animals().getTierName(id));
         return *known;
     };
     QHash<QString, WURF_> litters;
@@ -91,13 +96,13 @@ QList<KassenTierListe::Row> KWegWidget::rows(const BookingPeriod &period)
         const QString litterId = row.value(0).simplified();
         auto litter = litters.find(litterId);
         if (litter == litters.end())
-            litter = litters.insert(litterId, store.getWurf(litterId));
+            litter = litters.insert(litterId, store.litters().getWurf(litterId));
         const qint64 price = KassenAmount::stored(row.value(4));
         found.append({{dayCell(DatePicture::format(day, picture).simplified(), DatePicture::toDate(day)),
                        new QStandardItem(row.value(2).simplified()),
                        new QStandardItem(buyerName(row.value(6).simplified())),
                        new QStandardItem(KassenAmount::text(price)), new QStandardItem(row.value(7).simplified()),
-                       new QStandardItem(store.getJungtierColor(key).namesText),
+                       new QStandardItem(store.litters().getJungtierColor(key).namesText),
                        dayCell(litter->dateText,
                                DatePicture::toDate(DatePicture::parse(litter->dateText, picture))),
                        new QStandardItem(animalName(litter->mother.simplified())),
@@ -111,19 +116,19 @@ QList<KassenTierListe::Row> KWegWidget::rows(const BookingPeriod &period)
                      [](const QStringList &a, const QStringList &b) { return a.value(2) < b.value(2); });
     const QIcon mark = kwegStockMark();
     for (const QStringList &row : handOvers) {
-        const STAMMTIER_ animal = store.getStammtier(row.value(0).simplified());
+        const STAMMTIER_ animal = store.stock().getStammtier(row.value(0).simplified());
         const int status = animal.status.trimmed().toInt();
         if (animal.id == QLatin1String("nf") || (status != 2 && status != 4))
             continue;
         const QByteArray day = row.value(2).toLatin1();
         if (period.isUndated() || !passes(period, day))
             continue;
-        const ELTERN_ parents = store.getEltern(animal.id);
+        const ELTERN_ parents = store.pedigree().getEltern(animal.id);
         auto *name = new QStandardItem(mark, animal.name);
         found.append({{dayCell(DatePicture::format(day, QStringLiteral("DD.MM.CCYY")), DatePicture::toDate(day)), name,
                        new QStandardItem(buyerName(row.value(1).simplified())),
                        new QStandardItem(row.value(3).simplified()), new QStandardItem(animal.sex),
-                       new QStandardItem(store.getStammColor(animal.id, true).namesText),
+                       new QStandardItem(store.stock().getStammColor(animal.id, true).namesText),
                        dayCell(animal.birthText, animal.birth), new QStandardItem(animalName(parents.mother.simplified())),
                        new QStandardItem(animalName(parents.father.simplified())), new QStandardItem(animal.id)},
                       KassenAmount::stored(row.value(3))});

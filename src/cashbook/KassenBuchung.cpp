@@ -4,6 +4,7 @@
 #include "KassenAmount.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "StoreCashBook.h"
 #include "StoreTransaction.h"
 
 #include <QHash>
@@ -82,11 +83,11 @@ KassenBuchung::Pairs KassenBuchung::pairs()
 {
     Pairs found;
     QHash<PairKey, QStringList> unlinkedPurchases, unlinkedCounters;
-    const QList<AUSGABE_> purchases = m_store.getAusgabeRows();
+    const QList<AUSGABE_> purchases = m_store.cashBook().getAusgabeRows();
     QSet<QString> known;
     for (const AUSGABE_ &row : purchases)
         known.insert(row.id.trimmed());
-    const QList<EINNAHME_> issues = m_store.getEinnahmeRows();
+    const QList<EINNAHME_> issues = m_store.cashBook().getEinnahmeRows();
     for (const EINNAHME_ &row : issues) {
         const QString purchase = row.x3.trimmed();
         if (row.verbrauch && !row.korr && !purchase.isEmpty() && known.contains(purchase)) {
@@ -101,7 +102,7 @@ KassenBuchung::Pairs KassenBuchung::pairs()
         if (!row.verbrauch || row.korr || !row.x3.trimmed().isEmpty())
             continue;
         const PairKey key = PairKey::of(row);
-        if (unlinkedPurchases.contains(key) && m_store.getEinnahme(row.id).desc == counterRemark())
+        if (unlinkedPurchases.contains(key) && m_store.cashBook().getEinnahme(row.id).desc == counterRemark())
             unlinkedCounters[key].append(row.id.trimmed());
     }
     for (auto it = unlinkedCounters.begin(); it != unlinkedCounters.end(); ++it) {
@@ -165,7 +166,7 @@ QString KassenBuchung::savePurchase(AUSGABE_ booking, bool usedUp, bool atStockV
 {
     StoreTransaction transaction(m_store);
     if (booking.id.trimmed().isEmpty()) {
-        booking.id = m_store.addAusgabe(booking).trimmed();
+        booking.id = m_store.cashBook().addAusgabe(booking).trimmed();
         if (booking.id.isEmpty())
             return QString();
         if (usedUp) {
@@ -180,21 +181,21 @@ QString KassenBuchung::savePurchase(AUSGABE_ booking, bool usedUp, bool atStockV
             counter.verbrauch = true;
             counter.korr = false;
             counter.desc = counterRemark();
-            m_store.addEinnahme(counter);
+            m_store.cashBook().addEinnahme(counter);
         } else {
             rebook<AUSGABE_>(nullptr, &booking);
         }
         return transaction.commit() ? booking.id : QString();
     }
-    const AUSGABE_ old = m_store.getAusgabe(booking.id);
+    const AUSGABE_ old = m_store.cashBook().getAusgabe(booking.id);
     if (const QString counterId = counterOf(old); !counterId.isEmpty()) {
-        EINNAHME_ counter = m_store.getEinnahme(counterId);
+        EINNAHME_ counter = m_store.cashBook().getEinnahme(counterId);
         counter.posid = booking.posid;
         counter.menge = booking.menge;
         counter.suffix = booking.suffix;
         counter.preis = booking.preis;
         counter.datum = booking.datum;
-        m_store.modEinnahme(counter);
+        m_store.cashBook().modEinnahme(counter);
     } else {
         if (atStockValue) { // the unit value of one unit (100 hundredths) times the quantity
             const Stock oneUnit{{}, true, 100, purchaseRatio(old, booking).unitValue, 0, 0};
@@ -203,7 +204,7 @@ QString KassenBuchung::savePurchase(AUSGABE_ booking, bool usedUp, bool atStockV
         if (!buchungUnchanged(old, booking))
             rebook(&old, &booking);
     }
-    m_store.modAusgabe(booking);
+    m_store.cashBook().modAusgabe(booking);
     return transaction.commit() ? booking.id : QString();
 }
 
@@ -211,7 +212,7 @@ KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
 {
     StoreTransaction transaction(m_store);
     const bool added = booking.id.trimmed().isEmpty();
-    const std::optional<EINNAHME_> old = added ? std::nullopt : std::optional(m_store.getEinnahme(booking.id));
+    const std::optional<EINNAHME_> old = added ? std::nullopt : std::optional(m_store.cashBook().getEinnahme(booking.id));
     if (!BestandBewertung::covers(booking, old ? &*old : nullptr)) {
         transaction.cancel();
         return Outcome::Short;
@@ -223,9 +224,9 @@ KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
         rebook(old ? &*old : nullptr, &booking);
     }
     if (added)
-        booking.id = m_store.addEinnahme(booking).trimmed();
+        booking.id = m_store.cashBook().addEinnahme(booking).trimmed();
     else
-        m_store.modEinnahme(booking);
+        m_store.cashBook().modEinnahme(booking);
     if (!transaction.commit()) {
         if (added)
             booking.id.clear();
@@ -237,24 +238,24 @@ KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
 bool KassenBuchung::deletePurchase(const QString &id)
 {
     StoreTransaction transaction(m_store);
-    const AUSGABE_ old = m_store.getAusgabe(id);
+    const AUSGABE_ old = m_store.cashBook().getAusgabe(id);
     if (const QString counter = counterOf(old); !counter.isEmpty())
-        m_store.delEinnahme(counter); // used up at once, it never reached the stock
+        m_store.cashBook().delEinnahme(counter); // used up at once, it never reached the stock
     else
         rebook<AUSGABE_>(&old, nullptr);
-    m_store.delAusgabe(id);
+    m_store.cashBook().delAusgabe(id);
     return transaction.commit();
 }
 
 bool KassenBuchung::deleteIssue(const QString &id)
 {
     StoreTransaction transaction(m_store);
-    const EINNAHME_ old = m_store.getEinnahme(id);
+    const EINNAHME_ old = m_store.cashBook().getEinnahme(id);
     if (const QString purchase = purchaseOf(old); !purchase.isEmpty())
-        m_store.delAusgabe(purchase);
+        m_store.cashBook().delAusgabe(purchase);
     else
         rebook<EINNAHME_>(&old, nullptr);
-    m_store.delEinnahme(id);
+    m_store.cashBook().delEinnahme(id);
     return transaction.commit();
 }
 
@@ -263,13 +264,13 @@ bool KassenBuchung::correct(const QString &article, qint64 counted, const QStrin
     StoreTransaction transaction(m_store);
     Stock stock = BestandBewertung::read(m_store, article);
     const BestandBewertung::Correction correction = BestandBewertung::correction(
-        stock, m_store.getPosten(article).suffix, counted, dateText, tr("Korrekturbuchung!"));
+        stock, m_store.cashBook().getPosten(article).suffix, counted, dateText, tr("Korrekturbuchung!"));
     if (correction.up) {
-        m_store.addAusgabe(*correction.up);
+        m_store.cashBook().addAusgabe(*correction.up);
         BestandBewertung::apply(stock, *correction.up);
     }
     if (correction.down) {
-        m_store.addEinnahme(*correction.down);
+        m_store.cashBook().addEinnahme(*correction.down);
         BestandBewertung::apply(stock, *correction.down);
     }
     if (correction.up || correction.down)
@@ -277,6 +278,6 @@ bool KassenBuchung::correct(const QString &article, qint64 counted, const QStrin
     BESTAND_ row;
     row.id = article;
     row.desc = comment;
-    m_store.setBestandDesc(row);
+    m_store.cashBook().setBestandDesc(row);
     return transaction.commit();
 }

@@ -10,6 +10,7 @@
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreCashBook.h"
 #include "ThemeIcon.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ void KassenBuchungDlg::fillArticles(const QString &category)
 {
     m_posten->clear();
     m_posten->addItem(QString());
-    m_posten->addItems(ObjectDataStore::instance().getPostenNamesOfKat(category));
+    m_posten->addItems(ObjectDataStore::instance().cashBook().getPostenNamesOfKat(category));
     m_posten->setCurrentIndex(0);
 }
 
@@ -86,7 +87,7 @@ POSTEN_ KassenBuchungDlg::chosenArticle() const
 {
     if (m_posten->currentText().isEmpty())
         return POSTEN_{};
-    return ObjectDataStore::instance().getPostenByName(m_posten->currentText(), m_kat->currentText());
+    return ObjectDataStore::instance().cashBook().getPostenByName(m_posten->currentText(), m_kat->currentText());
 }
 
 QString KassenBuchungDlg::chosenArticleId() const

@@ -10,6 +10,7 @@
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreCashBook.h"
 
 #include <QHash>
 #include <QLocale>
@@ -63,7 +64,7 @@ QString KassenStatistik::bookingsText(int kind, int year)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QHash<QString, QString> categoryOf;
-    for (const POSTEN_ &article : store.getPostenRows())
+    for (const POSTEN_ &article : store.cashBook().getPostenRows())
         categoryOf.insert(article.id.simplified(), article.kat);
     const QStringList &categories = KassenKategorien::all();
     // Index of a booking's row: its category's place, or its month less one; -1 for none.
@@ -74,13 +75,13 @@ QString KassenStatistik::bookingsText(int kind, int year)
     };
     const int rows = kind == ByMonth ? 12 : int(categories.size());
     QList<StatSums> sums(rows);
-    for (const EINNAHME_ &booking : store.getEinnahmeRows()) {
+    for (const EINNAHME_ &booking : store.cashBook().getEinnahmeRows()) {
         const int at = slot(booking.posid, booking.date);
         if (at < 0 || !statInYear(booking.date, year))
             continue;
         (booking.verbrauch ? sums[at].consumption : sums[at].income) += MoneyAmount::cents(booking.preis.simplified()).value_or(0);
     }
-    for (const AUSGABE_ &booking : store.getAusgabeRows()) {
+    for (const AUSGABE_ &booking : store.cashBook().getAusgabeRows()) {
         const int at = slot(booking.posid, booking.date);
         if (at < 0 || !statInYear(booking.date, year))
             continue;

@@ -1,6 +1,7 @@
 #include "KassenTierQuellen.h"
 
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 #include "StringTables.h"
 
 QSet<QString> KassenTierQuellen::reservierteJungtiere()
@@ -16,7 +17,7 @@ QSet<QString> KassenTierQuellen::reservierteJungtiere()
 
 QString KassenTierQuellen::eigeneZuchtId()
 {
-    return ObjectDataStore::instance().getHerkunftIdByName(MyBreeding).simplified();
+    return ObjectDataStore::instance().addresses().getHerkunftIdByName(MyBreeding).simplified();
 }
 
 bool KassenTierQuellen::isEigeneZucht(const QString &origin, const QString &ownId)

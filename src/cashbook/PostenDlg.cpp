@@ -14,6 +14,8 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StorableText.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 #include "StoreColumns.h"
 #include "TextWidth.h"
 #include "ThemeIcon.h"
@@ -49,7 +51,7 @@ QStringList postenUnits()
 // Any article of the category, not only the first of the designation, counts.
 bool postenDesignationTaken(const QString &designation, const QString &category)
 {
-    const QList<POSTEN_> articles = ObjectDataStore::instance().getPostenRows();
+    const QList<POSTEN_> articles = ObjectDataStore::instance().cashBook().getPostenRows();
     return std::any_of(articles.cbegin(), articles.cend(), [&](const POSTEN_ &article) {
         return article.bez.trimmed() == designation.trimmed() && article.kat.simplified() == category;
     });
@@ -182,13 +184,13 @@ QWidget *PostenDlg::dealerKindButtons()
 void PostenDlg::load()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const POSTEN_ article = store.getPosten(m_id);
+    const POSTEN_ article = store.cashBook().getPosten(m_id);
     m_bez->setText(article.bez);
     m_desc->setPlainText(article.desc);
     const int kind = postenDealerKindOf(article.haendler);
     m_kinds->button(kind)->setChecked(true);
     handlerSelectClicked(kind);
-    m_handler->setCurrentIndex(std::max(0, m_handler->findText(store.getPartnerName(article.haendler), Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    m_handler->setCurrentIndex(std::max(0, m_handler->findText(store.addresses().getPartnerName(article.haendler), Qt::MatchExactly | Qt::MatchCaseSensitive)));
     m_kat->setCurrentIndex(m_kat->findText(article.kat, Qt::MatchExactly | Qt::MatchCaseSensitive));
     const int unit = m_suffix->findText(article.suffix, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (unit >= 0)
@@ -207,11 +209,11 @@ void PostenDlg::handlerSelectClicked(int kind)
     m_handler->clear();
     m_handler->addItem(QString());
     if (kind == PostenVets)
-        m_handler->addItems(store.getArztNames());
+        m_handler->addItems(store.addresses().getArztNames());
     else if (kind == PostenExtraAddresses)
-        m_handler->addItems(store.getExtraAdresseNames());
+        m_handler->addItems(store.addresses().getExtraAdresseNames());
     else
-        m_handler->addItems(store.getHerkunftNames());
+        m_handler->addItems(store.addresses().getHerkunftNames());
     m_handler->setCurrentIndex(0);
     m_dealerKind = kind;
 }
@@ -280,7 +282,7 @@ void PostenDlg::ok_pressed()
     article.desc = m_desc->toPlainText();
     article.haendler = m_handler->currentText().isEmpty()
                            ? QStringLiteral("")
-                           : store.getPartnerId(m_handler->currentText(), m_dealerKind).trimmed();
+                           : store.addresses().getPartnerId(m_handler->currentText(), m_dealerKind).trimmed();
     article.menge = KassenAmount::text(*KassenAmount::typed(m_menge->text()));
     article.suffix = m_suffix->currentText();
     article.mindest = m_mindest->text();

@@ -12,6 +12,8 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 #include "WaitCursor.h"
 
 #include <QStandardItem>
@@ -35,7 +37,7 @@ KassenColumns<POSTEN_> PostenListView::columns()
          })},
         {.caption = tr("Händler"),
          .cell = Columns::text([](const POSTEN_ &article) {
-             return ObjectDataStore::instance().getPartnerName(article.haendler);
+             return ObjectDataStore::instance().addresses().getPartnerName(article.haendler);
          })},
         {.caption = tr("Nachbest."),
          .cell = Columns::text([](const POSTEN_ &article) {
@@ -84,7 +86,7 @@ void PostenListView::loadData()
     const QString current = m_select.isEmpty() ? currentId() : std::exchange(m_select, QString());
     const KassenColumns<POSTEN_> table = columns();
     m_tree->begin();
-    for (const POSTEN_ &article : ObjectDataStore::instance().getPostenRows())
+    for (const POSTEN_ &article : ObjectDataStore::instance().cashBook().getPostenRows())
         m_tree->append(article.kat, table.cells(article));
     m_tree->finish();
     m_tree->selectArticle(Id, current);
@@ -130,7 +132,7 @@ void PostenListView::delInput()
     if (answer != 0)
         return;
     WaitCursor wait;
-    ObjectDataStore::instance().delPosten(id);
+    ObjectDataStore::instance().cashBook().delPosten(id);
 }
 
 void PostenListView::anzeigen()

@@ -3,6 +3,7 @@
 #include "BESTAND_.h"
 #include "KassenAmount.h"
 #include "ObjectDataStore.h"
+#include "StoreCashBook.h"
 #include "StoreTransaction.h"
 
 namespace {
@@ -16,7 +17,7 @@ void postenAddEmptyStock(ObjectDataStore &store, const QString &id, const QStrin
     stock.suffix = unit;
     stock.wert = KassenAmount::text(0);
     stock.nach = QStringLiteral("0");
-    store.addBestand(stock);
+    store.cashBook().addBestand(stock);
 }
 
 } // namespace
@@ -27,14 +28,14 @@ PostenSave::Result PostenSave::save(const QString &id, POSTEN_ article)
     StoreTransaction transaction(store);
     Result result;
     if (id.isEmpty()) {
-        result.id = store.addPosten(article).trimmed();
+        result.id = store.cashBook().addPosten(article).trimmed();
         if (!result.id.isEmpty())
             postenAddEmptyStock(store, result.id, article.suffix);
     } else {
         article.id = id;
         result.id = id;
-        store.modPosten(article);
-        const BESTAND_ stock = store.getBestand(id);
+        store.cashBook().modPosten(article);
+        const BESTAND_ stock = store.cashBook().getBestand(id);
         // An article of another installation may lack its stock row: it gets one.
         if (stock.id.isEmpty())
             postenAddEmptyStock(store, id, article.suffix);

@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
+#include "StoreColourTerms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -461,7 +462,7 @@ void BreedSide::rasseChangedByPop()
 
 void BreedSide::presetNew()
 {
-    const QString glatthaar = ObjectDataStore::instance().getTranslationByGer(QStringLiteral("Glatthaar"));
+    const QString glatthaar = ObjectDataStore::instance().colourTerms().getTranslationByGer(QStringLiteral("Glatthaar"));
     m_shortHair->setCurrentIndex(m_shortHair->findText(glatthaar, Qt::MatchExactly | Qt::MatchCaseSensitive));
     kurzComboChanged(m_shortHair->currentText());
     m_carrierGroup->button(Rex)->setEnabled(true);

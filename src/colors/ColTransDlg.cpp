@@ -9,6 +9,7 @@
 #include "ProgramSettings.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreColourTerms.h"
 #include "TRANSLATION_.h"
 #include "TermLanguage.h"
 #include "WriteCheck.h"
@@ -183,7 +184,7 @@ void ColTransDlg::fillTree(SpecialItemModel *model, const QStringList &categorie
         model->appendRow(item);
         m_categories.insert(name, item);
     }
-    QList<TRANSLATION_> terms = ObjectDataStore::instance().getTranslationRecords();
+    QList<TRANSLATION_> terms = ObjectDataStore::instance().colourTerms().getTranslationRecords();
     std::stable_sort(terms.begin(), terms.end(),
                      [](const TRANSLATION_ &a, const TRANSLATION_ &b) { return a.over < b.over; });
     const int language = m_language->currentIndex();
@@ -248,7 +249,7 @@ void ColTransDlg::saveCurrent()
     if (language == German)
         return;
     const WriteCheck check;
-    ObjectDataStore::instance().setTranslationText(m_row.siblingAtColumn(Id).data().toString(), m_ownName->text(),
+    ObjectDataStore::instance().colourTerms().setTranslationText(m_row.siblingAtColumn(Id).data().toString(), m_ownName->text(),
                                                    language);
     if (!check.ok())
         return; // told by the store; the tree keeps the stored term, the field the typed one

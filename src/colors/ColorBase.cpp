@@ -4,6 +4,7 @@
 #include "GenotypeTables.h"
 #include "ObjectDataStore.h"
 #include "SingletonRegistry.h"
+#include "StoreColourTerms.h"
 #include "TRANSLATION_.h"
 #include "TermLanguage.h"
 
@@ -70,7 +71,7 @@ QString ColorBase::wording(const TRANSLATION_ &term)
 // The wording of the term stored first with the code; "unknown" when none has it.
 QString ColorBase::lookUp(const QString &code) const
 {
-    const TRANSLATION_ term = ObjectDataStore::instance().getTranslationRecordByO1(code);
+    const TRANSLATION_ term = ObjectDataStore::instance().colourTerms().getTranslationRecordByO1(code);
     return term.id.isNull() ? Unknown : wording(term);
 }
 
@@ -183,7 +184,7 @@ QString ColorBase::breedNameAmong(const QString &code, const QString &parentName
         for (const GenotypeRow &row : tables.breedTable(table)) {
             if (row.code != key)
                 continue;
-            QString term = store.getTranslationByGer(row.name);
+            QString term = store.colourTerms().getTranslationByGer(row.name);
             if (term.isEmpty() || term == Unknown)
                 term = row.name;
             if (term.size() > chosen.size() && parentNames.contains(term))
@@ -252,7 +253,7 @@ QStringList ColorBase::eyeColors() const { return GenotypeTables::instance().eye
 QStringList ColorBase::offered(const std::function<bool(const TRANSLATION_ &)> &wanted) const
 {
     QStringList terms;
-    for (const TRANSLATION_ &term : ObjectDataStore::instance().getTranslationRecords()) {
+    for (const TRANSLATION_ &term : ObjectDataStore::instance().colourTerms().getTranslationRecords()) {
         const QString text = wording(term);
         if (!hidden(term) && wanted(term) && !text.isEmpty())
             terms.append(text);
@@ -297,7 +298,7 @@ QStringList ColorBase::patternNames() const { return sortedNames(GenotypeTables:
 QString ColorBase::genotypeOfTerm(const QString &term) const
 {
     QString genotype;
-    for (const TRANSLATION_ &stored : ObjectDataStore::instance().getTranslationRecords()) {
+    for (const TRANSLATION_ &stored : ObjectDataStore::instance().colourTerms().getTranslationRecords()) {
         if (wording(stored) == term)
             genotype = stored.gen;
     }

@@ -3,6 +3,7 @@
 #include "GenotypeTables.h"
 #include "ObjectDataStore.h"
 #include "SingletonRegistry.h"
+#include "StoreColourTerms.h"
 #include "TRANSLATION_.h"
 #include "WriteCheck.h"
 
@@ -23,7 +24,7 @@ bool seedRows(const QList<GenotypeRow> &rows, const QString &idSuffix, const QSt
         term.gen = rows[i].genotype;
         term.o1 = rows[i].code;
         term.bit = QStringLiteral("0");
-        ObjectDataStore::instance().addTranslation(term);
+        ObjectDataStore::instance().colourTerms().addTranslation(term);
         if (!check.ok())
             return false;
     }
@@ -52,6 +53,6 @@ bool ColorGroups::seedTranslations()
 
 void ColorGroups::seedIfEmpty()
 {
-    if (ObjectDataStore::instance().countTranslations() == 0)
+    if (ObjectDataStore::instance().colourTerms().countTranslations() == 0)
         seedTranslations();
 }

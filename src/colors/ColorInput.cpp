@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
+#include "StoreColourTerms.h"
 #include "WriteCheck.h"
 
 #include <QFrame>
@@ -168,14 +169,14 @@ void ColorInput::setFarbeFavorite()
     favourite.namesText = ObjectDataStore::getColorNamesText(favourite.rasse, favourite.farbe, favourite.zeichnung);
     favourite.codesText = ObjectDataStore::getColorCodesText(favourite.rcode, favourite.fcode, favourite.zcode);
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (store.hasFavorit(favourite.farbe, false)) {
+    if (store.colourTerms().hasFavorit(favourite.farbe, false)) {
         MessageBoxes::information(this, tr("Doppelt..."),
                                   tr("Eine Farbe mit dieser Bezeichnung existiert bereits in der Favoritenliste!\n"
                                      "Bitte vergeben Sie einen anderen Farbnamen."));
         return;
     }
     const WriteCheck check(store);
-    store.addFavorit(favourite);
+    store.colourTerms().addFavorit(favourite);
     if (!check.ok())
         return; // told by the store
     MessageBoxes::information(this, tr("Favoriten..."), tr("Farbe erfolgreich in die Liste der Favoriten übertragen!"));
@@ -194,14 +195,14 @@ void ColorInput::setRasseFavorite()
     favourite.namesText = ObjectDataStore::getColorNamesText(favourite.rasse, favourite.farbe, favourite.zeichnung);
     favourite.codesText = ObjectDataStore::getColorCodesText(favourite.rcode, favourite.fcode, favourite.zcode);
     ObjectDataStore &store = ObjectDataStore::instance();
-    if (store.hasFavorit(favourite.rasse, true)) {
+    if (store.colourTerms().hasFavorit(favourite.rasse, true)) {
         MessageBoxes::information(this, tr("Doppelt..."),
                                   tr("Eine Rasse mit dieser Bezeichnung existiert bereits in der Favoritenliste!\n"
                                      "Bitte vergeben Sie einen anderen Rassenamen."));
         return;
     }
     const WriteCheck check(store);
-    store.addFavorit(favourite);
+    store.colourTerms().addFavorit(favourite);
     if (!check.ok())
         return; // told by the store
     MessageBoxes::information(this, tr("Favoriten..."), tr("Rasse erfolgreich in die Liste der Favoriten übertragen!"));

@@ -7,6 +7,7 @@
 #include "ColorBase.h"
 #include "GenTokens.h"
 #include "ObjectDataStore.h"
+#include "StoreColourTerms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -140,7 +141,7 @@ void ColourBuilder::followCode(const QString &code)
 
 QString ColourBuilder::term(const QString &german) const
 {
-    return ObjectDataStore::instance().getTranslationByGer(german);
+    return ObjectDataStore::instance().colourTerms().getTranslationByGer(german);
 }
 
 bool ColourBuilder::argenteFlag() const { return m_baseColours->currentText().contains(QStringLiteral("Argente")); }

@@ -10,6 +10,7 @@
 #include "GenCodeMode.h"
 #include "MultiColorDlg.h"
 #include "ObjectDataStore.h"
+#include "StoreColourTerms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -187,7 +188,7 @@ void ColourSide::colorInputSelected(int id)
         showMode(1);
         m_builder->reset();
     } else {
-        const QString goldagouti = ObjectDataStore::instance().getTranslationByGer(QStringLiteral("Goldagouti"));
+        const QString goldagouti = ObjectDataStore::instance().colourTerms().getTranslationByGer(QStringLiteral("Goldagouti"));
         m_groups.at(0)->setCurrentIndex(m_groups.at(0)->findText(goldagouti, Qt::MatchExactly | Qt::MatchCaseSensitive));
         agoutiSelected(goldagouti);
         showMode(0);

@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StoreColourTerms.h"
 #include "TraegerDlg.h"
 #include "WriteCheck.h"
 
@@ -80,7 +81,7 @@ QWidget *FavoritesWidget::breedPanel()
     m_breeds = new QComboBox(panel);
     m_breeds->setObjectName(QStringLiteral("favBreeds"));
     m_breeds->addItem(QString());
-    m_breeds->addItems(ObjectDataStore::instance().getFavoritRassen());
+    m_breeds->addItems(ObjectDataStore::instance().colourTerms().getFavoritRassen());
     auto *deleteBreed = smallButton(QStringLiteral("edit-delete"),
                                     tr("Löscht die angezeigte Rasse\naus der Liste der Favoriten"), panel);
     deleteBreed->setObjectName(QStringLiteral("favDeleteBreed"));
@@ -121,7 +122,7 @@ QWidget *FavoritesWidget::colourPanel()
     m_colours->setObjectName(QStringLiteral("favColours"));
     m_colours->setMinimumWidth(140);
     m_colours->addItem(QString());
-    m_colours->addItems(ObjectDataStore::instance().getFavoritFarben());
+    m_colours->addItems(ObjectDataStore::instance().colourTerms().getFavoritFarben());
     auto *deleteColour = smallButton(QStringLiteral("edit-delete"),
                                      tr("Löscht die angezeigte Farbe\naus der Liste der Favoriten"), panel);
     deleteColour->setObjectName(QStringLiteral("favDeleteColour"));
@@ -194,7 +195,7 @@ void FavoritesWidget::rasseSelected(const QString &name)
     if (name.isEmpty()) {
         m_breedCode->clear();
     } else {
-        const COLOR_ favourite = ObjectDataStore::instance().getFavorit(name, true);
+        const COLOR_ favourite = ObjectDataStore::instance().colourTerms().getFavorit(name, true);
         m_breedCode->setText(favourite.rcode);
         m_marks->setText(favourite.zeichnung);
         m_hairlessCode->setText(favourite.zcode);
@@ -207,7 +208,7 @@ void FavoritesWidget::colorSelected(const QString &name)
     if (name.isEmpty())
         m_colourCode->clear();
     else
-        m_colourCode->setText(ObjectDataStore::instance().getFavorit(name, false).fcode);
+        m_colourCode->setText(ObjectDataStore::instance().colourTerms().getFavorit(name, false).fcode);
     updateSummary();
 }
 
@@ -225,7 +226,7 @@ void FavoritesWidget::deleteRasse()
     if (MessageBoxes::question(this, tr("Löschen?"), question, {tr("&Ja"), tr("&Nein")}) != 0)
         return;
     const WriteCheck check;
-    if (!ObjectDataStore::instance().delFavorit(name, true)) {
+    if (!ObjectDataStore::instance().colourTerms().delFavorit(name, true)) {
         if (!check.ok())
             return; // the store has told why
         MessageBoxes::critical(this, tr("Fehler"), tr("Die Rasse konnte nicht gelöscht werden!"));
@@ -253,7 +254,7 @@ void FavoritesWidget::deleteFarbe()
     if (MessageBoxes::question(this, tr("Löschen?"), question, {tr("&Ja"), tr("&Nein")}) != 0)
         return;
     const WriteCheck check;
-    if (!ObjectDataStore::instance().delFavorit(name, false)) {
+    if (!ObjectDataStore::instance().colourTerms().delFavorit(name, false)) {
         if (!check.ok())
             return; // the store has told why
         MessageBoxes::critical(this, tr("Fehler"), tr("Die Farbe konnte nicht gelöscht werden!"));

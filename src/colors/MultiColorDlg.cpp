@@ -8,6 +8,7 @@
 #include "GenotypeTables.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreColourTerms.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -89,13 +90,13 @@ MultiColorDlg::MultiColorDlg(QWidget *parent)
 
 QString MultiColorDlg::shown(const QString &german)
 {
-    const QString term = ObjectDataStore::instance().getTranslationByGer(german);
+    const QString term = ObjectDataStore::instance().colourTerms().getTranslationByGer(german);
     return term == UnknownName ? german : term;
 }
 
 QString MultiColorDlg::german(const QString &shownName)
 {
-    const QString term = ObjectDataStore::instance().getTranslationGer(shownName);
+    const QString term = ObjectDataStore::instance().colourTerms().getTranslationGer(shownName);
     return term == UnknownName ? shownName : term;
 }
 

@@ -1,4 +1,19 @@
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreBreeding.h"
+#include "StoreCages.h"
+#include "StoreCalendar.h"
+#include "StoreCashBook.h"
+#include "StoreColourTerms.h"
+#include "StoreExport.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "ABSTAMMUNG_.h"
 #include "AHNENBOX_.h"
@@ -139,6 +154,21 @@ ObjectDataStore::ObjectDataStore()
       m_favoriten(std::make_unique<FavoritRecords>(*m_core)), m_calendar(std::make_unique<CalendarRecords>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
+    m_groupInfo = std::make_unique<StoreInfo>(*this);
+    m_groupAddresses = std::make_unique<StoreAddresses>(*this);
+    m_groupCashBook = std::make_unique<StoreCashBook>(*this);
+    m_groupStock = std::make_unique<StoreStock>(*this);
+    m_groupLitters = std::make_unique<StoreLitters>(*this);
+    m_groupPedigree = std::make_unique<StorePedigree>(*this);
+    m_groupForeign = std::make_unique<StoreForeign>(*this);
+    m_groupAnimals = std::make_unique<StoreAnimals>(*this);
+    m_groupSales = std::make_unique<StoreSales>(*this);
+    m_groupCages = std::make_unique<StoreCages>(*this);
+    m_groupBreeding = std::make_unique<StoreBreeding>(*this);
+    m_groupHusbandry = std::make_unique<StoreHusbandry>(*this);
+    m_groupCalendar = std::make_unique<StoreCalendar>(*this);
+    m_groupColourTerms = std::make_unique<StoreColourTerms>(*this);
+    m_groupExports = std::make_unique<StoreExport>(*this);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
 
@@ -165,6 +195,22 @@ quint64 ObjectDataStore::failedWrites() const { return m_core->failedWrites(); }
 
 ObjectDataStore::~ObjectDataStore() = default;
 
+StoreInfo &ObjectDataStore::info() { return *m_groupInfo; }
+StoreAddresses &ObjectDataStore::addresses() { return *m_groupAddresses; }
+StoreCashBook &ObjectDataStore::cashBook() { return *m_groupCashBook; }
+StoreStock &ObjectDataStore::stock() { return *m_groupStock; }
+StoreLitters &ObjectDataStore::litters() { return *m_groupLitters; }
+StorePedigree &ObjectDataStore::pedigree() { return *m_groupPedigree; }
+StoreForeign &ObjectDataStore::foreign() { return *m_groupForeign; }
+StoreAnimals &ObjectDataStore::animals() { return *m_groupAnimals; }
+StoreSales &ObjectDataStore::sales() { return *m_groupSales; }
+StoreCages &ObjectDataStore::cages() { return *m_groupCages; }
+StoreBreeding &ObjectDataStore::breeding() { return *m_groupBreeding; }
+StoreHusbandry &ObjectDataStore::husbandry() { return *m_groupHusbandry; }
+StoreCalendar &ObjectDataStore::calendar() { return *m_groupCalendar; }
+StoreColourTerms &ObjectDataStore::colourTerms() { return *m_groupColourTerms; }
+StoreExport &ObjectDataStore::exports() { return *m_groupExports; }
+
 void ObjectDataStore::setReporter(StoreReporter *reporter) { m_core->setReporter(reporter); }
 bool ObjectDataStore::isOpen(TableId id) const { return m_core->handle(id) != nullptr; }
 void ObjectDataStore::beginBulkWrite() { m_core->beginBulk(); }
@@ -180,153 +226,153 @@ bool ObjectDataStore::endBulkWrite() { return m_core->endBulk(); }
 QString ObjectDataStore::getDefaultSpecies() const { return m_core->defaultSpecies(); }
 
 // Info table and properties
-void ObjectDataStore::setInfo(const QString &key, const QString &value, bool) { m_core->setInfo(key, value); }
-QString ObjectDataStore::getInfo(const QString &key) { return m_core->info(key); }
-bool ObjectDataStore::hasTierId(const QString &key) { return m_eltern->hasTierId(key); }
-QString ObjectDataStore::getProp(const QString &key) { return m_props->get(key); }
-void ObjectDataStore::setProp(const QString &key, const QString &value) { m_props->set(key, value); }
+void StoreInfo::setInfo(const QString &key, const QString &value, bool) { m_store.m_core->setInfo(key, value); }
+QString StoreInfo::getInfo(const QString &key) { return m_store.m_core->info(key); }
+bool StoreInfo::hasTierId(const QString &key) { return m_store.m_eltern->hasTierId(key); }
+QString StoreInfo::getProp(const QString &key) { return m_store.m_props->get(key); }
+void StoreInfo::setProp(const QString &key, const QString &value) { m_store.m_props->set(key, value); }
 
 // Origins and address memos
-QString ObjectDataStore::getHerkunftIdByName(const QString &designation) { return m_herkunft->idByName(designation); }
-QString ObjectDataStore::getHerkunftNameLike(const QString &designation)
+QString StoreAddresses::getHerkunftIdByName(const QString &designation) { return m_store.m_herkunft->idByName(designation); }
+QString StoreAddresses::getHerkunftNameLike(const QString &designation)
 {
-    return m_herkunft->designationLike(designation);
+    return m_store.m_herkunft->designationLike(designation);
 }
-QString ObjectDataStore::addHerkunft(const HERKUNFT_ &origin, bool designationOnly)
+QString StoreAddresses::addHerkunft(const HERKUNFT_ &origin, bool designationOnly)
 {
-    return m_herkunft->add(origin, designationOnly);
+    return m_store.m_herkunft->add(origin, designationOnly);
 }
-void ObjectDataStore::addAdressMemo(const QString &key, const QString &text) { m_addresses->addMemo(key, text); }
-void ObjectDataStore::modAdressMemo(const QString &key, const QString &text) { m_addresses->modMemo(key, text); }
-QString ObjectDataStore::getAdressMemo(const QString &key) { return m_addresses->memo(key); }
-HERKUNFT_ ObjectDataStore::getHerkunft(const QString &key) { return m_herkunft->get(key); }
-QString ObjectDataStore::getHerkunftClan(const QString &key) { return m_herkunft->clan(key); }
-QStringList ObjectDataStore::getHerkunftNames() { return m_herkunft->names(); }
-QString ObjectDataStore::findHerkunftIdByClan(const QString &clan) { return m_herkunft->idByClan(clan); }
+void StoreAddresses::addAdressMemo(const QString &key, const QString &text) { m_store.m_addresses->addMemo(key, text); }
+void StoreAddresses::modAdressMemo(const QString &key, const QString &text) { m_store.m_addresses->modMemo(key, text); }
+QString StoreAddresses::getAdressMemo(const QString &key) { return m_store.m_addresses->memo(key); }
+HERKUNFT_ StoreAddresses::getHerkunft(const QString &key) { return m_store.m_herkunft->get(key); }
+QString StoreAddresses::getHerkunftClan(const QString &key) { return m_store.m_herkunft->clan(key); }
+QStringList StoreAddresses::getHerkunftNames() { return m_store.m_herkunft->names(); }
+QString StoreForeign::findHerkunftIdByClan(const QString &clan) { return m_store.m_herkunft->idByClan(clan); }
 
 // Pedigree links
-ELTERN_ ObjectDataStore::getEltern(const QString &key) { return m_eltern->get(key); }
-bool ObjectDataStore::addEltern(const ELTERN_ &parents) { return m_eltern->add(parents); }
-bool ObjectDataStore::modEltern(const ELTERN_ &parents) { return m_eltern->mod(parents); }
-bool ObjectDataStore::setFremdtierEltern(const QString &key, const FREMDTIER_ &animal)
+ELTERN_ StorePedigree::getEltern(const QString &key) { return m_store.m_eltern->get(key); }
+bool StorePedigree::addEltern(const ELTERN_ &parents) { return m_store.m_eltern->add(parents); }
+bool StorePedigree::modEltern(const ELTERN_ &parents) { return m_store.m_eltern->mod(parents); }
+bool StorePedigree::setFremdtierEltern(const QString &key, const FREMDTIER_ &animal)
 {
-    return m_fremdtiere->setEltern(key, animal);
+    return m_store.m_fremdtiere->setEltern(key, animal);
 }
-QStringList ObjectDataStore::getMutterKinderIds(const QString &mother, const QString &father, const QString &own)
+QStringList StorePedigree::getMutterKinderIds(const QString &mother, const QString &father, const QString &own)
 {
-    return m_eltern->motherChildren(mother, father, own);
+    return m_store.m_eltern->motherChildren(mother, father, own);
 }
-QStringList ObjectDataStore::getVaterKinderIds(const QString &parent, bool isMother, const QString &partner)
+QStringList StorePedigree::getVaterKinderIds(const QString &parent, bool isMother, const QString &partner)
 {
-    return m_eltern->fatherChildren(parent, isMother, partner);
+    return m_store.m_eltern->fatherChildren(parent, isMother, partner);
 }
-QStringList ObjectDataStore::getKinderIds(const QString &parent, bool isMother)
+QStringList StorePedigree::getKinderIds(const QString &parent, bool isMother)
 {
-    return m_eltern->children(parent, isMother);
+    return m_store.m_eltern->children(parent, isMother);
 }
-QStringList ObjectDataStore::getFremdtierMutterKinderIds(const QString &mother, const QString &father)
+QStringList StorePedigree::getFremdtierMutterKinderIds(const QString &mother, const QString &father)
 {
-    return m_eltern->foreignMotherChildren(mother, father);
+    return m_store.m_eltern->foreignMotherChildren(mother, father);
 }
-QStringList ObjectDataStore::getFremdtierVaterKinderIds(const QString &parent, bool isMother)
+QStringList StorePedigree::getFremdtierVaterKinderIds(const QString &parent, bool isMother)
 {
-    return m_eltern->foreignFatherChildren(parent, isMother);
+    return m_store.m_eltern->foreignFatherChildren(parent, isMother);
 }
-void ObjectDataStore::replaceElternId(const QString &newId, const QString &oldId) { m_eltern->replaceId(newId, oldId); }
-QStringList ObjectDataStore::redirectTierKey(const QString &oldKey, const QString &newKey)
+void StorePedigree::replaceElternId(const QString &newId, const QString &oldId) { m_store.m_eltern->replaceId(newId, oldId); }
+QStringList StorePedigree::redirectTierKey(const QString &oldKey, const QString &newKey)
 {
-    return KeyRedirection(*m_core).redirect(oldKey, newKey);
+    return KeyRedirection(*m_store.m_core).redirect(oldKey, newKey);
 }
-void ObjectDataStore::replaceElternIdTrimmed(const QString &oldId, const QString &newId)
+void StorePedigree::replaceElternIdTrimmed(const QString &oldId, const QString &newId)
 {
-    m_eltern->replaceIdTrimmed(oldId, newId);
+    m_store.m_eltern->replaceIdTrimmed(oldId, newId);
 }
 
 // Stock animals
-QString ObjectDataStore::addStammtier(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent)
+QString StoreStock::addStammtier(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent)
 {
-    return m_stamm->add(animal, colour, makeCurrent);
+    return m_store.m_stamm->add(animal, colour, makeCurrent);
 }
-STAMMTIER_ ObjectDataStore::getStammtier(const QString &id) { return m_stamm->get(id); }
-void ObjectDataStore::modStammtier(const STAMMTIER_ &animal, const COLOR_ &colour) { m_stamm->mod(animal, colour); }
-bool ObjectDataStore::delStammtier(const QString &id) { return m_stamm->del(id); }
-QString ObjectDataStore::getStammField(const QString &id, int code) { return m_stamm->field(id, code); }
-void ObjectDataStore::setStammField(const QString &id, const QString &value, int code)
+STAMMTIER_ StoreStock::getStammtier(const QString &id) { return m_store.m_stamm->get(id); }
+void StoreStock::modStammtier(const STAMMTIER_ &animal, const COLOR_ &colour) { m_store.m_stamm->mod(animal, colour); }
+bool StoreStock::delStammtier(const QString &id) { return m_store.m_stamm->del(id); }
+QString StoreStock::getStammField(const QString &id, int code) { return m_store.m_stamm->field(id, code); }
+void StoreStock::setStammField(const QString &id, const QString &value, int code)
 {
-    m_stamm->setField(id, value, code);
+    m_store.m_stamm->setField(id, value, code);
 }
-int ObjectDataStore::getStammSubStatus(const QString &id) { return m_stamm->subStatus(id); }
-QList<int> ObjectDataStore::getStammPixList(const QString &id) { return m_stamm->pixList(id); }
-QString ObjectDataStore::getStammCode(const QString &id) { return m_stamm->code(id); }
-void ObjectDataStore::setStammLinie(const QString &id, const QString &linie) { m_stamm->setLinie(id, linie); }
-bool ObjectDataStore::clearBeckenInStamm(const QString &becken) { return m_stamm->clearBecken(becken); }
-ABSTAMMUNG_ ObjectDataStore::getStammAbstammungRecord(const QString &id) { return m_stamm->abstammung(id); }
-QString ObjectDataStore::getStammPicturePath(const QString &id) { return m_stamm->picturePath(id); }
+int StoreStock::getStammSubStatus(const QString &id) { return m_store.m_stamm->subStatus(id); }
+QList<int> StoreStock::getStammPixList(const QString &id) { return m_store.m_stamm->pixList(id); }
+QString StoreStock::getStammCode(const QString &id) { return m_store.m_stamm->code(id); }
+void StoreStock::setStammLinie(const QString &id, const QString &linie) { m_store.m_stamm->setLinie(id, linie); }
+bool StoreStock::clearBeckenInStamm(const QString &becken) { return m_store.m_stamm->clearBecken(becken); }
+ABSTAMMUNG_ StoreStock::getStammAbstammungRecord(const QString &id) { return m_store.m_stamm->abstammung(id); }
+QString StoreStock::getStammPicturePath(const QString &id) { return m_store.m_stamm->picturePath(id); }
 
 // The current animal
-bool ObjectDataStore::loadCurrentStammtier(const QString &id) { return m_stamm->loadCurrent(id); }
-void ObjectDataStore::loadCurrentStammColor(const QString &id) { m_stammColors->loadCurrent(id); }
-const STAMMTIER_ &ObjectDataStore::getCurrentStammtier() const { return m_stamm->current(); }
-const COLOR_ &ObjectDataStore::getCurrentStammColor() const { return m_stammColors->current(); }
-void ObjectDataStore::clearCurrentStammtier() { m_stamm->clearCurrent(); }
-void ObjectDataStore::clearCurrentStammColor() { m_stammColors->clearCurrent(); }
-void ObjectDataStore::setCurrentStammField(const QString &value, int code) { m_stamm->setCurrentField(value, code); }
-bool ObjectDataStore::delCurrentStammtier() { return m_stamm->delCurrent(); }
-void ObjectDataStore::setCurrentStammPix(int photoRow, int slot) { m_stamm->setCurrentPix(photoRow, slot); }
-void ObjectDataStore::setCurrentStammPixText(const QString &text) { m_stamm->setCurrentPixText(text); }
-bool ObjectDataStore::hasCurrentStammZuchtpaar(bool male) { return m_stamm->currentHasZuchtpaar(male); }
-bool ObjectDataStore::hasCurrentStammWurf(bool male) { return m_stamm->currentHasWurf(male); }
+bool StoreStock::loadCurrentStammtier(const QString &id) { return m_store.m_stamm->loadCurrent(id); }
+void StoreStock::loadCurrentStammColor(const QString &id) { m_store.m_stammColors->loadCurrent(id); }
+const STAMMTIER_ &StoreStock::getCurrentStammtier() const { return m_store.m_stamm->current(); }
+const COLOR_ &StoreStock::getCurrentStammColor() const { return m_store.m_stammColors->current(); }
+void StoreStock::clearCurrentStammtier() { m_store.m_stamm->clearCurrent(); }
+void StoreStock::clearCurrentStammColor() { m_store.m_stammColors->clearCurrent(); }
+void StoreStock::setCurrentStammField(const QString &value, int code) { m_store.m_stamm->setCurrentField(value, code); }
+bool StoreStock::delCurrentStammtier() { return m_store.m_stamm->delCurrent(); }
+void StoreStock::setCurrentStammPix(int photoRow, int slot) { m_store.m_stamm->setCurrentPix(photoRow, slot); }
+void StoreStock::setCurrentStammPixText(const QString &text) { m_store.m_stamm->setCurrentPixText(text); }
+bool StoreStock::hasCurrentStammZuchtpaar(bool male) { return m_store.m_stamm->currentHasZuchtpaar(male); }
+bool StoreStock::hasCurrentStammWurf(bool male) { return m_store.m_stamm->currentHasWurf(male); }
 
 // Stock names, queries and HTML blocks
 const QStringList &ObjectDataStore::zuchtWeibchenList() const { return m_stammLists->zuchtWeibchen(); }
 const QStringList &ObjectDataStore::zuchtMaennchenList() const { return m_stammLists->zuchtMaennchen(); }
 const QStringList &ObjectDataStore::weibchenList() const { return m_stammLists->weibchen(); }
 const QStringList &ObjectDataStore::maennchenList() const { return m_stammLists->maennchen(); }
-void ObjectDataStore::reloadWeibchenLists() { m_stammLists->reload(true); }
-void ObjectDataStore::reloadMaennchenLists() { m_stammLists->reload(false); }
-NAMEIDLISTEN_ ObjectDataStore::getStammNameIds(bool females) { return m_stammLists->nameIds(females); }
-QStringList ObjectDataStore::getStammNamesInStock() { return m_stammLists->namesInStock(); }
-QStringList ObjectDataStore::getStammNamesStatusBelow3() { return m_stammLists->namesStatusBelow3(); }
-QStringList ObjectDataStore::getStammNamesForContract() { return m_stammLists->namesForContract(); }
-QStringList ObjectDataStore::getFormerMaennchenNames() { return m_stammLists->formerMaennchenNames(); }
-QStringList ObjectDataStore::getFormerWeibchenNames() { return m_stammLists->formerWeibchenNames(); }
-QStringList ObjectDataStore::getZuchtWeibchenIds() { return m_stammLists->zuchtWeibchenIds(); }
-QStringList ObjectDataStore::getAngebotStammIds() { return m_stammLists->angebotIds(); }
-QStringList ObjectDataStore::getStammIdsByHerkunft(const QString &herkunft)
+void StoreStock::reloadWeibchenLists() { m_store.m_stammLists->reload(true); }
+void StoreStock::reloadMaennchenLists() { m_store.m_stammLists->reload(false); }
+NAMEIDLISTEN_ StoreStock::getStammNameIds(bool females) { return m_store.m_stammLists->nameIds(females); }
+QStringList StoreStock::getStammNamesInStock() { return m_store.m_stammLists->namesInStock(); }
+QStringList StoreStock::getStammNamesStatusBelow3() { return m_store.m_stammLists->namesStatusBelow3(); }
+QStringList StoreStock::getStammNamesForContract() { return m_store.m_stammLists->namesForContract(); }
+QStringList StoreStock::getFormerMaennchenNames() { return m_store.m_stammLists->formerMaennchenNames(); }
+QStringList StoreStock::getFormerWeibchenNames() { return m_store.m_stammLists->formerWeibchenNames(); }
+QStringList StoreStock::getZuchtWeibchenIds() { return m_store.m_stammLists->zuchtWeibchenIds(); }
+QStringList StoreStock::getAngebotStammIds() { return m_store.m_stammLists->angebotIds(); }
+QStringList StoreStock::getStammIdsByHerkunft(const QString &herkunft)
 {
-    return m_stammLists->idsByHerkunft(herkunft);
+    return m_store.m_stammLists->idsByHerkunft(herkunft);
 }
-QStringList ObjectDataStore::getStammIdsByAbnehmer(const QString &abnehmer)
+QStringList StoreStock::getStammIdsByAbnehmer(const QString &abnehmer)
 {
-    return m_stammLists->idsByAbnehmer(abnehmer);
+    return m_store.m_stammLists->idsByAbnehmer(abnehmer);
 }
-QString ObjectDataStore::getStammIdByName(const QString &name) { return m_stammLists->idByName(name); }
-bool ObjectDataStore::hasStammName(const QString &name) { return m_stammLists->hasName(name); }
-int ObjectDataStore::countStammtiere() { return m_stammLists->count(); }
-QString ObjectDataStore::getStammHtml(const QString &id, const QString &caption)
+QString StoreStock::getStammIdByName(const QString &name) { return m_store.m_stammLists->idByName(name); }
+bool StoreStock::hasStammName(const QString &name) { return m_store.m_stammLists->hasName(name); }
+int StoreStock::countStammtiere() { return m_store.m_stammLists->count(); }
+QString StoreStock::getStammHtml(const QString &id, const QString &caption)
 {
-    return m_stammLists->html(id, caption);
+    return m_store.m_stammLists->html(id, caption);
 }
-QString ObjectDataStore::getZuchtStammHtml(const QString &gruppe) { return m_stammLists->zuchtStammHtml(gruppe); }
-QString ObjectDataStore::getZuchttierStatistikHtml() { return m_stammLists->zuchttierStatistikHtml(); }
+QString StoreStock::getZuchtStammHtml(const QString &gruppe) { return m_store.m_stammLists->zuchtStammHtml(gruppe); }
+QString StoreStock::getZuchttierStatistikHtml() { return m_store.m_stammLists->zuchttierStatistikHtml(); }
 
 // Stock colour rows and extra data
-void ObjectDataStore::addStammColor(const QString &id, const COLOR_ &colour, bool makeCurrent)
+void StoreStock::addStammColor(const QString &id, const COLOR_ &colour, bool makeCurrent)
 {
-    m_stammColors->add(id, colour, makeCurrent);
+    m_store.m_stammColors->add(id, colour, makeCurrent);
 }
-COLOR_ ObjectDataStore::getStammColor(const QString &id, bool reduced) { return m_stammColors->get(id, reduced); }
-COLOR_ ObjectDataStore::getStammColorPlain(const QString &id) { return m_stammColors->getPlain(id); }
-QString ObjectDataStore::getStammColorNames(const QString &id) { return m_stammColors->names(id); }
-void ObjectDataStore::modStammColor(const QString &id, const COLOR_ &colour) { m_stammColors->mod(id, colour); }
-void ObjectDataStore::modStammColorPlain(const QString &id, const COLOR_ &colour)
+COLOR_ StoreStock::getStammColor(const QString &id, bool reduced) { return m_store.m_stammColors->get(id, reduced); }
+COLOR_ StoreStock::getStammColorPlain(const QString &id) { return m_store.m_stammColors->getPlain(id); }
+QString StoreStock::getStammColorNames(const QString &id) { return m_store.m_stammColors->names(id); }
+void StoreStock::modStammColor(const QString &id, const COLOR_ &colour) { m_store.m_stammColors->mod(id, colour); }
+void StoreStock::modStammColorPlain(const QString &id, const COLOR_ &colour)
 {
-    m_stammColors->modPlain(id, colour);
+    m_store.m_stammColors->modPlain(id, colour);
 }
-bool ObjectDataStore::delStammColor(const QString &id) { return m_stammColors->del(id); }
-void ObjectDataStore::addStammExtra(const STAMMEXTRA_ &extra) { m_stammExtras->add(extra); }
-STAMMEXTRA_ ObjectDataStore::getStammExtra(const QString &id) { return m_stammExtras->get(id); }
-void ObjectDataStore::modStammExtra(const STAMMEXTRA_ &extra) { m_stammExtras->mod(extra); }
+bool StoreStock::delStammColor(const QString &id) { return m_store.m_stammColors->del(id); }
+void StoreStock::addStammExtra(const STAMMEXTRA_ &extra) { m_store.m_stammExtras->add(extra); }
+STAMMEXTRA_ StoreStock::getStammExtra(const QString &id) { return m_store.m_stammExtras->get(id); }
+void StoreStock::modStammExtra(const STAMMEXTRA_ &extra) { m_store.m_stammExtras->mod(extra); }
 
 // Colour and gene-code texts
 QString ObjectDataStore::getSpeciesText(const QString &species) { return ColourTexts::species(species); }
@@ -347,238 +393,238 @@ QString ObjectDataStore::sortColorCodeTokens(const QString &tokens) { return Col
 QString ObjectDataStore::convertGenCodeNotation(const QString &code) { return ::convertGenCodeNotation(code); }
 
 // Litters
-bool ObjectDataStore::hasWurfId(const QString &id) { return m_wuerfe->hasId(id); }
-QString ObjectDataStore::addWurf(const WURF_ &litter) { return m_wuerfe->add(litter); }
-void ObjectDataStore::modWurf(const WURF_ &litter) { m_wuerfe->mod(litter); }
-WURF_ ObjectDataStore::getWurf(const QString &id) { return m_wuerfe->get(id); }
-QStringList ObjectDataStore::getWurfIds(const QString &animal, bool asFather)
+bool StoreLitters::hasWurfId(const QString &id) { return m_store.m_wuerfe->hasId(id); }
+QString StoreLitters::addWurf(const WURF_ &litter) { return m_store.m_wuerfe->add(litter); }
+void StoreLitters::modWurf(const WURF_ &litter) { m_store.m_wuerfe->mod(litter); }
+WURF_ StoreLitters::getWurf(const QString &id) { return m_store.m_wuerfe->get(id); }
+QStringList StoreLitters::getWurfIds(const QString &animal, bool asFather)
 {
-    return m_wuerfe->ids(animal, asFather);
+    return m_store.m_wuerfe->ids(animal, asFather);
 }
-QStringList ObjectDataStore::getWurfIdsOfStamm(const QString &animal) { return m_wuerfe->idsOfStamm(animal); }
-QStringList ObjectDataStore::getWurfIdsOfPaar(const QString &mother, const QString &father)
+QStringList StoreLitters::getWurfIdsOfStamm(const QString &animal) { return m_store.m_wuerfe->idsOfStamm(animal); }
+QStringList StoreLitters::getWurfIdsOfPaar(const QString &mother, const QString &father)
 {
-    return m_wuerfe->idsOfPaar(mother, father);
+    return m_store.m_wuerfe->idsOfPaar(mother, father);
 }
-QList<WURF_> ObjectDataStore::getWurfRows() { return m_wuerfe->all(); }
-QDate ObjectDataStore::getLastWurfDate(const QString &mother) { return m_wuerfe->lastDate(mother); }
-QList<int> ObjectDataStore::getWurfJahre(const QString &mother) { return m_wuerfe->jahre(mother); }
-void ObjectDataStore::delWurf(const QString &id) { m_wuerfe->del(id); }
-int ObjectDataStore::delWurfeOfStamm(const QString &animal) { return m_wuerfe->delOfStamm(animal); }
-void ObjectDataStore::addWurfText(const WURFTEXT_ &text) { m_wuerfe->addText(text); }
-void ObjectDataStore::modWurfText(const WURFTEXT_ &text) { m_wuerfe->modText(text); }
-WURFTEXT_ ObjectDataStore::getWurfText(const QString &id) { return m_wuerfe->text(id); }
-void ObjectDataStore::setWurfBemerkung(const QString &id, const QString &remark, const QString &picture)
+QList<WURF_> StoreLitters::getWurfRows() { return m_store.m_wuerfe->all(); }
+QDate StoreLitters::getLastWurfDate(const QString &mother) { return m_store.m_wuerfe->lastDate(mother); }
+QList<int> StoreLitters::getWurfJahre(const QString &mother) { return m_store.m_wuerfe->jahre(mother); }
+void StoreLitters::delWurf(const QString &id) { m_store.m_wuerfe->del(id); }
+int StoreLitters::delWurfeOfStamm(const QString &animal) { return m_store.m_wuerfe->delOfStamm(animal); }
+void StoreLitters::addWurfText(const WURFTEXT_ &text) { m_store.m_wuerfe->addText(text); }
+void StoreLitters::modWurfText(const WURFTEXT_ &text) { m_store.m_wuerfe->modText(text); }
+WURFTEXT_ StoreLitters::getWurfText(const QString &id) { return m_store.m_wuerfe->text(id); }
+void StoreLitters::setWurfBemerkung(const QString &id, const QString &remark, const QString &picture)
 {
-    m_wuerfe->setBemerkung(id, remark, picture);
+    m_store.m_wuerfe->setBemerkung(id, remark, picture);
 }
 
 // Young animals
-void ObjectDataStore::addJungtier(const JUNGTIER_ &young) { m_jungtiere->add(young); }
-JUNGTIER_ ObjectDataStore::getJungtier(const QString &id) { return m_jungtiere->get(id); }
-void ObjectDataStore::modJungtier(const QString &id, const JUNGTIER_ &young) { m_jungtiere->mod(id, young); }
-void ObjectDataStore::modJungtierFromStamm(const QString &id, const JUNGTIER_ &young)
+void StoreLitters::addJungtier(const JUNGTIER_ &young) { m_store.m_jungtiere->add(young); }
+JUNGTIER_ StoreLitters::getJungtier(const QString &id) { return m_store.m_jungtiere->get(id); }
+void StoreLitters::modJungtier(const QString &id, const JUNGTIER_ &young) { m_store.m_jungtiere->mod(id, young); }
+void StoreLitters::modJungtierFromStamm(const QString &id, const JUNGTIER_ &young)
 {
-    m_jungtiere->modFromStamm(id, young);
+    m_store.m_jungtiere->modFromStamm(id, young);
 }
-void ObjectDataStore::delJungtier(const QString &id) { m_jungtiere->del(id); }
-void ObjectDataStore::setJungtierStamm(const QString &id, const QString &stammId, const QString &name)
+void StoreLitters::delJungtier(const QString &id) { m_store.m_jungtiere->del(id); }
+void StoreLitters::setJungtierStamm(const QString &id, const QString &stammId, const QString &name)
 {
-    m_jungtiere->setStamm(id, stammId, name);
+    m_store.m_jungtiere->setStamm(id, stammId, name);
 }
-void ObjectDataStore::setJungtierTod(const QString &id, const TOD_ &death) { m_jungtiere->setTod(id, death); }
-void ObjectDataStore::setJungtierBecken(const QString &id, const QString &becken)
+void StoreLitters::setJungtierTod(const QString &id, const TOD_ &death) { m_store.m_jungtiere->setTod(id, death); }
+void StoreLitters::setJungtierBecken(const QString &id, const QString &becken)
 {
-    m_jungtiere->setBecken(id, becken);
+    m_store.m_jungtiere->setBecken(id, becken);
 }
-void ObjectDataStore::setJungtierAbgabe(const QString &id, const ABGABE_ &handOver)
+void StoreLitters::setJungtierAbgabe(const QString &id, const ABGABE_ &handOver)
 {
-    m_jungtiere->setAbgabe(id, handOver);
+    m_store.m_jungtiere->setAbgabe(id, handOver);
 }
-void ObjectDataStore::clearJungtierAbgabe(const QString &id) { m_jungtiere->clearAbgabe(id); }
-void ObjectDataStore::setJungtierEx1(const QString &id, const QString &text) { m_jungtiere->setEx1(id, text); }
-void ObjectDataStore::setJungtierEx2(const QString &id, const QString &text) { m_jungtiere->setEx2(id, text); }
-void ObjectDataStore::setJungtierCode(const QString &id, const QString &text) { m_jungtiere->setCode(id, text); }
-QStringList ObjectDataStore::getJungtierEltern(const QString &id) { return m_jungtiere->eltern(id); }
-void ObjectDataStore::addJungtierColor(const QString &id, const COLOR_ &colour) { m_jungtiere->addColor(id, colour); }
-void ObjectDataStore::modJungtierColor(const QString &id, const COLOR_ &colour) { m_jungtiere->modColor(id, colour); }
-COLORDATA_ ObjectDataStore::getJungtierColor(const QString &id)
+void StoreLitters::clearJungtierAbgabe(const QString &id) { m_store.m_jungtiere->clearAbgabe(id); }
+void StoreLitters::setJungtierEx1(const QString &id, const QString &text) { m_store.m_jungtiere->setEx1(id, text); }
+void StoreLitters::setJungtierEx2(const QString &id, const QString &text) { m_store.m_jungtiere->setEx2(id, text); }
+void StoreLitters::setJungtierCode(const QString &id, const QString &text) { m_store.m_jungtiere->setCode(id, text); }
+QStringList StoreLitters::getJungtierEltern(const QString &id) { return m_store.m_jungtiere->eltern(id); }
+void StoreLitters::addJungtierColor(const QString &id, const COLOR_ &colour) { m_store.m_jungtiere->addColor(id, colour); }
+void StoreLitters::modJungtierColor(const QString &id, const COLOR_ &colour) { m_store.m_jungtiere->modColor(id, colour); }
+COLORDATA_ StoreLitters::getJungtierColor(const QString &id)
 {
-    return m_jungtiere->color(id, ColourTexts::reducedBySetting());
+    return m_store.m_jungtiere->color(id, ColourTexts::reducedBySetting());
 }
-COLORDATA_ ObjectDataStore::getJungtierColorPlain(const QString &id) { return m_jungtiere->color(id, false); }
-bool ObjectDataStore::delJungtierColor(const QString &id) { return m_jungtiere->delColor(id); }
-QStringList ObjectDataStore::getJungtierIds(const QString &wurf) { return m_jungtierLists->ids(wurf); }
-QStringList ObjectDataStore::getJungtierNummern(const QString &wurf) { return m_jungtierLists->nummern(wurf); }
-int ObjectDataStore::countJungtiere(const QString &wurf) { return m_jungtierLists->count(wurf); }
-QStringList ObjectDataStore::getJungtierIdsByAbnehmer(const QString &abnehmer)
+COLORDATA_ StoreLitters::getJungtierColorPlain(const QString &id) { return m_store.m_jungtiere->color(id, false); }
+bool StoreLitters::delJungtierColor(const QString &id) { return m_store.m_jungtiere->delColor(id); }
+QStringList StoreLitters::getJungtierIds(const QString &wurf) { return m_store.m_jungtierLists->ids(wurf); }
+QStringList StoreLitters::getJungtierNummern(const QString &wurf) { return m_store.m_jungtierLists->nummern(wurf); }
+int StoreLitters::countJungtiere(const QString &wurf) { return m_store.m_jungtierLists->count(wurf); }
+QStringList StoreLitters::getJungtierIdsByAbnehmer(const QString &abnehmer)
 {
-    return m_jungtierLists->idsByAbnehmer(abnehmer);
+    return m_store.m_jungtierLists->idsByAbnehmer(abnehmer);
 }
-int ObjectDataStore::countAbgabenOfAbnehmer(const QString &abnehmer)
+int StoreLitters::countAbgabenOfAbnehmer(const QString &abnehmer)
 {
-    return m_jungtierLists->countAbgabenOfAbnehmer(abnehmer);
+    return m_store.m_jungtierLists->countAbgabenOfAbnehmer(abnehmer);
 }
-QStringList ObjectDataStore::getVerfuegbareJungtierIds() { return m_jungtierLists->verfuegbareIds(); }
-QStringList ObjectDataStore::getVerfuegbareJungtierTexts() { return m_jungtierLists->verfuegbareTexts(); }
-QList<VerfuegbarJungtierRow> ObjectDataStore::getVerfuegbareJungtierRows() { return m_jungtierLists->verfuegbareRows(); }
-QStringList ObjectDataStore::getJungtierEx1List() { return m_jungtierLists->ex1List(); }
-QList<int> ObjectDataStore::getJungtierAbgabeJahre() { return m_jungtierLists->abgabeJahre(); }
-QList<int> ObjectDataStore::getJungtierTodJahre() { return m_jungtierLists->todJahre(); }
-QList<JUNGTIER_> ObjectDataStore::getJungtierRows() { return m_jungtierLists->allRows(); }
-QList<int> ObjectDataStore::getWurfCounts(const QString &wurf) { return m_jungtierLists->wurfCounts(wurf); }
-double ObjectDataStore::countTotgeburten() { return m_jungtierLists->countTotgeburten(); }
-QString ObjectDataStore::getWurfStaerkeText(const QString &wurf) { return m_jungtierLists->wurfStaerkeText(wurf); }
+QStringList StoreLitters::getVerfuegbareJungtierIds() { return m_store.m_jungtierLists->verfuegbareIds(); }
+QStringList StoreLitters::getVerfuegbareJungtierTexts() { return m_store.m_jungtierLists->verfuegbareTexts(); }
+QList<VerfuegbarJungtierRow> StoreLitters::getVerfuegbareJungtierRows() { return m_store.m_jungtierLists->verfuegbareRows(); }
+QStringList StoreLitters::getJungtierEx1List() { return m_store.m_jungtierLists->ex1List(); }
+QList<int> StoreLitters::getJungtierAbgabeJahre() { return m_store.m_jungtierLists->abgabeJahre(); }
+QList<int> StoreLitters::getJungtierTodJahre() { return m_store.m_jungtierLists->todJahre(); }
+QList<JUNGTIER_> StoreLitters::getJungtierRows() { return m_store.m_jungtierLists->allRows(); }
+QList<int> StoreLitters::getWurfCounts(const QString &wurf) { return m_store.m_jungtierLists->wurfCounts(wurf); }
+double StoreLitters::countTotgeburten() { return m_store.m_jungtierLists->countTotgeburten(); }
+QString StoreLitters::getWurfStaerkeText(const QString &wurf) { return m_store.m_jungtierLists->wurfStaerkeText(wurf); }
 
 // Buyers, reservations and young weighings
-QString ObjectDataStore::getAbnehmerName(const QString &id) { return m_abnehmer->name(id); }
-void ObjectDataStore::delReservierung(const QString &id) { m_jungtiere->delReservierung(id); }
-void ObjectDataStore::delJungWaagenOfTier(const QString &id) { m_jungtiere->delWaagen(id); }
+QString StoreAddresses::getAbnehmerName(const QString &id) { return m_store.m_abnehmer->name(id); }
+void StoreSales::delReservierung(const QString &id) { m_store.m_jungtiere->delReservierung(id); }
+void StoreHusbandry::delJungWaagenOfTier(const QString &id) { m_store.m_jungtiere->delWaagen(id); }
 
 // Foreign-bred animals
-FREMDTIER_ ObjectDataStore::getFremdtier(const QString &key) { return m_fremdtiere->get(key); }
-QString ObjectDataStore::addFremdtier(const FREMDTIER_ &animal) { return m_fremdtiere->add(animal); }
-void ObjectDataStore::modFremdtier(const QString &key, const FREMDTIER_ &animal) { m_fremdtiere->mod(key, animal); }
-void ObjectDataStore::delFremdtier(const QString &key) { m_fremdtiere->del(key); }
-QString ObjectDataStore::getFremdtierName(const QString &key) { return m_fremdtiere->name(key); }
-QString ObjectDataStore::getFremdtierIdByName(const QString &name) { return m_fremdtiere->idByName(name); }
-bool ObjectDataStore::isFremdtierIdUsed(const QString &key) { return m_fremdtiere->has(key); }
-bool ObjectDataStore::hasFremdtierId(const QString &key) { return m_fremdtiere->has(key); }
-void ObjectDataStore::addFremdtierDaten(const FREMDTIERDATEN_ &dates) { m_fremdtiere->addDaten(dates); }
-FREMDTIERDATEN_ ObjectDataStore::getFremdtierDaten(const QString &key) { return m_fremdtiere->daten(key); }
-void ObjectDataStore::modFremdtierDaten(const QString &key, const FREMDTIERDATEN_ &dates)
+FREMDTIER_ StoreForeign::getFremdtier(const QString &key) { return m_store.m_fremdtiere->get(key); }
+QString StoreForeign::addFremdtier(const FREMDTIER_ &animal) { return m_store.m_fremdtiere->add(animal); }
+void StoreForeign::modFremdtier(const QString &key, const FREMDTIER_ &animal) { m_store.m_fremdtiere->mod(key, animal); }
+void StoreForeign::delFremdtier(const QString &key) { m_store.m_fremdtiere->del(key); }
+QString StoreForeign::getFremdtierName(const QString &key) { return m_store.m_fremdtiere->name(key); }
+QString StoreForeign::getFremdtierIdByName(const QString &name) { return m_store.m_fremdtiere->idByName(name); }
+bool StoreForeign::isFremdtierIdUsed(const QString &key) { return m_store.m_fremdtiere->has(key); }
+bool StoreForeign::hasFremdtierId(const QString &key) { return m_store.m_fremdtiere->has(key); }
+void StoreForeign::addFremdtierDaten(const FREMDTIERDATEN_ &dates) { m_store.m_fremdtiere->addDaten(dates); }
+FREMDTIERDATEN_ StoreForeign::getFremdtierDaten(const QString &key) { return m_store.m_fremdtiere->daten(key); }
+void StoreForeign::modFremdtierDaten(const QString &key, const FREMDTIERDATEN_ &dates)
 {
-    m_fremdtiere->modDaten(key, dates);
+    m_store.m_fremdtiere->modDaten(key, dates);
 }
-void ObjectDataStore::addFremdtierColor(const QString &key, const COLOR_ &colour)
+void StoreForeign::addFremdtierColor(const QString &key, const COLOR_ &colour)
 {
-    m_fremdtiere->addColor(key, colour);
+    m_store.m_fremdtiere->addColor(key, colour);
 }
-COLOR_ ObjectDataStore::getFremdtierColor(const QString &key) { return m_fremdtiere->color(key); }
-void ObjectDataStore::modFremdtierColor(const QString &key, const COLOR_ &colour)
+COLOR_ StoreForeign::getFremdtierColor(const QString &key) { return m_store.m_fremdtiere->color(key); }
+void StoreForeign::modFremdtierColor(const QString &key, const COLOR_ &colour)
 {
-    m_fremdtiere->modColor(key, colour);
+    m_store.m_fremdtiere->modColor(key, colour);
 }
-bool ObjectDataStore::delFremdtierColor(const QString &key) { return m_fremdtiere->delColor(key); }
-bool ObjectDataStore::isTierTot(const QString &key) { return m_fremdtiere->isTierTot(key); }
-FREMDTIER_ ObjectDataStore::getTierAsFremdtier(const QString &key) { return m_lookup->asFremdtier(key); }
-ABSTAMMUNG_ ObjectDataStore::getFremdtierAbstammungRecord(const QString &key)
+bool StoreForeign::delFremdtierColor(const QString &key) { return m_store.m_fremdtiere->delColor(key); }
+bool StoreForeign::isTierTot(const QString &key) { return m_store.m_fremdtiere->isTierTot(key); }
+FREMDTIER_ StoreForeign::getTierAsFremdtier(const QString &key) { return m_store.m_lookup->asFremdtier(key); }
+ABSTAMMUNG_ StoreForeign::getFremdtierAbstammungRecord(const QString &key)
 {
-    return m_fremdtierLists->abstammung(key);
+    return m_store.m_fremdtierLists->abstammung(key);
 }
-QStringList ObjectDataStore::getFremdtierIdsSameName(const QString &key) { return m_fremdtierLists->idsSameName(key); }
-QString ObjectDataStore::findFremdtierByNameGeb(const FREMDTIER_ &animal)
+QStringList StoreForeign::getFremdtierIdsSameName(const QString &key) { return m_store.m_fremdtierLists->idsSameName(key); }
+QString StoreForeign::findFremdtierByNameGeb(const FREMDTIER_ &animal)
 {
-    return m_fremdtierLists->findByNameGeb(animal);
+    return m_store.m_fremdtierLists->findByNameGeb(animal);
 }
-QStringList ObjectDataStore::getFremdtierIdsByHerkunft(const QString &herkunft)
+QStringList StoreForeign::getFremdtierIdsByHerkunft(const QString &herkunft)
 {
-    return m_fremdtierLists->idsByHerkunft(herkunft);
+    return m_store.m_fremdtierLists->idsByHerkunft(herkunft);
 }
-QStringList ObjectDataStore::findFremdtierDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder)
+QStringList StoreForeign::findFremdtierDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder)
 {
-    return m_fremdtierLists->foreignDuplicates(row, breeder);
+    return m_store.m_fremdtierLists->foreignDuplicates(row, breeder);
 }
-QStringList ObjectDataStore::findStammDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder)
+QStringList StoreForeign::findStammDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder)
 {
-    return m_fremdtierLists->stockDuplicates(row, breeder);
+    return m_store.m_fremdtierLists->stockDuplicates(row, breeder);
 }
-ImportMatchIndex ObjectDataStore::getImportMatchIndex() { return m_fremdtierLists->matchIndex(); }
-QList<QStringList> ObjectDataStore::getFremdtierManagerRows(bool females)
+ImportMatchIndex StoreForeign::getImportMatchIndex() { return m_store.m_fremdtierLists->matchIndex(); }
+QList<QStringList> StoreForeign::getFremdtierManagerRows(bool females)
 {
-    return m_fremdtierLists->managerRows(females);
+    return m_store.m_fremdtierLists->managerRows(females);
 }
-QString ObjectDataStore::getFremdtierListText(const QString &key) { return m_fremdtierLists->listText(key, true); }
-QString ObjectDataStore::getFremdtierListTextShort(const QString &key)
+QString StoreForeign::getFremdtierListText(const QString &key) { return m_store.m_fremdtierLists->listText(key, true); }
+QString StoreForeign::getFremdtierListTextShort(const QString &key)
 {
-    return m_fremdtierLists->listText(key, false);
+    return m_store.m_fremdtierLists->listText(key, false);
 }
-QStringList ObjectDataStore::getFremdtierMaennchenTexts() { return m_fremdtierLists->texts(true); }
-QStringList ObjectDataStore::getFremdtierWeibchenTexts() { return m_fremdtierLists->texts(false); }
-QString ObjectDataStore::getFremdtierHtml(const QString &key, const QString &caption)
+QStringList StoreForeign::getFremdtierMaennchenTexts() { return m_store.m_fremdtierLists->texts(true); }
+QStringList StoreForeign::getFremdtierWeibchenTexts() { return m_store.m_fremdtierLists->texts(false); }
+QString StoreForeign::getFremdtierHtml(const QString &key, const QString &caption)
 {
-    return m_fremdtierLists->html(key, caption);
+    return m_store.m_fremdtierLists->html(key, caption);
 }
 
 // Guest and emergency animals
-QString ObjectDataStore::addNottier(const FREMDTIER_ &animal) { return m_nottiere->add(animal); }
-FREMDTIER_ ObjectDataStore::getNottier(const QString &key) { return m_nottiere->get(key); }
-QString ObjectDataStore::getNottierName(const QString &key) { return m_nottiere->name(key); }
-QStringList ObjectDataStore::getNottierIds() { return m_nottiere->ids(); }
-bool ObjectDataStore::hasNottierId(const QString &key) { return m_nottiere->has(key); }
-void ObjectDataStore::modNottier(const QString &key, const FREMDTIER_ &animal) { m_nottiere->mod(key, animal); }
-void ObjectDataStore::delNottier(const QString &key) { m_nottiere->del(key); }
-QStringList ObjectDataStore::getNottierMaennchenTexts() { return m_nottiere->texts(true); }
-QStringList ObjectDataStore::getNottierWeibchenTexts() { return m_nottiere->texts(false); }
-void ObjectDataStore::addNottierDaten(const NOTTIERDATEN_ &stay) { m_nottiere->addDaten(stay); }
-NOTTIERDATEN_ ObjectDataStore::getNottierDaten(const QString &key) { return m_nottiere->daten(key); }
-void ObjectDataStore::modNottierDaten(const QString &key, const NOTTIERDATEN_ &stay)
+QString StoreForeign::addNottier(const FREMDTIER_ &animal) { return m_store.m_nottiere->add(animal); }
+FREMDTIER_ StoreForeign::getNottier(const QString &key) { return m_store.m_nottiere->get(key); }
+QString StoreForeign::getNottierName(const QString &key) { return m_store.m_nottiere->name(key); }
+QStringList StoreForeign::getNottierIds() { return m_store.m_nottiere->ids(); }
+bool StoreForeign::hasNottierId(const QString &key) { return m_store.m_nottiere->has(key); }
+void StoreForeign::modNottier(const QString &key, const FREMDTIER_ &animal) { m_store.m_nottiere->mod(key, animal); }
+void StoreForeign::delNottier(const QString &key) { m_store.m_nottiere->del(key); }
+QStringList StoreForeign::getNottierMaennchenTexts() { return m_store.m_nottiere->texts(true); }
+QStringList StoreForeign::getNottierWeibchenTexts() { return m_store.m_nottiere->texts(false); }
+void StoreForeign::addNottierDaten(const NOTTIERDATEN_ &stay) { m_store.m_nottiere->addDaten(stay); }
+NOTTIERDATEN_ StoreForeign::getNottierDaten(const QString &key) { return m_store.m_nottiere->daten(key); }
+void StoreForeign::modNottierDaten(const QString &key, const NOTTIERDATEN_ &stay)
 {
-    m_nottiere->modDaten(key, stay);
+    m_store.m_nottiere->modDaten(key, stay);
 }
-void ObjectDataStore::addNottierColor(const QString &key, const COLORDATA_ &colour)
+void StoreForeign::addNottierColor(const QString &key, const COLORDATA_ &colour)
 {
-    m_nottiere->addColor(key, colour);
+    m_store.m_nottiere->addColor(key, colour);
 }
-COLORDATA_ ObjectDataStore::getNottierColor(const QString &key) { return m_nottiere->color(key); }
-void ObjectDataStore::modNottierColor(const QString &key, const COLORDATA_ &colour)
+COLORDATA_ StoreForeign::getNottierColor(const QString &key) { return m_store.m_nottiere->color(key); }
+void StoreForeign::modNottierColor(const QString &key, const COLORDATA_ &colour)
 {
-    m_nottiere->modColor(key, colour);
+    m_store.m_nottiere->modColor(key, colour);
 }
-void ObjectDataStore::delNottierColor(const QString &key) { m_nottiere->delColor(key); }
+void StoreForeign::delNottierColor(const QString &key) { m_store.m_nottiere->delColor(key); }
 
 // Any animal key
-bool ObjectDataStore::isValidTierId(const QString &key) { return m_lookup->isValidId(key); }
-QString ObjectDataStore::getTierName(const QString &key) { return m_lookup->name(key); }
-QString ObjectDataStore::getTierNameMitJung(const QString &key) { return m_lookup->nameMitJung(key); }
-QString ObjectDataStore::getTierSex(const QString &key) { return m_lookup->sex(key); }
-QString ObjectDataStore::getTierIdByName(const QString &name) { return m_lookup->idByName(name); }
-ABSTAMMUNG_ ObjectDataStore::getTierInfoRecord(const QString &key) { return m_lookup->infoRecord(key); }
-QString ObjectDataStore::getTierColorNames(const QString &key) { return m_lookup->colorNames(key); }
-COLOR_ ObjectDataStore::getTierColor(const QString &key) { return m_lookup->color(key); }
-QString ObjectDataStore::getTierElternText(const QString &key) { return m_lookup->elternText(key); }
-bool ObjectDataStore::countTierEltern(const QString &key) { return m_lookup->countEltern(key); }
+bool StoreAnimals::isValidTierId(const QString &key) { return m_store.m_lookup->isValidId(key); }
+QString StoreAnimals::getTierName(const QString &key) { return m_store.m_lookup->name(key); }
+QString StoreAnimals::getTierNameMitJung(const QString &key) { return m_store.m_lookup->nameMitJung(key); }
+QString StoreAnimals::getTierSex(const QString &key) { return m_store.m_lookup->sex(key); }
+QString StoreAnimals::getTierIdByName(const QString &name) { return m_store.m_lookup->idByName(name); }
+ABSTAMMUNG_ StoreAnimals::getTierInfoRecord(const QString &key) { return m_store.m_lookup->infoRecord(key); }
+QString StoreAnimals::getTierColorNames(const QString &key) { return m_store.m_lookup->colorNames(key); }
+COLOR_ StoreAnimals::getTierColor(const QString &key) { return m_store.m_lookup->color(key); }
+QString StoreAnimals::getTierElternText(const QString &key) { return m_store.m_lookup->elternText(key); }
+bool StoreAnimals::countTierEltern(const QString &key) { return m_store.m_lookup->countEltern(key); }
 
 // Wildcard searches
-SUCHTREFFER_ ObjectDataStore::searchStammtiere(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ StoreAnimals::searchStammtiere(const QString &pattern, int sex, int criterion)
 {
-    return m_search->stammtiere(pattern, sex, criterion);
+    return m_store.m_search->stammtiere(pattern, sex, criterion);
 }
-SUCHTREFFER_ ObjectDataStore::searchFremdtiere(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ StoreAnimals::searchFremdtiere(const QString &pattern, int sex, int criterion)
 {
-    return m_search->fremdtiere(pattern, sex, criterion);
+    return m_store.m_search->fremdtiere(pattern, sex, criterion);
 }
-SUCHTREFFER_ ObjectDataStore::searchJungtiere(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ StoreAnimals::searchJungtiere(const QString &pattern, int sex, int criterion)
 {
-    return m_search->jungtiere(pattern, sex, criterion);
+    return m_store.m_search->jungtiere(pattern, sex, criterion);
 }
-SUCHTREFFER_ ObjectDataStore::searchStammColors(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ StoreAnimals::searchStammColors(const QString &pattern, int sex, int criterion)
 {
-    return m_search->stammColors(pattern, sex, criterion);
+    return m_store.m_search->stammColors(pattern, sex, criterion);
 }
-SUCHTREFFER_ ObjectDataStore::searchFremdtierColors(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ StoreAnimals::searchFremdtierColors(const QString &pattern, int sex, int criterion)
 {
-    return m_search->fremdtierColors(pattern, sex, criterion);
+    return m_store.m_search->fremdtierColors(pattern, sex, criterion);
 }
-SUCHTREFFER_ ObjectDataStore::searchJungtierColors(const QString &pattern, int sex, int criterion)
+SUCHTREFFER_ StoreAnimals::searchJungtierColors(const QString &pattern, int sex, int criterion)
 {
-    return m_search->jungtierColors(pattern, sex, criterion);
+    return m_store.m_search->jungtierColors(pattern, sex, criterion);
 }
-SUCHTREFFER_ ObjectDataStore::searchStammExtras(const QString &pattern, int sex)
+SUCHTREFFER_ StoreAnimals::searchStammExtras(const QString &pattern, int sex)
 {
-    return m_search->stammExtras(pattern, sex);
+    return m_store.m_search->stammExtras(pattern, sex);
 }
 
 // Pedigree boxes, foreign ancestors and successful pairs
-AHNENBOX_ ObjectDataStore::getAhnenBox(const QString &key) { return m_ahnen->box(key); }
-AHNENBOX_ ObjectDataStore::getAhnenElternPair(const QString &key) { return m_ahnen->elternPair(key); }
-const QStringList &ObjectDataStore::getFremdeVorfahren(const QString &key) { return m_ahnen->fremdeVorfahren(key); }
-void ObjectDataStore::collectFremdeVorfahren(const QString &foreignKey, const QString &deletedKey)
+AHNENBOX_ StorePedigree::getAhnenBox(const QString &key) { return m_store.m_ahnen->box(key); }
+AHNENBOX_ StorePedigree::getAhnenElternPair(const QString &key) { return m_store.m_ahnen->elternPair(key); }
+const QStringList &StorePedigree::getFremdeVorfahren(const QString &key) { return m_store.m_ahnen->fremdeVorfahren(key); }
+void StorePedigree::collectFremdeVorfahren(const QString &foreignKey, const QString &deletedKey)
 {
-    m_ahnen->collectFremdeVorfahren(foreignKey, deletedKey);
+    m_store.m_ahnen->collectFremdeVorfahren(foreignKey, deletedKey);
 }
-bool ObjectDataStore::isFremdtierReferenced(const QString &key, ParentRole role, const QString &deletedKey)
+bool StorePedigree::isFremdtierReferenced(const QString &key, ParentRole role, const QString &deletedKey)
 {
-    return m_ahnen->isFremdtierReferenced(key, role, deletedKey);
+    return m_store.m_ahnen->isFremdtierReferenced(key, role, deletedKey);
 }
-PAARE_ ObjectDataStore::getErfolgreichePaare() { return m_ahnen->erfolgreichePaare(); }
+PAARE_ StorePedigree::getErfolgreichePaare() { return m_store.m_ahnen->erfolgreichePaare(); }

@@ -1,4 +1,5 @@
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 #include "ADRESSE_.h"
 #include "AbnehmerRecords.h"
@@ -12,60 +13,60 @@
 #include "PartnerKeys.h"
 
 // Origins and bought animals
-void ObjectDataStore::modHerkunft(const HERKUNFT_ &origin) { m_herkunft->mod(origin); }
-void ObjectDataStore::modHerkunftContacts(const HERKUNFT_ &origin) { m_herkunft->modContacts(origin); }
-bool ObjectDataStore::delHerkunft(const QString &key) { return m_herkunft->del(key); }
-HERKUNFT_ ObjectDataStore::getHerkunftByName(const QString &designation) { return m_herkunft->getByName(designation); }
-QList<HERKUNFT_> ObjectDataStore::getHerkunftList() { return m_herkunft->list(); }
-QStringList ObjectDataStore::getHerkunftAddressLines(const QString &designation) { return m_herkunft->addressLines(designation); }
-QString ObjectDataStore::getHerkunftAddressText(const QString &key, bool html) { return m_herkunft->addressText(key, html); }
-QString ObjectDataStore::getHerkunftName(const QString &key) { return m_herkunft->name(key); }
-QString ObjectDataStore::getHerkunftFullName(const QString &key) { return m_herkunft->fullName(key); }
-QString ObjectDataStore::getHerkunftClanByName(const QString &designation) { return m_herkunft->clanByName(designation); }
-void ObjectDataStore::setHerkunftClan(const HERKUNFT_ &origin) { m_herkunft->setClan(origin); }
-void ObjectDataStore::addHerkunftTier(const HERKUNFTTIER_ &bought) { m_herkunftTiere->add(bought); }
-void ObjectDataStore::modHerkunftTier(const HERKUNFTTIER_ &bought) { m_herkunftTiere->mod(bought); }
-void ObjectDataStore::setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought) { m_herkunftTiere->setHerkunft(bought); }
-HERKUNFTTIER_ ObjectDataStore::getHerkunftTier(const QString &animal) { return m_herkunftTiere->get(animal); }
-QList<HERKUNFTTIER_> ObjectDataStore::getHerkunftTierRows() { return m_herkunftTiere->all(); }
-bool ObjectDataStore::hasHerkunftTier(const QString &animal) { return m_herkunftTiere->has(animal); }
-QList<int> ObjectDataStore::getHerkunftTierYears() { return m_herkunftTiere->years(); }
-bool ObjectDataStore::hasAdressMemo(const QString &key) { return m_addresses->hasMemo(key); }
+void StoreAddresses::modHerkunft(const HERKUNFT_ &origin) { m_store.m_herkunft->mod(origin); }
+void StoreAddresses::modHerkunftContacts(const HERKUNFT_ &origin) { m_store.m_herkunft->modContacts(origin); }
+bool StoreAddresses::delHerkunft(const QString &key) { return m_store.m_herkunft->del(key); }
+HERKUNFT_ StoreAddresses::getHerkunftByName(const QString &designation) { return m_store.m_herkunft->getByName(designation); }
+QList<HERKUNFT_> StoreAddresses::getHerkunftList() { return m_store.m_herkunft->list(); }
+QStringList StoreAddresses::getHerkunftAddressLines(const QString &designation) { return m_store.m_herkunft->addressLines(designation); }
+QString StoreAddresses::getHerkunftAddressText(const QString &key, bool html) { return m_store.m_herkunft->addressText(key, html); }
+QString StoreAddresses::getHerkunftName(const QString &key) { return m_store.m_herkunft->name(key); }
+QString StoreAddresses::getHerkunftFullName(const QString &key) { return m_store.m_herkunft->fullName(key); }
+QString StoreAddresses::getHerkunftClanByName(const QString &designation) { return m_store.m_herkunft->clanByName(designation); }
+void StoreAddresses::setHerkunftClan(const HERKUNFT_ &origin) { m_store.m_herkunft->setClan(origin); }
+void StoreAddresses::addHerkunftTier(const HERKUNFTTIER_ &bought) { m_store.m_herkunftTiere->add(bought); }
+void StoreAddresses::modHerkunftTier(const HERKUNFTTIER_ &bought) { m_store.m_herkunftTiere->mod(bought); }
+void StoreAddresses::setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought) { m_store.m_herkunftTiere->setHerkunft(bought); }
+HERKUNFTTIER_ StoreAddresses::getHerkunftTier(const QString &animal) { return m_store.m_herkunftTiere->get(animal); }
+QList<HERKUNFTTIER_> StoreAddresses::getHerkunftTierRows() { return m_store.m_herkunftTiere->all(); }
+bool StoreAddresses::hasHerkunftTier(const QString &animal) { return m_store.m_herkunftTiere->has(animal); }
+QList<int> StoreAddresses::getHerkunftTierYears() { return m_store.m_herkunftTiere->years(); }
+bool StoreAddresses::hasAdressMemo(const QString &key) { return m_store.m_addresses->hasMemo(key); }
 
 // Buyers
-bool ObjectDataStore::hasAbnehmerName(const QString &designation) { return m_abnehmer->hasName(designation); }
-QString ObjectDataStore::addAbnehmer(const ADRESSE_ &buyer, bool designationOnly) { return m_abnehmer->add(buyer, designationOnly); }
-void ObjectDataStore::modAbnehmer(const ADRESSE_ &buyer) { m_abnehmer->mod(buyer); }
-bool ObjectDataStore::delAbnehmer(const QString &id) { return m_abnehmer->del(id); }
-ADRESSE_ ObjectDataStore::getAbnehmer(const QString &id) { return m_abnehmer->get(id); }
-ADRESSE_ ObjectDataStore::getAbnehmerByName(const QString &designation) { return m_abnehmer->getByName(designation); }
-QList<ADRESSE_> ObjectDataStore::getAbnehmerList() { return m_abnehmer->list(); }
-QString ObjectDataStore::getAbnehmerIdByName(const QString &designation) { return m_abnehmer->idByName(designation); }
-QStringList ObjectDataStore::getAbnehmerNames() { return m_abnehmer->names(); }
-NAMEIDLISTEN_ ObjectDataStore::getAbnehmerNameIds() { return m_abnehmer->nameIds(); }
-QStringList ObjectDataStore::getAbnehmerAddressLines(const QString &designation) { return m_abnehmer->addressLines(designation); }
-QString ObjectDataStore::getAbnehmerAddressText(const QString &id, bool html) { return m_abnehmer->addressText(id, html); }
-QStringList ObjectDataStore::getAbnehmerNameAddress(const QString &id, bool html) { return m_abnehmer->nameAddress(id, html); }
+bool StoreAddresses::hasAbnehmerName(const QString &designation) { return m_store.m_abnehmer->hasName(designation); }
+QString StoreAddresses::addAbnehmer(const ADRESSE_ &buyer, bool designationOnly) { return m_store.m_abnehmer->add(buyer, designationOnly); }
+void StoreAddresses::modAbnehmer(const ADRESSE_ &buyer) { m_store.m_abnehmer->mod(buyer); }
+bool StoreAddresses::delAbnehmer(const QString &id) { return m_store.m_abnehmer->del(id); }
+ADRESSE_ StoreAddresses::getAbnehmer(const QString &id) { return m_store.m_abnehmer->get(id); }
+ADRESSE_ StoreAddresses::getAbnehmerByName(const QString &designation) { return m_store.m_abnehmer->getByName(designation); }
+QList<ADRESSE_> StoreAddresses::getAbnehmerList() { return m_store.m_abnehmer->list(); }
+QString StoreAddresses::getAbnehmerIdByName(const QString &designation) { return m_store.m_abnehmer->idByName(designation); }
+QStringList StoreAddresses::getAbnehmerNames() { return m_store.m_abnehmer->names(); }
+NAMEIDLISTEN_ StoreAddresses::getAbnehmerNameIds() { return m_store.m_abnehmer->nameIds(); }
+QStringList StoreAddresses::getAbnehmerAddressLines(const QString &designation) { return m_store.m_abnehmer->addressLines(designation); }
+QString StoreAddresses::getAbnehmerAddressText(const QString &id, bool html) { return m_store.m_abnehmer->addressText(id, html); }
+QStringList StoreAddresses::getAbnehmerNameAddress(const QString &id, bool html) { return m_store.m_abnehmer->nameAddress(id, html); }
 
 // Other addresses
-QString ObjectDataStore::addExtraAdresse(const ADRESSE_ &address, bool designationOnly) { return m_extraAdressen->add(address, designationOnly); }
-void ObjectDataStore::modExtraAdresse(const ADRESSE_ &address) { m_extraAdressen->mod(address); }
-bool ObjectDataStore::delExtraAdresse(const QString &id) { return m_extraAdressen->del(id); }
-ADRESSE_ ObjectDataStore::getExtraAdresseByName(const QString &designation) { return m_extraAdressen->getByName(designation); }
-QList<ADRESSE_> ObjectDataStore::getExtraAdresseList() { return m_extraAdressen->list(); }
-QString ObjectDataStore::getExtraAdresseName(const QString &id) { return m_extraAdressen->name(id); }
-QString ObjectDataStore::getExtraAdresseIdByName(const QString &designation) { return m_extraAdressen->idByName(designation); }
-QStringList ObjectDataStore::getExtraAdresseNames() { return m_extraAdressen->names(); }
-QStringList ObjectDataStore::getExtraAdresseRawNames() { return m_extraAdressen->rawNames(); }
+QString StoreAddresses::addExtraAdresse(const ADRESSE_ &address, bool designationOnly) { return m_store.m_extraAdressen->add(address, designationOnly); }
+void StoreAddresses::modExtraAdresse(const ADRESSE_ &address) { m_store.m_extraAdressen->mod(address); }
+bool StoreAddresses::delExtraAdresse(const QString &id) { return m_store.m_extraAdressen->del(id); }
+ADRESSE_ StoreAddresses::getExtraAdresseByName(const QString &designation) { return m_store.m_extraAdressen->getByName(designation); }
+QList<ADRESSE_> StoreAddresses::getExtraAdresseList() { return m_store.m_extraAdressen->list(); }
+QString StoreAddresses::getExtraAdresseName(const QString &id) { return m_store.m_extraAdressen->name(id); }
+QString StoreAddresses::getExtraAdresseIdByName(const QString &designation) { return m_store.m_extraAdressen->idByName(designation); }
+QStringList StoreAddresses::getExtraAdresseNames() { return m_store.m_extraAdressen->names(); }
+QStringList StoreAddresses::getExtraAdresseRawNames() { return m_store.m_extraAdressen->rawNames(); }
 
 // Vets and the cash book's partner keys
-QString ObjectDataStore::addArzt(const ADRESSE_ &vet) { return m_aerzte->add(vet); }
-void ObjectDataStore::modArzt(const ADRESSE_ &vet) { m_aerzte->mod(vet); }
-bool ObjectDataStore::delArzt(const QString &id) { return m_aerzte->del(id); }
-ADRESSE_ ObjectDataStore::getArzt(const QString &id) { return m_aerzte->get(id); }
-ADRESSE_ ObjectDataStore::getArztByName(const QString &designation) { return m_aerzte->getByName(designation); }
-QString ObjectDataStore::getArztName(const QString &id) { return m_aerzte->name(id); }
-QString ObjectDataStore::getArztIdByName(const QString &designation) { return m_aerzte->idByName(designation); }
-QStringList ObjectDataStore::getArztNames() { return m_aerzte->names(); }
-QString ObjectDataStore::getPartnerName(const QString &key) { return m_partner->name(key); }
-QString ObjectDataStore::getPartnerId(const QString &designation, int kind) { return m_partner->id(designation, kind); }
+QString StoreAddresses::addArzt(const ADRESSE_ &vet) { return m_store.m_aerzte->add(vet); }
+void StoreAddresses::modArzt(const ADRESSE_ &vet) { m_store.m_aerzte->mod(vet); }
+bool StoreAddresses::delArzt(const QString &id) { return m_store.m_aerzte->del(id); }
+ADRESSE_ StoreAddresses::getArzt(const QString &id) { return m_store.m_aerzte->get(id); }
+ADRESSE_ StoreAddresses::getArztByName(const QString &designation) { return m_store.m_aerzte->getByName(designation); }
+QString StoreAddresses::getArztName(const QString &id) { return m_store.m_aerzte->name(id); }
+QString StoreAddresses::getArztIdByName(const QString &designation) { return m_store.m_aerzte->idByName(designation); }
+QStringList StoreAddresses::getArztNames() { return m_store.m_aerzte->names(); }
+QString StoreAddresses::getPartnerName(const QString &key) { return m_store.m_partner->name(key); }
+QString StoreAddresses::getPartnerId(const QString &designation, int kind) { return m_store.m_partner->id(designation, kind); }

@@ -2,6 +2,11 @@
 // from the tables that hold them, each looked up once.
 
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreCalendar.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
 
 #include "CalendarRecords.h"
 #include "FREMDTIER_.h"
@@ -23,22 +28,22 @@ QString cached(QHash<QString, QString> &cache, const QString &key, Lookup lookup
 
 } // namespace
 
-QList<CalendarEvent> ObjectDataStore::getCalendarEvents(CalendarCategory category, const QDate &from, const QDate &to)
+QList<CalendarEvent> StoreCalendar::getCalendarEvents(CalendarCategory category, const QDate &from, const QDate &to)
 {
     using C = CalendarCategory;
-    QList<CalendarEvent> events = m_calendar->events(category, from, to);
+    QList<CalendarEvent> events = m_store.m_calendar->events(category, from, to);
     QHash<QString, QString> names;
     QHash<QString, QString> buyers;
-    const auto tierName = [&](const QString &key) { return cached(names, key, [this](const QString &k) { return getTierName(k); }); };
+    const auto tierName = [&](const QString &key) { return cached(names, key, [this](const QString &k) { return m_store.animals().getTierName(k); }); };
     const auto buyerName = [&](const QString &key) {
-        return cached(buyers, key, [this](const QString &k) { return getAbnehmerName(k); });
+        return cached(buyers, key, [this](const QString &k) { return m_store.addresses().getAbnehmerName(k); });
     };
     for (CalendarEvent &event : events) {
         switch (category) {
         case C::Wuerfe:
-            event.name = rows::orEmpty(getWurfText(event.key).bez);
+            event.name = rows::orEmpty(m_store.litters().getWurfText(event.key).bez);
             event.otherName = cached(names, QLatin1Char('*') + event.otherKey,
-                                     [this](const QString &k) { return getTierNameMitJung(k.mid(1)); });
+                                     [this](const QString &k) { return m_store.animals().getTierNameMitJung(k.mid(1)); });
             break;
         case C::Reserv:
             event.otherName = buyerName(event.otherKey);
@@ -53,7 +58,7 @@ QList<CalendarEvent> ObjectDataStore::getCalendarEvents(CalendarCategory categor
             event.name = tierName(event.key);
             break;
         case C::Not: {
-            const FREMDTIER_ animal = getNottier(event.key);
+            const FREMDTIER_ animal = m_store.foreign().getNottier(event.key);
             event.name = rows::orEmpty(animal.name);
             event.number = animal.art;
             break;
@@ -66,10 +71,10 @@ QList<CalendarEvent> ObjectDataStore::getCalendarEvents(CalendarCategory categor
     return events;
 }
 
-QSet<QDate> ObjectDataStore::getCalendarDays(CalendarCategory category, const QDate &from, const QDate &to)
+QSet<QDate> StoreCalendar::getCalendarDays(CalendarCategory category, const QDate &from, const QDate &to)
 {
     QSet<QDate> days;
-    for (const CalendarEvent &event : m_calendar->events(category, from, to))
+    for (const CalendarEvent &event : m_store.m_calendar->events(category, from, to))
         days.insert(event.day);
     return days;
 }

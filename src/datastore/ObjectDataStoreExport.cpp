@@ -1,4 +1,5 @@
 #include "ObjectDataStore.h"
+#include "StoreExport.h"
 
 #include "ABSTAMMUNG_.h"
 #include "AbstammungRecords.h"
@@ -8,11 +9,11 @@
 #include "WurfRecords.h"
 
 // The last readers of the animal tables, and the whole-database export
-QString ObjectDataStore::getStammStatusText(const QString &id) { return m_stamm->statusText(id); }
-ABSTAMMUNG_ ObjectDataStore::getTierAbstammungRecord(const QString &key) { return m_abstammung->get(key); }
-QList<int> ObjectDataStore::getWurfYears() { return m_wuerfe->years(); }
-WURFTEXT_ ObjectDataStore::getWurfTextRaw(const QString &id) { return m_wuerfe->textRaw(id); }
-bool ObjectDataStore::writeExternalDatabase() { return m_export->write(); }
+QString StoreExport::getStammStatusText(const QString &id) { return m_store.m_stamm->statusText(id); }
+ABSTAMMUNG_ StoreExport::getTierAbstammungRecord(const QString &key) { return m_store.m_abstammung->get(key); }
+QList<int> StoreExport::getWurfYears() { return m_store.m_wuerfe->years(); }
+WURFTEXT_ StoreExport::getWurfTextRaw(const QString &id) { return m_store.m_wuerfe->textRaw(id); }
+bool StoreExport::writeExternalDatabase() { return m_store.m_export->write(); }
 QString ObjectDataStore::stripFremdtierPrefix(const QString &text)
 {
     return DatabaseExport::stripPrefix(text, QLatin1Char('u'));

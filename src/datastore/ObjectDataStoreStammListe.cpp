@@ -1,4 +1,5 @@
 #include "ObjectDataStore.h"
+#include "StoreStock.h"
 
 #include "COLOR_.h"
 #include "DatePicture.h"
@@ -154,14 +155,14 @@ StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &colu
 
 } // namespace
 
-QList<StammListRow> ObjectDataStore::getStammListRows(bool withColours)
+QList<StammListRow> StoreStock::getStammListRows(bool withColours)
 {
-    return stammListRows(QString(), withColours);
+    return m_store.stammListRows(QString(), withColours);
 }
 
-StammListRow ObjectDataStore::getStammListRow(const QString &id)
+StammListRow StoreStock::getStammListRow(const QString &id)
 {
-    const QList<StammListRow> rows = stammListRows(id);
+    const QList<StammListRow> rows = m_store.stammListRows(id);
     return rows.isEmpty() ? StammListRow() : rows.first();
 }
 
@@ -189,7 +190,7 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool w
     }
     if (!onlyId.isNull()) {
         for (StammListRow &row : list) {
-            const COLOR_ colour = getStammColor(row.id, true);
+            const COLOR_ colour = stock().getStammColor(row.id, true);
             row.colourNames = colour.namesText;
             row.colourCodes = colour.codesText;
         }

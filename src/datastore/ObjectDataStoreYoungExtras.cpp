@@ -1,4 +1,5 @@
 #include "ObjectDataStore.h"
+#include "StoreLitters.h"
 
 #include "StammExtraRecords.h"
 #include "StoreColumns.h"
@@ -6,13 +7,13 @@
 
 // What hangs on a young's key outside its own rows: removed with the young,
 // so that a later young given the same key starts clean.
-void ObjectDataStore::delJungtierExtras(const QString &id)
+void StoreLitters::delJungtierExtras(const QString &id)
 {
     using Id = store::TableId;
     const QString key = id.simplified();
     if (key.isEmpty())
         return;
-    StoreCore &core = *m_core;
+    StoreCore &core = *m_store.m_core;
     const QString defects = key + QStringLiteral("E");
     if (core.hasKey(Id::Bem2, tag::ID, col::ID, defects))
         core.dropKeyRow(Id::Bem2, tag::ID, col::ID, defects, true);
@@ -20,5 +21,5 @@ void ObjectDataStore::delJungtierExtras(const QString &id)
         core.dropKeyRow(Id::Inforp, tag::VORN, col::EINS, key, false);
     if (core.hasKey(Id::Littername, tag::ID, col::ID, key))
         core.dropKeyRow(Id::Littername, tag::ID, col::ID, key, true);
-    m_stammExtras->delAll(key);
+    m_store.m_stammExtras->delAll(key);
 }

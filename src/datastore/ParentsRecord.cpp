@@ -3,6 +3,8 @@
 #include "AnimalKey.h"
 #include "ObjectDataStore.h"
 #include "ELTERN_.h"
+#include "StoreForeign.h"
+#include "StorePedigree.h"
 
 namespace {
 QString parentOrUnknown(const QString &key)
@@ -38,7 +40,7 @@ void ParentsRecord::load(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(id)) {
-        fremdtier = store.getFremdtier(id);
+        fremdtier = store.foreign().getFremdtier(id);
         if (fremdtier.id == QLatin1String("nf")) {
             eltern.mother = eltern.father = QStringLiteral("n");
         } else {
@@ -46,12 +48,12 @@ void ParentsRecord::load(const QString &id)
         }
         return;
     }
-    eltern = store.getEltern(id);
+    eltern = store.pedigree().getEltern(id);
     if (eltern.id == ObjectDataStore::tr("Nix")) {
         eltern = {id, QStringLiteral("n"), QStringLiteral("n")};
         // Without a key the row could never be found again.
         if (!id.trimmed().isEmpty())
-            store.addEltern(eltern);
+            store.pedigree().addEltern(eltern);
     }
 }
 
@@ -69,9 +71,9 @@ bool ParentsRecord::save()
     if (AnimalKey::isForeign(animalId)) {
         fremdtier.mother = eltern.mother;
         fremdtier.father = eltern.father;
-        return store.setFremdtierEltern(animalId, fremdtier);
+        return store.pedigree().setFremdtierEltern(animalId, fremdtier);
     }
     ELTERN_ row = eltern;
     row.id = animalId;
-    return store.modEltern(row);
+    return store.pedigree().modEltern(row);
 }

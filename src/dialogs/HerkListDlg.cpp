@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,7 +31,7 @@ HerkListDlg::HerkListDlg(QWidget *parent)
     setWindowTitle(tr("Halter auswählen"));
     setMinimumWidth(300);
     ObjectDataStore &store = ObjectDataStore::instance();
-    QStringList origins = store.getHerkunftNames();
+    QStringList origins = store.addresses().getHerkunftNames();
     origins.sort();
 
     auto *grid = new QGridLayout(this);
@@ -38,7 +39,7 @@ HerkListDlg::HerkListDlg(QWidget *parent)
     m_origins = namesBox(this, origins);
     grid->addWidget(m_origins, 0, 1);
     grid->addWidget(new QLabel(tr("(Abnehmerliste) Halter/Besitzer:"), this), 1, 0);
-    m_buyers = namesBox(this, store.getAbnehmerNames());
+    m_buyers = namesBox(this, store.addresses().getAbnehmerNames());
     grid->addWidget(m_buyers, 1, 1);
 
     grid->addWidget(DialogButtons::okCancel(this), 2, 0, 1, 2);
@@ -49,6 +50,6 @@ QString HerkListDlg::selectedHalter() const
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString origin = m_origins->currentText();
     if (!origin.isEmpty())
-        return QStringLiteral("hk") + store.getHerkunftIdByName(origin);
-    return QStringLiteral("ab") + store.getAbnehmerIdByName(m_buyers->currentText());
+        return QStringLiteral("hk") + store.addresses().getHerkunftIdByName(origin);
+    return QStringLiteral("ab") + store.addresses().getAbnehmerIdByName(m_buyers->currentText());
 }

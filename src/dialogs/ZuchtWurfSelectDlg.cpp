@@ -3,6 +3,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreBreeding.h"
 #include "WriteCheck.h"
 #include "ZUCHTPAAR_.h"
 
@@ -52,7 +53,7 @@ void ZuchtWurfSelectDlg::fillCandidates(const QStringList &pairIds)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     for (const QString &id : pairIds) {
-        const ZUCHTPAAR_ pair = store.getZuchtpaar(id);
+        const ZUCHTPAAR_ pair = store.breeding().getZuchtpaar(id);
         m_tree->insertTopLevelItem(0, new QTreeWidgetItem({pair.togetherText, pair.matedText, id}));
     }
 }
@@ -66,7 +67,7 @@ void ZuchtWurfSelectDlg::ok_pressed()
         return;
     }
     const WriteCheck check;
-    ObjectDataStore::instance().setZuchtpaarWurf(chosen->text(Id), m_litterId);
+    ObjectDataStore::instance().breeding().setZuchtpaarWurf(chosen->text(Id), m_litterId);
     if (!check.ok())
         return; // told by the store; the choice stays
     m_linked = true;

@@ -7,6 +7,8 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SingletonRegistry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TitleDesign.h"
 #include "WURFTEXT_.h"
 
@@ -114,9 +116,9 @@ void AbstammDreiWidget::choosePicture()
     if (design.intValue(AbstammDesign::AnimalPictureA) == 0)
         m_animalPicture = AppPaths::instance().picturePath(design.stringValue(AbstammDesign::PictureA));
     else if (m_data->isYoung())
-        m_animalPicture = store.getWurfText(m_data->key()).picture;
+        m_animalPicture = store.litters().getWurfText(m_data->key()).picture;
     else
-        m_animalPicture = store.getStammPicturePath(m_data->key());
+        m_animalPicture = store.stock().getStammPicturePath(m_data->key());
 }
 
 // Rows a young animal alone shows count for every other animal as well.

@@ -8,6 +8,8 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SingletonRegistry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TitleDesign.h"
 #include "WURFTEXT_.h"
 
@@ -85,7 +87,7 @@ void AbstammZwoWidget::choosePictures()
     const int logo = design.intValue(AbstammDesign::Logo);
     ObjectDataStore &store = ObjectDataStore::instance();
     const auto own = [&] {
-        return m_data->isYoung() ? store.getWurfText(m_data->key()).picture : store.getStammPicturePath(m_data->key());
+        return m_data->isYoung() ? store.litters().getWurfText(m_data->key()).picture : store.stock().getStammPicturePath(m_data->key());
     };
     const auto pick = [&](int animalKey, int pictureKey) {
         return design.intValue(animalKey) != 0 ? own()

@@ -3,6 +3,7 @@
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "PageText.h"
+#include "StoreAddresses.h"
 #include "StringTables.h"
 #include "TitleDesign.h"
 
@@ -32,7 +33,7 @@ QStringList fit(const QFontMetrics &metrics, const QStringList &lines, int limit
 
 QStringList ownLines(const QList<int> &switches)
 {
-    const HERKUNFT_ own = ObjectDataStore::instance().getHerkunftByName(MyBreeding);
+    const HERKUNFT_ own = ObjectDataStore::instance().addresses().getHerkunftByName(MyBreeding);
     const QString fields[] = {own.nachname, own.strasse, own.plz, own.mail, own.http, own.telp};
     QStringList lines;
     for (int i = 0; i < 6; ++i) {

@@ -14,7 +14,14 @@
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
 #include "StoreParentSource.h"
+#include "StorePedigree.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "WAAGE_.h"
 #include "WURFTEXT_.h"
@@ -62,27 +69,27 @@ CertificateData::Ancestor readAncestor(const QString &key)
         return ancestor;
     ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(key)) {
-        const FREMDTIER_ animal = store.getFremdtier(key);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(key);
         if (animal.id == QLatin1String("nf"))
             return ancestor;
         ancestor.name = animal.name;
         ancestor.sex = animal.sex;
         ancestor.birth = animal.birth;
         ancestor.items[CertificateData::ItemBreedingName] = animal.clanName;
-        ancestor.items[CertificateData::ItemBreeder] = store.getHerkunftFullName(animal.clan);
-        ancestor.items[CertificateData::ItemTitles] = store.getFremdtierDaten(key).t3;
-        fillColour(ancestor, store.getFremdtierColor(key));
+        ancestor.items[CertificateData::ItemBreeder] = store.addresses().getHerkunftFullName(animal.clan);
+        ancestor.items[CertificateData::ItemTitles] = store.foreign().getFremdtierDaten(key).t3;
+        fillColour(ancestor, store.foreign().getFremdtierColor(key));
     } else {
-        const STAMMTIER_ animal = store.getStammtier(key);
+        const STAMMTIER_ animal = store.stock().getStammtier(key);
         if (animal.id == QLatin1String("nf"))
             return ancestor;
         ancestor.name = animal.name;
         ancestor.sex = animal.sex;
         ancestor.birth = animal.birth;
-        ancestor.items[CertificateData::ItemBreedingName] = store.getHerkunft(animal.herkunft).clan;
-        ancestor.items[CertificateData::ItemBreeder] = store.getHerkunftFullName(animal.herkunft);
-        ancestor.items[CertificateData::ItemTitles] = store.getTrophyKomment(QStringLiteral("abs") + key);
-        fillColour(ancestor, store.getStammColor(key, false));
+        ancestor.items[CertificateData::ItemBreedingName] = store.addresses().getHerkunft(animal.herkunft).clan;
+        ancestor.items[CertificateData::ItemBreeder] = store.addresses().getHerkunftFullName(animal.herkunft);
+        ancestor.items[CertificateData::ItemTitles] = store.husbandry().getTrophyKomment(QStringLiteral("abs") + key);
+        fillColour(ancestor, store.stock().getStammColor(key, false));
     }
     ancestor.known = true;
     ancestor.female = CertificateData::isFemale(ancestor.sex);
@@ -97,12 +104,12 @@ ParentSource::Parents certificateParents(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString unknown = QStringLiteral("n");
     if (AnimalKey::isForeign(key)) {
-        const FREMDTIER_ animal = store.getFremdtier(key);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(key);
         if (animal.id == QLatin1String("nf"))
             return {unknown, unknown};
         return {animal.mother.trimmed(), animal.father.trimmed()};
     }
-    const ELTERN_ row = store.getEltern(key);
+    const ELTERN_ row = store.pedigree().getEltern(key);
     if (row.id == ObjectDataStore::tr("Nix"))
         return {unknown, unknown};
     return {row.mother.trimmed(), row.father.trimmed()};
@@ -128,12 +135,12 @@ bool CertificateData::storeYoungsParents(const QString &key)
     if (!AnimalKey::isYoung(key))
         return true;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(AnimalKey::litterOf(key));
+    const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(key));
     const QString mother = litter.mother.trimmed();
     const QString father = litter.father.trimmed();
     // Written only when it differs, so that showing a certificate does not
     // rewrite the table.
-    const ELTERN_ stored = store.getEltern(key);
+    const ELTERN_ stored = store.pedigree().getEltern(key);
     const auto same = [](const QString &storedKey, const QString &litterKey) {
         return storedKey.trimmed() == (litterKey.isEmpty() ? QStringLiteral("n") : litterKey);
     };
@@ -148,25 +155,25 @@ void CertificateData::loadStock()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const ParentSource::Parents parents = certificateParents(m_key);
-    const STAMMTIER_ animal = store.getStammtier(m_key);
-    const COLOR_ colour = store.getStammColor(m_key, false);
+    const STAMMTIER_ animal = store.stock().getStammtier(m_key);
+    const COLOR_ colour = store.stock().getStammColor(m_key, false);
     m_rows[Name] = animal.name;
-    m_rows[BreedingName] = store.getHerkunftClan(animal.herkunft);
+    m_rows[BreedingName] = store.addresses().getHerkunftClan(animal.herkunft);
     m_rows[Birth] = animal.birthText;
     m_rows[Sex] = animal.sex;
     m_rows[BreedColour] = colourTriple(colour.rasse, colour.zeichnung, colour.farbe, colour.zcode, colour.codesText);
-    m_rows[SaleDate] = store.getAbgabe(m_key, true).dateText;
+    m_rows[SaleDate] = store.sales().getAbgabe(m_key, true).dateText;
     m_rows[BreedingNumber] = animal.code;
-    m_rows[Remark] = store.getBemerkung2(m_key + QLatin1Char('E'));
+    m_rows[Remark] = store.husbandry().getBemerkung2(m_key + QLatin1Char('E'));
     // The birth weight belongs to the animal the main window shows: its weighing
     // as a young when it was taken over from a litter, else the one of its birthday.
-    const STAMMTIER_ &current = store.getCurrentStammtier();
+    const STAMMTIER_ &current = store.stock().getCurrentStammtier();
     if (!current.wid.trimmed().isEmpty())
         m_rows[BirthWeight] =
-            grams(store.getJungWaage(current.wid.trimmed() + store.getJungtier(current.wid).ex1).gramm);
+            grams(store.husbandry().getJungWaage(current.wid.trimmed() + store.litters().getJungtier(current.wid).ex1).gramm);
     else
-        m_rows[BirthWeight] = grams(store.getWaageOfDate(m_key, current.birth.toString(QStringLiteral("dd.MM.yyyy"))).gramm);
-    m_photo = store.getStammPicturePath(m_key);
+        m_rows[BirthWeight] = grams(store.husbandry().getWaageOfDate(m_key, current.birth.toString(QStringLiteral("dd.MM.yyyy"))).gramm);
+    m_photo = store.stock().getStammPicturePath(m_key);
     loadAncestors(parents.mother, parents.father);
     countGenerations(parents.mother, parents.father);
 }
@@ -175,25 +182,25 @@ void CertificateData::loadYoung()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString litterId = AnimalKey::litterOf(m_key);
-    const WURF_ litter = store.getWurf(litterId);
-    const JUNGTIER_ young = store.getJungtier(m_key);
+    const WURF_ litter = store.litters().getWurf(litterId);
+    const JUNGTIER_ young = store.litters().getJungtier(m_key);
     const QString mother = litter.mother.trimmed();
     const QString father = litter.father.trimmed();
 
     const QString own = m_key.trimmed();
     m_rows[Name] = young.name.isEmpty() ? QStringLiteral("---") : young.name;
-    m_rows[BreedingName] = store.getHerkunftClanByName(MyBreeding);
+    m_rows[BreedingName] = store.addresses().getHerkunftClanByName(MyBreeding);
     m_rows[Birth] = litter.dateText;
     m_rows[Sex] = young.sex;
-    const COLORDATA_ colour = store.getJungtierColor(m_key);
+    const COLORDATA_ colour = store.litters().getJungtierColor(m_key);
     m_rows[BreedColour] = colourTriple(colour.rasse, colour.zeichnung, colour.farbe, colour.zcode, colour.codesText);
-    m_rows[SeparationWeight] = grams(store.getJungWaage(own + young.ex2).gramm);
+    m_rows[SeparationWeight] = grams(store.husbandry().getJungWaage(own + young.ex2).gramm);
     m_rows[SaleDate] = young.handOverText;
-    m_rows[BirthWeight] = grams(store.getJungWaage(own + young.ex1).gramm);
-    m_rows[LitterSize] = store.getWurfStaerkeText(litterId);
+    m_rows[BirthWeight] = grams(store.husbandry().getJungWaage(own + young.ex1).gramm);
+    m_rows[LitterSize] = store.litters().getWurfStaerkeText(litterId);
     m_rows[BreedingNumber] = young.colorAdd;
-    m_rows[Remark] = store.getBemerkung2(own + QLatin1Char('E'));
-    m_photo = store.getWurfText(m_key).picture;
+    m_rows[Remark] = store.husbandry().getBemerkung2(own + QLatin1Char('E'));
+    m_photo = store.litters().getWurfText(m_key).picture;
     loadAncestors(mother, father);
     countGenerations(mother, father);
 }
@@ -202,15 +209,15 @@ void CertificateData::loadForeign()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const ParentSource::Parents parents = certificateParents(m_key);
-    const FREMDTIER_ animal = store.getFremdtier(m_key);
-    const COLOR_ colour = store.getFremdtierColor(m_key);
+    const FREMDTIER_ animal = store.foreign().getFremdtier(m_key);
+    const COLOR_ colour = store.foreign().getFremdtierColor(m_key);
     m_rows[Name] = animal.name;
     m_rows[BreedingName] = animal.clanName;
     m_rows[Birth] = animal.birthText;
     m_rows[Sex] = animal.sex;
     m_rows[BreedColour] = colourTriple(colour.rasse, colour.zeichnung, colour.farbe, colour.zcode, colour.codesText);
     m_rows[BreedingNumber] = CertificateTexts::tr("AUS FREMDZUCHT");
-    m_photo = store.getFremdtierDaten(m_key).file;
+    m_photo = store.foreign().getFremdtierDaten(m_key).file;
     loadAncestors(parents.mother, parents.father);
     countGenerations(parents.mother, parents.father);
 }

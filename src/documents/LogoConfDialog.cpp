@@ -6,6 +6,8 @@
 #include "FileDialogs.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
 
@@ -32,7 +34,7 @@ LogoConfDialog::LogoConfDialog(QWidget *parent, int code)
     readArea(m_b, true);
     // The photos of the main window's current stock animal, whatever animal the page shows.
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList photos = store.getPhotoPaths(store.getCurrentStammtier().id);
+    const QStringList photos = store.husbandry().getPhotoPaths(store.stock().getCurrentStammtier().id);
 
     auto *layout = new QVBoxLayout(this);
     buildArea(layout, m_a, false, photos);

@@ -7,6 +7,11 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreBreeding.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 
 #include <QtGlobal>
@@ -29,7 +34,7 @@ QString stableCardParentName(ObjectDataStore &store, const QString &key, StableC
 {
     if (key.trimmed().isEmpty())
         return {};
-    return form == StableCard::Html ? store.getTierNameMitJung(key) : store.getTierName(key);
+    return form == StableCard::Html ? store.animals().getTierNameMitJung(key) : store.animals().getTierName(key);
 }
 } // namespace
 
@@ -39,21 +44,21 @@ StableCard StableCard::read(const QString &key, Form form)
     if (key.trimmed().isEmpty())
         return card;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ animal = store.getStammtier(key);
+    const STAMMTIER_ animal = store.stock().getStammtier(key);
     if (animal.id == QLatin1String("nf"))
         return card;
-    const HERKUNFT_ origin = store.getHerkunft(animal.herkunft);
-    const ELTERN_ parents = store.getEltern(key);
+    const HERKUNFT_ origin = store.addresses().getHerkunft(animal.herkunft);
+    const ELTERN_ parents = store.pedigree().getEltern(key);
     card.name = animal.name;
     card.kennel = origin.clan;
     card.female = SexWords::isFemale(animal.sex);
     card.values[Breeder] = origin.displayName.simplified();
-    card.values[BreedColour] = store.getStammColor(key, false).namesText;
+    card.values[BreedColour] = store.stock().getStammColor(key, false).namesText;
     card.values[Birth] = animal.birthText;
     card.values[Sex] = animal.sex;
     card.values[Dam] = stableCardParentName(store, parents.mother, form);
     card.values[Sire] = stableCardParentName(store, parents.father, form);
-    card.values[Group] = animal.linie.trimmed().isEmpty() ? QString() : store.getZuchtgruppeName(animal.linie);
+    card.values[Group] = animal.linie.trimmed().isEmpty() ? QString() : store.breeding().getZuchtgruppeName(animal.linie);
     const int status = animal.status.trimmed().toInt();
     if (form == Html)
         card.values[Status] = status >= 0 && status < int(StatusNames.size()) ? StatusNames[status] : QString();

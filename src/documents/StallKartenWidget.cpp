@@ -8,6 +8,7 @@
 #include "StableCard.h"
 #include "StableCardMenu.h"
 #include "StableCardSheet.h"
+#include "StoreStock.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -123,7 +124,7 @@ QString StallKartenWidget::cardHtml(const QString &key, int position) const
         if (!rows.at(i))
             continue;
         const HtmlFragment picture = pictures && i == 0
-                                         ? stableCardPicture(ObjectDataStore::instance().getStammPicturePath(key))
+                                         ? stableCardPicture(ObjectDataStore::instance().stock().getStammPicturePath(key))
                                          : HtmlFragment();
         html += row.fill({StableCard::Captions[i], background, text, card.values[i], picture}).html();
     }

@@ -3,7 +3,11 @@
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "OriginDesignation.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
 #include "StoreIds.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
 
@@ -43,14 +47,14 @@ QString BaseImportSave::addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failu
     HERKUNFT_ origin = originOf(breeder, QCoreApplication::translate("BaseImportWidget", "unbek."));
     const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
     origin.bez = OriginDesignation::findFree(origin.bez, width, [this](const QString &bez) {
-        return !m_store.getHerkunftIdByName(bez).trimmed().isEmpty();
+        return !m_store.addresses().getHerkunftIdByName(bez).trimmed().isEmpty();
     });
     if (origin.bez.isNull()) {
         failure = Failure::NoFreeDesignation;
         return QString();
     }
     const WriteCheck check(m_store);
-    const QString id = m_store.addHerkunft(origin, false).trimmed();
+    const QString id = m_store.addresses().addHerkunft(origin, false).trimmed();
     if (id.isEmpty() || !check.ok())
         failure = Failure::Origin;
     return id;
@@ -72,11 +76,11 @@ BaseImportSave::Outcome BaseImportSave::run(const Request &request)
     animal.herkunft = origin;
     animal.species = m_store.getDefaultSpecies();
     animal.status = QStringLiteral("0");
-    const QString id = m_store.addStammtier(animal, request.colour, false).trimmed();
+    const QString id = m_store.stock().addStammtier(animal, request.colour, false).trimmed();
     if (id.isEmpty() || !check.ok())
         return failed(Failure::Animal);
-    m_store.setBemerkung(id, request.remark);
-    m_store.setProp(id, request.litterSize);
+    m_store.husbandry().setBemerkung(id, request.remark);
+    m_store.info().setProp(id, request.litterSize);
     if (!check.ok() || !transaction.commit())
         return failed(Failure::Extras);
     return {id, origin, Failure::None};

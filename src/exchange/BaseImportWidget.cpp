@@ -15,6 +15,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StammSectionParser.h"
+#include "StoreStock.h"
 #include "SupportAddress.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
@@ -108,7 +109,7 @@ QString BaseImportWidget::importStamm()
 bool BaseImportWidget::settleName()
 {
     QString name = m_import.name.simplified();
-    if (!name.isEmpty() && !ObjectDataStore::instance().hasStammName(name)) {
+    if (!name.isEmpty() && !ObjectDataStore::instance().stock().hasStammName(name)) {
         m_animal.name = name;
         return true;
     }

@@ -14,7 +14,10 @@
 #include "PedigreeAssignSave.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
 #include "StoreIds.h"
+#include "StorePedigree.h"
 #include "StoreTransaction.h"
 #include "VariantImport.h"
 #include "WriteCheck.h"
@@ -98,24 +101,24 @@ QString BaumParser::storeAncestor(const Row &row)
     ObjectDataStore &store = ObjectDataStore::instance();
     FREMDTIER_ animal;
     animal.name = row.name;
-    animal.clan = store.findHerkunftIdByClan(row.kennel);
+    animal.clan = store.foreign().findHerkunftIdByClan(row.kennel);
     animal.birthText = row.birth;
     animal.sex = row.sex;
     animal.color = row.code;
     animal.art = 2;
-    const QString found = store.findFremdtierByNameGeb(animal).trimmed();
+    const QString found = store.foreign().findFremdtierByNameGeb(animal).trimmed();
     if (!found.isEmpty())
         return found;
-    const QString key = store.addFremdtier(animal).trimmed();
+    const QString key = store.foreign().addFremdtier(animal).trimmed();
     if (key.isEmpty())
         return key;
-    store.addFremdtierColor(key, VariantImport::colour(row.colour));
+    store.foreign().addFremdtierColor(key, VariantImport::colour(row.colour));
     WurfImportSave::addEmptyExtra(store, key);
     FREMDTIERDATEN_ dates;
     dates.id = key;
     dates.deathText = row.death;
     dates.givenAwayText = row.handOver;
-    store.addFremdtierDaten(dates);
+    store.foreign().addFremdtierDaten(dates);
     return key;
 }
 
@@ -128,21 +131,21 @@ void BaumParser::link(const QString &child, const QString &path)
     const QString mother = m_keyOfPath.value(path + QLatin1Char('m'));
     const QString father = m_keyOfPath.value(path + QLatin1Char('v'));
     if (path.isEmpty()) {
-        const ELTERN_ known = store.getEltern(child);
+        const ELTERN_ known = store.pedigree().getEltern(child);
         ELTERN_ parents;
         parents.id = child;
         fillParent(child, known.mother, mother, true, parents.mother);
         fillParent(child, known.father, father, false, parents.father);
         if (!parents.mother.isNull() || !parents.father.isNull())
-            store.modEltern(parents);
+            store.pedigree().modEltern(parents);
         return;
     }
-    const FREMDTIER_ known = store.getFremdtier(child);
+    const FREMDTIER_ known = store.foreign().getFremdtier(child);
     FREMDTIER_ parents;
     fillParent(child, known.mother, mother, true, parents.mother);
     fillParent(child, known.father, father, false, parents.father);
     if (!parents.mother.isNull() || !parents.father.isNull())
-        store.setFremdtierEltern(child, parents);
+        store.pedigree().setFremdtierEltern(child, parents);
 }
 
 // toWrite stays null where the known parent is kept.
@@ -156,8 +159,8 @@ void BaumParser::fillParent(const QString &child, const QString &known, const QS
         if (loops)
             m_differences.append(tr("%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht "
                                     "eingetragen")
-                                     .arg(ObjectDataStore::instance().getTierName(child),
-                                          ObjectDataStore::instance().getTierName(fromText),
+                                     .arg(ObjectDataStore::instance().animals().getTierName(child),
+                                          ObjectDataStore::instance().animals().getTierName(fromText),
                                           mother ? tr("Mutter") : tr("Vater")));
         toWrite = fromText.isEmpty() || loops ? QStringLiteral("n") : fromText;
         if (stored == toWrite)
@@ -168,7 +171,7 @@ void BaumParser::fillParent(const QString &child, const QString &known, const QS
         ObjectDataStore &store = ObjectDataStore::instance();
         m_differences.append(
             tr("%1: %2 laut Datei %3, im Bestand %4")
-                .arg(store.getTierName(child), mother ? tr("Mutter") : tr("Vater"), store.getTierName(fromText),
-                     store.getTierName(stored)));
+                .arg(store.animals().getTierName(child), mother ? tr("Mutter") : tr("Vater"), store.animals().getTierName(fromText),
+                     store.animals().getTierName(stored)));
     }
 }

@@ -15,6 +15,8 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
@@ -134,7 +136,7 @@ void BaumPreviewDlg::addVaterAhne(IMPORTZEILE_ ahne, IMPORTZUECHTER_ breeder) { 
 void BaumPreviewDlg::addAhne(int side, const IMPORTZEILE_ &ahne, const IMPORTZUECHTER_ &breeder)
 {
     if (!m_index)
-        m_index = std::make_unique<ImportMatchIndex>(ObjectDataStore::instance().getImportMatchIndex());
+        m_index = std::make_unique<ImportMatchIndex>(ObjectDataStore::instance().foreign().getImportMatchIndex());
     const auto &t = ahne.texts;
     const QString path = t[0];
     QList<QStandardItem *> cells;
@@ -268,10 +270,10 @@ void BaumPreviewDlg::selectId(int side)
     setCell(side, row, Id, key);
     if (AnimalKey::isForeign(key)) {
         setState(side, row, Relation, StateForeign);
-        setCell(side, row, Hid, store.getFremdtier(key).clan.trimmed());
+        setCell(side, row, Hid, store.foreign().getFremdtier(key).clan.trimmed());
     } else {
         setState(side, row, Relation, StateStock);
-        setCell(side, row, Hid, store.getStammtier(key).herkunft.trimmed());
+        setCell(side, row, Hid, store.stock().getStammtier(key).herkunft.trimmed());
     }
     setState(side, row, Breeder, StateDecided);
 }

@@ -4,6 +4,7 @@
 #include "BoldLabel.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 #include "SunkenLine.h"
 #include "HtmlTemplate.h"
 
@@ -26,7 +27,7 @@ BreederSelectDlg::BreederSelectDlg(QWidget *parent, const IMPORTZUECHTER_ &breed
     m_known = new QComboBox(this);
     m_known->setEditable(false);
     m_known->addItem(QString());
-    m_known->addItems(ObjectDataStore::instance().getHerkunftNames());
+    m_known->addItems(ObjectDataStore::instance().addresses().getHerkunftNames());
     m_known->setCurrentIndex(0);
     known->addWidget(m_known);
     known->addStretch(10);
@@ -109,6 +110,6 @@ void BreederSelectDlg::dbClicked()
             accept();
         return;
     }
-    m_herkunftId = ObjectDataStore::instance().getHerkunftIdByName(chosen).trimmed();
+    m_herkunftId = ObjectDataStore::instance().addresses().getHerkunftIdByName(chosen).trimmed();
     accept();
 }

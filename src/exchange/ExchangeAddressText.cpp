@@ -4,6 +4,7 @@
 #include "ExchangeFormat.h"
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 ExchangeAddressText::ExchangeAddressText(const QList<int> &levels) : m_levels(levels) {}
 
@@ -34,7 +35,7 @@ QString ExchangeAddressText::breederText(const QString &originId, bool keepEmpty
     const auto found = known.constFind(originId);
     if (found != known.constEnd())
         return *found;
-    return *known.insert(originId, text(ObjectDataStore::instance().getHerkunft(originId), keepEmptyAddress));
+    return *known.insert(originId, text(ObjectDataStore::instance().addresses().getHerkunft(originId), keepEmptyAddress));
 }
 
 QString ExchangeAddressText::buyerText(const ADRESSE_ &buyer) const

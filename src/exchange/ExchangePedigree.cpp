@@ -10,6 +10,11 @@
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 
 using namespace ExchangeBlocks;
@@ -50,23 +55,23 @@ QString ExchangePedigree::row(const QString &key, const QString &path)
 QString ExchangePedigree::stockRow(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ animal = store.getStammtier(key);
-    const COLOR_ colour = store.getStammColor(key, false);
+    const STAMMTIER_ animal = store.stock().getStammtier(key);
+    const COLOR_ colour = store.stock().getStammColor(key, false);
     // Name, kennel and breeder, birth, death, hand-over, colour, studbook number, awards.
-    return rowFields({animal.name, breederPart(store.getHerkunftClan(animal.herkunft), animal.herkunft),
-                       animal.birthText, store.getTod(key).dateText, store.getAbgabe(key, true).dateText,
-                       colourText(colour), animal.code, store.getTrophyKomment(ObjectDataStore::awardTextKey(key))}) +
+    return rowFields({animal.name, breederPart(store.addresses().getHerkunftClan(animal.herkunft), animal.herkunft),
+                       animal.birthText, store.sales().getTod(key).dateText, store.sales().getAbgabe(key, true).dateText,
+                       colourText(colour), animal.code, store.husbandry().getTrophyKomment(ObjectDataStore::awardTextKey(key))}) +
            QLatin1Char('\n');
 }
 
 QString ExchangePedigree::foreignRow(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.getFremdtier(key);
-    const FREMDTIERDATEN_ dates = store.getFremdtierDaten(key);
+    const FREMDTIER_ animal = store.foreign().getFremdtier(key);
+    const FREMDTIERDATEN_ dates = store.foreign().getFremdtierDaten(key);
     const auto dated = [](const QString &text) { return !text.isEmpty() && text[0].isDigit() ? text : QString(); };
     return rowFields({animal.name, breederPart(animal.clanName, animal.clan), animal.birthText,
-                       dated(dates.deathText), dated(dates.givenAwayText), colourText(store.getFremdtierColor(key)),
+                       dated(dates.deathText), dated(dates.givenAwayText), colourText(store.foreign().getFremdtierColor(key)),
                        animal.color, dates.t3}) +
            QLatin1Char('\n');
 }

@@ -4,6 +4,7 @@
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
+#include "StoreHusbandry.h"
 #include "WAAGE_.h"
 
 using namespace ExchangeBlocks;
@@ -14,7 +15,7 @@ QString ExchangeWeights::youngEntries(const QString &youngKey, const JUNGTIER_ &
     const QDate birthWeighing = dayStringDate(young.ex1);
     const QDate weaning = dayStringDate(young.code);
     QString entries;
-    for (const JUNGWAAGE_ &weight : store.getJungWaagenOfTier(youngKey)) {
+    for (const JUNGWAAGE_ &weight : store.husbandry().getJungWaagenOfTier(youngKey)) {
         const QDate date = dayStringDate(weight.dateText);
         if (!date.isValid() || date.year() <= 1900 || date.year() >= 2100)
             continue;
@@ -34,7 +35,7 @@ QString ExchangeWeights::youngEntries(const QString &youngKey, const JUNGTIER_ &
 QString ExchangeWeights::ownEntries(const QString &animal)
 {
     QString entries;
-    for (const WAAGE_ &weighing : ObjectDataStore::instance().getWaagenOfTier(animal)) {
+    for (const WAAGE_ &weighing : ObjectDataStore::instance().husbandry().getWaagenOfTier(animal)) {
         const QString grams = oneLine(weighing.gramm);
         if (grams.isEmpty())
             continue;

@@ -19,6 +19,9 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
@@ -80,7 +83,7 @@ ExportDlg::ExportDlg(QWidget *parent, const QString &animalId, bool young) : QDi
     layout->addLayout(columns);
 
     if (animalId.isEmpty()) {
-        const STAMMTIER_ &current = ObjectDataStore::instance().getCurrentStammtier();
+        const STAMMTIER_ &current = ObjectDataStore::instance().stock().getCurrentStammtier();
         loadStammtier(current.id);
         if (m_nameLabel)
             m_nameLabel->setText(current.name);
@@ -89,7 +92,7 @@ ExportDlg::ExportDlg(QWidget *parent, const QString &animalId, bool young) : QDi
     } else {
         loadStammtier(animalId);
         if (m_nameLabel)
-            m_nameLabel->setText(ObjectDataStore::instance().getStammField(animalId, 1));
+            m_nameLabel->setText(ObjectDataStore::instance().stock().getStammField(animalId, 1));
     }
 }
 
@@ -175,11 +178,11 @@ void ExportDlg::loadStammtier(const QString &id)
     m_young = false;
     showSectionsOf(false);
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ animal = store.getStammtier(id);
+    const STAMMTIER_ animal = store.stock().getStammtier(id);
     ExchangeAddressText noAddresses({});
     QStringList shown = ExportParser::fieldValues(animal, noAddresses);
-    shown[ExchangeBlocks::Breeder] = store.getHerkunftName(animal.herkunft);
-    shown[ExchangeBlocks::Colour] = store.getStammColor(id, false).namesText;
+    shown[ExchangeBlocks::Breeder] = store.addresses().getHerkunftName(animal.herkunft);
+    shown[ExchangeBlocks::Colour] = store.stock().getStammColor(id, false).namesText;
     appendRows(shown);
 }
 
@@ -192,7 +195,7 @@ void ExportDlg::loadJungtier(const QString &id)
     ExchangeAddressText noAddresses({});
     QStringList shown = ExportJungesParser::fieldValues(id, noAddresses);
     shown[ExchangeBlocks::Breeder] = MyBreeding;
-    shown[ExchangeBlocks::Colour] = store.getJungtierColor(id).namesText;
+    shown[ExchangeBlocks::Colour] = store.litters().getJungtierColor(id).namesText;
     appendRows(shown);
 }
 
@@ -208,7 +211,7 @@ void ExportDlg::showSectionsOf(bool young)
 void ExportDlg::loadDataFromName(const QString &name)
 {
     m_model->removeRows(0, m_model->rowCount());
-    loadStammtier(ObjectDataStore::instance().getStammIdByName(name));
+    loadStammtier(ObjectDataStore::instance().stock().getStammIdByName(name));
 }
 
 void ExportDlg::selectAll()
@@ -262,7 +265,7 @@ QList<int> ExportDlg::addressLevels() const
 QString ExportDlg::animalName() const
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    return m_young ? store.getJungtier(m_animalId).name : store.getStammField(m_animalId, 1);
+    return m_young ? store.litters().getJungtier(m_animalId).name : store.stock().getStammField(m_animalId, 1);
 }
 
 QString ExportDlg::exchangeText(const QList<int> &fields) const

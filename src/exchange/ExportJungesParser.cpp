@@ -9,7 +9,12 @@
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
 #include "StoreParentSource.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
@@ -20,7 +25,7 @@ namespace {
 // The origin of the own breeding; the first origin of a database the program made.
 QString ownBreeding()
 {
-    const QString id = ObjectDataStore::instance().getHerkunftIdByName(MyBreeding).trimmed();
+    const QString id = ObjectDataStore::instance().addresses().getHerkunftIdByName(MyBreeding).trimmed();
     return id.isEmpty() ? QStringLiteral("1") : id;
 }
 } // namespace
@@ -31,7 +36,7 @@ ExportJungesParser::ExportJungesParser(const QString &youngId, QList<int> fields
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = youngId.trimmed();
-    m_text = header() + stamm(fieldValues(key, m_addresses), fields, store.countStammtiere());
+    m_text = header() + stamm(fieldValues(key, m_addresses), fields, store.stock().countStammtiere());
     m_text += ExchangeSectionTable::blocks(true, sections, {key, nullptr, m_addresses});
 }
 
@@ -43,7 +48,7 @@ QString ExportJungesParser::pedigreeBlock(const ExportSubject &subject)
 
 QString ExportJungesParser::weightBlock(const ExportSubject &subject)
 {
-    const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(subject.key);
+    const JUNGTIER_ young = ObjectDataStore::instance().litters().getJungtier(subject.key);
     return block(ExchangeSection::Weight, ExchangeWeights::youngEntries(subject.key, young));
 }
 
@@ -51,16 +56,16 @@ QStringList ExportJungesParser::fieldValues(const QString &youngId, ExchangeAddr
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString litterId = AnimalKey::litterOf(youngId);
-    const WURF_ litter = store.getWurf(litterId);
-    const JUNGTIER_ young = store.getJungtier(youngId);
+    const WURF_ litter = store.litters().getWurf(litterId);
+    const JUNGTIER_ young = store.litters().getJungtier(youngId);
     return {young.name,
-            store.getInfo(QStringLiteral("CLAN_MAN")),
+            store.info().getInfo(QStringLiteral("CLAN_MAN")),
             young.sex,
             litter.dateText,
             addresses.breederText(ownBreeding(), true),
-            colourText(store.getJungtierColor(youngId)),
+            colourText(store.litters().getJungtierColor(youngId)),
             young.colorAdd,
-            store.getWurfText(youngId).remark,
-            store.getJungWaage(JUNGWAAGE_::keyOf(youngId, young.ex1)).gramm,
-            store.getWurfStaerkeText(litterId)};
+            store.litters().getWurfText(youngId).remark,
+            store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(youngId, young.ex1)).gramm,
+            store.litters().getWurfStaerkeText(litterId)};
 }

@@ -15,7 +15,11 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
 #include "StoreParentSource.h"
+#include "StoreStock.h"
 #include "TROPHY_.h"
 #include "WAAGE_.h"
 #include "WURF_.h"
@@ -26,8 +30,8 @@ ExportParser::ExportParser(const QString &animalId, QList<int> fields, QList<int
     : m_addresses(levels)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ animal = store.getStammtier(animalId);
-    m_text = header() + stamm(fieldValues(animal, m_addresses), fields, store.countStammtiere());
+    const STAMMTIER_ animal = store.stock().getStammtier(animalId);
+    m_text = header() + stamm(fieldValues(animal, m_addresses), fields, store.stock().countStammtiere());
     m_text += ExchangeSectionTable::blocks(false, sections, {animalId, &animal, m_addresses});
 }
 
@@ -35,13 +39,13 @@ QStringList ExportParser::fieldValues(const STAMMTIER_ &animal, ExchangeAddressT
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     return QStringList{animal.name,
-                       store.getHerkunftClan(animal.herkunft),
+                       store.addresses().getHerkunftClan(animal.herkunft),
                        animal.sex,
                        animal.birthText,
                        addresses.breederText(animal.herkunft, false),
-                       colourText(store.getStammColor(animal.id, false)),
+                       colourText(store.stock().getStammColor(animal.id, false)),
                        animal.code,
-                       store.getBemerkung(animal.id)} +
+                       store.husbandry().getBemerkung(animal.id)} +
            birthWeightAndLitterSize(animal);
 }
 
@@ -51,12 +55,12 @@ QStringList ExportParser::birthWeightAndLitterSize(const STAMMTIER_ &animal)
     const QString youngKey = animal.wid.trimmed();
     if (youngKey.isEmpty()) {
         const QString birthDay = engineDate(animal.birth);
-        const QString weight = birthDay.isEmpty() ? QString() : store.getWaageOfDate(animal.id, birthDay).gramm;
+        const QString weight = birthDay.isEmpty() ? QString() : store.husbandry().getWaageOfDate(animal.id, birthDay).gramm;
         return {weight, animal.zl};
     }
-    const JUNGTIER_ young = store.getJungtier(youngKey);
-    const QString weight = store.getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1)).gramm;
-    const QString size = AnimalKey::isYoung(youngKey) ? store.getWurfStaerkeText(AnimalKey::litterOf(youngKey)) : QString();
+    const JUNGTIER_ young = store.litters().getJungtier(youngKey);
+    const QString weight = store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1)).gramm;
+    const QString size = AnimalKey::isYoung(youngKey) ? store.litters().getWurfStaerkeText(AnimalKey::litterOf(youngKey)) : QString();
     return {weight, size};
 }
 
@@ -66,11 +70,11 @@ QString ExportParser::litterBlock(const ExportSubject &subject)
     const STAMMTIER_ &animal = *subject.stock;
     const bool mother = SexWords::isFemale(animal.sex);
     QString entries;
-    for (const QString &litterId : store.getWurfIds(animal.id, !mother)) {
-        const WURF_ litter = store.getWurf(litterId);
+    for (const QString &litterId : store.litters().getWurfIds(animal.id, !mother)) {
+        const WURF_ litter = store.litters().getWurf(litterId);
         const QString partner = (mother ? litter.father : litter.mother).trimmed();
-        const STAMMTIER_ coParent = store.getStammtier(partner);
-        const COLOR_ colour = store.getStammColor(partner, false);
+        const STAMMTIER_ coParent = store.stock().getStammtier(partner);
+        const COLOR_ colour = store.stock().getStammColor(partner, false);
         const QString coParentText =
             QStringList{coParent.name, coParent.clan, coParent.sex, coParent.birthText,
                         subject.addresses.breederText(coParent.herkunft, false), colourText(colour)}
@@ -92,12 +96,12 @@ QString ExportParser::writeChild(const QString &litterId, const ExchangeAddressT
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QString rows;
-    for (const QString &storedKey : store.getJungtierIds(litterId)) {
+    for (const QString &storedKey : store.litters().getJungtierIds(litterId)) {
         const QString key = storedKey.trimmed();
-        const JUNGTIER_ young = store.getJungtier(key);
-        const ADRESSE_ buyer = young.abnehmer.trimmed().isEmpty() ? ADRESSE_() : store.getAbnehmerByName(young.abnehmer);
+        const JUNGTIER_ young = store.litters().getJungtier(key);
+        const ADRESSE_ buyer = young.abnehmer.trimmed().isEmpty() ? ADRESSE_() : store.addresses().getAbnehmerByName(young.abnehmer);
         rows += QLatin1String("         <child>") + ExchangeFormat::FieldEnd +
-                rowFields({oneLine(young.name), oneLine(young.sex), colourText(store.getJungtierColor(key)),
+                rowFields({oneLine(young.name), oneLine(young.sex), colourText(store.litters().getJungtierColor(key)),
                             oneLine(young.colorAdd), addresses.buyerText(buyer), engineDate(young.handOver),
                             engineDate(young.death), oneLine(young.cause)}) +
                 QLatin1Char('\n');
@@ -109,10 +113,10 @@ QString ExportParser::illnessBlock(const ExportSubject &subject)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QString entries;
-    for (const KRANKHEIT_ &illness : store.getKrankheitenOfTier(subject.key)) {
+    for (const KRANKHEIT_ &illness : store.husbandry().getKrankheitenOfTier(subject.key)) {
         entries += QLatin1String("  <ill>\n    <date>") + oneLine(illness.dateText) + QLatin1String("\n    <bem>") +
                    oneLine(noBreaks(illness.bem)) + QLatin1String("\n    <arzt>") +
-                   oneLine(store.getArztName(illness.azid)) + QLatin1String("\n    <med>") + oneLine(illness.med) +
+                   oneLine(store.addresses().getArztName(illness.azid)) + QLatin1String("\n    <med>") + oneLine(illness.med) +
                    QLatin1Char('\n');
     }
     return block(ExchangeSection::Krank, entries);
@@ -124,7 +128,7 @@ QString ExportParser::weightBlock(const ExportSubject &subject)
     QString entries;
     const QString youngKey = animal.wid.trimmed();
     if (!youngKey.isEmpty())
-        entries += ExchangeWeights::youngEntries(youngKey, ObjectDataStore::instance().getJungtier(youngKey));
+        entries += ExchangeWeights::youngEntries(youngKey, ObjectDataStore::instance().litters().getJungtier(youngKey));
     entries += ExchangeWeights::ownEntries(animal.id);
     return block(ExchangeSection::Weight, entries);
 }
@@ -132,7 +136,7 @@ QString ExportParser::weightBlock(const ExportSubject &subject)
 QString ExportParser::prizeBlock(const ExportSubject &subject)
 {
     QString entries;
-    for (const TROPHY_ &result : ObjectDataStore::instance().getTrophyList(subject.key)) {
+    for (const TROPHY_ &result : ObjectDataStore::instance().husbandry().getTrophyList(subject.key)) {
         entries += QLatin1String("  <prizee>\n    <date>") + engineDate(result.date) +
                    QLatin1String("\n    <platz>") + oneLine(result.platz) + QLatin1String("\n    <preis>") +
                    oneLine(result.extra) + QLatin1String("\n    <praed>") + oneLine(result.ausz) +

@@ -2,6 +2,7 @@
 
 #include "EntryLayouts.h"
 #include "ObjectDataStore.h"
+#include "StoreHusbandry.h"
 #include "StoreIds.h"
 #include "WAAGE_.h"
 
@@ -28,5 +29,5 @@ bool GewichtImportWidget::writeRow(ObjectDataStore &store, const QString &animal
     weighing.dateText = row.date.isValid() ? row.date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     weighing.gramm = row.cells[1];
     weighing.grund = row.cells[2];
-    return !store.addWaage(weighing).isNull();
+    return !store.husbandry().addWaage(weighing).isNull();
 }

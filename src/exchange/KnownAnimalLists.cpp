@@ -2,6 +2,8 @@
 
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,7 +19,7 @@ KnownAnimalLists::KnownAnimalLists(QWidget *parent, bool female) : QWidget(paren
     m_foreign = new QComboBox(this);
     m_foreign->setObjectName(QStringLiteral("foreign"));
     m_foreign->setEditable(false);
-    m_foreign->addItems(female ? store.getFremdtierWeibchenTexts() : store.getFremdtierMaennchenTexts());
+    m_foreign->addItems(female ? store.foreign().getFremdtierWeibchenTexts() : store.foreign().getFremdtierMaennchenTexts());
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new QLabel(tr("Bekannte Stammtiere:"), this), 0, 0);
@@ -32,7 +34,7 @@ QString KnownAnimalLists::stockKey() const
     const QString name = m_stock->currentText();
     if (name.isEmpty())
         return QString();
-    return ObjectDataStore::instance().getStammIdByName(name).trimmed();
+    return ObjectDataStore::instance().stock().getStammIdByName(name).trimmed();
 }
 
 // A name may hold "- " itself: the key is what follows the last one.

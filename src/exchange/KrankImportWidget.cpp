@@ -6,6 +6,7 @@
 #include "KRANKHEIT_.h"
 #include "ObjectDataStore.h"
 #include "IllnessKey.h"
+#include "StoreHusbandry.h"
 #include "StoreIds.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool KrankImportWidget::writeRow(ObjectDataStore &store, const QString &animalId
     KRANKHEIT_ illness;
     // The rows written before this one in the step are in the table already.
     illness.id = IllnessKey::make(animalId, Clock::now(), index, width,
-                                  [&](const QString &key) { return !store.getKrankheit(key).id.isNull(); });
+                                  [&](const QString &key) { return !store.husbandry().getKrankheit(key).id.isNull(); });
     if (illness.id.isNull())
         return false;
     illness.tid = animalId;
@@ -37,6 +38,6 @@ bool KrankImportWidget::writeRow(ObjectDataStore &store, const QString &animalId
     illness.bem = row.cells[1];
     illness.azid = QString();
     illness.med = row.cells[3];
-    store.addKrankheit(illness);
+    store.husbandry().addKrankheit(illness);
     return true;
 }

@@ -11,8 +11,12 @@
 #include "ObjectDataStore.h"
 #include "OriginDesignation.h"
 #include "STAMMEXTRA_.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
 #include "StoreIds.h"
 #include "StoreParentSource.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
 
@@ -118,18 +122,18 @@ QString PedigreeAssignSave::createOrigin(const IMPORTZUECHTER_ &breeder)
     const QString unknown = QCoreApplication::translate("BaseImportWidget", "unbek.");
     HERKUNFT_ origin = BaseImportSave::originOf(trimmed, unknown);
     const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
-    const auto taken = [this](const QString &bez) { return !m_store.getHerkunftIdByName(bez).trimmed().isEmpty(); };
+    const auto taken = [this](const QString &bez) { return !m_store.addresses().getHerkunftIdByName(bez).trimmed().isEmpty(); };
     if (origin.bez != unknown) {
         while (taken(origin.bez) && origin.bez.size() < width) {
             if (m_sameBreeder(origin.bez))
-                return m_store.getHerkunftIdByName(origin.bez).trimmed();
+                return m_store.addresses().getHerkunftIdByName(origin.bez).trimmed();
             origin.bez.append(QLatin1Char('1'));
         }
     }
     origin.bez = OriginDesignation::findFree(origin.bez, width, taken);
     if (origin.bez.isNull())
         return QString();
-    return m_store.addHerkunft(origin, false).trimmed();
+    return m_store.addresses().addHerkunft(origin, false).trimmed();
 }
 
 QString PedigreeAssignSave::createAnimal(const Row &row, const QString &origin)
@@ -146,20 +150,20 @@ QString PedigreeAssignSave::createAnimal(const Row &row, const QString &origin)
     animal.birthText = t[2];
     animal.sex = sexOfPath(row.path);
     animal.color = t[11];
-    const QString id = m_store.addFremdtier(animal).trimmed();
+    const QString id = m_store.foreign().addFremdtier(animal).trimmed();
     if (id.isEmpty())
         return QString();
-    m_store.addFremdtierColor(id, exchangeColour({t[5], t[6], t[7], t[8], t[9], t[10]}));
+    m_store.foreign().addFremdtierColor(id, exchangeColour({t[5], t[6], t[7], t[8], t[9], t[10]}));
     FREMDTIERDATEN_ dates;
     dates.id = id;
     dates.deathText = t[3];
     dates.givenAwayText = t[4];
     dates.t3 = t[12];
-    m_store.addFremdtierDaten(dates);
+    m_store.foreign().addFremdtierDaten(dates);
     STAMMEXTRA_ extra;
     extra.id = id;
     extra.skin = QStringLiteral("");
-    m_store.modStammExtra(extra);
+    m_store.stock().modStammExtra(extra);
     m_createdAnimalIds.insert(key, id);
     return id;
 }
@@ -173,11 +177,11 @@ void PedigreeAssignSave::linkParents(const QString &key, const QString &mother, 
     QString storedMother;
     QString storedFather;
     if (foreign) {
-        const FREMDTIER_ animal = m_store.getFremdtier(key);
+        const FREMDTIER_ animal = m_store.foreign().getFremdtier(key);
         storedMother = animal.mother;
         storedFather = animal.father;
     } else {
-        const ELTERN_ parents = m_store.getEltern(key);
+        const ELTERN_ parents = m_store.pedigree().getEltern(key);
         storedMother = parents.mother;
         storedFather = parents.father;
     }
@@ -189,9 +193,9 @@ void PedigreeAssignSave::linkParents(const QString &key, const QString &mother, 
         FREMDTIER_ parents;
         parents.mother = newMother;
         parents.father = newFather;
-        m_store.setFremdtierEltern(key, parents);
+        m_store.pedigree().setFremdtierEltern(key, parents);
     } else {
-        m_store.modEltern(ELTERN_{key, newMother, newFather});
+        m_store.pedigree().modEltern(ELTERN_{key, newMother, newFather});
     }
 }
 

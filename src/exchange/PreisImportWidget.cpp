@@ -2,6 +2,7 @@
 
 #include "EntryLayouts.h"
 #include "ObjectDataStore.h"
+#include "StoreHusbandry.h"
 #include "StoreIds.h"
 #include "TROPHY_.h"
 
@@ -37,5 +38,5 @@ bool PreisImportWidget::writeRow(ObjectDataStore &store, const QString &animalId
     result.veran = row.cells[5];
     result.juroren = row.cells[6];
     result.komment = row.cells[7];
-    return !store.addTrophy(result).isNull();
+    return !store.husbandry().addTrophy(result).isNull();
 }

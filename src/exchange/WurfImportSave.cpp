@@ -10,8 +10,11 @@
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "STAMMEXTRA_.h"
+#include "StoreForeign.h"
 #include "StoreIds.h"
 #include "SexWords.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
@@ -31,7 +34,7 @@ bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalI
     wurf.mother = female ? animalId : progress.partner;
     wurf.father = female ? progress.partner : animalId;
     wurf.species = QString();
-    progress.litterId = m_store.addWurf(wurf).trimmed();
+    progress.litterId = m_store.litters().addWurf(wurf).trimmed();
     if (progress.litterId.isEmpty() || !check.ok())
         return false;
     return addYoung(litter, progress) && check.ok() && transaction.commit();
@@ -42,7 +45,7 @@ void WurfImportSave::addEmptyExtra(ObjectDataStore &store, const QString &key)
     STAMMEXTRA_ extra;
     extra.id = key;
     extra.skin = QString();
-    store.modStammExtra(extra);
+    store.stock().modStammExtra(extra);
 }
 
 QString WurfImportSave::sexWordOf(const QString &text)
@@ -61,15 +64,15 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
     animal.clanName = partner.clan;
     animal.sex = sexWordOf(partner.sex);
     animal.birthText = userDateText(partner.birth);
-    const QString key = m_store.addFremdtier(animal).trimmed();
+    const QString key = m_store.foreign().addFremdtier(animal).trimmed();
     if (key.isEmpty() || !check.ok())
         return key;
     COLOR_ colour = exchangeColour(partner.colour);
     colour.id = key;
-    m_store.addFremdtierColor(key, colour);
+    m_store.foreign().addFremdtierColor(key, colour);
     FREMDTIERDATEN_ dates;
     dates.id = key;
-    m_store.addFremdtierDaten(dates);
+    m_store.foreign().addFremdtierDaten(dates);
     addEmptyExtra(m_store, key);
     return key;
 }
@@ -89,8 +92,8 @@ bool WurfImportSave::addYoung(const LitterBlockImport &litter, Progress &progres
         young.handOverText = userDateText(read.handOver);
         young.deathText = userDateText(read.death);
         young.cause = read.cause;
-        m_store.addJungtier(young);
-        m_store.addJungtierColor(young.tid, exchangeColour(read.colour));
+        m_store.litters().addJungtier(young);
+        m_store.litters().addJungtierColor(young.tid, exchangeColour(read.colour));
         addEmptyExtra(m_store, young.tid);
         if (!check.ok())
             return false;

@@ -15,6 +15,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StoreIds.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "WaitCursor.h"
 
@@ -203,7 +204,7 @@ bool WurfImportWidget::importWuerfe(const QString &animalId)
         return true;
     m_takeOver = true;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const bool female = SexWords::isFemale(store.getStammField(animalId, 4).trimmed());
+    const bool female = SexWords::isFemale(store.stock().getStammField(animalId, 4).trimmed());
     // The step's litters, with the breeders and partners made for them, are one
     // change: after a failure the step starts again from where it began.
     const auto states = m_states;

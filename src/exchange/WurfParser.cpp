@@ -8,7 +8,11 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SexWords.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
 #include "StoreIds.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "VariantImport.h"
 #include "WURF_.h"
@@ -33,7 +37,7 @@ WurfParser::WurfParser(const QString &text, const QString &animalId)
     ObjectDataStore &store = ObjectDataStore::instance();
     StoreTransaction transaction(store);
     const WriteCheck check(store);
-    const bool mother = SexWords::isFemale(store.getStammField(id, 4).trimmed());
+    const bool mother = SexWords::isFemale(store.stock().getStammField(id, 4).trimmed());
     qsizetype at = 0;
     while (true) {
         const qsizetype date = text.indexOf(WurfDateTag, at);
@@ -57,7 +61,7 @@ WurfParser::WurfParser(const QString &text, const QString &animalId)
         litter.dateText = VariantImport::engineDate(dateText);
         litter.mother = mother ? id : partnerKey;
         litter.father = mother ? partnerKey : id;
-        const QString litterId = store.addWurf(litter).trimmed();
+        const QString litterId = store.litters().addWurf(litter).trimmed();
         if (litterId.isEmpty())
             continue;
         ++m_litters;
@@ -77,15 +81,15 @@ QString WurfParser::storePartner(const QString &partnerText)
     FREMDTIER_ partner;
     partner.name = VariantImport::value(base.value(0),
                                         ObjectDataStore::columnWidth(store::TableId::Genealani, QStringLiteral("NAME")));
-    partner.clan = store.findHerkunftIdByClan(VariantImport::value(base.value(1), 0));
+    partner.clan = store.foreign().findHerkunftIdByClan(VariantImport::value(base.value(1), 0));
     partner.sex = VariantImport::value(base.value(2),
                                        ObjectDataStore::columnWidth(store::TableId::Genealani, QStringLiteral("SEX")));
     partner.birthText = VariantImport::userDate(base.value(3), m_picture);
     partner.art = 2;
-    const QString key = store.addFremdtier(partner).trimmed();
+    const QString key = store.foreign().addFremdtier(partner).trimmed();
     if (key.isEmpty())
         return key;
-    store.addFremdtierColor(key, VariantImport::colour(segments.value(1)));
+    store.foreign().addFremdtierColor(key, VariantImport::colour(segments.value(1)));
     WurfImportSave::addEmptyExtra(store, key);
     return key;
 }
@@ -108,13 +112,13 @@ void WurfParser::storeYoung(const QString &litterId, const QString &youngText)
         young.name = VariantImport::value(parts.value(1), ObjectDataStore::columnWidth(T::Litanim, QStringLiteral("NAME")));
         young.sex = VariantImport::value(parts.value(2), ObjectDataStore::columnWidth(T::Litanim, QStringLiteral("SEX")));
         const QString buyer = VariantImport::value(parts.value(5), 0);
-        young.abnehmer = buyer.isEmpty() ? QString() : store.getAbnehmerIdByName(buyer).trimmed();
+        young.abnehmer = buyer.isEmpty() ? QString() : store.addresses().getAbnehmerIdByName(buyer).trimmed();
         young.handOverText = VariantImport::engineDate(parts.value(6));
         young.deathText = VariantImport::engineDate(parts.value(7));
         young.cause = VariantImport::value(parts.value(8),
                                            ObjectDataStore::columnWidth(T::Litanim, QStringLiteral("URSACHE")));
-        store.addJungtier(young);
-        store.addJungtierColor(young.tid, VariantImport::colour(parts.value(3)));
+        store.litters().addJungtier(young);
+        store.litters().addJungtierColor(young.tid, VariantImport::colour(parts.value(3)));
         WurfImportSave::addEmptyExtra(store, young.tid);
     }
 }

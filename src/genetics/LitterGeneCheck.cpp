@@ -5,6 +5,7 @@
 #include "FarbGenCheck.h"
 #include "GenTokens.h"
 #include "ObjectDataStore.h"
+#include "StoreAnimals.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ LitterGeneCheck::LitterGeneCheck(const COLOR_ &first, const COLOR_ &second, cons
 
 COLOR_ LitterGeneCheck::parentColour(const QString &id)
 {
-    return ObjectDataStore::instance().getTierColor(id);
+    return ObjectDataStore::instance().animals().getTierColor(id);
 }
 
 QStringList LitterGeneCheck::colourTokens(const QString &code) { return FarbGenCheck::locusTokens(code); }

@@ -1,6 +1,7 @@
 #include "ParentColourSave.h"
 
 #include "ObjectDataStore.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 
 bool ParentColourSave::run(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId,
@@ -11,10 +12,10 @@ bool ParentColourSave::run(const QList<std::pair<QString, COLOR_>> &parents, con
     bool current = false;
     for (const auto &[id, colour] : parents) {
         if (!currentId.isEmpty() && id.trimmed() == currentId) {
-            store.modStammColor(id, colour);
+            store.stock().modStammColor(id, colour);
             current = true;
         } else {
-            store.modStammColorPlain(id, colour);
+            store.stock().modStammColorPlain(id, colour);
         }
     }
     if (!transaction.commit())

@@ -13,6 +13,8 @@
 #include "ParentColourSave.h"
 #include "RasseGenCheck.h"
 #include "STAMMTIER_.h"
+#include "StoreAnimals.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -62,8 +64,8 @@ RedirectGeneticCheck::RedirectGeneticCheck(QWidget *parent, QString firstId, QSt
     parentsTitle->setFont(heading);
     parentsTitle->setAlignment(Qt::AlignCenter);
     parents->addWidget(parentsTitle, 0, 0, 1, 2);
-    parents->addWidget(animalFrame(First, ObjectDataStore::instance().getTierName(m_firstId), 340, QColor(228, 208, 171)), 1, 0);
-    parents->addWidget(animalFrame(Second, ObjectDataStore::instance().getTierName(m_secondId), 340, QColor(210, 249, 219)), 1, 1);
+    parents->addWidget(animalFrame(First, ObjectDataStore::instance().animals().getTierName(m_firstId), 340, QColor(228, 208, 171)), 1, 0);
+    parents->addWidget(animalFrame(Second, ObjectDataStore::instance().animals().getTierName(m_secondId), 340, QColor(210, 249, 219)), 1, 1);
     layout->addLayout(parents);
 
     auto *conflicts = new QHBoxLayout;
@@ -292,8 +294,8 @@ void RedirectGeneticCheck::showNewName(Animal animal, QLineEdit *edit, const QSt
 void RedirectGeneticCheck::farbKonflikt(int locus)
 {
     GeneticSolutionDlg solver(this, tokenAt(m_parents[0].fcode, locus, false), tokenAt(m_parents[1].fcode, locus, false),
-                              tokenAt(m_young.fcode, locus, false), locus, false, ObjectDataStore::instance().getTierName(m_firstId),
-                              ObjectDataStore::instance().getTierName(m_secondId));
+                              tokenAt(m_young.fcode, locus, false), locus, false, ObjectDataStore::instance().animals().getTierName(m_firstId),
+                              ObjectDataStore::instance().animals().getTierName(m_secondId));
     if (solver.exec() != QDialog::Accepted || solver.solution.isEmpty())
         return;
     const QString solution = solver.solution;
@@ -322,8 +324,8 @@ void RedirectGeneticCheck::farbKonflikt(int locus)
 void RedirectGeneticCheck::rasseKonflikt(int locus)
 {
     GeneticSolutionDlg solver(this, tokenAt(m_parents[0].rcode, locus, true), tokenAt(m_parents[1].rcode, locus, true),
-                              tokenAt(m_young.rcode, locus, true), locus, true, ObjectDataStore::instance().getTierName(m_firstId),
-                              ObjectDataStore::instance().getTierName(m_secondId));
+                              tokenAt(m_young.rcode, locus, true), locus, true, ObjectDataStore::instance().animals().getTierName(m_firstId),
+                              ObjectDataStore::instance().animals().getTierName(m_secondId));
     if (solver.exec() != QDialog::Accepted || solver.solution.isEmpty())
         return;
     const QString solution = solver.solution;
@@ -368,7 +370,7 @@ bool RedirectGeneticCheck::parentEdited(Animal animal) const
 // A changed parent's codes must pass their checks before anything is written.
 bool RedirectGeneticCheck::parentCodesValid(Animal animal)
 {
-    const QString name = ObjectDataStore::instance().getTierName(animal == First ? m_firstId : m_secondId);
+    const QString name = ObjectDataStore::instance().animals().getTierName(animal == First ? m_firstId : m_secondId);
     const FarbGenCheck colour(m_sides[animal].colourCode->text());
     const QString colourMessage = colour.message();
     if (!colourMessage.isEmpty()) {
@@ -417,7 +419,7 @@ void RedirectGeneticCheck::okPressed()
                     this, tr("Änderungen..."),
                     fillTemplate(tr("%1 ist kein eigenes Tier: seine Rasse/Farbdaten werden hier nicht geändert.\n"
                                     "Bitte ändern Sie sie bei den Fremdtieren."),
-                                 {ObjectDataStore::instance().getTierName(id)}));
+                                 {ObjectDataStore::instance().animals().getTierName(id)}));
                 continue;
             }
             edited.append(animal);
@@ -426,7 +428,7 @@ void RedirectGeneticCheck::okPressed()
             if (!parentCodesValid(animal))
                 return;
         }
-        const QString currentId = ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+        const QString currentId = ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed();
         QList<std::pair<QString, COLOR_>> colours;
         for (Animal animal : std::as_const(edited))
             colours.append({animal == First ? m_firstId : m_secondId, correctedParent(animal)});

@@ -11,6 +11,8 @@
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
 #include "RasseWurfTheorie.h"
+#include "StoreColourTerms.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -164,7 +166,7 @@ QWidget *TryWidget::parentStrip(int parent)
     p.stock->setObjectName(QStringLiteral("parent%1Stock").arg(number));
     p.stock->setEditable(false);
     p.stock->setFixedWidth(120);
-    const ObjectDataStore &store = ObjectDataStore::instance();
+    ObjectDataStore &store = ObjectDataStore::instance();
     p.stock->addItem(QString());
     p.stock->addItems(parent == 0 ? store.zuchtWeibchenList() : store.zuchtMaennchenList());
     p.stock->setCurrentIndex(0);
@@ -219,8 +221,8 @@ void TryWidget::setStartValues()
     // The name service fills the term table of a new data folder on its first use.
     ColorBase::instance();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString text = store.getTranslationByGer(QStringLiteral("Glatthaar")) + QStringLiteral(", ")
-                         + store.getTranslationByGer(QStringLiteral("Goldagouti"));
+    const QString text = store.colourTerms().getTranslationByGer(QStringLiteral("Glatthaar")) + QStringLiteral(", ")
+                         + store.colourTerms().getTranslationByGer(QStringLiteral("Goldagouti"));
     for (Parent &p : m_parents) {
         p.text->setText(text);
         p.colourCode->setText(QStringLiteral("AA BB CC EE PP rnrn SS "));
@@ -236,9 +238,9 @@ void TryWidget::e2Selected(const QString &name) { selectFromStock(1, name); }
 void TryWidget::selectFromStock(int parent, const QString &name)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getStammIdByName(name);
+    const QString id = store.stock().getStammIdByName(name);
     // The empty entry names no animal: its record is empty and so are the fields.
-    const COLOR_ record = id.isEmpty() ? COLOR_() : store.getStammColor(id, false);
+    const COLOR_ record = id.isEmpty() ? COLOR_() : store.stock().getStammColor(id, false);
     Parent &p = m_parents[size_t(parent)];
     p.text->setText(record.namesText);
     p.colourCode->setText(record.fcode);

@@ -5,6 +5,7 @@
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 #include "WriteCheck.h"
 
 #include <QComboBox>
@@ -120,7 +121,7 @@ QLineEdit *ArztDlg::field(const QString &column) const
 
 void ArztDlg::showEntry(const QString &shortName)
 {
-    const ADRESSE_ vet = ObjectDataStore::instance().getArztByName(shortName);
+    const ADRESSE_ vet = ObjectDataStore::instance().addresses().getArztByName(shortName);
     m_id = vet.id.trimmed();
     m_shortName->setText(vet.bez.isEmpty() ? shortName : vet.bez);
     m_salutation->setCurrentText(vet.anrede);
@@ -154,7 +155,7 @@ bool ArztDlg::saveData()
         return false;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString name = shortName();
-    const QString owner = store.getArztIdByName(name).trimmed();
+    const QString owner = store.addresses().getArztIdByName(name).trimmed();
     if (!m_id.isEmpty() && !owner.isEmpty() && owner != m_id) {
         MessageBoxes::information(this, tr("Bezeichnung geändert"),
                                   tr("<qt>Sie haben die Kurzbezeichnung für diesen Arzt geändert?!<p>Diese Bezeichnung "
@@ -182,11 +183,11 @@ bool ArztDlg::saveData()
                                          "ändern Sie die Bezeichnung!</qt>"));
             return false;
         }
-        m_id = store.addArzt(vet).trimmed();
+        m_id = store.addresses().addArzt(vet).trimmed();
         return !m_id.isEmpty();
     }
     vet.id = m_id;
     const WriteCheck check(store);
-    store.modArzt(vet);
+    store.addresses().modArzt(vet);
     return check.ok(); // else told by the store; the dialog stays with the input
 }

@@ -8,6 +8,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -31,7 +32,7 @@ ArztWidget::ArztWidget(QWidget *parent) : QDialog(parent)
     m_list = new QComboBox(this);
     m_list->setEditable(false);
     m_list->setMinimumWidth(150);
-    m_list->addItems(ObjectDataStore::instance().getArztNames());
+    m_list->addItems(ObjectDataStore::instance().addresses().getArztNames());
     connect(m_list, &QComboBox::textActivated, this, &ArztWidget::loadData);
     grid->addWidget(m_list, 0, 1);
 
@@ -85,7 +86,7 @@ ArztWidget::ArztWidget(QWidget *parent) : QDialog(parent)
 
 void ArztWidget::loadData(const QString &shortName)
 {
-    const ADRESSE_ vet = ObjectDataStore::instance().getArztByName(shortName);
+    const ADRESSE_ vet = ObjectDataStore::instance().addresses().getArztByName(shortName);
     m_practice->setText(vet.teld);
     m_private->setText(vet.telp);
     m_fax->setText(vet.fax);
@@ -143,8 +144,8 @@ void ArztWidget::delClicked()
     if (answer != 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getArztIdByName(m_list->currentText());
-    if (id.isEmpty() || !store.delArzt(id))
+    const QString id = store.addresses().getArztIdByName(m_list->currentText());
+    if (id.isEmpty() || !store.addresses().delArzt(id))
         return; // the store has said why
     removeCurrentVet();
 }

@@ -22,6 +22,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreCages.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
@@ -294,16 +295,16 @@ void BeckenOverviewWindow::updateOccupancy(QStandardItem *cageItem)
     ObjectDataStore &store = ObjectDataStore::instance();
     cageItem->removeRows(0, cageItem->rowCount());
     const QString id = m_model->item(cageItem->row(), ColBid)->text();
-    const QList<BECKENTIER_> animals = store.getBeckenStammtiere(id);
+    const QList<BECKENTIER_> animals = store.cages().getBeckenStammtiere(id);
     for (const BECKENTIER_ &animal : animals) {
         const QList<QStandardItem *> row = tierRow(animal, false);
         cageItem->appendRow(row);
         if (!SexWords::isFemale(animal.sex))
             continue;
-        for (const BECKENTIER_ &young : store.getMutterJungtiere(animal.id))
+        for (const BECKENTIER_ &young : store.cages().getMutterJungtiere(animal.id))
             row.first()->appendRow(tierRow(young, true));
     }
-    for (const BECKENTIER_ &young : store.getBeckenJungtiere(id))
+    for (const BECKENTIER_ &young : store.cages().getBeckenJungtiere(id))
         cageItem->appendRow(tierRow(young, true));
     if (cageItem->rowCount() == 0)
         markUnoccupied(cageItem);
@@ -313,7 +314,7 @@ void BeckenOverviewWindow::loadData()
 {
     m_model->removeRows(0, m_model->rowCount());
     m_selected = QPersistentModelIndex();
-    const QList<BECKEN_> cages = ObjectDataStore::instance().getBeckenList();
+    const QList<BECKEN_> cages = ObjectDataStore::instance().cages().getBeckenList();
     for (const BECKEN_ &cage : cages) {
         const QList<QStandardItem *> row = beckenRow(cage);
         m_model->appendRow(row);
@@ -324,16 +325,16 @@ void BeckenOverviewWindow::loadData()
 void BeckenOverviewWindow::addBeckenItem(const QString &beckenId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    BECKEN_ cage = store.getBecken(beckenId);
+    BECKEN_ cage = store.cages().getBecken(beckenId);
     cage.id = beckenId;
     cage.overdue = cage.nextCleanDay != 0 && cage.daysDue > 0;
     const QList<QStandardItem *> row = beckenRow(cage);
     m_model->appendRow(row);
-    for (const BECKENTIER_ &animal : store.getBeckenStammtiere(beckenId)) {
+    for (const BECKENTIER_ &animal : store.cages().getBeckenStammtiere(beckenId)) {
         const QList<QStandardItem *> animalCells = tierRow(animal, false);
         row.first()->appendRow(animalCells);
         if (SexWords::isFemale(animal.sex))
-            for (const BECKENTIER_ &young : store.getMutterJungtiere(animal.id))
+            for (const BECKENTIER_ &young : store.cages().getMutterJungtiere(animal.id))
                 animalCells.first()->appendRow(tierRow(young, true));
     }
 }
@@ -444,7 +445,7 @@ void BeckenOverviewWindow::dateCleaned()
 void BeckenOverviewWindow::refreshBecken(QStandardItem *cageItem, bool colours)
 {
     const QString id = m_model->item(cageItem->row(), ColBid)->text();
-    BECKEN_ cage = ObjectDataStore::instance().getBecken(id);
+    BECKEN_ cage = ObjectDataStore::instance().cages().getBecken(id);
     cage.overdue = cage.nextCleanDay != 0 && cage.daysDue > 0;
     QList<QStandardItem *> cells;
     for (int column = 0; column < ColumnCount; ++column)
@@ -458,7 +459,7 @@ void BeckenOverviewWindow::setCleaned(const QString &dayText)
     if (!cage)
         return;
     const WriteCheck check;
-    ObjectDataStore::instance().setBeckenCleaned(m_selectedBecken, dayText);
+    ObjectDataStore::instance().cages().setBeckenCleaned(m_selectedBecken, dayText);
     if (!check.ok())
         return; // told by the store; the cage shows what is stored
     refreshBecken(cage, true);
@@ -550,7 +551,7 @@ void BeckenOverviewWindow::otherBecken()
     KaefigDlg dialog(this, oldId);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString newId = ObjectDataStore::instance().getBeckenIdByName(dialog.selectedBecken());
+    const QString newId = ObjectDataStore::instance().cages().getBeckenIdByName(dialog.selectedBecken());
     moveSelectedTo(newId);
 }
 

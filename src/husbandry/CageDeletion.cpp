@@ -1,6 +1,8 @@
 #include "CageDeletion.h"
 
 #include "ObjectDataStore.h"
+#include "StoreCages.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 
 CageDeletion::Result CageDeletion::run(const QString &cageId)
@@ -8,11 +10,11 @@ CageDeletion::Result CageDeletion::run(const QString &cageId)
     ObjectDataStore &store = ObjectDataStore::instance();
     StoreTransaction transaction(store);
     Result result;
-    result.found = store.delBecken(cageId);
+    result.found = store.cages().delBecken(cageId);
     if (result.found) {
-        store.clearBeckenInStamm(cageId);
+        store.stock().clearBeckenInStamm(cageId);
         // Young kept in the cage go back to their mother instead of living nowhere.
-        result.youngReturned = store.clearBeckenInJungtiere(cageId) > 0;
+        result.youngReturned = store.cages().clearBeckenInJungtiere(cageId) > 0;
     }
     result.ok = transaction.commit();
     return result;

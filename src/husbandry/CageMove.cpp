@@ -2,6 +2,8 @@
 
 #include "ObjectDataStore.h"
 #include "StammField.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 
 bool CageMove::run(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
@@ -10,10 +12,10 @@ bool CageMove::run(const QString &key, bool young, const QString &newCage, const
     ObjectDataStore &store = ObjectDataStore::instance();
     StoreTransaction transaction(store);
     if (young)
-        store.setJungtierBecken(key, newCage);
+        store.litters().setJungtierBecken(key, newCage);
     else
-        store.setStammField(key, newCage, StammField::Becken);
+        store.stock().setStammField(key, newCage, StammField::Becken);
     for (const QString &kept : keptYoung)
-        store.setJungtierBecken(kept, oldCage);
+        store.litters().setJungtierBecken(kept, oldCage);
     return transaction.commit();
 }

@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StoreCages.h"
 #include "WriteCheck.h"
 
 #include <QCloseEvent>
@@ -107,7 +108,7 @@ void CleanDlg::loadData(const QString &beckenId)
     m_new = false;
     m_loaded = true;
     m_id = beckenId.trimmed();
-    const BECKEN_ cage = ObjectDataStore::instance().getBecken(m_id);
+    const BECKEN_ cage = ObjectDataStore::instance().cages().getBecken(m_id);
     m_loadedBez = cage.bez;
     m_designation->setText(cage.bez);
     m_size->setEditText(cage.size);
@@ -141,7 +142,7 @@ void CleanDlg::saveData()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString bez = m_designation->text();
-    const QString existing = store.getBeckenIdByName(bez).trimmed();
+    const QString existing = store.cages().getBeckenIdByName(bez).trimmed();
     // A designation names one cage: renaming onto another cage is refused like a new one.
     if (!existing.isEmpty() && (m_new || existing != m_id)) {
         MessageBoxes::information(
@@ -157,7 +158,7 @@ void CleanDlg::saveData()
     cage.cycle = QString::number(m_cycle->value());
     cage.nextCleanText = parseDate(cage.cleanedText).addDays(m_cycle->value()).toString(cleanDateFormat());
     if (m_new) {
-        const QString id = store.addBecken(cage);
+        const QString id = store.cages().addBecken(cage);
         if (id.isEmpty())
             return;
         m_id = id.trimmed();
@@ -165,7 +166,7 @@ void CleanDlg::saveData()
     } else {
         cage.id = m_id;
         const WriteCheck check(store);
-        store.modBecken(cage);
+        store.cages().modBecken(cage);
         if (!check.ok())
             return; // told by the store; the changes stay for another try
     }

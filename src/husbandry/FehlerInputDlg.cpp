@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
+#include "StoreHusbandry.h"
 #include "WriteCheck.h"
 
 #include <QGridLayout>
@@ -24,7 +25,7 @@ FehlerInputDlg::FehlerInputDlg(QWidget *parent, const QString &animal)
     grid->addWidget(buttons, 2, 0, 1, 4);
 
     // The memo as stored, so that its line breaks survive an edit.
-    QString stored = ObjectDataStore::instance().getBemerkung2Raw(m_key);
+    QString stored = ObjectDataStore::instance().husbandry().getBemerkung2Raw(m_key);
     stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (!stored.isEmpty())
         m_text->setPlainText(stored);
@@ -33,7 +34,7 @@ FehlerInputDlg::FehlerInputDlg(QWidget *parent, const QString &animal)
 void FehlerInputDlg::ok_pressed()
 {
     const WriteCheck check;
-    ObjectDataStore::instance().setBemerkung2(m_key, m_text->toPlainText());
+    ObjectDataStore::instance().husbandry().setBemerkung2(m_key, m_text->toPlainText());
     if (check.ok())
         accept(); // else told by the store; the text stays
 }

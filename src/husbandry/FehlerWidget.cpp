@@ -7,6 +7,10 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StammField.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "ThemeIcon.h"
 #include "WholeNumberValidator.h"
 
@@ -76,18 +80,18 @@ void FehlerWidget::loadBodyData(const QString &animal)
     m_loading = true;
     m_animal = animal;
     // The view shows the defects as one running text; the editor keeps their lines.
-    m_defects->setPlainText(store.getBemerkung2(animal.trimmed() + QLatin1Char('E')));
-    m_size->setText(store.getStammField(animal, StammField::BodySize));
-    const QString young = store.getCurrentStammtier().wid;
+    m_defects->setPlainText(store.husbandry().getBemerkung2(animal.trimmed() + QLatin1Char('E')));
+    m_size->setText(store.stock().getStammField(animal, StammField::BodySize));
+    const QString young = store.stock().getCurrentStammtier().wid;
     m_strengthEdited = false;
     if (!young.isEmpty() && AnimalKey::isYoung(young)) {
         m_ownLitter = AnimalKey::litterOf(young);
-        showStrength(store.getWurfStaerkeText(m_ownLitter));
+        showStrength(store.litters().getWurfStaerkeText(m_ownLitter));
         m_strength->setReadOnly(true);
         m_strengthStored = false;
     } else {
         m_ownLitter.clear();
-        const QString stored = store.getProp(animal);
+        const QString stored = store.info().getProp(animal);
         m_strengthStored = !stored.isEmpty();
         showStrength(m_strengthStored ? stored : NoStrength);
         m_strength->setReadOnly(false);

@@ -12,6 +12,8 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
@@ -99,11 +101,11 @@ void IllnessWidget::fillEntry(int row, const KRANKHEIT_ &illness)
     date->setData(onset.isValid() ? onset.toJulianDay() : qint64(0), SpecialItem::SortKeyRole);
     m_model->item(row, FindingColumn)->setText(illness.bem.simplified());
     m_model->item(row, VetColumn)->setText(
-        illness.azid.trimmed().isEmpty() ? QString() : store.getArztName(illness.azid).simplified());
+        illness.azid.trimmed().isEmpty() ? QString() : store.addresses().getArztName(illness.azid).simplified());
     m_model->item(row, MedicationColumn)->setText(illness.med.simplified());
     m_model->item(row, IdColumn)->setText(illness.id);
 
-    const MEDIKATION_ treatment = store.getMedikation(illness.id);
+    const MEDIKATION_ treatment = store.husbandry().getMedikation(illness.id);
     if (treatment.dauer < 1)
         return;
     const QDate end = onset.isValid() ? onset.addDays(treatment.dauer) : QDate();
@@ -131,7 +133,7 @@ void IllnessWidget::loadIllnesses(const QString &animal)
     m_animal = animal;
     if (animal.isEmpty())
         return;
-    for (const KRANKHEIT_ &illness : ObjectDataStore::instance().getKrankheitenOfTier(animal)) {
+    for (const KRANKHEIT_ &illness : ObjectDataStore::instance().husbandry().getKrankheitenOfTier(animal)) {
         m_model->appendRow(emptyRow());
         fillEntry(m_model->rowCount() - 1, illness);
     }
@@ -186,7 +188,7 @@ void IllnessWidget::modClicked()
     KrankDlg dialog(this, id);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    KRANKHEIT_ changed = ObjectDataStore::instance().getKrankheit(id);
+    KRANKHEIT_ changed = ObjectDataStore::instance().husbandry().getKrankheit(id);
     changed.id = id;
     fillEntry(row, changed);
     m_view->expandAll();
@@ -204,7 +206,7 @@ void IllnessWidget::delClicked()
     if (answer != 0)
         return;
     const WriteCheck check;
-    ObjectDataStore::instance().delKrankheit(m_model->item(row, IdColumn)->text());
+    ObjectDataStore::instance().husbandry().delKrankheit(m_model->item(row, IdColumn)->text());
     if (!check.ok())
         return; // told by the store; the row stays
     m_model->removeRow(row);
@@ -216,7 +218,7 @@ void IllnessWidget::copyMe()
     if (row < 0)
         return;
     const QString id = m_model->item(row, IdColumn)->text();
-    m_copy = ObjectDataStore::instance().getKrankheit(id);
+    m_copy = ObjectDataStore::instance().husbandry().getKrankheit(id);
 }
 
 void IllnessWidget::pasteMe()
@@ -231,11 +233,11 @@ void IllnessWidget::pasteMe()
     pasted.azid = m_copy.azid;
     pasted.med = m_copy.med;
     pasted.id = IllnessId::make(m_animal, Clock::now(),
-                                [&store](const QString &id) { return !store.getKrankheit(id).id.isEmpty(); });
+                                [&store](const QString &id) { return !store.husbandry().getKrankheit(id).id.isEmpty(); });
     if (pasted.id.isEmpty())
         return;
     const WriteCheck check(store);
-    store.addKrankheit(pasted);
+    store.husbandry().addKrankheit(pasted);
     if (!check.ok())
         return;
     m_model->appendRow(emptyRow());

@@ -15,6 +15,10 @@
 #include "MEDIKATION_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreCalendar.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "ThemeIcon.h"
 
@@ -72,7 +76,7 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     m_vets = new QComboBox(this);
     m_vets->addItem(tr("kein Arzt"));
     m_vets->setItemData(0, true, NoVetRole);
-    m_vets->addItems(store.getArztNames());
+    m_vets->addItems(store.addresses().getArztNames());
     m_vets->setCurrentIndex(0);
     grid->addWidget(m_vets, 4, 1, 1, 2);
     QPushButton *addVet = IconButton::push(this, themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 20,
@@ -91,7 +95,7 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     grid->addWidget(BoldLabel::create(tr("Arzneimittel:"), this), 7, 0);
     m_medicines = new QComboBox(this);
     m_medicines->addItem(QString());
-    m_medicines->addItems(store.getBook0NotizTexts());
+    m_medicines->addItems(store.calendar().getBook0NotizTexts());
     connect(m_medicines, &QComboBox::textActivated, this, &KrankDlg::addMedSelect);
     grid->addWidget(m_medicines, 7, 1, 1, 3);
     m_addMedicine = IconButton::push(this, themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 20,
@@ -140,16 +144,16 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
 void KrankDlg::fill()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const KRANKHEIT_ record = store.getKrankheit(m_id);
+    const KRANKHEIT_ record = store.husbandry().getKrankheit(m_id);
     m_date->setDateText(record.dateText);
     m_finding->setPlainText(record.bem);
     m_medication->setPlainText(record.med);
     if (record.azid.trimmed().isEmpty())
         m_vets->setCurrentIndex(0);
     else
-        m_vets->setCurrentIndex(m_vets->findText(store.getArztName(record.azid), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        m_vets->setCurrentIndex(m_vets->findText(store.addresses().getArztName(record.azid), Qt::MatchExactly | Qt::MatchCaseSensitive));
 
-    const MEDIKATION_ treatment = store.getMedikation(m_id);
+    const MEDIKATION_ treatment = store.husbandry().getMedikation(m_id);
     const qsizetype separator = treatment.dos.indexOf(KrankDoseSeparator);
     m_frequency->setCurrentText(separator < 0 ? treatment.dos : treatment.dos.left(separator));
     m_amount->setCurrentText(separator < 0 ? QString() : treatment.dos.mid(separator + KrankDoseSeparator.size()));
@@ -195,22 +199,22 @@ void KrankDlg::closeMe()
 bool KrankDlg::addEntry()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString animal = store.getCurrentStammtier().id.trimmed();
+    const QString animal = store.stock().getCurrentStammtier().id.trimmed();
     KRANKHEIT_ record;
     record.tid = animal;
     record.dateText = m_date->dateText();
     record.bem = m_finding->toPlainText();
     record.med = m_medication->toPlainText();
     const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
-    record.azid = noVet ? QString() : store.getArztIdByName(m_vets->currentText()).trimmed();
+    record.azid = noVet ? QString() : store.addresses().getArztIdByName(m_vets->currentText()).trimmed();
     record.id = IllnessId::make(animal, Clock::now(),
-                                [&store](const QString &id) { return !store.getKrankheit(id).id.isEmpty(); });
+                                [&store](const QString &id) { return !store.husbandry().getKrankheit(id).id.isEmpty(); });
     if (record.id.isEmpty())
         return false;
     // The illness and its treatment are one change: a failed write (told by
     // the store) leaves both as they were, and the dialog stays with the input.
     StoreTransaction transaction(store);
-    store.addKrankheit(record);
+    store.husbandry().addKrankheit(record);
     storeTreatment(record.id, true);
     if (!transaction.commit())
         return false;
@@ -222,15 +226,15 @@ bool KrankDlg::addEntry()
 bool KrankDlg::modifyEntry()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    KRANKHEIT_ record = store.getKrankheit(m_id);
+    KRANKHEIT_ record = store.husbandry().getKrankheit(m_id);
     record.id = m_id;
     record.dateText = m_date->dateText();
     record.bem = m_finding->toPlainText();
     record.med = m_medication->toPlainText();
     const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
-    record.azid = noVet ? QString() : store.getArztIdByName(m_vets->currentText()).trimmed();
+    record.azid = noVet ? QString() : store.addresses().getArztIdByName(m_vets->currentText()).trimmed();
     StoreTransaction transaction(store);
-    store.modKrankheit(record);
+    store.husbandry().modKrankheit(record);
     storeTreatment(m_id, false);
     return transaction.commit();
 }
@@ -239,7 +243,7 @@ void KrankDlg::storeTreatment(const QString &illness, bool isNew)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     MEDIKATION_ treatment;
-    treatment.tid = isNew ? store.getCurrentStammtier().id.trimmed() : store.getKrankheit(illness).tid;
+    treatment.tid = isNew ? store.stock().getCurrentStammtier().id.trimmed() : store.husbandry().getKrankheit(illness).tid;
     treatment.dos = m_frequency->currentText() + KrankDoseSeparator + m_amount->currentText();
     treatment.dauer = m_days->value();
     treatment.kid = illness;
@@ -248,7 +252,7 @@ void KrankDlg::storeTreatment(const QString &illness, bool isNew)
     // The onset is read in the user's date format, whatever its order of day, month and year.
     treatment.end = parseDate(m_date->dateText()).addDays(treatment.dauer);
     if (isNew)
-        store.addMedikation(treatment);
+        store.husbandry().addMedikation(treatment);
     else
-        store.modMedikation(treatment);
+        store.husbandry().modMedikation(treatment);
 }

@@ -14,6 +14,7 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreCages.h"
 #include "WriteCheck.h"
 
 #include <QAction>
@@ -38,8 +39,8 @@ QList<BECKEN_> MeldeDlg::listedBecken()
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openBeckenTables();
     QList<BECKEN_> listed;
-    for (const BECKEN_ &cage : store.getBeckenList())
-        if (store.hasBeckenTiere(cage.id))
+    for (const BECKEN_ &cage : store.cages().getBeckenList())
+        if (store.cages().hasBeckenTiere(cage.id))
             listed.append(cage);
     return listed;
 }
@@ -145,10 +146,10 @@ bool MeldeDlg::cleanRow(int row, const QString &dayText)
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = m_model->item(row, ColBid)->text();
     const WriteCheck check(store);
-    store.setBeckenCleaned(id, dayText);
+    store.cages().setBeckenCleaned(id, dayText);
     if (!check.ok())
         return false; // told by the store; the row stays as stored
-    BECKEN_ cage = store.getBecken(id);
+    BECKEN_ cage = store.cages().getBecken(id);
     cage.id = id;
     fillRow(row, cage);
     // After a cleaning the mark follows the days past the next cleaning alone.

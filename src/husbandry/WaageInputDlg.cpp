@@ -9,6 +9,8 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "StammField.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "WAAGE_.h"
 #include "WriteCheck.h"
@@ -25,7 +27,7 @@ WaageInputDlg::WaageInputDlg(QWidget *parent, bool change, const QString &animal
     setWindowTitle(change ? tr("Eintrag bearbeiten") : tr("Neue Wägung"));
     setMinimumWidth(300);
     auto *grid = new QGridLayout(this);
-    const QString name = store.getStammField(animal, StammField::Name).toHtmlEscaped();
+    const QString name = store.stock().getStammField(animal, StammField::Name).toHtmlEscaped();
     grid->addWidget(new QLabel(fillTemplate(tr("<h2>für <b>%1<b></h2>"), {name}), this), 0, 0, 1, 3);
     grid->addWidget(new QLabel(tr("Datum:"), this), 1, 0);
     m_date = new DateEdit(this, 1, true);
@@ -49,7 +51,7 @@ WaageInputDlg::WaageInputDlg(QWidget *parent, bool change, const QString &animal
     grid->addWidget(buttons, 6, 0, 1, 3);
 
     if (change) {
-        const WAAGE_ stored = store.getWaage(weighing);
+        const WAAGE_ stored = store.husbandry().getWaage(weighing);
         m_date->setDate(stored.date);
         m_weight->setValue(stored.gramm.trimmed().toInt());
         m_remarks->setPlainText(stored.grund);
@@ -85,11 +87,11 @@ void WaageInputDlg::ok_pressed()
     if (m_change) {
         weighing.id = m_id;
         const WriteCheck check(store);
-        store.modWaage(weighing);
+        store.husbandry().modWaage(weighing);
         if (!check.ok())
             return; // told by the store; the input stays
     } else {
-        m_id = store.addWaage(weighing);
+        m_id = store.husbandry().addWaage(weighing);
         if (m_id.isEmpty())
             return; // the store has said why
     }

@@ -15,6 +15,9 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StammField.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WAAGE_.h"
@@ -158,7 +161,7 @@ void WaageWidget::loadWeighings(const QString &animal)
     if (!animal.isEmpty()) {
         loadYoungWeights();
         ObjectDataStore &store = ObjectDataStore::instance();
-        for (const WAAGE_ &weighing : store.getWaagenOfTier(animal)) {
+        for (const WAAGE_ &weighing : store.husbandry().getWaagenOfTier(animal)) {
             const QString weight = weighing.gramm.trimmed();
             if (weight.isEmpty())
                 continue;
@@ -176,14 +179,14 @@ void WaageWidget::loadWeighings(const QString &animal)
 void WaageWidget::loadYoungWeights()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString young = store.getCurrentStammtier().wid.trimmed();
+    const QString young = store.stock().getCurrentStammtier().wid.trimmed();
     if (young.isEmpty())
         return;
-    const JUNGTIER_ record = store.getJungtier(young);
+    const JUNGTIER_ record = store.litters().getJungtier(young);
     const QString birthDay = record.ex1.trimmed();
     const QString weaningDay = record.code.trimmed();
     bool birthSeen = false;
-    for (const JUNGWAAGE_ &weight : store.getJungWaagenOfTier(young)) {
+    for (const JUNGWAAGE_ &weight : store.husbandry().getJungWaagenOfTier(young)) {
         const QDate date = listDate(weight.dateText);
         if (!date.isValid() || date.year() < 1901 || date.year() > 2099)
             continue;
@@ -264,7 +267,7 @@ void WaageWidget::newEntry()
     }
     auto *dialog = new WaageInputDlg(this, false, m_animal, QString());
     if (dialog->exec() == QDialog::Accepted) {
-        const WAAGE_ weighing = ObjectDataStore::instance().getWaage(dialog->weighingId());
+        const WAAGE_ weighing = ObjectDataStore::instance().husbandry().getWaage(dialog->weighingId());
         m_model->appendRow(makeRow(QString(), QDate(), QString(), weighing.id.trimmed(), QString()));
         setRow(m_model->rowCount() - 1, weighing);
         updateAverage();
@@ -287,7 +290,7 @@ void WaageWidget::modEntry()
     const QString id = m_model->item(row, IdColumn)->text();
     auto *dialog = new WaageInputDlg(this, true, m_animal, id);
     if (dialog->exec() == QDialog::Accepted) {
-        setRow(row, ObjectDataStore::instance().getWaage(id));
+        setRow(row, ObjectDataStore::instance().husbandry().getWaage(id));
         updateAverage();
         m_model->sort(DateColumn, Qt::AscendingOrder);
     }
@@ -309,7 +312,7 @@ void WaageWidget::delEntry()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
-    store.delWaage(m_model->item(row, IdColumn)->text());
+    store.husbandry().delWaage(m_model->item(row, IdColumn)->text());
     if (check.ok()) { // else told by the store; the row stays
         m_model->removeRow(row);
         updateAverage();
@@ -336,7 +339,7 @@ void WaageWidget::listOutClicked()
 QString WaageWidget::chartHeader(const QString &title) const
 {
     const QDate today = Clock::today();
-    return fillTemplate(title, {ObjectDataStore::instance().getStammField(m_animal, StammField::Name), QString::number(today.day()),
+    return fillTemplate(title, {ObjectDataStore::instance().stock().getStammField(m_animal, StammField::Name), QString::number(today.day()),
                                 QString::number(today.month()), QString::number(today.year())});
 }
 

@@ -24,7 +24,7 @@ AddressDlg::AddressDlg(QWidget *parent, const QString &designation, const Book &
     m_required->require(m_form.bez, {.title = tr("Bezeichnung"), .text = m_texts.missing});
     if (designation.isEmpty())
         return;
-    const ADRESSE_ address = (ObjectDataStore::instance().*m_book.byName)(designation);
+    const ADRESSE_ address = (ObjectDataStore::instance().addresses().*m_book.byName)(designation);
     m_id = address.id;
     m_designation = designation;
     m_form.bez->setText(designation.trimmed());
@@ -53,7 +53,7 @@ void AddressDlg::modPartner()
     const bool isNew = m_id.trimmed().isEmpty();
     // Addresses are found by designation: a second one of the same name could
     // never be reached, and deleting it would hit the first.
-    const bool taken = !(store.*m_book.idByName)(designation).isEmpty();
+    const bool taken = !(store.addresses().*m_book.idByName)(designation).isEmpty();
     if (isNew && taken) {
         MessageBoxes::information(this, m_texts.takenTitle, m_texts.taken);
         if (m_texts.focusTaken)
@@ -68,13 +68,13 @@ void AddressDlg::modPartner()
     address.id = m_id;
     m_form.collect(address);
     if (isNew) {
-        const QString id = (store.*m_book.add)(address, false);
+        const QString id = (store.addresses().*m_book.add)(address, false);
         if (id.isEmpty())
             return; // the store has told why
         m_id = id;
     } else {
         const WriteCheck check(store);
-        (store.*m_book.modify)(address);
+        (store.addresses().*m_book.modify)(address);
         if (!check.ok())
             return; // told by the store; the input stays
     }

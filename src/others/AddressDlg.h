@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressForm.h"
+#include "StoreAddresses.h"
 
 #include <QDialog>
 
@@ -25,10 +26,10 @@ protected:
     struct Book
     {
         store::TableId table;
-        ADRESSE_ (ObjectDataStore::*byName)(const QString &designation);
-        QString (ObjectDataStore::*idByName)(const QString &designation);
-        QString (ObjectDataStore::*add)(const ADRESSE_ &address, bool designationOnly);
-        void (ObjectDataStore::*modify)(const ADRESSE_ &address);
+        ADRESSE_ (StoreAddresses::*byName)(const QString &designation);
+        QString (StoreAddresses::*idByName)(const QString &designation);
+        QString (StoreAddresses::*add)(const ADRESSE_ &address, bool designationOnly);
+        void (StoreAddresses::*modify)(const ADRESSE_ &address);
     };
     struct Texts
     {

@@ -15,6 +15,7 @@
 #include "ParentChoice.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
 #include "StoreTransaction.h"
 #include "StringTables.h"
 #include "WriteCheck.h"
@@ -56,7 +57,7 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_clan->setReadOnly(true);
 
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList origins = store.getHerkunftNames();
+    const QStringList origins = store.addresses().getHerkunftNames();
     m_breeder = new QComboBox(m_panel);
     m_breeder->setObjectName(QStringLiteral("breeder"));
     m_breeder->addItem(QString());
@@ -163,19 +164,19 @@ QString AnimalEntryDlg::sexWord() const
 QString AnimalEntryDlg::originIdOf(const QComboBox *box)
 {
     const QString designation = box->currentText();
-    return designation.isEmpty() ? QString() : ObjectDataStore::instance().getHerkunftIdByName(designation).trimmed();
+    return designation.isEmpty() ? QString() : ObjectDataStore::instance().addresses().getHerkunftIdByName(designation).trimmed();
 }
 
 void AnimalEntryDlg::selectOrigin(QComboBox *box, const QString &originId)
 {
     const QString designation =
-        originId.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().getHerkunftName(originId.trimmed());
+        originId.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().addresses().getHerkunftName(originId.trimmed());
     box->setCurrentIndex(designation.isEmpty() ? 0 : box->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void AnimalEntryDlg::setClanNameByHerk(const QString &designation)
 {
-    m_clan->setText(designation.isEmpty() ? QString() : ObjectDataStore::instance().getHerkunftClanByName(designation));
+    m_clan->setText(designation.isEmpty() ? QString() : ObjectDataStore::instance().addresses().getHerkunftClanByName(designation));
 }
 
 void AnimalEntryDlg::newZuchter() { newOrigin(true); }

@@ -11,6 +11,8 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StatusWindows.h"
+#include "StoreAddresses.h"
+#include "StoreSales.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -60,7 +62,7 @@ BackDirectDlg::BackDirectDlg(QWidget *parent, const QString &animal) : QDialog(p
     buttons->cancel()->setFocus();
 
     if (!animal.isEmpty()) {
-        for (const RUECKNAHME_ &takeBack : ObjectDataStore::instance().getRuecknahmenOfTier(animal))
+        for (const RUECKNAHME_ &takeBack : ObjectDataStore::instance().sales().getRuecknahmenOfTier(animal))
             addEntry(takeBack);
     }
     m_view->header()->resizeSections(QHeaderView::ResizeToContents);
@@ -73,7 +75,7 @@ void BackDirectDlg::addEntry(const RUECKNAHME_ &takeBack)
     const QString buyer = takeBack.buyer.trimmed();
     QList<QStandardItem *> sale{new SpecialItem(tr("Verkauf/Abgabe")), dateItem(takeBack.handOverText),
                                 new SpecialItem(takeBack.handOverPrice),
-                                new SpecialItem(buyer.isEmpty() ? QString() : store.getAbnehmerName(buyer)),
+                                new SpecialItem(buyer.isEmpty() ? QString() : store.addresses().getAbnehmerName(buyer)),
                                 new SpecialItem(takeBackId)};
     sale.first()->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     QList<QStandardItem *> back;
@@ -150,7 +152,7 @@ void BackDirectDlg::modEntry()
     BackModDlg dialog(this, id);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    showReturn(topRowOfCurrent(), ObjectDataStore::instance().getRuecknahme(id), true);
+    showReturn(topRowOfCurrent(), ObjectDataStore::instance().sales().getRuecknahme(id), true);
 }
 
 void BackDirectDlg::delEntry()
@@ -166,7 +168,7 @@ void BackDirectDlg::delEntry()
         {tr("&Ja, löschen"), tr("&Nein, abbrechen")});
     if (answer != 0)
         return;
-    if (!ObjectDataStore::instance().delRuecknahme(id))
+    if (!ObjectDataStore::instance().sales().delRuecknahme(id))
         return;
     m_model->removeRow(topRowOfCurrent());
     m_current = QPersistentModelIndex();

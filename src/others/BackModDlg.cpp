@@ -8,6 +8,7 @@
 #include "ProgramSettings.h"
 #include "RUECKNAHME_.h"
 #include "StoreColumns.h"
+#include "StoreSales.h"
 #include "TakeBackChecks.h"
 #include "WriteCheck.h"
 
@@ -50,7 +51,7 @@ BackModDlg::BackModDlg(QWidget *parent, const QString &takeBackId) : QDialog(par
     layout->addWidget(frame);
     layout->addWidget(buttons);
 
-    const RUECKNAHME_ takeBack = ObjectDataStore::instance().getRuecknahme(takeBackId);
+    const RUECKNAHME_ takeBack = ObjectDataStore::instance().sales().getRuecknahme(takeBackId);
     m_date->setDateText(takeBack.backText);
     m_price->setText(takeBack.backPrice);
     m_remark->setPlainText(takeBack.remark);
@@ -62,12 +63,12 @@ void BackModDlg::ok_pressed()
     if (!takeBackEntryAccepted(this, m_date, m_price))
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    RUECKNAHME_ takeBack = store.getRuecknahme(m_id);
+    RUECKNAHME_ takeBack = store.sales().getRuecknahme(m_id);
     takeBack.backText = m_date->dateText();
     takeBack.backPrice = AmountValidator::stored(*m_price).value_or(m_price->text());
     takeBack.remark = m_remark->toPlainText();
     const WriteCheck check(store);
-    store.modRuecknahme(m_id, takeBack);
+    store.sales().modRuecknahme(m_id, takeBack);
     // The store has told the failure; the entries stay for another try.
     if (!check.ok())
         return;

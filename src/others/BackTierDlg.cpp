@@ -8,7 +8,9 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "RUECKNAHME_.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
+#include "StoreSales.h"
 #include "TakeBackChecks.h"
 
 #include <QCheckBox>
@@ -91,10 +93,10 @@ BackTierDlg::BackTierDlg(QWidget *parent, const QString &animal) : QDialog(paren
 
     if (!animal.isEmpty()) {
         ObjectDataStore &store = ObjectDataStore::instance();
-        const ABGABE_ handOver = store.getAbgabe(animal, true);
+        const ABGABE_ handOver = store.sales().getAbgabe(animal, true);
         if (!handOver.id.isEmpty()) {
             const QString buyer = handOver.buyer.trimmed();
-            m_buyer->setText(buyer.isEmpty() ? QString() : store.getAbnehmerName(buyer));
+            m_buyer->setText(buyer.isEmpty() ? QString() : store.addresses().getAbnehmerName(buyer));
             m_handOverPrice->setText(handOver.price);
             m_handOverRemark->setText(handOver.remark);
             if (!handOver.dateText.isEmpty() && handOver.dateText.at(0).isDigit())
@@ -145,7 +147,7 @@ RUECKNAHME_ BackTierDlg::ruecknahme() const
     takeBack.handOverText = m_handOverDate->text();
     takeBack.handOverPrice = m_handOverPrice->text();
     const QString buyer = m_buyer->text();
-    takeBack.buyer = buyer.isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerIdByName(buyer).trimmed();
+    takeBack.buyer = buyer.isEmpty() ? QString() : ObjectDataStore::instance().addresses().getAbnehmerIdByName(buyer).trimmed();
     takeBack.remark = m_remark->toPlainText();
     return takeBack;
 }

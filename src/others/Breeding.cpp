@@ -10,6 +10,8 @@
 #include "STAMMTIER_.h"
 #include "StammField.h"
 #include "StatusWindows.h"
+#include "StoreCages.h"
+#include "StoreStock.h"
 #include "ThemeIcon.h"
 #include "StoreTransaction.h"
 
@@ -76,7 +78,7 @@ Breeding::Breeding(QWidget *parent, bool compact) : QFrame(parent), m_compact(co
 
 void Breeding::fillCombo()
 {
-    QStringList names = ObjectDataStore::instance().getBeckenNames();
+    QStringList names = ObjectDataStore::instance().cages().getBeckenNames();
     names.sort();
     m_combo->clear();
     m_combo->addItem(QString());
@@ -111,10 +113,10 @@ void Breeding::clearData()
 void Breeding::loadData(const QString &)
 {
     m_guard = true;
-    const QString id = ObjectDataStore::instance().getCurrentStammtier().becken.trimmed();
+    const QString id = ObjectDataStore::instance().stock().getCurrentStammtier().becken.trimmed();
     if (!id.isEmpty()) {
         m_loadedId = id;
-        m_loadedName = ObjectDataStore::instance().getBeckenName(id);
+        m_loadedName = ObjectDataStore::instance().cages().getBeckenName(id);
         selectText(m_loadedName);
     }
     m_guard = false;
@@ -123,8 +125,8 @@ void Breeding::loadData(const QString &)
 void Breeding::reloadBList()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getStammField(store.getCurrentStammtier().id, StammField::Becken).trimmed();
-    const QString designation = id.isEmpty() ? QString() : store.getBecken(id).bez;
+    const QString id = store.stock().getStammField(store.stock().getCurrentStammtier().id, StammField::Becken).trimmed();
+    const QString designation = id.isEmpty() ? QString() : store.cages().getBecken(id).bez;
     m_guard = true;
     fillCombo();
     selectText(designation);
@@ -164,7 +166,7 @@ void Breeding::cbChanged(const QString &designation)
         markChanged();
         return;
     }
-    const QString id = ObjectDataStore::instance().getBeckenIdByName(designation).trimmed();
+    const QString id = ObjectDataStore::instance().cages().getBeckenIdByName(designation).trimmed();
     if (old.isEmpty() || id != m_loadedId) {
         if (!ask(tr("Richtig?"), tr("Dieses Tier kommt in einen anderen Käfig?\n"))) {
             restore(old);
@@ -180,23 +182,23 @@ bool Breeding::saveData(const QString &)
         return true;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString designation = m_combo->currentText();
-    const QString oldId = store.getCurrentStammtier().becken.trimmed();
+    const QString oldId = store.stock().getCurrentStammtier().becken.trimmed();
     // A new cage and the move into it are one change, within the page's save when
     // there is one; what the panel remembers as stored follows only once it is kept.
     StoreTransaction transaction(store);
     QString newId;
     bool added = false;
     if (!designation.isEmpty()) {
-        newId = store.getBeckenIdByName(designation).trimmed();
+        newId = store.cages().getBeckenIdByName(designation).trimmed();
         if (newId.isEmpty()) {
             BECKEN_ cage;
             cage.bez = designation;
-            newId = store.addBecken(cage).trimmed();
+            newId = store.cages().addBecken(cage).trimmed();
             added = true;
         }
     }
     if (newId != oldId || designation.isEmpty())
-        store.setCurrentStammField(newId, StammField::Becken);
+        store.stock().setCurrentStammField(newId, StammField::Becken);
     store.whenCommitted([this, newId, designation, added] {
         if (added) {
             m_guard = true;
@@ -222,7 +224,7 @@ void Breeding::enterNewBecken()
     bool taken = false;
     m_guard = true;
     fillCombo();
-    const BECKEN_ cage = store.getBecken(id);
+    const BECKEN_ cage = store.cages().getBecken(id);
     if (!cage.bez.isEmpty()) {
         if (ask(tr("Übernehmen?"), tr("Soll die neue Behausung für das aktuelle Tier übernommen werden?"))) {
             clearData();
@@ -247,7 +249,7 @@ void Breeding::beckenOverview()
 void Breeding::setBecken(const QString &id)
 {
     m_loadedId = id.trimmed();
-    m_loadedName = m_loadedId.isEmpty() ? QString() : ObjectDataStore::instance().getBeckenName(m_loadedId);
+    m_loadedName = m_loadedId.isEmpty() ? QString() : ObjectDataStore::instance().cages().getBeckenName(m_loadedId);
     m_guard = true;
     selectText(m_loadedName);
     m_guard = false;

@@ -1,12 +1,13 @@
 #include "EADlg.h"
 
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 EADlg::EADlg(QWidget *parent, const QString &designation)
     : AddressDlg(parent, designation,
-                 {store::TableId::Addadd, &ObjectDataStore::getExtraAdresseByName,
-                  &ObjectDataStore::getExtraAdresseIdByName, &ObjectDataStore::addExtraAdresse,
-                  &ObjectDataStore::modExtraAdresse},
+                 {store::TableId::Addadd, &StoreAddresses::getExtraAdresseByName,
+                  &StoreAddresses::getExtraAdresseIdByName, &StoreAddresses::addExtraAdresse,
+                  &StoreAddresses::modExtraAdresse},
                  {tr("Sie haben noch keine Bezeichnung für die Adresse eingegeben?!\nTragen sie in die Listenzeile "
                      "ganz oben im Fenster\neine intuitive Kurzbezeichnung ein!\n"),
                   tr("Bezeichnung geändert"),

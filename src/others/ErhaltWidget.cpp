@@ -12,6 +12,11 @@
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "WeighingDay.h"
 #include "STAMMTIER_.h"
 #include "StoreColumns.h"
@@ -207,7 +212,7 @@ void ErhaltWidget::changedWeight(const QString &)
 
 void ErhaltWidget::backOrdered()
 {
-    BackDirectDlg dialog(this, ObjectDataStore::instance().getCurrentStammtier().id.trimmed());
+    BackDirectDlg dialog(this, ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed());
     dialog.exec();
 }
 
@@ -226,13 +231,13 @@ void ErhaltWidget::clearData()
 
 void ErhaltWidget::loadData(const QString &key)
 {
-    m_young = ObjectDataStore::instance().getCurrentStammtier().wid.trimmed();
+    m_young = ObjectDataStore::instance().stock().getCurrentStammtier().wid.trimmed();
     m_filling = true;
     if (m_young.isEmpty())
         loadPurchase(key);
     else
         loadOwn(key);
-    const bool takenBack = ObjectDataStore::instance().hasRuecknahmeOfTier(key);
+    const bool takenBack = ObjectDataStore::instance().sales().hasRuecknahmeOfTier(key);
     m_buyBack->setVisible(takenBack && m_young.isEmpty());
     m_ownBack->setVisible(takenBack && !m_young.isEmpty());
     // What a load shows is no edit: only a typed weight is written as the birth weighing.
@@ -244,24 +249,24 @@ void ErhaltWidget::loadOwn(const QString &key)
 {
     showOwnView(true);
     ObjectDataStore &store = ObjectDataStore::instance();
-    const JUNGTIER_ young = store.getJungtier(m_young);
+    const JUNGTIER_ young = store.litters().getJungtier(m_young);
     QString weighingKey = m_young;
     weighingKey.remove(QLatin1Char(' '));
-    const JUNGWAAGE_ weight = store.getJungWaage(JUNGWAAGE_::keyOf(weighingKey, young.ex1.trimmed()));
+    const JUNGWAAGE_ weight = store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(weighingKey, young.ex1.trimmed()));
     m_ownWeight->setText(weight.gramm);
-    m_ownRemark->setPlainText(store.getHerkunftTier(key).bem);
+    m_ownRemark->setPlainText(store.addresses().getHerkunftTier(key).bem);
 }
 
 void ErhaltWidget::loadPurchase(const QString &key)
 {
     showOwnView(false);
     ObjectDataStore &store = ObjectDataStore::instance();
-    const HERKUNFTTIER_ bought = store.getHerkunftTier(key);
+    const HERKUNFTTIER_ bought = store.addresses().getHerkunftTier(key);
     m_got->setDateText(!bought.got.isEmpty() && bought.got.at(0).isDigit() ? bought.got : QString());
     m_remark->setPlainText(bought.bem);
     m_price->setText(bought.euro);
-    const QString birth = store.getCurrentStammtier().birthText;
-    const WAAGE_ weighing = store.getWaageOfDate(key, weighingDay(birth));
+    const QString birth = store.stock().getCurrentStammtier().birthText;
+    const WAAGE_ weighing = store.husbandry().getWaageOfDate(key, weighingDay(birth));
     m_weight->setText(weighing.gramm);
     m_weighingId = weighing.id.trimmed();
 }

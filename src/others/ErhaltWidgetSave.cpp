@@ -13,6 +13,11 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "StringTables.h"
 #include "TOD_.h"
@@ -51,33 +56,33 @@ void ErhaltWidget::saveOwn(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     HERKUNFTTIER_ bought;
-    bought.id = store.getHerkunftIdByName(MyBreeding).trimmed();
+    bought.id = store.addresses().getHerkunftIdByName(MyBreeding).trimmed();
     bought.tid = key;
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");
     bought.bem = m_ownRemark->toPlainText();
-    store.modHerkunftTier(bought);
+    store.addresses().modHerkunftTier(bought);
 
-    const JUNGTIER_ young = store.getJungtier(m_young);
+    const JUNGTIER_ young = store.litters().getJungtier(m_young);
     QString youngKey = m_young;
     youngKey.remove(QLatin1Char(' '));
-    JUNGWAAGE_ weight = store.getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1.trimmed()));
+    JUNGWAAGE_ weight = store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1.trimmed()));
     weight.gramm = written(m_ownWeight->text());
     if (weight.tid.trimmed().isEmpty()) {
         // An empty field is no weighing: nothing is appended for it.
         if (m_ownWeight->text().trimmed().isEmpty())
             return;
-        const QString birth = store.getCurrentStammtier().birthText;
+        const QString birth = store.stock().getCurrentStammtier().birthText;
         QString birthKey = birth;
         birthKey.remove(QLatin1Char(' '));
         weight.tid = m_young;
         weight.dateText = weighingDay(birth);
         weight.wid = AnimalKey::isYoung(m_young) ? AnimalKey::litterOf(m_young) : QString();
         weight.id = JUNGWAAGE_::keyOf(youngKey, birthKey);
-        store.setJungtierEx1(m_young, birthKey);
-        store.addJungWaage(weight);
+        store.litters().setJungtierEx1(m_young, birthKey);
+        store.husbandry().addJungWaage(weight);
     } else {
-        store.modJungWaage(weight);
+        store.husbandry().modJungWaage(weight);
     }
 }
 
@@ -89,16 +94,16 @@ bool ErhaltWidget::checkDates(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     DateConfirmation dates(this);
     dates.setAlwaysList(true);
-    if (!isDateNotBefore(day, store.getCurrentStammtier().birthText))
+    if (!isDateNotBefore(day, store.stock().getCurrentStammtier().birthText))
         dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt vor dem Geburtsdatum des Tieres</li>"),
                          m_got);
     if (!isDateNotInFuture(day))
         dates.addFutureDate(tr("Das Datum, an dem Sie Ihr Tier erhalten haben, "), m_got);
-    const QString handOver = store.getAbgabe(key, true).dateText;
+    const QString handOver = store.sales().getAbgabe(key, true).dateText;
     if (!handOver.trimmed().isEmpty() && !isDateNotBefore(handOver, day))
         dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Abgabedatum des Tieres</li>"),
                          m_got);
-    const QString death = store.getTod(key).dateText;
+    const QString death = store.sales().getTod(key).dateText;
     if (!death.trimmed().isEmpty() && !isDateNotBefore(death, day))
         dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Todesdatum des Tieres</li>"),
                          m_got);
@@ -118,7 +123,7 @@ bool ErhaltWidget::checkPurchase(const QString &key)
         return false;
     }
     const QString weight = m_weight->text().trimmed();
-    const QString birth = ObjectDataStore::instance().getCurrentStammtier().birthText;
+    const QString birth = ObjectDataStore::instance().stock().getCurrentStammtier().birthText;
     if (!weight.isEmpty() && m_weightChanged && (birth.isEmpty() || !birth.at(0).isDigit())) {
         MessageBoxes::information(this, tr("Geburtsdatum..."),
                                   tr("Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!"));
@@ -132,14 +137,14 @@ bool ErhaltWidget::checkPurchase(const QString &key)
 void ErhaltWidget::savePurchase()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ &animal = store.getCurrentStammtier();
+    const STAMMTIER_ &animal = store.stock().getCurrentStammtier();
     HERKUNFTTIER_ bought;
     bought.id = animal.herkunft.trimmed();
     bought.tid = animal.id.trimmed();
     bought.got = written(m_got->dateText());
     bought.bem = m_remark->toPlainText();
     bought.euro = written(*AmountValidator::stored(*m_price));
-    store.modHerkunftTier(bought);
+    store.addresses().modHerkunftTier(bought);
 
     const QString weight = m_weight->text().trimmed();
     if (!weight.isEmpty() && m_weightChanged) {
@@ -149,13 +154,13 @@ void ErhaltWidget::savePurchase()
         weighing.dateText = weighingDay(animal.birthText);
         weighing.gramm = m_weight->text();
         weighing.grund = tr("Geburtsgewicht");
-        const QString found = store.getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
+        const QString found = store.husbandry().getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
         if (m_weighingId.isEmpty() && !found.isEmpty())
             weighing.id = found; // stored by a save before: overwritten, not appended again
-        store.modWaage(weighing);
+        store.husbandry().modWaage(weighing);
         store.whenCommitted([this, weighing] {
             m_weighingId = weighing.id.isEmpty()
-                               ? ObjectDataStore::instance().getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed()
+                               ? ObjectDataStore::instance().husbandry().getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed()
                                : weighing.id;
         });
     }

@@ -9,6 +9,7 @@
 #include "NameListItem.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -57,7 +58,7 @@ ExtraAdressDlg::ExtraAdressDlg(QWidget *parent, const QString &designation) : QD
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("addresses"));
     // As stored, empty designations included; the padding blanks are not shown.
-    for (QString name : ObjectDataStore::instance().getExtraAdresseRawNames()) {
+    for (QString name : ObjectDataStore::instance().addresses().getExtraAdresseRawNames()) {
         while (name.endsWith(QLatin1Char(' ')))
             name.chop(1);
         new NameListItem(addressIcon(), name, m_list);
@@ -162,9 +163,9 @@ void ExtraAdressDlg::delPartner()
         != 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getExtraAdresseIdByName(designation);
+    const QString id = store.addresses().getExtraAdresseIdByName(designation);
     const WriteCheck check(store);
-    if (id.isEmpty() || !store.delExtraAdresse(id)) {
+    if (id.isEmpty() || !store.addresses().delExtraAdresse(id)) {
         // A failed write has been told by the store already.
         if (check.ok())
             MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
@@ -178,7 +179,7 @@ void ExtraAdressDlg::delPartner()
 void ExtraAdressDlg::loadAdress(QListWidgetItem *item)
 {
     if (item)
-        m_view->setHtml(AddressHtml::addressPane(ObjectDataStore::instance().getExtraAdresseByName(item->text())));
+        m_view->setHtml(AddressHtml::addressPane(ObjectDataStore::instance().addresses().getExtraAdresseByName(item->text())));
 }
 
 void ExtraAdressDlg::openLink(const QUrl &url)
@@ -188,7 +189,7 @@ void ExtraAdressDlg::openLink(const QUrl &url)
 
 QString ExtraAdressDlg::block(const QString &designation) const
 {
-    return AddressHtml::outputBlock(ObjectDataStore::instance().getExtraAdresseByName(designation));
+    return AddressHtml::outputBlock(ObjectDataStore::instance().addresses().getExtraAdresseByName(designation));
 }
 
 QString ExtraAdressDlg::listHtml() const

@@ -17,6 +17,9 @@
 #include "OldieInDlg.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
@@ -42,7 +45,7 @@ QString originName(const QString &originId)
 {
     if (originId.trimmed().isEmpty())
         return QString();
-    const HERKUNFT_ origin = ObjectDataStore::instance().getHerkunft(originId.trimmed());
+    const HERKUNFT_ origin = ObjectDataStore::instance().addresses().getHerkunft(originId.trimmed());
     const QString full = QStringList{origin.vorname, origin.nachname}.join(QLatin1Char(' ')).trimmed();
     return full.isEmpty() ? origin.bez : full;
 }
@@ -53,7 +56,7 @@ QString parentLinkText(const QString &key)
     if (simple.isEmpty() || simple == QLatin1String("n"))
         return QString();
     ObjectDataStore &store = ObjectDataStore::instance();
-    return AnimalKey::isForeign(simple) ? store.getFremdtierListTextShort(simple) : store.getTierName(simple);
+    return AnimalKey::isForeign(simple) ? store.foreign().getFremdtierListTextShort(simple) : store.animals().getTierName(simple);
 }
 
 } // namespace
@@ -147,7 +150,7 @@ void ForeignAffairsDlg::changeSex(int index)
 void ForeignAffairsDlg::fillList()
 {
     m_model->removeRows(0, m_model->rowCount());
-    const QList<QStringList> rows = ObjectDataStore::instance().getFremdtierManagerRows(!m_males);
+    const QList<QStringList> rows = ObjectDataStore::instance().foreign().getFremdtierManagerRows(!m_males);
     // Sizing the kennel column to its contents after every row would measure the list each time.
     m_view->setSortingEnabled(false);
     m_view->header()->setSectionResizeMode(Kennel, QHeaderView::Interactive);
@@ -226,9 +229,9 @@ void ForeignAffairsDlg::popTheContextMenu(const QPoint &point)
 QString ForeignAffairsDlg::paneText(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = key.isEmpty() ? FREMDTIER_() : store.getFremdtier(key);
-    const FREMDTIERDATEN_ dates = key.isEmpty() ? FREMDTIERDATEN_() : store.getFremdtierDaten(key);
-    const QString colour = key.isEmpty() ? QString() : store.getFremdtierColor(key).namesText;
+    const FREMDTIER_ animal = key.isEmpty() ? FREMDTIER_() : store.foreign().getFremdtier(key);
+    const FREMDTIERDATEN_ dates = key.isEmpty() ? FREMDTIERDATEN_() : store.foreign().getFremdtierDaten(key);
+    const QString colour = key.isEmpty() ? QString() : store.foreign().getFremdtierColor(key).namesText;
     QString html = fillTemplate(
         tr("<qt><table width=100%><tr><td bgcolor=#FFF2D9><h3><center>%1</center></h3></td></tr></table><hr><table>"
            "<tr><td><b>Name:</b></td><td width=10></td><td>%1</td></tr><tr><td><b>Zuchtname:</b></td><td width=10>"
@@ -270,7 +273,7 @@ void ForeignAffairsDlg::openLink(const QUrl &link)
     const QString target = link.toString();
     m_gotoId.clear();
     if (target.startsWith(QLatin1String("HK:"))) {
-        const QString designation = ObjectDataStore::instance().getHerkunftName(target.mid(3));
+        const QString designation = ObjectDataStore::instance().addresses().getHerkunftName(target.mid(3));
         if (designation.isEmpty())
             return;
         HerkunftsDlg directory(this, designation, QString());
@@ -313,7 +316,7 @@ void ForeignAffairsDlg::newEntry()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = entry.tierId();
-    appendRow({entry.fremdtier().name, store.getFremdtier(key).clanName, store.getFremdtierColor(key).namesText, key});
+    appendRow({entry.fremdtier().name, store.foreign().getFremdtier(key).clanName, store.foreign().getFremdtierColor(key).namesText, key});
     m_view->sortByColumn(Name, Qt::AscendingOrder);
 }
 
@@ -332,8 +335,8 @@ void ForeignAffairsDlg::modEntry()
     if (row >= 0) {
         ObjectDataStore &store = ObjectDataStore::instance();
         m_model->item(row, Name)->setText(entry.fremdtier().name);
-        m_model->item(row, Kennel)->setText(store.getFremdtier(m_key).clanName);
-        m_model->item(row, Colour)->setText(store.getFremdtierColor(m_key).namesText);
+        m_model->item(row, Kennel)->setText(store.foreign().getFremdtier(m_key).clanName);
+        m_model->item(row, Colour)->setText(store.foreign().getFremdtierColor(m_key).namesText);
     }
     loadBasicData(m_key);
 }
@@ -354,7 +357,7 @@ void ForeignAffairsDlg::delEntry()
     if (answer != 0)
         return;
     const WriteCheck check;
-    ObjectDataStore::instance().delFremdtier(m_key);
+    ObjectDataStore::instance().foreign().delFremdtier(m_key);
     if (!check.ok())
         return; // told by the store; the animal stays listed
     const int row = rowOf(m_key);

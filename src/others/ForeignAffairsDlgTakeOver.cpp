@@ -7,6 +7,8 @@
 #include "NameDialog.h"
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
 
@@ -29,13 +31,13 @@ void ForeignAffairsDlg::addToStamm()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString oldKey = m_key;
-    QString name = store.getFremdtier(oldKey).name.simplified();
-    if (name.isEmpty() || store.hasStammName(name)) {
+    QString name = store.foreign().getFremdtier(oldKey).name.simplified();
+    if (name.isEmpty() || store.stock().hasStammName(name)) {
         WaitCursor::endLatest();
         NameDialog ask(this, name);
         if (ask.exec() == QDialog::Accepted)
             name = ask.name();
-        if (name.isEmpty() || store.hasStammName(name)) {
+        if (name.isEmpty() || store.stock().hasStammName(name)) {
             MessageBoxes::information(this, tr("Namenskonflikt!"),
                                       tr("Sie haben keinen oder einen bereits vorhandenen Namen vergeben!\nAbbruch."));
             return;

@@ -10,6 +10,11 @@
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "StammField.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "TROPHY_.h"
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
@@ -17,9 +22,9 @@
 TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &stockName)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.getFremdtier(foreignKey);
-    COLOR_ colour = store.getFremdtierColor(foreignKey);
-    const FREMDTIERDATEN_ dates = store.getFremdtierDaten(foreignKey);
+    const FREMDTIER_ animal = store.foreign().getFremdtier(foreignKey);
+    COLOR_ colour = store.foreign().getFremdtierColor(foreignKey);
+    const FREMDTIERDATEN_ dates = store.foreign().getFremdtierDaten(foreignKey);
     StoreTransaction transaction(store);
     const WriteCheck check(store);
     TakeOverResult result;
@@ -35,30 +40,30 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
     stock.species = store.getDefaultSpecies();
     stock.code = animal.color;
     colour.id.clear();
-    result.stockId = store.addStammtier(stock, colour, false).trimmed();
+    result.stockId = store.stock().addStammtier(stock, colour, false).trimmed();
     if (result.stockId.isEmpty() || !check.ok())
         return {};
-    store.reloadWeibchenLists();
-    store.reloadMaennchenLists();
+    store.stock().reloadWeibchenLists();
+    store.stock().reloadMaennchenLists();
 
     ELTERN_ parents;
     parents.id = result.stockId;
     parents.mother = animal.mother;
     parents.father = animal.father;
-    store.addEltern(parents);
+    store.pedigree().addEltern(parents);
     if (!check.ok())
         return {};
     HERKUNFTTIER_ bought;
     bought.id = animal.clan;
     bought.tid = result.stockId;
     bought.got = bought.euro = bought.bem = QStringLiteral("");
-    store.addHerkunftTier(bought);
+    store.addresses().addHerkunftTier(bought);
     if (!check.ok())
         return {};
     STAMMEXTRA_ extra;
     extra.id = result.stockId;
     extra.skin = colour.skin;
-    store.modStammExtra(extra);
+    store.stock().modStammExtra(extra);
     if (!check.ok())
         return {};
     // The awards become the stock animal's award text, which its certificates print.
@@ -66,26 +71,26 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
         TROPHY_ awards;
         awards.tid = ObjectDataStore::awardTextKey(result.stockId);
         awards.komment = dates.t3;
-        store.setTrophyKomment(awards);
+        store.husbandry().setTrophyKomment(awards);
         if (!check.ok())
             return {};
     }
     // The photo goes with the animal: the first picture of its gallery, chosen as its main picture.
     if (!dates.file.trimmed().isEmpty()) {
         const QString photo = AppPaths::instance().picturePath(dates.file.trimmed());
-        store.addPhoto(result.stockId, photo, QStringLiteral(""), 0, 0);
+        store.husbandry().addPhoto(result.stockId, photo, QStringLiteral(""), 0, 0);
         if (!check.ok())
             return {};
-        store.setStammField(result.stockId, QStringLiteral("0,0"), StammField::Pix);
+        store.stock().setStammField(result.stockId, QStringLiteral("0,0"), StammField::Pix);
         if (!check.ok())
             return {};
     }
     // Litters, matings and guest animals' parents follow too, so that no row
     // keeps pointing at the deleted animal.
-    store.redirectTierKey(foreignKey, result.stockId);
+    store.pedigree().redirectTierKey(foreignKey, result.stockId);
     if (!check.ok())
         return {};
-    store.delFremdtier(foreignKey);
+    store.foreign().delFremdtier(foreignKey);
     result.complete = check.ok() && transaction.commit();
     if (!result.complete)
         result.stockId.clear();

@@ -13,7 +13,12 @@
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StatusWindows.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
 #include "StoreColumns.h"
+#include "StoreInfo.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "ThemeIcon.h"
 
@@ -190,7 +195,7 @@ void GoneWidget::buildLayout()
 // Buyers keep their ID beside the designation: two buyers may share one.
 void GoneWidget::fillBuyers()
 {
-    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
+    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().addresses().getAbnehmerNameIds();
     m_buyer->clear();
     for (int i = 0; i < buyers.names.size(); ++i)
         m_buyer->addItem(buyers.names.at(i), buyers.ids.value(i).trimmed());
@@ -198,7 +203,7 @@ void GoneWidget::fillBuyers()
 
 void GoneWidget::fillGroups()
 {
-    const NAMEIDLISTEN_ groups = ObjectDataStore::instance().getZuchtgruppeNameIds();
+    const NAMEIDLISTEN_ groups = ObjectDataStore::instance().breeding().getZuchtgruppeNameIds();
     m_group->clear();
     m_group->addItem(QString());
     for (int i = 0; i < groups.names.size(); ++i)
@@ -225,7 +230,7 @@ void GoneWidget::updateAbnehmerList()
 
 QString GoneWidget::currentKey() const
 {
-    return ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+    return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed();
 }
 
 void GoneWidget::enableHandOver(bool on)
@@ -338,7 +343,7 @@ void GoneWidget::changed(int id)
 
 void GoneWidget::changedStanBox(int index)
 {
-    const QString sex = ObjectDataStore::instance().getCurrentStammtier().sex;
+    const QString sex = ObjectDataStore::instance().stock().getCurrentStammtier().sex;
     showCastration(index == 4 || SexWords::kind(sex) == SexKind::Castrate);
     changedTxt(QString());
 }
@@ -349,7 +354,7 @@ void GoneWidget::enableKastration(bool show)
     if (!show)
         return;
     m_filling = true;
-    m_castration->setDateText(ObjectDataStore::instance().getInfo(QStringLiteral("K") + currentKey()));
+    m_castration->setDateText(ObjectDataStore::instance().info().getInfo(QStringLiteral("K") + currentKey()));
     m_filling = false;
 }
 
@@ -357,7 +362,7 @@ void GoneWidget::setNewKastratDate(const QString &text)
 {
     if (m_filling)
         return;
-    ObjectDataStore::instance().setInfo(QStringLiteral("K") + currentKey(), text);
+    ObjectDataStore::instance().info().setInfo(QStringLiteral("K") + currentKey(), text);
 }
 
 void GoneWidget::setNewDate(const QString &)
@@ -398,7 +403,7 @@ void GoneWidget::clearData()
 void GoneWidget::loadData(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ &animal = store.getCurrentStammtier();
+    const STAMMTIER_ &animal = store.stock().getCurrentStammtier();
     const unsigned status = animal.status.trimmed().toUInt();
     m_lastStatus = status;
     m_filling = true;
@@ -423,14 +428,14 @@ void GoneWidget::loadData(const QString &key)
         m_forSale->setChecked(false);
         m_forSale->setEnabled(false);
         applyState(HandedOver);
-        const ABGABE_ handOver = store.getAbgabe(key, true);
+        const ABGABE_ handOver = store.sales().getAbgabe(key, true);
         m_handOverDate->setDateText(handOver.dateText);
         const QString buyer = handOver.buyer.trimmed();
         m_loading = true;
         const int index = buyer.isEmpty() ? -1 : m_buyer->findData(buyer);
         if (index >= 0)
             m_buyer->setCurrentIndex(index);
-        m_buyer->setEditText(buyer.isEmpty() ? QString() : store.getAbnehmerName(buyer));
+        m_buyer->setEditText(buyer.isEmpty() ? QString() : store.addresses().getAbnehmerName(buyer));
         m_loading = false;
         m_price->setText(handOver.price);
         m_hasHandOver = true;
@@ -439,7 +444,7 @@ void GoneWidget::loadData(const QString &key)
     if (status == 3 || status == 4) {
         m_deceased->setChecked(true);
         applyState(Deceased);
-        const TOD_ death = store.getTod(key);
+        const TOD_ death = store.sales().getTod(key);
         m_deathDate->setDateText(death.dateText);
         m_cause->setText(death.cause);
         m_hasDeath = true;
@@ -470,7 +475,7 @@ void GoneWidget::loadData(const QString &key)
     }
     if (status == 0) {
         m_standard->setChecked(true);
-        const int sub = store.getStammSubStatus(key);
+        const int sub = store.stock().getStammSubStatus(key);
         m_subStatus->setCurrentIndex(sub >= 0 && sub < m_subStatus->count() ? sub : 0);
         m_subStatus->setEnabled(true);
         m_forSale->setChecked(false);

@@ -16,6 +16,11 @@
 #include "SexWords.h"
 #include "StammField.h"
 #include "StatusWindows.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "TOD_.h"
 #include "WaitCursor.h"
@@ -58,7 +63,7 @@ bool GoneWidget::checkHandOver()
 {
     const QString day = m_handOverDate->dateText();
     if (!day.isEmpty() && dateControlOn()) {
-        const QString birth = ObjectDataStore::instance().getCurrentStammtier().birthText;
+        const QString birth = ObjectDataStore::instance().stock().getCurrentStammtier().birthText;
         DateConfirmation dates(this);
         dates.setAlwaysList(true);
         if (!isDateNotBefore(day, birth))
@@ -94,7 +99,7 @@ bool GoneWidget::checkDeath()
     }
     if (!dateControlOn())
         return true;
-    const QString birth = ObjectDataStore::instance().getCurrentStammtier().birthText;
+    const QString birth = ObjectDataStore::instance().stock().getCurrentStammtier().birthText;
     DateConfirmation dates(this);
     dates.setAlwaysList(true);
     if (!isDateNotBefore(day, birth))
@@ -120,12 +125,12 @@ QString GoneWidget::chosenBuyerId()
     if (index >= 0 && !m_buyer->itemData(index).toString().isEmpty())
         return m_buyer->itemData(index).toString();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString known = store.getAbnehmerIdByName(text);
+    const QString known = store.addresses().getAbnehmerIdByName(text);
     if (!known.isNull())
         return known.trimmed();
     ADRESSE_ buyer;
     buyer.bez = text;
-    const QString id = store.addAbnehmer(buyer, true).trimmed();
+    const QString id = store.addresses().addAbnehmer(buyer, true).trimmed();
     updateAbnehmerList();
     const int added = m_buyer->findData(id);
     if (added >= 0) {
@@ -148,24 +153,24 @@ bool GoneWidget::writeHandOver(const QString &key, const QString &young)
     handOver.dateText = goneWritten(m_handOverDate->dateText());
     handOver.price = goneWritten(AmountValidator::stored(*m_price).value_or(m_price->text()));
     if (m_hasHandOver) {
-        const ABGABE_ stored = store.getAbgabe(key, true);
+        const ABGABE_ stored = store.sales().getAbgabe(key, true);
         if (handOver.buyer.isEmpty() && !stored.buyer.trimmed().isEmpty()) {
             // The store keeps a buyer that is not replaced: the row is goneWritten anew, its remark kept.
             handOver.remark = stored.remark;
-            store.delAbgabe(key);
+            store.sales().delAbgabe(key);
             if (!check.ok())
                 return false;
-            store.addAbgabe(handOver);
+            store.sales().addAbgabe(handOver);
         } else {
-            store.modAbgabe(key, handOver, false);
+            store.sales().modAbgabe(key, handOver, false);
         }
     } else {
-        store.addAbgabe(handOver);
+        store.sales().addAbgabe(handOver);
     }
     if (!check.ok())
         return false;
     if (!young.isEmpty())
-        store.setJungtierAbgabe(young, handOver);
+        store.litters().setJungtierAbgabe(young, handOver);
     return check.ok();
 }
 
@@ -178,14 +183,14 @@ bool GoneWidget::writeDeath(const QString &key, const QString &young, unsigned &
     death.dateText = goneWritten(m_deathDate->dateText());
     death.cause = goneWritten(m_cause->text());
     // The row is looked for, not taken from the load: a save before may have added it.
-    if (store.getTod(key).id.trimmed().isEmpty())
-        store.addTod(death);
+    if (store.sales().getTod(key).id.trimmed().isEmpty())
+        store.sales().addTod(death);
     else
-        store.modTod(key, death);
+        store.sales().modTod(key, death);
     if (!check.ok())
         return false;
     if (!young.isEmpty())
-        store.setJungtierTod(young, death);
+        store.litters().setJungtierTod(young, death);
     if (!check.ok())
         return false;
     status = status == 2 ? 4 : 3;
@@ -199,25 +204,25 @@ bool GoneWidget::deleteRowsAndReloadLists()
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
     const QString key = currentKey();
-    store.delAbgabe(key);
+    store.sales().delAbgabe(key);
     if (!check.ok())
         return false;
-    store.delTod(key);
+    store.sales().delTod(key);
     if (!check.ok())
         return false;
-    if (store.getCurrentStammtier().sex.contains(tr("weiblich")))
-        store.reloadWeibchenLists();
+    if (store.stock().getCurrentStammtier().sex.contains(tr("weiblich")))
+        store.stock().reloadWeibchenLists();
     else
-        store.reloadMaennchenLists();
+        store.stock().reloadMaennchenLists();
     return true;
 }
 
 bool GoneWidget::saveData(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ &current = store.getCurrentStammtier();
+    const STAMMTIER_ &current = store.stock().getCurrentStammtier();
     const bool isCurrent = current.id.trimmed() == key.trimmed();
-    const unsigned oldStatus = (isCurrent ? current.status : store.getStammField(key, StammField::Status)).trimmed().toUInt();
+    const unsigned oldStatus = (isCurrent ? current.status : store.stock().getStammField(key, StammField::Status)).trimmed().toUInt();
 
     const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
     const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
@@ -247,13 +252,13 @@ bool GoneWidget::saveData(const QString &key)
 bool GoneWidget::writeState(const QString &key, unsigned oldStatus, bool breeding, bool forSale, bool &standard)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const bool isCurrent = store.getCurrentStammtier().id.trimmed() == key.trimmed();
+    const bool isCurrent = store.stock().getCurrentStammtier().id.trimmed() == key.trimmed();
     const WriteCheck check(store);
     if (!m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() && !m_forSale->isChecked()) {
-        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
+        store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
         if (!check.ok())
             return false;
-        store.setCurrentStammField(QString::number(m_subStatus->currentIndex()), StammField::SubStatus);
+        store.stock().setCurrentStammField(QString::number(m_subStatus->currentIndex()), StammField::SubStatus);
         if (!check.ok())
             return false;
     }
@@ -263,10 +268,10 @@ bool GoneWidget::writeState(const QString &key, unsigned oldStatus, bool breedin
         const int index = m_group->currentIndex();
         const QString group = index >= 0 ? m_group->itemData(index).toString() : QString();
         if (!group.isEmpty())
-            store.setStammLinie(currentKey(), group);
+            store.stock().setStammLinie(currentKey(), group);
         if (!check.ok())
             return false;
-        store.setCurrentStammField(QStringLiteral("1"), StammField::Status);
+        store.stock().setCurrentStammField(QStringLiteral("1"), StammField::Status);
         if (!check.ok())
             return false;
         m_lastStatus = 1;
@@ -276,7 +281,7 @@ bool GoneWidget::writeState(const QString &key, unsigned oldStatus, bool breedin
     if (forSale) {
         if (!deleteRowsAndReloadLists())
             return false;
-        store.setCurrentStammField(QStringLiteral("5"), StammField::Status);
+        store.stock().setCurrentStammField(QStringLiteral("5"), StammField::Status);
         if (!check.ok())
             return false;
         m_lastStatus = 5;
@@ -284,7 +289,7 @@ bool GoneWidget::writeState(const QString &key, unsigned oldStatus, bool breedin
         return true;
     }
 
-    const QString young = store.getStammField(key, StammField::Wid).trimmed();
+    const QString young = store.stock().getStammField(key, StammField::Wid).trimmed();
     unsigned status = 0;
     if (m_handedOver->isChecked()) {
         status = 2;
@@ -297,22 +302,22 @@ bool GoneWidget::writeState(const QString &key, unsigned oldStatus, bool breedin
     if (status != 0) {
         // A row the animal no longer has a state for would still count in the year lists.
         if (status == 2 && (oldStatus == 3 || oldStatus == 4 || m_hasDeath))
-            store.delTod(key);
+            store.sales().delTod(key);
         if (status == 3 && (oldStatus == 2 || oldStatus == 4 || m_hasHandOver))
-            store.delAbgabe(key);
+            store.sales().delAbgabe(key);
         if (!check.ok())
             return false;
         if (isCurrent)
-            store.setCurrentStammField(QString(), StammField::Becken);
+            store.stock().setCurrentStammField(QString(), StammField::Becken);
         else
-            store.setStammField(key, QString(), StammField::Becken);
+            store.stock().setStammField(key, QString(), StammField::Becken);
         if (!check.ok())
             return false;
         if (status != oldStatus) {
             if (isCurrent)
-                store.setCurrentStammField(QString::number(status), StammField::Status);
+                store.stock().setCurrentStammField(QString::number(status), StammField::Status);
             else
-                store.setStammField(key, QString::number(status), StammField::Status);
+                store.stock().setStammField(key, QString::number(status), StammField::Status);
             if (!check.ok())
                 return false;
         }
@@ -332,18 +337,18 @@ bool GoneWidget::returnToStandard(unsigned oldStatus)
     const WriteCheck check(store);
     const QString key = currentKey();
     if (oldStatus == 2 || oldStatus == 4)
-        store.delAbgabe(key);
+        store.sales().delAbgabe(key);
     if (!check.ok())
         return false;
     bool deathKept = false;
     if (oldStatus == 3 || oldStatus == 4)
-        deathKept = !store.delTod(key);
+        deathKept = !store.sales().delTod(key);
     if (!check.ok())
         return false; // told by the store
     if (deathKept)
         MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
-    if (store.getCurrentStammtier().status.trimmed().toUInt() > 1)
-        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
+    if (store.stock().getCurrentStammtier().status.trimmed().toUInt() > 1)
+        store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
     if (!check.ok())
         return false;
     m_lastStatus = 0;
@@ -367,7 +372,7 @@ void GoneWidget::clearHandOverAndDeath()
 
 void GoneWidget::backSelect()
 {
-    const unsigned status = ObjectDataStore::instance().getCurrentStammtier().status.trimmed().toUInt();
+    const unsigned status = ObjectDataStore::instance().stock().getCurrentStammtier().status.trimmed().toUInt();
     if (m_deceased->isChecked() || status == 3 || status == 4)
         return; // see offerTakeBack
     const QString key = currentKey();
@@ -380,9 +385,9 @@ void GoneWidget::backSelect()
         // The take-back row, the hand-over it undoes and the animal's status
         // are one change: a failed write (told by the store) leaves them as they were.
         StoreTransaction transaction(store);
-        store.addRuecknahme(dialog.ruecknahme());
-        store.delAbgabe(key);
-        store.setCurrentStammField(QStringLiteral("0"), StammField::Status);
+        store.sales().addRuecknahme(dialog.ruecknahme());
+        store.sales().delAbgabe(key);
+        store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
         if (!transaction.commit())
             return;
     }
@@ -405,7 +410,7 @@ void GoneWidget::doZuchtgruppe()
     const QString typed = StatusWindows::newBreedingGroup.open(this);
     if (typed.isEmpty())
         return;
-    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().getZuchtgruppeByName(typed);
+    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().breeding().getZuchtgruppeByName(typed);
     m_group->insertItem(0, group.bez, group.id.trimmed());
     m_group->setCurrentIndex(0);
     changedTxt(QString());

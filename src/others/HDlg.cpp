@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "StorableText.h"
+#include "StoreAddresses.h"
 #include "WriteCheck.h"
 
 #include <QCloseEvent>
@@ -46,7 +47,7 @@ QString HDlg::zuchtname() const
 
 void HDlg::showEntry(const QString &designation)
 {
-    const HERKUNFT_ origin = ObjectDataStore::instance().getHerkunftByName(designation);
+    const HERKUNFT_ origin = ObjectDataStore::instance().addresses().getHerkunftByName(designation);
     m_form.bez->setText(origin.bez);
     m_form.fill(origin);
     m_id = origin.id;
@@ -63,8 +64,8 @@ void HDlg::modPartner()
     ObjectDataStore &store = ObjectDataStore::instance();
     const bool isNew = m_isNew || m_designation.isEmpty();
     // Designations differing only in letter case name one origin.
-    const QString like = store.getHerkunftNameLike(designation);
-    const bool taken = !like.isNull() && (isNew || store.getHerkunftIdByName(like).trimmed() != m_id.trimmed());
+    const QString like = store.addresses().getHerkunftNameLike(designation);
+    const bool taken = !like.isNull() && (isNew || store.addresses().getHerkunftIdByName(like).trimmed() != m_id.trimmed());
     if (!isNew && designation != m_designation.trimmed() && taken) {
         MessageBoxes::information(this, tr("Bezeichnung geändert"),
                                   tr("<qt>Sie haben die Kurzbezeichnung für diese Herkunft geändert?!<p>Diese "
@@ -82,7 +83,7 @@ void HDlg::modPartner()
                                          "Bitte ändern Sie die Bezeichnung!</qt>"));
             return;
         }
-        const QString id = store.addHerkunft(origin, false);
+        const QString id = store.addresses().addHerkunft(origin, false);
         if (id.isNull())
             return; // the store has told why
         m_id = id;
@@ -90,7 +91,7 @@ void HDlg::modPartner()
         m_isNew = false;
     } else {
         const WriteCheck check(store);
-        store.modHerkunft(origin);
+        store.addresses().modHerkunft(origin);
         if (!check.ok())
             return; // told by the store; the input stays
     }

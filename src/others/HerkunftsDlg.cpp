@@ -12,6 +12,9 @@
 #include "ProgramSettings.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
@@ -45,7 +48,7 @@ HerkunftsDlg::HerkunftsDlg(QWidget *parent, const QString &designation, const QS
     : AddressDirectory(parent, tr("Herkunftsverzeichnis"), tr("  Herkunftsverzeichnis:"), QStringLiteral("origins"),
                        QColor(182, 209, 235))
 {
-    for (const QString &name : ObjectDataStore::instance().getHerkunftNames()) {
+    for (const QString &name : ObjectDataStore::instance().addresses().getHerkunftNames()) {
         if (name != MyBreeding)
             new NameListItem(originIcon(), name, m_list);
     }
@@ -184,14 +187,14 @@ void HerkunftsDlg::showOrigin(const QString &designation, const QString &animalK
     clearTables();
     m_address->clear();
     showAddress(designation);
-    const QString id = ObjectDataStore::instance().getHerkunftIdByName(designation);
+    const QString id = ObjectDataStore::instance().addresses().getHerkunftIdByName(designation);
     fillStock(id, animalKey);
     fillForeign(id);
 }
 
 void HerkunftsDlg::showAddress(const QString &designation)
 {
-    m_address->setHtml(AddressHtml::originPane(ObjectDataStore::instance().getHerkunftByName(designation)));
+    m_address->setHtml(AddressHtml::originPane(ObjectDataStore::instance().addresses().getHerkunftByName(designation)));
 }
 
 void HerkunftsDlg::openAll()
@@ -310,10 +313,10 @@ void HerkunftsDlg::delHerkunft()
         return;
     }
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.getHerkunftIdByName(designation);
+    const QString id = store.addresses().getHerkunftIdByName(designation);
     // The animals keep the origin's ID after the deletion: the user should know how many.
-    const qsizetype stock = id.isEmpty() ? 0 : store.getStammIdsByHerkunft(id).size();
-    const qsizetype foreign = id.isEmpty() ? 0 : store.getFremdtierIdsByHerkunft(id).size();
+    const qsizetype stock = id.isEmpty() ? 0 : store.stock().getStammIdsByHerkunft(id).size();
+    const qsizetype foreign = id.isEmpty() ? 0 : store.foreign().getFremdtierIdsByHerkunft(id).size();
     const QString question =
         tr("<qt>Sie beabsichtigen die Herkunft:<br> <br><p><font color=blue><h2>%1</h2></font></p>zu löschen?<br>"
            "Auf diese Herkunft verweisen %2 Stammtiere und %3 Fremdzuchttiere; sie behalten den Verweis auf eine "
@@ -325,7 +328,7 @@ void HerkunftsDlg::delHerkunft()
         != 0)
         return;
     const WriteCheck check(store);
-    if (id.isEmpty() || !store.delHerkunft(id)) {
+    if (id.isEmpty() || !store.addresses().delHerkunft(id)) {
         // A failed write has been told by the store already.
         if (check.ok())
             MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));

@@ -7,6 +7,7 @@
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
 
@@ -27,7 +28,7 @@ QString HerkunftsDlg::listHtml() const
                       "</tr>")
                    + herkunftSeparatorRow();
     for (int row = 0; row < m_list->count(); ++row)
-        html += AddressHtml::outputBlock(store.getHerkunftByName(m_list->item(row)->text())) + herkunftSeparatorRow();
+        html += AddressHtml::outputBlock(store.addresses().getHerkunftByName(m_list->item(row)->text())) + herkunftSeparatorRow();
     return html + QStringLiteral("</table></body></html>");
 }
 
@@ -42,7 +43,7 @@ QString HerkunftsDlg::singleHtml() const
                                    "%1</td></tr>"),
                                 {designation.toHtmlEscaped()})
                    + herkunftSeparatorRow();
-    html += AddressHtml::outputBlock(ObjectDataStore::instance().getHerkunftByName(designation)) + herkunftSeparatorRow();
+    html += AddressHtml::outputBlock(ObjectDataStore::instance().addresses().getHerkunftByName(designation)) + herkunftSeparatorRow();
     html += tr("<tr bgcolor=#F2F2F2><td colspan=2><font size=+1><b>Erhaltene Tiere</b></font></td></tr>");
     html += QStringLiteral("<tr><td colspan=2><table width=100% border=0 cellpadding=2 cellspacing=2>");
     html += tr("<tr><th><b>Name</b></th><th><b>geboren</b></th><th><b>Rasse/Farbe</b></th><th><b>m/w</b></th><th>"

@@ -12,6 +12,10 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "ThemeIcon.h"
 
@@ -63,14 +67,14 @@ void HerkunftsDlg::clearTables()
 void HerkunftsDlg::fillStock(const QString &originId, const QString &animalKey)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList ids = originId.isEmpty() ? QStringList() : store.getStammIdsByHerkunft(originId);
+    const QStringList ids = originId.isEmpty() ? QStringList() : store.stock().getStammIdsByHerkunft(originId);
     const QString wanted = withoutBlanks(animalKey);
     qint64 sum = 0;
     int animals = 0;
     QStandardItem *chosen = nullptr;
     for (const QString &id : ids) {
-        const STAMMTIER_ animal = store.getStammtier(id);
-        const HERKUNFTTIER_ bought = store.getHerkunftTier(id);
+        const STAMMTIER_ animal = store.stock().getStammtier(id);
+        const HERKUNFTTIER_ bought = store.addresses().getHerkunftTier(id);
         QFont bold;
         bold.setBold(true);
         auto *name = cell(animal.name);
@@ -82,13 +86,13 @@ void HerkunftsDlg::fillStock(const QString &originId, const QString &animalKey)
 
         QList<QStandardItem *> data{cell(tr("Tierdaten:")), dateCell(animal.birthText, animal.birth, tr(" (geb.)")),
                                     cell(animal.sex.left(5) + QLatin1Char('.')),
-                                    cell(store.getStammColor(id, false).namesText), cell(id)};
+                                    cell(store.stock().getStammColor(id, false).namesText), cell(id)};
         paint(data, QColor(219, 253, 249));
         name->appendRow(data);
 
         const QString status = animal.status.trimmed();
         if (status == QLatin1String("2") || status == QLatin1String("4")) {
-            const ABGABE_ handOver = store.getAbgabe(id, true);
+            const ABGABE_ handOver = store.sales().getAbgabe(id, true);
             auto *label = cell(tr("Abgabe:"));
             label->setIcon(themeIcon("go-next", QStyle::SP_ArrowRight));
             QList<QStandardItem *> gone{label, dateCell(handOver.dateText, handOver.date),
@@ -97,7 +101,7 @@ void HerkunftsDlg::fillStock(const QString &originId, const QString &animalKey)
             name->appendRow(gone);
         }
         if (status == QLatin1String("3") || status == QLatin1String("4")) {
-            const TOD_ death = store.getTod(id);
+            const TOD_ death = store.sales().getTod(id);
             if (!death.id.trimmed().isEmpty()) {
                 auto *label = cell(tr("Tod:"));
                 label->setIcon(themeIcon("process-stop", QStyle::SP_BrowserStop));
@@ -137,8 +141,8 @@ void HerkunftsDlg::fillForeign(const QString &originId)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString origin = originId.trimmed();
-    for (const QString &key : store.getFremdtierIdsByHerkunft(originId)) {
-        const FREMDTIER_ animal = store.getFremdtier(key);
+    for (const QString &key : store.foreign().getFremdtierIdsByHerkunft(originId)) {
+        const FREMDTIER_ animal = store.foreign().getFremdtier(key);
         QFont bold;
         bold.setBold(true);
         auto *name = cell(animal.name);
@@ -146,6 +150,6 @@ void HerkunftsDlg::fillForeign(const QString &originId)
         const bool breeder = animal.clan.trimmed() == origin;
         m_foreignModel->appendRow({name, cell(breeder ? tr("Züchter") : tr("Besitzer")),
                                    dateCell(animal.birthText, animal.birth), cell(animal.sex),
-                                   cell(store.getFremdtierColor(key).namesText), cell(key)});
+                                   cell(store.foreign().getFremdtierColor(key).namesText), cell(key)});
     }
 }

@@ -3,6 +3,7 @@
 #include "Breeding.h"
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
+#include "StoreCages.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,7 +11,7 @@
 KaefigDlg::KaefigDlg(QWidget *parent, const QString &cageId) : QDialog(parent)
 {
     setWindowTitle(tr("Käfigwechsel..."));
-    const QString name = ObjectDataStore::instance().getBeckenName(cageId).toHtmlEscaped();
+    const QString name = ObjectDataStore::instance().cages().getBeckenName(cageId).toHtmlEscaped();
     auto *label = new QLabel(tr("<qt>Das Tier wurde aus Käfig/Stall \"<b>%1</b>\"<br>umquartiert in....</qt>").arg(name), this);
     m_cage = new Breeding(this, true);
     m_cage->setBecken(cageId);

@@ -8,6 +8,9 @@
 #include "ObjectDataStore.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StorePedigree.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
@@ -27,7 +30,7 @@ QString parentText(const QString &key)
     if (simple.isEmpty() || simple == QLatin1String("n"))
         return QString();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString name = AnimalKey::isForeign(simple) ? store.getFremdtierName(simple) : store.getTierName(simple);
+    const QString name = AnimalKey::isForeign(simple) ? store.foreign().getFremdtierName(simple) : store.animals().getTierName(simple);
     return fillTemplate(QStringLiteral("%1 (%2)"), {name, simple});
 }
 } // namespace
@@ -58,16 +61,16 @@ MultiOldieDlg::MultiOldieDlg(QWidget *parent, const QString &key) : QDialog(pare
     ObjectDataStore &store = ObjectDataStore::instance();
     QFont bold = font();
     bold.setBold(true);
-    for (const QString &sameName : store.getFremdtierIdsSameName(key)) {
+    for (const QString &sameName : store.foreign().getFremdtierIdsSameName(key)) {
         const QString id = sameName.trimmed();
-        const FREMDTIER_ animal = store.getFremdtier(id);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(id);
         QList<QStandardItem *> row;
         auto *name = new QStandardItem(animal.name);
         name->setFont(bold);
         name->setCheckable(true);
         name->setCheckState(Qt::Unchecked);
         name->setData(0, StayRole);
-        row << name << new QStandardItem(animal.birthText) << new QStandardItem(store.getFremdtierColor(id).namesText)
+        row << name << new QStandardItem(animal.birthText) << new QStandardItem(store.foreign().getFremdtierColor(id).namesText)
             << new QStandardItem(animal.breederName) << new QStandardItem(parentText(animal.mother))
             << new QStandardItem(parentText(animal.father)) << new QStandardItem(id);
         m_model->appendRow(row);
@@ -175,12 +178,12 @@ void MultiOldieDlg::reduce()
     for (const QString &key : ticked) {
         if (key.isEmpty())
             continue;
-        for (const QString &cut : store.redirectTierKey(key, stays))
+        for (const QString &cut : store.pedigree().redirectTierKey(key, stays))
             if (!ownParents.contains(cut))
                 ownParents.append(cut);
         if (!check.ok())
             return;
-        store.delFremdtier(key);
+        store.foreign().delFremdtier(key);
         if (!check.ok())
             return;
         ++deleted;
@@ -188,7 +191,7 @@ void MultiOldieDlg::reduce()
     if (!ownParents.isEmpty()) {
         QStringList names;
         for (const QString &key : ownParents)
-            names.append(fillTemplate(QStringLiteral("%1 (%2)"), {store.getTierName(key), key}).toHtmlEscaped());
+            names.append(fillTemplate(QStringLiteral("%1 (%2)"), {store.animals().getTierName(key), key}).toHtmlEscaped());
         MessageBoxes::warning(this, tr("Eigener Elternteil"),
                               fillTemplate(tr("<qt>Diese Tiere wären ihr eigener Elternteil geworden; dort steht jetzt "
                                               "\"unbekannt\":<br>%1</qt>"),

@@ -3,6 +3,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
 
@@ -51,7 +52,7 @@ void NameDialog::ok_pressed()
             reject();
         return;
     }
-    if (ObjectDataStore::instance().hasStammName(entered)) {
+    if (ObjectDataStore::instance().stock().hasStammName(entered)) {
         WaitCursor::endLatest();
         const QString shown = entered.toHtmlEscaped();
         MessageBoxes::information(

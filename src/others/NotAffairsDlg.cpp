@@ -19,6 +19,9 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "StayPrice.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
 #include "StringTables.h"
 #include "TemplateText.h"
 #include "TextPrinter.h"
@@ -68,7 +71,7 @@ QString pictureRow(const QString &name, int side)
 
 QString buyerName(const QString &id)
 {
-    return id.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerName(id.trimmed());
+    return id.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().addresses().getAbnehmerName(id.trimmed());
 }
 
 // An amount with two decimals and the currency; a stored text that is no amount as it stands.
@@ -156,7 +159,7 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
 
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openNottierTables();
-    for (const QString &key : store.getNottierIds()) {
+    for (const QString &key : store.foreign().getNottierIds()) {
         m_model->appendRow(QList<QStandardItem *>{new QStandardItem, new QStandardItem, new QStandardItem,
                                                   new QStandardItem, new QStandardItem});
         setRow(m_model->rowCount() - 1, key);
@@ -170,8 +173,8 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
 void NotAffairsDlg::setRow(int row, const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.getNottier(key);
-    const NOTTIERDATEN_ stay = store.getNottierDaten(key);
+    const FREMDTIER_ animal = store.foreign().getNottier(key);
+    const NOTTIERDATEN_ stay = store.foreign().getNottierDaten(key);
     auto set = [&](int column, const QString &text, const QVariant &sortBy) {
         QStandardItem *item = m_model->item(row, column);
         item->setText(text);
@@ -182,7 +185,7 @@ void NotAffairsDlg::setRow(int row, const QString &key)
     m_model->item(row, Name)->setIcon(kindIcon(animal.art));
     set(Intake, stay.fromText, stay.from);
     set(Leave, stay.untilText, stay.until);
-    const QString colour = store.getNottierColor(key).namesText;
+    const QString colour = store.foreign().getNottierColor(key).namesText;
     set(Colour, colour, colour);
     set(Key, key.trimmed(), key.trimmed());
 }
@@ -208,8 +211,8 @@ QSize NotAffairsDlg::shownSize(QSize picture, int side)
 QString NotAffairsDlg::paneHtml(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.getNottier(key);
-    const NOTTIERDATEN_ stay = store.getNottierDaten(key);
+    const FREMDTIER_ animal = store.foreign().getNottier(key);
+    const NOTTIERDATEN_ stay = store.foreign().getNottierDaten(key);
     QString html = fillTemplate(
         tr("<html><table border=0 width=100%><tr><td colspan=2 bgcolor=#FFEFE8 align=\"center\"><font size=+1><b>%1"
            "</b></font></td></tr><tr><td colspan=2><hr></td></tr><tr><td><b>Name:</b></td><td>%2</td></tr><tr><td><b>"
@@ -217,8 +220,8 @@ QString NotAffairsDlg::paneHtml(const QString &key)
            "<tr><td><b>geboren:</b></td><td>%7</td></tr><tr><td><b>Rasse/Farbe:</b></td><td>%8</td></tr><tr><td "
            "colspan=2><hr></td></tr><tr><td><b>aufgenommen am:</b></td><td>%9</td></tr>"),
         {notEsc(kindTitle(animal.art)), notEsc(animal.name), notEsc(animal.code.trimmed()),
-         notEsc(store.getHerkunftName(animal.code.trimmed())), notEsc(animal.sex), notEsc(animal.birthText),
-         notEsc(store.getNottierColor(key).namesText), notEsc(stay.fromText)});
+         notEsc(store.addresses().getHerkunftName(animal.code.trimmed())), notEsc(animal.sex), notEsc(animal.birthText),
+         notEsc(store.foreign().getNottierColor(key).namesText), notEsc(stay.fromText)});
     if (animal.art == NotInDlg::Emergency)
         html += fillTemplate(tr("<tr><td><b>abgegeben:</b></td><td>%6</td></tr><tr><td><b>Abnehmer:</b></td><td><a "
                                 "href=\"AB:%1\">%7</a></td></tr><tr><td><b>Bemerkungen:</b></td><td>%8</td></tr>"),
@@ -236,27 +239,27 @@ QString NotAffairsDlg::paneHtml(const QString &key)
 QString NotAffairsDlg::sheetHtml(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.getNottier(key);
-    const NOTTIERDATEN_ stay = store.getNottierDaten(key);
-    const HERKUNFT_ breeder = animal.clan.trimmed().isEmpty() ? HERKUNFT_() : store.getHerkunft(animal.clan.trimmed());
+    const FREMDTIER_ animal = store.foreign().getNottier(key);
+    const NOTTIERDATEN_ stay = store.foreign().getNottierDaten(key);
+    const HERKUNFT_ breeder = animal.clan.trimmed().isEmpty() ? HERKUNFT_() : store.addresses().getHerkunft(animal.clan.trimmed());
     QString html = fillTemplate(
         tr("<html><table border=0 width=100%><tr><td colspan=2 bgcolor=#FFEFE8 align=\"center\"><font size=+1><b>%1"
            "</b></font></td></tr><tr><td colspan=2><hr></td></tr><tr><td><b>Name:</b></td><td>%2</td></tr><tr><td><b>"
            "Besitzer:</b></td><td>%5</td></tr><tr><td><b>Züchter:</b></td><td>%6</td></tr><tr><td><b>Zuchtname:</b>"
            "</td><td>%7</td></tr>"),
-        {notEsc(kindTitle(animal.art)), notEsc(animal.name), notEsc(store.getHerkunftName(animal.code.trimmed())),
+        {notEsc(kindTitle(animal.art)), notEsc(animal.name), notEsc(store.addresses().getHerkunftName(animal.code.trimmed())),
          notEsc(breeder.bez), notEsc(breeder.clan)});
     const auto parentName = [&store](const QString &parent) {
         const QString simple = parent.trimmed();
         if (simple.isEmpty() || simple == QLatin1String("n"))
             return QString();
-        return simple.startsWith(QLatin1Char('g')) ? store.getNottierName(simple) : store.getTierName(simple);
+        return simple.startsWith(QLatin1Char('g')) ? store.foreign().getNottierName(simple) : store.animals().getTierName(simple);
     };
     html += fillTemplate(tr("<tr><td><b>Geschlecht:</b></td><td>%1</td></tr><tr><td><b>geboren:</b></td><td>%2</td>"
                             "</tr><tr><td><b>Rasse/Farbe:</b></td><td>%3</td></tr><tr><td><b>Mutter:</b></td><td>%4</td>"
                             "</tr><tr><td><b>Vater:</b></td><td>%5</td></tr><tr><td colspan=2><hr></td></tr><tr><td><b>"
                             "aufgenommen am:</b></td><td>%6</td></tr>"),
-                         {notEsc(animal.sex), notEsc(animal.birthText), notEsc(store.getNottierColor(key).namesText),
+                         {notEsc(animal.sex), notEsc(animal.birthText), notEsc(store.foreign().getNottierColor(key).namesText),
                           notEsc(parentName(animal.mother)), notEsc(parentName(animal.father)), notEsc(stay.fromText)});
     if (animal.art == NotInDlg::Emergency)
         html += fillTemplate(tr("<tr><td><b>abgegeben:</b></td><td>%6</td></tr><tr><td><b>Abnehmer:</b></td><td>%7</td>"
@@ -333,7 +336,7 @@ void NotAffairsDlg::delEntry()
     if (answer != 0)
         return;
     const WriteCheck check;
-    ObjectDataStore::instance().delNottier(currentKey());
+    ObjectDataStore::instance().foreign().delNottier(currentKey());
     if (!check.ok())
         return; // told by the store; the animal stays listed
     m_model->removeRow(m_view->currentIndex().row());
@@ -359,7 +362,7 @@ void NotAffairsDlg::openLink(const QUrl &link)
     const QString target = link.toString();
     if (!target.startsWith(QLatin1String("HK:")))
         return; // the buyer directory belongs to the sales windows
-    HerkunftsDlg directory(this, ObjectDataStore::instance().getHerkunftName(target.mid(3)), QString());
+    HerkunftsDlg directory(this, ObjectDataStore::instance().addresses().getHerkunftName(target.mid(3)), QString());
     directory.exec();
 }
 

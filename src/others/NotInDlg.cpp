@@ -16,7 +16,9 @@
 #include "SettingIds.h"
 #include "StatusWindows.h"
 #include "StayPrice.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
+#include "StoreForeign.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -131,7 +133,7 @@ QWidget *NotInDlg::buildEmergency()
     m_buyer = new QComboBox(frame);
     m_buyer->setObjectName(QStringLiteral("buyer"));
     m_buyer->addItem(QString());
-    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
+    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().addresses().getAbnehmerNameIds();
     for (qsizetype i = 0; i < buyers.names.size(); ++i)
         m_buyer->addItem(buyers.names.at(i), buyers.ids.at(i));
     auto *newBuyer = new QToolButton(frame);
@@ -224,7 +226,7 @@ void NotInDlg::newNotAbnehmer()
     const QString designation = StatusWindows::newBuyer.open(this);
     if (designation.isEmpty())
         return;
-    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().getAbnehmerNameIds();
+    const NAMEIDLISTEN_ buyers = ObjectDataStore::instance().addresses().getAbnehmerNameIds();
     const qsizetype at = buyers.names.indexOf(designation);
     m_buyer->addItem(designation, at >= 0 ? QVariant(buyers.ids.at(at)) : QVariant());
     m_buyer->setCurrentIndex(0);
@@ -247,9 +249,9 @@ void NotInDlg::loadAnimal(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     m_key = key.trimmed();
-    const FREMDTIER_ animal = store.getNottier(m_key);
-    const COLORDATA_ colour = store.getNottierColor(m_key);
-    const NOTTIERDATEN_ stay = store.getNottierDaten(m_key);
+    const FREMDTIER_ animal = store.foreign().getNottier(m_key);
+    const COLORDATA_ colour = store.foreign().getNottierColor(m_key);
+    const NOTTIERDATEN_ stay = store.foreign().getNottierDaten(m_key);
     m_colour = colour.toColor();
     m_name->setText(animal.name);
     m_clan->setText(animal.clanName);
@@ -338,17 +340,17 @@ void NotInDlg::ok_pressed()
     // The animal with its stay and colour is one change: a failed write (told
     // by the store) leaves every table as it was, and the dialog stays with the input.
     const QString key = saveAsOneChange(
-        m_key, [&] { return store.addNottier(animal); },
+        m_key, [&] { return store.foreign().addNottier(animal); },
         [&](const QString &id, bool isNew) {
             stay.id = id;
             colourRow.id = id;
             if (isNew) {
-                store.addNottierDaten(stay);
-                store.addNottierColor(id, colourRow);
+                store.foreign().addNottierDaten(stay);
+                store.foreign().addNottierColor(id, colourRow);
             } else {
-                store.modNottier(id, animal);
-                store.modNottierDaten(id, stay);
-                store.modNottierColor(id, colourRow);
+                store.foreign().modNottier(id, animal);
+                store.foreign().modNottierDaten(id, stay);
+                store.foreign().modNottierColor(id, colourRow);
             }
         });
     if (key.isEmpty())

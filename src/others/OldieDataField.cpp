@@ -8,6 +8,9 @@
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 
 #include <QUrl>
@@ -19,7 +22,7 @@ QString ownerName(const QString &originId)
 {
     if (originId.trimmed().isEmpty())
         return QString();
-    const HERKUNFT_ owner = ObjectDataStore::instance().getHerkunft(originId.trimmed());
+    const HERKUNFT_ owner = ObjectDataStore::instance().addresses().getHerkunft(originId.trimmed());
     const QString full = QStringList{owner.vorname, owner.nachname}.join(QLatin1Char(' ')).trimmed();
     return full.isEmpty() ? owner.bez : full;
 }
@@ -53,9 +56,9 @@ QString OldieDataField::cardText(const QString &key)
                   "</tr><tr><td><b>Auszeichnung:</b></td><td>---</td></tr></table></qt>");
     ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(key)) {
-        const FREMDTIER_ animal = store.getFremdtier(key);
-        const FREMDTIERDATEN_ dates = store.getFremdtierDaten(key);
-        const QString colour = store.getFremdtierColor(key).namesText;
+        const FREMDTIER_ animal = store.foreign().getFremdtier(key);
+        const FREMDTIERDATEN_ dates = store.foreign().getFremdtierDaten(key);
+        const QString colour = store.foreign().getFremdtierColor(key).namesText;
         const QStringList values{oldieEsc(animal.name),
                                  QUrl::fromLocalFile(AppPaths::instance().picturePath(dates.file)).toString(QUrl::FullyEncoded).toHtmlEscaped(),
                                  oldieEsc(animal.clanName),
@@ -79,14 +82,14 @@ QString OldieDataField::cardText(const QString &key)
             used.removeAt(1);
         return fillTemplate(head + picture + rest, used);
     }
-    const STAMMTIER_ animal = store.getStammtier(key);
+    const STAMMTIER_ animal = store.stock().getStammtier(key);
     return fillTemplate(
         tr("<qt><h3><center>Stammtier</center></h3><hr><table><tr><td><b>Name:</b></td><td>%1</td></tr><tr><td><b>"
            "Zuchtname:</b></td><td>%2</td></tr><tr><td><b>Züchter:</b></td><td>%3</td></tr><tr><td><b>Geschlecht:"
            "</b></td><td>%4</td></tr><tr><td><b>geboren:</b></td><td>%5</td></tr><tr><td><b>Farbe:</b></td><td>%6"
            "</td></tr><tr><td><b>Art:</b></td><td>%7</td></tr></table></qt>"),
-        {oldieEsc(animal.name), oldieEsc(store.getHerkunftClan(animal.herkunft)), oldieEsc(store.getHerkunftFullName(animal.herkunft)),
-         oldieEsc(animal.sex), oldieEsc(animal.birthText), oldieEsc(store.getStammColorNames(key)),
+        {oldieEsc(animal.name), oldieEsc(store.addresses().getHerkunftClan(animal.herkunft)), oldieEsc(store.addresses().getHerkunftFullName(animal.herkunft)),
+         oldieEsc(animal.sex), oldieEsc(animal.birthText), oldieEsc(store.stock().getStammColorNames(key)),
          oldieEsc(store.getSpeciesText(animal.species))});
 }
 

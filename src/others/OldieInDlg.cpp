@@ -8,6 +8,8 @@
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "STAMMEXTRA_.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -72,9 +74,9 @@ void OldieInDlg::loadAnimal(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     m_key = key.trimmed();
-    m_animal = store.getFremdtier(m_key);
-    m_colour = store.getFremdtierColor(m_key);
-    const FREMDTIERDATEN_ dates = store.getFremdtierDaten(m_key);
+    m_animal = store.foreign().getFremdtier(m_key);
+    m_colour = store.foreign().getFremdtierColor(m_key);
+    const FREMDTIERDATEN_ dates = store.foreign().getFremdtierDaten(m_key);
     m_name->setText(m_animal.name);
     m_clan->setText(m_animal.clanName);
     m_birth->setDateText(m_animal.birthText);
@@ -125,22 +127,22 @@ void OldieInDlg::ok_pressed()
     // write (told by the store) leaves every table as it was, and the dialog
     // stays with the input.
     const QString key = saveAsOneChange(
-        m_key, [&] { return store.addFremdtier(animal); },
+        m_key, [&] { return store.foreign().addFremdtier(animal); },
         [&](const QString &id, bool isNew) {
             animal.id = id;
             dates.id = id;
             if (isNew) {
-                store.addFremdtierDaten(dates);
-                store.addFremdtierColor(id, colour);
+                store.foreign().addFremdtierDaten(dates);
+                store.foreign().addFremdtierColor(id, colour);
             } else {
-                store.modFremdtier(id, animal);
-                store.modFremdtierDaten(id, dates);
-                store.modFremdtierColor(id, colour);
+                store.foreign().modFremdtier(id, animal);
+                store.foreign().modFremdtierDaten(id, dates);
+                store.foreign().modFremdtierColor(id, colour);
             }
             STAMMEXTRA_ extra;
             extra.id = id;
             extra.skin = m_colour.skin;
-            store.modStammExtra(extra);
+            store.stock().modStammExtra(extra);
         });
     if (key.isEmpty())
         return;
@@ -152,7 +154,7 @@ void OldieInDlg::ok_pressed()
 
 bool OldieInDlg::editAnimal(QWidget *parent, const QString &key)
 {
-    const FREMDTIER_ animal = ObjectDataStore::instance().getFremdtier(key.trimmed());
+    const FREMDTIER_ animal = ObjectDataStore::instance().foreign().getFremdtier(key.trimmed());
     if (animal.id == QLatin1String("nf"))
         return false;
     OldieInDlg entry(parent, animal.sex.startsWith(tr("w")) ? 1 : 0, QString());

@@ -5,6 +5,9 @@
 #include "ListTextKey.h"
 #include "NAMEIDLISTEN_.h"
 #include "ObjectDataStore.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 
 #include <QComboBox>
@@ -66,14 +69,14 @@ void ParentChoice::fill(Kind kind)
     m_box->addItem(QString(), QStringLiteral("n"));
     ObjectDataStore &store = ObjectDataStore::instance();
     if (kind == Stock) {
-        const NAMEIDLISTEN_ stock = store.getStammNameIds(m_female);
+        const NAMEIDLISTEN_ stock = store.stock().getStammNameIds(m_female);
         for (qsizetype i = 0; i < stock.names.size(); ++i)
             m_box->addItem(stock.names.at(i), stock.ids.at(i));
         return;
     }
     const QStringList texts = kind == Foreign
-                                  ? (m_female ? store.getFremdtierWeibchenTexts() : store.getFremdtierMaennchenTexts())
-                                  : (m_female ? store.getNottierWeibchenTexts() : store.getNottierMaennchenTexts());
+                                  ? (m_female ? store.foreign().getFremdtierWeibchenTexts() : store.foreign().getFremdtierMaennchenTexts())
+                                  : (m_female ? store.foreign().getNottierWeibchenTexts() : store.foreign().getNottierMaennchenTexts());
     for (const QString &text : texts)
         m_box->addItem(text, keyOfListText(text));
 }
@@ -92,16 +95,16 @@ QString ParentChoice::entryText(const QString &key)
     ObjectDataStore &store = ObjectDataStore::instance();
     switch (kindOfKey(key)) {
     case Foreign:
-        return store.getFremdtierListText(key);
+        return store.foreign().getFremdtierListText(key);
     case Guest: {
-        const FREMDTIER_ animal = store.getNottier(key);
+        const FREMDTIER_ animal = store.foreign().getNottier(key);
         return animal.id == QLatin1String("nf") ? QString()
                                                 : fillTemplate(QStringLiteral("%1, *%2* - %3"), {animal.name, animal.clanName, key});
     }
     case Stock:
         break;
     }
-    return store.getTierName(key);
+    return store.animals().getTierName(key);
 }
 
 void ParentChoice::setKey(const QString &key)

@@ -4,6 +4,8 @@
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -30,7 +32,7 @@ AhnenSelectWidget::AhnenSelectWidget(QWidget *parent, bool female, bool stock)
     if (stock)
         m_choice->addItems(female ? store.weibchenList() : store.maennchenList());
     else
-        m_choice->addItems(female ? store.getFremdtierWeibchenTexts() : store.getFremdtierMaennchenTexts());
+        m_choice->addItems(female ? store.foreign().getFremdtierWeibchenTexts() : store.foreign().getFremdtierMaennchenTexts());
     row->addWidget(m_choice, 1);
     if (!stock) {
         m_newFremd = new QPushButton(this);
@@ -51,7 +53,7 @@ QString AhnenSelectWidget::selectedId() const
 {
     const QString text = m_choice->currentText();
     if (m_stock)
-        return text.isEmpty() ? QString() : ObjectDataStore::instance().getStammIdByName(text);
+        return text.isEmpty() ? QString() : ObjectDataStore::instance().stock().getStammIdByName(text);
     const qsizetype dash = text.lastIndexOf(QLatin1String("- "));
     if (dash < 0)
         return QString();
@@ -71,8 +73,8 @@ void AhnenSelectWidget::setNewFremd()
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     m_choice->clear();
-    m_choice->addItems(m_female ? store.getFremdtierWeibchenTexts() : store.getFremdtierMaennchenTexts());
-    const QString text = store.getFremdtierListText(key);
+    m_choice->addItems(m_female ? store.foreign().getFremdtierWeibchenTexts() : store.foreign().getFremdtierMaennchenTexts());
+    const QString text = store.foreign().getFremdtierListText(key);
     selectOrAddText(m_choice, text);
 }
 

@@ -1,6 +1,7 @@
 #include "AncestryCheck.h"
 
 #include "ObjectDataStore.h"
+#include "StoreAnimals.h"
 
 #include <QSet>
 #include <QStringList>
@@ -17,7 +18,7 @@ bool AncestryCheck::isSelfOrDescendant(const QString &candidate, const QString &
     while (!pending.isEmpty() && seen.size() < MaxVisited) {
         const QString key = pending.takeLast();
         const QStringList parents =
-            store.getTierElternText(key).split(QStringLiteral("\u00a7\u00a7"), Qt::SkipEmptyParts);
+            store.animals().getTierElternText(key).split(QStringLiteral("\u00a7\u00a7"), Qt::SkipEmptyParts);
         for (const QString &parent : parents) {
             if (parent == child)
                 return true;

@@ -14,6 +14,12 @@
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "TemplateText.h"
 #include "TitleDesign.h"
@@ -131,22 +137,22 @@ void BaumWidget::setAnimal(const QString &id)
         m_animalId.clear();
         m_youngId = id;
         m_litterId = AnimalKey::litterOf(id);
-        const WURF_ litter = store.getWurf(m_litterId);
-        const JUNGTIER_ young = store.getJungtier(id);
-        const COLORDATA_ colour = store.getJungtierColor(id);
+        const WURF_ litter = store.litters().getWurf(m_litterId);
+        const JUNGTIER_ young = store.litters().getJungtier(id);
+        const COLORDATA_ colour = store.litters().getJungtierColor(id);
         m_litterMother = litter.mother;
         m_litterFather = litter.father;
         const QString mother = unknown(litter.mother) ? QStringLiteral("n") : litter.mother;
         const QString father = unknown(litter.father) ? QStringLiteral("n") : litter.father;
         // The young's parents row follows its litter; it is written only when
         // it is missing or names other parents.
-        const ELTERN_ stored = store.getEltern(id);
+        const ELTERN_ stored = store.pedigree().getEltern(id);
         const bool current = !stored.mother.isNull() && stored.mother == mother && stored.father == father;
         if (current)
             m_parents = std::make_unique<ParentsRecord>(mother, father);
         else
             m_parents = std::make_unique<ParentsRecord>(mother, father, id);
-        m_baseLines = boxLines(young.name, store.getHerkunftByName(MyBreeding), young.birth, young.colorAdd,
+        m_baseLines = boxLines(young.name, store.addresses().getHerkunftByName(MyBreeding), young.birth, young.colorAdd,
                                colour.namesText);
     } else {
         m_isYoung = false;
@@ -158,13 +164,13 @@ void BaumWidget::setAnimal(const QString &id)
         else
             m_parents->reload(id);
         if (AnimalKey::isForeign(id)) {
-            const FREMDTIER_ animal = store.getFremdtier(id);
-            m_baseLines = boxLines(animal.name, store.getHerkunft(animal.clan), animal.birth, animal.color,
-                                   store.getFremdtierColor(id).namesText);
+            const FREMDTIER_ animal = store.foreign().getFremdtier(id);
+            m_baseLines = boxLines(animal.name, store.addresses().getHerkunft(animal.clan), animal.birth, animal.color,
+                                   store.foreign().getFremdtierColor(id).namesText);
         } else {
-            const STAMMTIER_ animal = store.getStammtier(id);
-            m_baseLines = boxLines(animal.name, store.getHerkunft(animal.herkunft), animal.birth, animal.code,
-                                   store.getStammColor(id, false).namesText);
+            const STAMMTIER_ animal = store.stock().getStammtier(id);
+            m_baseLines = boxLines(animal.name, store.addresses().getHerkunft(animal.herkunft), animal.birth, animal.code,
+                                   store.stock().getStammColor(id, false).namesText);
         }
     }
     m_depth = countGenerations();
@@ -176,8 +182,8 @@ QStringList BaumWidget::nextGeneration(const QStringList &ids) const
     ObjectDataStore &store = ObjectDataStore::instance();
     QStringList next;
     for (const QString &id : ids)
-        if (store.isValidTierId(id))
-            next += store.getTierElternText(id).split(QStringLiteral("§§"), Qt::SkipEmptyParts);
+        if (store.animals().isValidTierId(id))
+            next += store.animals().getTierElternText(id).split(QStringLiteral("§§"), Qt::SkipEmptyParts);
     return next;
 }
 
@@ -185,7 +191,7 @@ int BaumWidget::countGenerations() const
 {
     int depth = 1;
     QStringList list = m_isYoung ? QStringList{m_litterMother, m_litterFather}
-                                 : ObjectDataStore::instance().getTierElternText(m_animalId).split(QStringLiteral("§§"),
+                                 : ObjectDataStore::instance().animals().getTierElternText(m_animalId).split(QStringLiteral("§§"),
                                                                                                   Qt::SkipEmptyParts);
     while (!list.isEmpty() && depth < 6) {
         const QStringList next = nextGeneration(list);
@@ -282,11 +288,11 @@ void BaumWidget::placeAncestor(QPainter &painter, int generation, const QPoint &
     QString mother, father;
     ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(id)) {
-        const FREMDTIER_ animal = store.getFremdtier(id);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(id);
         mother = animal.mother;
         father = animal.father;
     } else {
-        const ELTERN_ parents = store.getEltern(id);
+        const ELTERN_ parents = store.pedigree().getEltern(id);
         mother = parents.mother;
         father = parents.father;
     }
@@ -306,22 +312,22 @@ bool BaumWidget::drawAhnenBox(QPainter &painter, const QRect &rect, const QStrin
     QStringList lines;
     QString sex;
     if (AnimalKey::isForeign(id)) {
-        const FREMDTIER_ animal = store.getFremdtier(id);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(id);
         if (animal.id == QLatin1String("nf") && !m_unknownHidden) {
             drawUnknownBox(painter, rect);
             return false;
         }
-        lines = boxLines(animal.name, store.getHerkunft(animal.clan), animal.birth, animal.color,
-                         store.getFremdtierColor(id).namesText);
+        lines = boxLines(animal.name, store.addresses().getHerkunft(animal.clan), animal.birth, animal.color,
+                         store.foreign().getFremdtierColor(id).namesText);
         sex = animal.sex;
     } else {
-        const STAMMTIER_ animal = store.getStammtier(id);
+        const STAMMTIER_ animal = store.stock().getStammtier(id);
         if (animal.id == QLatin1String("nf") && !m_unknownHidden) {
             drawUnknownBox(painter, rect);
             return false;
         }
-        lines = boxLines(animal.name, store.getHerkunft(animal.herkunft), animal.birth, animal.code,
-                         store.getStammColor(id, false).namesText);
+        lines = boxLines(animal.name, store.addresses().getHerkunft(animal.herkunft), animal.birth, animal.code,
+                         store.stock().getStammColor(id, false).namesText);
         sex = animal.sex;
     }
     const bool male = !sex.isEmpty() && sex.at(0) == tr("m").at(0);
@@ -413,7 +419,7 @@ void BaumWidget::drawBreederBlock(QPainter &painter)
     QList<int> switches = design.intList(21);
     while (switches.size() < 6)
         switches.append(0); // a shorter list leaves the missing lines out
-    const HERKUNFT_ own = ObjectDataStore::instance().getHerkunftByName(MyBreeding);
+    const HERKUNFT_ own = ObjectDataStore::instance().addresses().getHerkunftByName(MyBreeding);
     const QString fields[] = {own.nachname, own.strasse, own.plz, own.mail, own.http, own.telp};
     const QFontMetrics metrics(style.font);
     int width = 180;

@@ -11,6 +11,7 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreStock.h"
 #include "ThemeIcon.h"
 
 #include <QAction>
@@ -184,7 +185,7 @@ void BloodWidget::raiseTheWidget(QListWidgetItem *item)
     switch (row) {
     case Siblings: loadGeschwister(); break;
     case HalfSiblings: loadHalbgeschwister(); break;
-    case Young: loadJunge(ObjectDataStore::instance().getCurrentStammtier().id, 0); break;
+    case Young: loadJunge(ObjectDataStore::instance().stock().getCurrentStammtier().id, 0); break;
     case Grandchildren: loadEnkel(); break;
     case GreatGrandchildren: loadUrenkel(); break;
     case AllDescendants: loadAlleHierarchie(); break;

@@ -12,7 +12,12 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StammField.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
 #include "StoreParentSource.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
@@ -35,7 +40,7 @@ const QColor headerBackground(220, 220, 220);
 // The mother and father of the parents text; an unknown parent is empty.
 std::pair<QString, QString> parentsOf(const QString &id)
 {
-    const QStringList parts = ObjectDataStore::instance().getTierElternText(id).split(QStringLiteral("§§"));
+    const QStringList parts = ObjectDataStore::instance().animals().getTierElternText(id).split(QStringLiteral("§§"));
     QString mother = parts.value(0).trimmed();
     QString father = parts.value(1).trimmed();
     if (mother == QLatin1String("n"))
@@ -48,7 +53,7 @@ std::pair<QString, QString> parentsOf(const QString &id)
 ABSTAMMUNG_ descentOf(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    return AnimalKey::isForeign(id) ? store.getFremdtierAbstammungRecord(id) : store.getStammAbstammungRecord(id);
+    return AnimalKey::isForeign(id) ? store.foreign().getFremdtierAbstammungRecord(id) : store.stock().getStammAbstammungRecord(id);
 }
 
 } // namespace
@@ -56,8 +61,8 @@ ABSTAMMUNG_ descentOf(const QString &id)
 void BloodWidget::walkLitters(const QString &parent, bool female, const LitterVisit &visit)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    for (const QString &id : store.getWurfIds(parent, !female)) {
-        const WURF_ litter = store.getWurf(id.trimmed());
+    for (const QString &id : store.litters().getWurfIds(parent, !female)) {
+        const WURF_ litter = store.litters().getWurf(id.trimmed());
         const QString date = litter.julianDay ? QDate::fromJulianDay(litter.julianDay).toString(QStringLiteral("dd.MM.yyyy"))
                                               : QString();
         visit(id.trimmed(), date, litter.mother.trimmed(), litter.father.trimmed());
@@ -67,14 +72,14 @@ void BloodWidget::walkLitters(const QString &parent, bool female, const LitterVi
 QStringList BloodWidget::youngOf(const QString &litter)
 {
     QStringList ids;
-    for (const QString &id : ObjectDataStore::instance().getJungtierIds(litter))
+    for (const QString &id : ObjectDataStore::instance().litters().getJungtierIds(litter))
         ids.append(id.trimmed());
     return ids;
 }
 
 BloodWidget::Row BloodWidget::youngRow(const QString &term, const QString &tid, const QString &date)
 {
-    const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(tid);
+    const JUNGTIER_ young = ObjectDataStore::instance().litters().getJungtier(tid);
     Row row;
     for (const QString &text : {term, young.name.trimmed(), young.sex.trimmed(), date, young.colorNames,
                                 young.abnehmer, tid, young.sid.trimmed(), QString()})
@@ -118,7 +123,7 @@ void BloodWidget::colourRow(const Row &row, const QString &sex, bool secondLevel
 void BloodWidget::loadJunge(const QString &id, int generation)
 {
     const WaitCursor busy;
-    const bool female = SexWords::isFemale(ObjectDataStore::instance().getStammField(id, StammField::Sex));
+    const bool female = SexWords::isFemale(ObjectDataStore::instance().stock().getStammField(id, StammField::Sex));
     walkLitters(id, female, [&](const QString &litter, const QString &date, const QString &, const QString &) {
         for (const QString &tid : youngOf(litter)) {
             if (m_listedYoung.contains(tid))
@@ -137,10 +142,10 @@ QStringList BloodWidget::stammKinderIds(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QStringList ids;
-    const bool female = SexWords::isFemale(store.getStammField(id, StammField::Sex));
+    const bool female = SexWords::isFemale(store.stock().getStammField(id, StammField::Sex));
     walkLitters(id, female, [&](const QString &litter, const QString &, const QString &, const QString &) {
         for (const QString &tid : youngOf(litter)) {
-            const QString sid = store.getJungtier(tid).sid.trimmed();
+            const QString sid = store.litters().getJungtier(tid).sid.trimmed();
             if (!sid.isEmpty() && !ids.contains(sid))
                 ids.append(sid);
         }
@@ -151,7 +156,7 @@ QStringList BloodWidget::stammKinderIds(const QString &id)
 void BloodWidget::loadEnkel()
 {
     const WaitCursor busy;
-    for (const QString &child : stammKinderIds(ObjectDataStore::instance().getCurrentStammtier().id))
+    for (const QString &child : stammKinderIds(ObjectDataStore::instance().stock().getCurrentStammtier().id))
         loadJunge(child, 1);
     appendTotal(m_model->rowCount());
 }
@@ -159,7 +164,7 @@ void BloodWidget::loadEnkel()
 void BloodWidget::loadUrenkel()
 {
     const WaitCursor busy;
-    for (const QString &child : stammKinderIds(ObjectDataStore::instance().getCurrentStammtier().id)) {
+    for (const QString &child : stammKinderIds(ObjectDataStore::instance().stock().getCurrentStammtier().id)) {
         for (const QString &grandchild : stammKinderIds(child))
             loadJunge(grandchild, 2);
     }
@@ -169,7 +174,7 @@ void BloodWidget::loadUrenkel()
 void BloodWidget::loadAlleHierarchie()
 {
     const WaitCursor busy;
-    const STAMMTIER_ &current = ObjectDataStore::instance().getCurrentStammtier();
+    const STAMMTIER_ &current = ObjectDataStore::instance().stock().getCurrentStammtier();
     int count = 0;
     int duplicates = 0;
     // Appends the young of one level under the parent row (the top level when
@@ -221,7 +226,7 @@ void BloodWidget::loadGeschwister()
 {
     const WaitCursor busy;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString own = store.getCurrentStammtier().id;
+    const QString own = store.stock().getCurrentStammtier().id;
     const auto parents = parentsOf(own);
     const QString mother = parents.first;
     const QString father = parents.second;
@@ -237,7 +242,7 @@ void BloodWidget::loadGeschwister()
         if (pid != father)
             return;
         for (const QString &tid : youngOf(litter)) {
-            const JUNGTIER_ young = store.getJungtier(tid);
+            const JUNGTIER_ young = store.litters().getJungtier(tid);
             const QString sid = young.sid.trimmed();
             if (!sid.isEmpty() && sid == own)
                 continue;
@@ -248,16 +253,16 @@ void BloodWidget::loadGeschwister()
                 fromLitters.append(sid);
         }
     });
-    for (const QString &id : store.getMutterKinderIds(mother, father, own)) {
+    for (const QString &id : store.pedigree().getMutterKinderIds(mother, father, own)) {
         if (fromLitters.contains(id.trimmed()))
             continue;
-        const ABSTAMMUNG_ record = store.getStammAbstammungRecord(id.trimmed());
+        const ABSTAMMUNG_ record = store.stock().getStammAbstammungRecord(id.trimmed());
         const Row row = descentRow(term(record.sex), record);
         colourRow(row, record.sex);
         m_model->appendRow(row);
     }
-    for (const QString &id : store.getFremdtierMutterKinderIds(mother, father)) {
-        const ABSTAMMUNG_ record = store.getFremdtierAbstammungRecord(id.trimmed());
+    for (const QString &id : store.pedigree().getFremdtierMutterKinderIds(mother, father)) {
+        const ABSTAMMUNG_ record = store.foreign().getFremdtierAbstammungRecord(id.trimmed());
         const Row row = descentRow(term(record.sex), record);
         colourRow(row, record.sex);
         m_model->appendRow(row);
@@ -269,7 +274,7 @@ void BloodWidget::loadHalbgeschwister()
 {
     const WaitCursor busy;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString own = store.getCurrentStammtier().id;
+    const QString own = store.stock().getCurrentStammtier().id;
     const auto parents = parentsOf(own);
     const QString mother = parents.first;
     const QString father = parents.second;
@@ -311,7 +316,7 @@ void BloodWidget::loadHalbgeschwister()
                     });
     }
     const auto addLinked = [&](QStandardItem *under, const QString &parent, bool isMother, const QString &partner) {
-        for (const QString &id : store.getVaterKinderIds(parent, isMother, partner)) {
+        for (const QString &id : store.pedigree().getVaterKinderIds(parent, isMother, partner)) {
             if (id.trimmed() == own)
                 continue;
             const ABSTAMMUNG_ record = descentOf(id.trimmed());
@@ -361,7 +366,7 @@ void BloodWidget::addAhnen(bool hierarchy)
     const WaitCursor busy;
     StoreParentSource source;
     AncestorWalk walk(source);
-    const QList<AncestorWalk::Step> steps = walk.walk(ObjectDataStore::instance().getCurrentStammtier().id);
+    const QList<AncestorWalk::Step> steps = walk.walk(ObjectDataStore::instance().stock().getCurrentStammtier().id);
     // A closed line names the same animals again and again: each is read once.
     QHash<QString, ABSTAMMUNG_> records;
     QList<QStandardItem *> items;

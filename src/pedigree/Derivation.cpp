@@ -11,6 +11,7 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StoreStock.h"
 #include "ThemeIcon.h"
 #include "TreeOptDlg.h"
 
@@ -154,7 +155,7 @@ QList<QAction *> Derivation::zoomActions() const { return m_zoomGroup->actions()
 
 QString Derivation::currentId()
 {
-    return ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+    return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed();
 }
 
 void Derivation::setChartBackground(const QColor &colour)
@@ -284,7 +285,7 @@ void Derivation::popAtOVTPoint(const QPoint &point)
 
 void Derivation::openPrintPreview()
 {
-    const QString id = ObjectDataStore::instance().getCurrentStammtier().id;
+    const QString id = ObjectDataStore::instance().stock().getCurrentStammtier().id;
     if (id.isEmpty())
         return;
     PreBaumWidget preview(this, id);

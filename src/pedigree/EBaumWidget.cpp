@@ -4,6 +4,7 @@
 #include "CutText.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
+#include "StorePedigree.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -88,12 +89,12 @@ void EBaumWidget::setPair(const QString &motherId, const QString &fatherId)
     QSet<QString> path;
     if (!unknownParent(motherId)) {
         loadAhnen(motherId, m_motherBudget, path);
-        m_boxen[motherId] = store.getAhnenBox(motherId);
+        m_boxen[motherId] = store.pedigree().getAhnenBox(motherId);
     }
     path.clear();
     if (!unknownParent(fatherId)) {
         loadAhnen(fatherId, m_fatherBudget, path);
-        m_boxen[fatherId] = store.getAhnenBox(fatherId);
+        m_boxen[fatherId] = store.pedigree().getAhnenBox(fatherId);
     }
     update();
 }
@@ -105,7 +106,7 @@ void EBaumWidget::loadAhnen(const QString &id, int &budget, QSet<QString> &path)
     if (budget < 0 || path.contains(id))
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const AHNENBOX_ parents = store.getAhnenElternPair(id);
+    const AHNENBOX_ parents = store.pedigree().getAhnenElternPair(id);
     m_eltern[id] = parents;
     --budget;
     path.insert(id);
@@ -113,7 +114,7 @@ void EBaumWidget::loadAhnen(const QString &id, int &budget, QSet<QString> &path)
         if (unknownParent(parent))
             continue;
         loadAhnen(parent, budget, path);
-        m_boxen[parent] = store.getAhnenBox(parent);
+        m_boxen[parent] = store.pedigree().getAhnenBox(parent);
     }
     path.remove(id);
 }

@@ -13,7 +13,12 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "SexWords.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
 #include "StoreParentSource.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WaitCursor.h"
 
 #include <QDir>
@@ -41,22 +46,22 @@ Animal readAnimal(const QString &id)
         return animal;
     ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(id)) {
-        const FREMDTIER_ foreign = store.getFremdtier(id);
+        const FREMDTIER_ foreign = store.foreign().getFremdtier(id);
         if (foreign.id == QLatin1String("nf"))
             return animal;
         animal.known = true;
         animal.sex = foreign.sex;
         animal.lines = {foreign.name, foreign.clanName, formatPedigreeDate(foreign.birth),
-                        store.getFremdtierColor(id).namesText, foreign.breederName};
+                        store.foreign().getFremdtierColor(id).namesText, foreign.breederName};
         return animal;
     }
-    const STAMMTIER_ stock = store.getStammtier(id);
+    const STAMMTIER_ stock = store.stock().getStammtier(id);
     if (stock.id == QLatin1String("nf"))
         return animal;
-    const HERKUNFT_ origin = store.getHerkunft(stock.herkunft);
+    const HERKUNFT_ origin = store.addresses().getHerkunft(stock.herkunft);
     animal.known = true;
     animal.sex = stock.sex;
-    animal.lines = {stock.name, origin.clan, formatPedigreeDate(stock.birth), store.getStammColor(id, false).namesText,
+    animal.lines = {stock.name, origin.clan, formatPedigreeDate(stock.birth), store.stock().getStammColor(id, false).namesText,
                     origin.displayName};
     return animal;
 }
@@ -161,7 +166,7 @@ void Genicus::paintScreen(QPainter &painter)
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(design ? settings.readColor(SettingId::Btext) : QColor(Qt::black));
-    const QString name = ObjectDataStore::instance().getCurrentStammtier().name;
+    const QString name = ObjectDataStore::instance().stock().getCurrentStammtier().name;
     painter.drawText(QRect(10, 223, 200, 20), Qt::AlignCenter, cutText(name, QFontMetrics(bold), 160));
 
     drawFork(painter, rectRightCenter(nameBox), 10, 108, 20);
@@ -384,11 +389,11 @@ bool Genicus::saveJungImage(const QString &youngId)
 {
     WaitCursor busy;
     if (!m_parents) {
-        const QStringList litter = ObjectDataStore::instance().getJungtierEltern(youngId);
+        const QStringList litter = ObjectDataStore::instance().litters().getJungtierEltern(youngId);
         const QString mother = litter.value(0).trimmed();
         const QString father = litter.value(1).trimmed();
         const auto stored = [](const QString &parent) { return parent.isEmpty() ? QStringLiteral("n") : parent; };
-        const ELTERN_ row = ObjectDataStore::instance().getEltern(youngId);
+        const ELTERN_ row = ObjectDataStore::instance().pedigree().getEltern(youngId);
         // Opening a sheet writes nothing that is already there; a young no
         // litter knows gets no row at all.
         const bool missing = row.id == ObjectDataStore::tr("Nix");

@@ -9,6 +9,9 @@
 #include "ObjectDataStore.h"
 #include "PaintedSheet.h"
 #include "PrintedReport.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -134,14 +137,14 @@ QStringList HTMLBaumWidget::parentsOfAll(const QStringList &ids)
     ObjectDataStore &store = ObjectDataStore::instance();
     QStringList parents;
     for (const QString &id : ids)
-        if (store.isValidTierId(id))
-            parents += splitParents(store.getTierElternText(id), Qt::SkipEmptyParts);
+        if (store.animals().isValidTierId(id))
+            parents += splitParents(store.animals().getTierElternText(id), Qt::SkipEmptyParts);
     return parents;
 }
 
 int HTMLBaumWidget::generationDepth(const QString &id)
 {
-    QStringList list = splitParents(ObjectDataStore::instance().getTierElternText(id), Qt::SkipEmptyParts);
+    QStringList list = splitParents(ObjectDataStore::instance().animals().getTierElternText(id), Qt::SkipEmptyParts);
     int depth = 2;
     while (!list.isEmpty() && depth < 12) {
         list = parentsOfAll(list);
@@ -201,7 +204,7 @@ QString HTMLBaumWidget::cellRecord(const QString &id, int column, QString *mothe
     ObjectDataStore &store = ObjectDataStore::instance();
     ABSTAMMUNG_ record;
     if (htmlTreeKnown(id))
-        record = AnimalKey::isForeign(id) ? store.getFremdtierAbstammungRecord(id) : store.getStammAbstammungRecord(id);
+        record = AnimalKey::isForeign(id) ? store.foreign().getFremdtierAbstammungRecord(id) : store.stock().getStammAbstammungRecord(id);
     const bool overviewShown = m_overviewButton->isChecked();
     const QString marker = !overviewShown && column + 2 <= m_generations && (htmlTreeKnown(record.father) || htmlTreeKnown(record.mother))
                                ? QStringLiteral("<b>>>></b>")
@@ -241,7 +244,7 @@ void HTMLBaumWidget::fill(int column, int fromRow, int toRow, const QColor &colo
 
 void HTMLBaumWidget::place()
 {
-    const QStringList parents = splitParents(ObjectDataStore::instance().getTierElternText(m_animalId), Qt::KeepEmptyParts);
+    const QStringList parents = splitParents(ObjectDataStore::instance().animals().getTierElternText(m_animalId), Qt::KeepEmptyParts);
     const QString mother = parents.value(0);
     const QString father = parents.value(1);
     const int g = m_generations;

@@ -12,6 +12,9 @@
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
 #include "PureInzCalc.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
@@ -158,8 +161,8 @@ MainInzuchtDlg::MainInzuchtDlg(QWidget *parent)
 
     m_viewList->setCurrentRow(0);
     m_stack->setCurrentIndex(0);
-    m_femaleId = store.getStammIdByName(m_femaleBox->currentText());
-    m_maleId = store.getStammIdByName(m_maleBox->currentText());
+    m_femaleId = store.stock().getStammIdByName(m_femaleBox->currentText());
+    m_maleId = store.stock().getStammIdByName(m_maleBox->currentText());
     loadPair();
 
     connect(m_maleBox, &QComboBox::textActivated, this, &MainInzuchtDlg::loadPair);
@@ -188,7 +191,7 @@ QString MainInzuchtDlg::idOfEntry(const QComboBox *box, bool stock, const QStrin
 {
     const QString text = box->currentText();
     if (stock)
-        return ObjectDataStore::instance().getStammIdByName(text);
+        return ObjectDataStore::instance().stock().getStammIdByName(text);
     const qsizetype at = text.lastIndexOf(QLatin1String("- "));
     if (at < 0)
         return previous;
@@ -202,7 +205,7 @@ void MainInzuchtDlg::loadPair(const QString &)
     if (m_femaleBox->currentText().isEmpty() || m_maleBox->currentText().isEmpty())
         return;
     if (m_mode == 0 || m_mode == 1) {
-        const QString parents = ObjectDataStore::instance().getTierElternText(m_mode == 0 ? m_maleId : m_femaleId);
+        const QString parents = ObjectDataStore::instance().animals().getTierElternText(m_mode == 0 ? m_maleId : m_femaleId);
         const qsizetype at = parents.indexOf(QStringLiteral("§§"));
         m_femaleId = at < 0 ? QString() : parents.left(at);
         m_maleId = at < 0 ? QString() : parents.mid(at + 2);
@@ -220,7 +223,7 @@ void MainInzuchtDlg::toggleList(bool male)
     ObjectDataStore &store = ObjectDataStore::instance();
     box->clear();
     if (stock) {
-        box->addItems(male ? store.getFremdtierMaennchenTexts() : store.getFremdtierWeibchenTexts());
+        box->addItems(male ? store.foreign().getFremdtierMaennchenTexts() : store.foreign().getFremdtierWeibchenTexts());
         button->setIcon(ListKindIcon::foreign());
     } else {
         box->addItems(male ? store.zuchtMaennchenList() : store.zuchtWeibchenList());
@@ -270,7 +273,7 @@ void MainInzuchtDlg::calculatePair(const QString &femaleId, const QString &maleI
     } else {
         ObjectDataStore &store = ObjectDataStore::instance();
         m_fullHeading = fillTemplate(tr("Berechnung für die Nachkommen von %1 und %2 - (%3)"),
-                                     {store.getTierName(maleId), store.getTierName(femaleId), depthText()});
+                                     {store.animals().getTierName(maleId), store.animals().getTierName(femaleId), depthText()});
     }
     fitHeading();
 

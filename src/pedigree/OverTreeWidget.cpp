@@ -10,6 +10,9 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "SexWords.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "ToolTip.h"
 #include "WaitCursor.h"
 
@@ -71,7 +74,7 @@ QString OverTreeWidget::relationLabel(const QString &path)
 
 QString OverTreeWidget::currentAnimal()
 {
-    return ObjectDataStore::instance().getCurrentStammtier().id.trimmed();
+    return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed();
 }
 
 void OverTreeWidget::buildTree(const QString &id)
@@ -178,13 +181,13 @@ void OverTreeWidget::readBoxLooks()
         const QString &id = m_ids[i];
         BoxLook look;
         if (i == 0) {
-            look.name = store.getTierName(id).left(3);
+            look.name = store.animals().getTierName(id).left(3);
         } else if (AnimalKey::isForeign(id)) {
-            const FREMDTIER_ animal = store.getFremdtier(id);
+            const FREMDTIER_ animal = store.foreign().getFremdtier(id);
             look.name = animal.name.left(3);
             look.female = SexWords::isFemale(animal.sex);
         } else if (!id.isEmpty() && id != QLatin1String("n") && id != QLatin1String("no")) {
-            const STAMMTIER_ animal = store.getStammtier(id);
+            const STAMMTIER_ animal = store.stock().getStammtier(id);
             look.name = animal.name.left(3);
             look.female = SexWords::isFemale(animal.sex);
         }
@@ -200,7 +203,7 @@ void OverTreeWidget::placeMarkers()
         const QRect &r = m_lastRects[i];
         const QString &id = m_lastIds[i];
         const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
-        if (store.countTierEltern(id)) {
+        if (store.animals().countTierEltern(id)) {
             QRect t;
             if (m_view == Horizontal)
                 t = corners(x2 + 10, y1, 2 * x2 - x1 + 9, y2);

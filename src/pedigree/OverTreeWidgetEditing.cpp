@@ -12,6 +12,10 @@
 #include "OldieInDlg.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "ToolTip.h"
 
 #include <QAction>
@@ -50,7 +54,7 @@ void OverTreeWidget::buildTips()
     const QString unknown = tr("<qt><center><b>UNBEKANNT...</b><br>...klicken Sie bitte mit der Maus auf das weiße "
                                "Feld,<br>um einen Ahnen einzugeben!</center></qt>");
     m_tipRects.append(m_boxes.first());
-    m_tipTexts.append(store.getTierName(m_ids.first()));
+    m_tipTexts.append(store.animals().getTierName(m_ids.first()));
     for (qsizetype i = 1; i < m_boxes.size(); ++i) {
         const QString &id = m_ids[i];
         if (id == QLatin1String("no"))
@@ -58,11 +62,11 @@ void OverTreeWidget::buildTips()
         const QString label = relationLabel(m_paths.value(i));
         m_tipRects.append(m_boxes[i]);
         if (AnimalKey::isForeign(id))
-            m_tipTexts.append(store.getFremdtierHtml(id, label));
+            m_tipTexts.append(store.foreign().getFremdtierHtml(id, label));
         else if (id.isEmpty() || id == QLatin1String("n"))
             m_tipTexts.append(unknown);
         else
-            m_tipTexts.append(store.getStammHtml(id, label));
+            m_tipTexts.append(store.stock().getStammHtml(id, label));
     }
     const QString follow = tr("<qt><center><b>AST FOLGEN...</b><br>...klicken Sie bitte mit der Maus auf das "
                               "Dreieck,<br>um diesem Stammbaumast weiter zu folgen!</center></qt>");
@@ -264,14 +268,14 @@ bool OverTreeWidget::writeParent(const QString &parent)
     ObjectDataStore &store = ObjectDataStore::instance();
     const bool female = m_selectedPath.endsWith(QLatin1Char('m'));
     if (AnimalKey::isForeign(m_childId)) {
-        FREMDTIER_ animal = store.getFremdtier(m_childId);
+        FREMDTIER_ animal = store.foreign().getFremdtier(m_childId);
         (female ? animal.mother : animal.father) = parent;
-        return store.setFremdtierEltern(m_childId, animal);
+        return store.pedigree().setFremdtierEltern(m_childId, animal);
     }
-    ELTERN_ row = store.getEltern(m_childId);
+    ELTERN_ row = store.pedigree().getEltern(m_childId);
     (female ? row.mother : row.father) = parent;
     row.id = m_childId; // names the row, also where none exists yet
-    return store.modEltern(row);
+    return store.pedigree().modEltern(row);
 }
 
 void OverTreeWidget::rebuildCurrent()

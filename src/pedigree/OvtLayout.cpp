@@ -3,6 +3,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAnimals.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ const QString Filler = QStringLiteral("no");
 
 bool known(ObjectDataStore &store, const QString &id)
 {
-    return id != Placeholder && store.isValidTierId(id);
+    return id != Placeholder && store.animals().isValidTierId(id);
 }
 } // namespace
 
@@ -41,7 +42,7 @@ int OvtLayout::countGenerations(const QString &rootId)
     const auto parentsOf = [&store](const Entry &child) {
         QList<Entry> parents;
         const QStringList line = child.line + QStringList{child.id};
-        for (const QString &id : store.getTierElternText(child.id).split(Separator, Qt::SkipEmptyParts))
+        for (const QString &id : store.animals().getTierElternText(child.id).split(Separator, Qt::SkipEmptyParts))
             parents.append({id, line, line.contains(id)});
         return parents;
     };
@@ -50,7 +51,7 @@ int OvtLayout::countGenerations(const QString &rootId)
     while (!generation.isEmpty() && depth <= MaxDepth - 1) {
         QList<Entry> next;
         for (const Entry &entry : std::as_const(generation))
-            if (!entry.closed && store.isValidTierId(entry.id))
+            if (!entry.closed && store.animals().isValidTierId(entry.id))
                 next += parentsOf(entry);
         if (!next.isEmpty())
             ++depth;
@@ -170,7 +171,7 @@ void OvtLayout::walkGeneration(int k, int shown)
         if (children.closed[p] || !known(store, child))
             continue;
         line = nextLine(children.rects[p], k == 1);
-        const QStringList parents = store.getTierElternText(child).split(Separator);
+        const QStringList parents = store.animals().getTierElternText(child).split(Separator);
         for (int side = 0; side < 2; ++side) {
             const QString parent = parents.value(side);
             const int slot = 2 * children.slotNumbers[p] + side;

@@ -4,6 +4,11 @@
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
 #include "WURF_.h"
 
 namespace {
@@ -16,13 +21,13 @@ ParentSource::Parents StoreParentSource::parents(const QString &key)
     if (!isKnown(key))
         return found;
     if (AnimalKey::isForeign(key)) {
-        const FREMDTIER_ animal = store.getFremdtier(key);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(key);
         found = {animal.mother.trimmed(), animal.father.trimmed()};
     } else if (AnimalKey::isYoung(key)) {
-        const WURF_ litter = store.getWurf(AnimalKey::litterOf(key));
+        const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(key));
         found = {litter.mother.trimmed(), litter.father.trimmed()};
     } else {
-        const ELTERN_ row = store.getEltern(key);
+        const ELTERN_ row = store.pedigree().getEltern(key);
         found = {row.mother.trimmed(), row.father.trimmed()};
     }
     if (!isKnown(found.mother))
@@ -38,20 +43,20 @@ bool StoreParentSource::isKnown(const QString &key)
         return false;
     ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(key))
-        return store.hasFremdtierId(key);
-    return AnimalKey::isYoung(key) || store.hasTierId(key);
+        return store.foreign().hasFremdtierId(key);
+    return AnimalKey::isYoung(key) || store.info().hasTierId(key);
 }
 
 QString StoreParentSource::name(const QString &key)
 {
     if (key.isEmpty() || key == QLatin1String("n"))
         return QString();
-    return ObjectDataStore::instance().getTierNameMitJung(key);
+    return ObjectDataStore::instance().animals().getTierNameMitJung(key);
 }
 
 QString StoreParentSource::colorNames(const QString &key)
 {
     if (key.isEmpty() || key == QLatin1String("n"))
         return QString();
-    return ObjectDataStore::instance().getTierColorNames(key);
+    return ObjectDataStore::instance().animals().getTierColorNames(key);
 }

@@ -10,6 +10,10 @@
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 namespace {
 
@@ -28,9 +32,9 @@ AbListParser::AbListParser(int width, const SheetChoice &selection) : ReportShee
     store.openAbnehmerTables();
     if (isOne()) {
         // With no buyer to name, a blank key would gather every animal without one.
-        m_buyerId = store.getAbnehmerIdByName(m_selection.name).trimmed();
+        m_buyerId = store.addresses().getAbnehmerIdByName(m_selection.name).trimmed();
     } else {
-        for (const ADRESSE_ &buyer : store.getAbnehmerList())
+        for (const ADRESSE_ &buyer : store.addresses().getAbnehmerList())
             if (!buyer.bez.simplified().isEmpty())
                 m_buyers.append(buyer);
     }
@@ -46,7 +50,7 @@ QList<SheetChoice> AbListParser::choices()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openAbnehmerTables();
-    return SheetChoice::names(store.getAbnehmerNames());
+    return SheetChoice::names(store.addresses().getAbnehmerNames());
 }
 
 HtmlFragment AbListParser::head()
@@ -65,7 +69,7 @@ HtmlFragment AbListParser::head()
                            "border=0 width=100%><tr><td align=\"center\"><font size=+2>Abnehmer: %2</font></td></tr>"
                            "</table></td></tr>"))
                .fill({widthText(width()), m_selection.name})
-           + table + addressBlock(ObjectDataStore::instance().getAbnehmerByName(m_selection.name))
+           + table + addressBlock(ObjectDataStore::instance().addresses().getAbnehmerByName(m_selection.name))
            + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
 
@@ -114,8 +118,8 @@ HtmlFragment AbListParser::youngAnimals()
     ObjectDataStore &store = ObjectDataStore::instance();
     AlternatingRows rows = abListRows();
     HtmlFragment html;
-    for (const QString &id : store.getJungtierIdsByAbnehmer(m_buyerId)) {
-        const JUNGTIER_ young = store.getJungtier(id);
+    for (const QString &id : store.litters().getJungtierIdsByAbnehmer(m_buyerId)) {
+        const JUNGTIER_ young = store.litters().getJungtier(id);
         if (!young.sid.trimmed().isEmpty())
             continue; // taken into the stock: it is listed there
         if (html.isEmpty())
@@ -124,7 +128,7 @@ HtmlFragment AbListParser::youngAnimals()
                                    "Name</b></td><td><b>geboren</b></td><td><b>m/w</b></td><td><b>Abgabe am</b></td>"
                                    "<td><b>Farbschlag</b></td><td><b>Farberbformel</b></td></tr>"))
                        .fill();
-        const COLORDATA_ colour = store.getJungtierColor(id);
+        const COLORDATA_ colour = store.litters().getJungtierColor(id);
         const QString name = young.name.simplified();
         // Sex under "m/w", the hand-over day under "Abgabe am", as for the stock animals.
         html += rows.next({name.isEmpty() ? tr("Unbenannt") : name, young.birthText, young.sex, young.handOverText,
@@ -140,15 +144,15 @@ HtmlFragment AbListParser::stockAnimals()
     ObjectDataStore &store = ObjectDataStore::instance();
     AlternatingRows rows = abListRows();
     HtmlFragment html;
-    for (const ABGABE_ &handOver : store.getAbgabenOfAbnehmer(m_buyerId)) {
+    for (const ABGABE_ &handOver : store.sales().getAbgabenOfAbnehmer(m_buyerId)) {
         if (html.isEmpty())
             html = HtmlTemplate(tr("<tr><td><hr></tr></td><tr bgcolor=#FFE3D7><td><b>Abgegebene Stammtiere</b></tr>"
                                    "</td><tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr><td><b>"
                                    "Name</b></td><td><b>geboren</b></td><td><b>m/w</b></td><td><b>Abgabe am</b></td>"
                                    "<td><b>Farbschlag</b></td><td><b>Farberbformel</b></td></tr>"))
                        .fill();
-        const STAMMTIER_ animal = store.getStammtier(handOver.id);
-        const COLOR_ colour = store.getStammColor(handOver.id, true);
+        const STAMMTIER_ animal = store.stock().getStammtier(handOver.id);
+        const COLOR_ colour = store.stock().getStammColor(handOver.id, true);
         html += rows.next({animal.name, animal.birthText, animal.sex, handOver.dateText, colour.namesText,
                            colour.codesText});
     }

@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreLitters.h"
 #include "VerfuegbarJungtierRow.h"
 
 namespace {
@@ -67,7 +68,7 @@ HtmlFragment AbgabetierParser::section(int)
                               "<td bgcolor=#FFFFFF>%5</td><td bgcolor=#FFFFFF>%6</td><td bgcolor=#FFFFFF>%7</td><td "
                               "bgcolor=#FFFFFF>%8</td></tr>"));
     HtmlFragment rows;
-    for (const VerfuegbarJungtierRow &young : ObjectDataStore::instance().getVerfuegbareJungtierRows())
+    for (const VerfuegbarJungtierRow &young : ObjectDataStore::instance().litters().getVerfuegbareJungtierRows())
         rows += row.fill({dayText(young.birth), young.name, young.sex, young.colourNames, geneFormula(young),
                           daysAfter(young.birth, weaning), daysAfter(young.birth, handOver)});
     return rows;

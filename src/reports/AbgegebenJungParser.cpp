@@ -4,6 +4,8 @@
 #include "HtmlTemplate.h"
 #include "ListDocument.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
 #include "YoungByYearList.h"
 
 #include <QHash>
@@ -49,11 +51,11 @@ HtmlFragment AbgegebenJungParser::section(int)
     const auto buyerName = [&](const QString &key) {
         auto found = buyers.constFind(key);
         if (found == buyers.constEnd())
-            found = buyers.insert(key, key.isEmpty() ? QString() : store.getAbnehmerName(key).simplified());
+            found = buyers.insert(key, key.isEmpty() ? QString() : store.addresses().getAbnehmerName(key).simplified());
         return *found;
     };
     QList<JUNGTIER_> handedOver;
-    for (JUNGTIER_ &young : store.getJungtierRows()) {
+    for (JUNGTIER_ &young : store.litters().getJungtierRows()) {
         young.abnehmer = buyerName(young.abnehmer);
         if (!young.handOverText.isEmpty() || !young.abnehmer.isEmpty())
             handedOver.append(young);
@@ -69,7 +71,7 @@ HtmlFragment AbgegebenJungParser::section(int)
             continue;
         list.addGroup(YoungByYearList::label(it.key(), none));
         for (const JUNGTIER_ &young : it.value())
-            list.addRow({young.birthText, young.name, young.sex, store.getJungtierColor(young.tid).namesText,
+            list.addRow({young.birthText, young.name, young.sex, store.litters().getJungtierColor(young.tid).namesText,
                          young.ex3, young.handOverText, young.abnehmer});
     }
     return list.takeBody();

@@ -4,6 +4,7 @@
 #include "AddressListBlock.h"
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 AdressListParser::AdressListParser(int width) : ReportSheet(width)
 {
@@ -35,7 +36,7 @@ HtmlFragment AdressListParser::section(int)
         "</td></tr><tr bgcolor=#FFFFFF><td><b>Name:</b></td><td>%3 %4</td><td><b>Tel.dienstl.:</b></td><td>%5</td>"
         "</tr><tr bgcolor=#FFFFFF><td><b>Strasse:</b></td><td>%6</td><td><b>Fax:</b></td><td>%7</td></tr>"));
     HtmlFragment html;
-    for (const ADRESSE_ &address : store.getExtraAdresseList())
+    for (const ADRESSE_ &address : store.addresses().getExtraAdresseList())
         html += head.fill({address.bez.simplified(), address.anrede.simplified(), address.telp.simplified(),
                            address.vorname.simplified(), address.nachname.simplified(), address.teld.simplified(),
                            address.strasse.simplified(), address.fax.simplified()})

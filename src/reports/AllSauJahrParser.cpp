@@ -6,6 +6,9 @@
 #include "LitterYears.h"
 #include "ObjectDataStore.h"
 #include "SheetChoice.h"
+#include "StoreAnimals.h"
+#include "StoreExport.h"
+#include "StoreLitters.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 
@@ -36,7 +39,7 @@ HtmlFragment AllSauJahrParser::head()
 
 HtmlFragment AllSauJahrParser::section(int)
 {
-    const QMap<int, QList<WURF_>> years = LitterYears::byYear(ObjectDataStore::instance().getWurfRows());
+    const QMap<int, QList<WURF_>> years = LitterYears::byYear(ObjectDataStore::instance().litters().getWurfRows());
     if (m_year >= 0)
         return yearSection(m_year, years.value(m_year));
     HtmlFragment html = HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill();
@@ -62,12 +65,12 @@ HtmlFragment AllSauJahrParser::yearSection(int year, const QList<WURF_> &litters
     QMap<QString, HtmlFragment> rows;
     LitterYearStats stats;
     for (const WURF_ &litter : litters) {
-        const QList<int> counts = store.getWurfCounts(litter.id);
+        const QList<int> counts = store.litters().getWurfCounts(litter.id);
         stats.addLitter(counts);
         const QString day = litter.julianDay == 0 ? QString() : userDateText(QDate::fromJulianDay(litter.julianDay));
         rows.insert(LitterYears::dayKey(litter) + litter.id.trimmed(),
-                    row.fill({day, counts.value(0), store.getWurfTextRaw(litter.id).bez.trimmed(),
-                              store.getTierName(litter.father)}));
+                    row.fill({day, counts.value(0), store.exports().getWurfTextRaw(litter.id).bez.trimmed(),
+                              store.animals().getTierName(litter.father)}));
     }
     HtmlFragment html = rule.fill();
     if (!rows.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
 #include "SexWords.h"
+#include "StoreCages.h"
 
 BeckenParser::BeckenParser(const SheetChoice &selection, int width)
     : ReportSheet(width), m_all(selection.scope != SheetChoice::Scope::One)
@@ -12,11 +13,11 @@ BeckenParser::BeckenParser(const SheetChoice &selection, int width)
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openBeckenTables();
     if (m_all) {
-        m_cageIds = store.getBeckenIds();
+        m_cageIds = store.cages().getBeckenIds();
     } else {
         // A designation no cage has any more names no cage: a blank key would
         // gather every stock animal without one.
-        const QString id = store.getBeckenIdByName(selection.name).trimmed();
+        const QString id = store.cages().getBeckenIdByName(selection.name).trimmed();
         if (!id.isEmpty())
             m_cageIds.append(id);
     }
@@ -32,7 +33,7 @@ QList<SheetChoice> BeckenParser::choices()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openBeckenTables();
-    return SheetChoice::names(store.getBeckenNames());
+    return SheetChoice::names(store.cages().getBeckenNames());
 }
 
 HtmlFragment BeckenParser::head()
@@ -51,7 +52,7 @@ HtmlFragment BeckenParser::head()
 HtmlFragment BeckenParser::section(int index)
 {
     const QString &id = m_cageIds.at(index);
-    const BECKEN_ cage = ObjectDataStore::instance().getBecken(id);
+    const BECKEN_ cage = ObjectDataStore::instance().cages().getBecken(id);
     return HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr bgcolor=#EFEFEF><td "
                            "colspan=4 align=\"center\"><font size=+1><b>%1</b></td></font></tr><tr><td><b>Größe</b>"
                            "</td><td><b>Streumenge</b></td><td><b>letzte Reinigung</b></td><td><b>Reinigungszyklus"
@@ -71,16 +72,16 @@ HtmlFragment BeckenParser::occupants(const QString &cageId)
     const HtmlTemplate ownCage(tr("<tr bgcolor=#F8FBCA><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"));
     HtmlFragment rows;
     int count = 0;
-    for (const BECKENTIER_ &animal : store.getBeckenStammtiere(cageId, true)) {
+    for (const BECKENTIER_ &animal : store.cages().getBeckenStammtiere(cageId, true)) {
         ++count;
         rows += stock.fill({count % 2 == 1 ? QStringLiteral("#F0F0FF") : QStringLiteral("#FFFFFF"), tr("Stamm:"),
                             animal.name, animal.sex, animal.colour, animal.born});
         if (!SexWords::isFemale(animal.sex.simplified()))
             continue;
-        for (const BECKENTIER_ &young : store.getMutterJungtiere(animal.id))
+        for (const BECKENTIER_ &young : store.cages().getMutterJungtiere(animal.id))
             rows += withMother.fill({tr("Jungtier:"), young.name, young.sex, young.colour, young.born});
     }
-    for (const BECKENTIER_ &young : store.getBeckenJungtiere(cageId))
+    for (const BECKENTIER_ &young : store.cages().getBeckenJungtiere(cageId))
         rows += ownCage.fill({tr("Jungtier:"), young.name, young.sex, young.colour, young.born});
     if (rows.isEmpty())
         return rows;

@@ -7,10 +7,11 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SexWords.h"
+#include "StoreStock.h"
 
 DataPageParser::DataPageParser(const QString &animalId, int width) : ReportSheet(width)
 {
-    m_animal = ObjectDataStore::instance().getStammtier(animalId);
+    m_animal = ObjectDataStore::instance().stock().getStammtier(animalId);
     m_found = !animalId.trimmed().isEmpty() && m_animal.id != QLatin1String("nf");
     if (!m_found) {
         m_animal = STAMMTIER_();

@@ -8,6 +8,8 @@
 #include "STAMMTIER_.h"
 #include "SalesListRows.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "YoungByYearList.h"
 
@@ -43,7 +45,7 @@ HtmlFragment EinkaufsParser::section(int)
     SalesListRows rows(ProgramSettings::instance().readInt(SettingId::Enum) != 0, tr("Herkunft/Züchter"),
                        tr("erhalten am"), tr("Geschl."));
     HtmlFragment html = rows.opening();
-    const QString own = store.getHerkunftIdByName(MyBreeding).simplified();
+    const QString own = store.addresses().getHerkunftIdByName(MyBreeding).simplified();
     const QString none = tr("keine Angabe");
     const auto groupLabel = [&](int year) { return year < 1000 ? none : QString::number(year); };
     const auto sumLabel = [](int year) { return year < 100 ? QStringLiteral("---") : QString::number(year); };
@@ -53,7 +55,7 @@ HtmlFragment EinkaufsParser::section(int)
     // A year heading stands only over rows: it is written with the first row it heads.
     bool headed = false;
     int group = 0; // the year of the heading, when headed
-    for (const HERKUNFTTIER_ &bought : store.getHerkunftTierRows()) {
+    for (const HERKUNFTTIER_ &bought : store.addresses().getHerkunftTierRows()) {
         const QString origin = bought.id.simplified();
         if (!own.isEmpty() && origin == own)
             continue;
@@ -81,13 +83,13 @@ HtmlFragment EinkaufsParser::section(int)
         total += price;
         auto name = origins.constFind(origin);
         if (name == origins.constEnd())
-            name = origins.insert(origin, store.getHerkunftFullName(origin));
-        const STAMMTIER_ animal = store.getStammtier(bought.tid);
+            name = origins.insert(origin, store.addresses().getHerkunftFullName(origin));
+        const STAMMTIER_ animal = store.stock().getStammtier(bought.tid);
         const bool known = animal.id != QLatin1String("nf");
         html += rows.dataRow(*name, DatePicture::format(DatePicture::fromDate(bought.gotDate), QStringLiteral("DD.MM.CCYY")),
                              price, known ? animal.name : QString(), known ? animal.sex : QString(),
                              known ? animal.birthText : QString(),
-                             known ? store.getStammColorNames(bought.tid) : QString());
+                             known ? store.stock().getStammColorNames(bought.tid) : QString());
     }
     if (headed && sum > 0 && sum != total)
         html += rows.sumRow(sumLabel(group), sum, false);

@@ -6,6 +6,9 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAnimals.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 #include "ZUCHTPAAR_.h"
 
 #include <QMap>
@@ -45,8 +48,8 @@ HtmlFragment GeburtsListParser::section(int)
         qint64 overdue = 0;
     };
     QMap<QString, Expected> expected;
-    for (const QString &id : store.getZuchtWeibchenIds()) {
-        const ZUCHTPAAR_ pair = store.getLatestZuchtpaar(id);
+    for (const QString &id : store.stock().getZuchtWeibchenIds()) {
+        const ZUCHTPAAR_ pair = store.breeding().getLatestZuchtpaar(id);
         if (pair.id.trimmed().isEmpty() || !pair.wurf.trimmed().isEmpty())
             continue;
         const QDate base = pair.mated.isValid() ? pair.mated : pair.together;
@@ -73,8 +76,8 @@ HtmlFragment GeburtsListParser::section(int)
     for (const Expected &e : std::as_const(expected)) {
         // Values go in the order of the markers: %1 to %6, then the cell's colour %7.
         html += (row++ % 2 == 0 ? tinted : plain)
-                    .fill({store.getTierName(e.pair.female), e.pair.togetherText, e.pair.matedText,
-                           userDateText(e.day), int(e.overdue), store.getTierName(e.pair.male),
+                    .fill({store.animals().getTierName(e.pair.female), e.pair.togetherText, e.pair.matedText,
+                           userDateText(e.day), int(e.overdue), store.animals().getTierName(e.pair.male),
                            e.overdue > 0 ? highlight : HtmlFragment()});
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();

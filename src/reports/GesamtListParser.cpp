@@ -8,6 +8,9 @@
 #include "SheetChoice.h"
 #include "StammListRow.h"
 #include "StockListCells.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include <QHash>
 
@@ -68,7 +71,7 @@ HtmlFragment GesamtListParser::section(int)
                                        : QStringList{name, sex, born, colour, status});
         return (tinted ? blue : white).fill({number, name, sex, born, colour, status});
     };
-    for (const StammListRow &animal : store.getStammListRows()) {
+    for (const StammListRow &animal : store.stock().getStammListRows()) {
         if (animal.status != 2 && animal.status != 3 && animal.status != 4)
             html += row(animal.name, animal.sex, StockListCells::birthText(animal), animal.colourNames,
                         StockListCells::statusText(animal.status));
@@ -76,19 +79,19 @@ HtmlFragment GesamtListParser::section(int)
     // Young still here: not in the stock, with no buyer that exists, no hand-over, no death.
     QHash<QString, bool> knownBuyers;
     const QString youngStatus = tr("Jungtier");
-    for (const JUNGTIER_ &young : store.getJungtierRows()) {
+    for (const JUNGTIER_ &young : store.litters().getJungtierRows()) {
         if (!young.sid.simplified().isEmpty() || !young.handOverText.isEmpty() ||
             !young.cause.simplified().isEmpty() || !young.deathText.isEmpty())
             continue;
         if (!young.abnehmer.isEmpty()) {
             auto known = knownBuyers.constFind(young.abnehmer);
             if (known == knownBuyers.constEnd())
-                known = knownBuyers.insert(young.abnehmer, !store.getAbnehmerName(young.abnehmer).isEmpty());
+                known = knownBuyers.insert(young.abnehmer, !store.addresses().getAbnehmerName(young.abnehmer).isEmpty());
             if (*known)
                 continue;
         }
         html += row(young.name.simplified(), young.sex.simplified(), young.birthText,
-                    store.getJungtierColor(young.tid).namesText, youngStatus);
+                    store.litters().getJungtierColor(young.tid).namesText, youngStatus);
     }
     return html;
 }

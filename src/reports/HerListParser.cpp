@@ -9,6 +9,9 @@
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 
 namespace {
@@ -26,7 +29,7 @@ HerListParser::HerListParser(int width, const SheetChoice &selection) : ReportSh
     store.openHerkunftTables();
     // With no origin to name, a blank key would gather every animal without one.
     if (m_selection.scope == SheetChoice::Scope::One)
-        m_originId = store.getHerkunftIdByName(m_selection.name).trimmed();
+        m_originId = store.addresses().getHerkunftIdByName(m_selection.name).trimmed();
     build();
 }
 
@@ -39,7 +42,7 @@ QList<SheetChoice> HerListParser::choices()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openHerkunftTables();
-    QStringList names = store.getHerkunftNames();
+    QStringList names = store.addresses().getHerkunftNames();
     names.removeAll(MyBreeding);
     return SheetChoice::names(names);
 }
@@ -76,9 +79,9 @@ HtmlFragment HerListParser::addresses()
     ObjectDataStore &store = ObjectDataStore::instance();
     HtmlFragment html;
     if (m_selection.scope == SheetChoice::Scope::One) {
-        html += addressBlock(store.getHerkunftByName(m_selection.name));
+        html += addressBlock(store.addresses().getHerkunftByName(m_selection.name));
     } else {
-        for (const HERKUNFT_ &origin : store.getHerkunftList())
+        for (const HERKUNFT_ &origin : store.addresses().getHerkunftList())
             if (origin.bez.simplified() != MyBreeding)
                 html += addressBlock(origin);
     }
@@ -105,7 +108,7 @@ HtmlFragment HerListParser::receivedAnimals()
     if (m_originId.isEmpty())
         return {};
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList ids = store.getStammIdsByHerkunft(m_originId);
+    const QStringList ids = store.stock().getStammIdsByHerkunft(m_originId);
     if (ids.isEmpty())
         return {};
     HtmlFragment html = HtmlTemplate(tr("<tr><td><hr><td></tr>")).fill()
@@ -120,8 +123,8 @@ HtmlFragment HerListParser::receivedAnimals()
                          tr("<tr><td bgcolor=white>%0</td><td bgcolor=white>%1</td><td bgcolor=white>%2</td><td "
                             "bgcolor=white>%3</td></tr>"));
     for (const QString &id : ids) {
-        const STAMMTIER_ animal = store.getStammtier(id);
-        const HERKUNFTTIER_ bought = store.getHerkunftTier(id);
+        const STAMMTIER_ animal = store.stock().getStammtier(id);
+        const HERKUNFTTIER_ bought = store.addresses().getHerkunftTier(id);
         html += rows.next({animal.name, animal.birthText, bought.got, bought.bem});
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
@@ -137,8 +140,8 @@ HtmlFragment HerListParser::foreignBredAnimals()
                          tr("<tr><td bgcolor=white>%0</td><td bgcolor=white>%1</td><td bgcolor=white>%2</td><td "
                             "bgcolor=white>%3</td><td bgcolor=white>%4</td><td bgcolor=white>%5</td></tr>"));
     HtmlFragment html;
-    for (const QString &key : store.getFremdtierIdsByHerkunft(m_originId)) {
-        const FREMDTIER_ animal = store.getFremdtier(key);
+    for (const QString &key : store.foreign().getFremdtierIdsByHerkunft(m_originId)) {
+        const FREMDTIER_ animal = store.foreign().getFremdtier(key);
         const bool owner = animal.code.trimmed() == m_originId;
         const bool breeder = animal.clan.trimmed() == m_originId;
         if (!owner && !breeder)
@@ -150,7 +153,7 @@ HtmlFragment HerListParser::foreignBredAnimals()
                                      "Datenbank:</b></td></tr>"))
                          .fill();
         const QString role = owner && breeder ? tr("Besitzer/Züchter") : owner ? tr("Besitzer") : tr("Züchter");
-        const COLOR_ colour = store.getFremdtierColor(key);
+        const COLOR_ colour = store.foreign().getFremdtierColor(key);
         html += rows.next({animal.name.simplified(), animal.sex.simplified(), herListBirthText(animal.birthText),
                            colour.rasse, colour.farbe, role});
     }

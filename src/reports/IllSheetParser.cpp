@@ -8,6 +8,9 @@
 #include "MEDIKATION_.h"
 #include "ObjectDataStore.h"
 #include "StammField.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 
 IllSheetParser::IllSheetParser(int width, const QString &animalId) : ReportSheet(width), m_animalId(animalId)
 {
@@ -16,7 +19,7 @@ IllSheetParser::IllSheetParser(int width, const QString &animalId) : ReportSheet
 
 HtmlFragment IllSheetParser::head()
 {
-    const QString name = ObjectDataStore::instance().getStammField(m_animalId, StammField::Name).simplified();
+    const QString name = ObjectDataStore::instance().stock().getStammField(m_animalId, StammField::Name).simplified();
     return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Krankenakte</title>"
                            "</head><body><table bgcolor=#FFFFFF width=%1><tr><td><table bgcolor=#FFFFFF border=0 "
                            "width=100% align=\"center\"><tr bgcolor=#EEEEEE><td><font size=+3>Krankenakte von %2</td>"
@@ -46,12 +49,12 @@ HtmlFragment IllSheetParser::section(int)
     store.openKrankheitTables();
     ListDocument list = listDocument();
     const QDate today = Clock::today();
-    for (const KRANKHEIT_ &illness : store.getKrankheitenOfTier(m_animalId)) {
+    for (const KRANKHEIT_ &illness : store.husbandry().getKrankheitenOfTier(m_animalId)) {
         QString date = userDateText(illness.date);
-        const int days = store.getMedikation(illness.id).dauer;
+        const int days = store.husbandry().getMedikation(illness.id).dauer;
         if (days >= 1 && illness.date.isValid() && illness.date.addDays(days) > today)
             date += QStringLiteral("-\n") + userDateText(illness.date.addDays(days));
-        list.addRow({date.trimmed(), illness.bem.trimmed(), store.getArztName(illness.azid).trimmed(),
+        list.addRow({date.trimmed(), illness.bem.trimmed(), store.addresses().getArztName(illness.azid).trimmed(),
                      illness.med.trimmed()});
     }
     return list.takeBody();

@@ -4,6 +4,8 @@
 #include "HtmlTemplate.h"
 #include "MEDIKATION_.h"
 #include "ObjectDataStore.h"
+#include "StoreAnimals.h"
+#include "StoreHusbandry.h"
 
 #include <QLocale>
 
@@ -64,12 +66,12 @@ HtmlFragment MedParser::section(int)
                                    "align=\"center\" %5>%6</td></tr>"));
     HtmlFragment html;
     int counter = 0;
-    for (const MEDIKATION_ &treatment : store.getLaufendeMedikationen(m_today)) {
+    for (const MEDIKATION_ &treatment : store.husbandry().getLaufendeMedikationen(m_today)) {
         const bool odd = counter % 2 == 1;
         const qint64 remaining = std::max<qint64>(1, m_today.daysTo(treatment.end));
         const QString dose = treatment.dos.section(QStringLiteral("§§"), 0, 0) + QStringLiteral("; ")
                              + treatment.dos.section(QStringLiteral("§§"), 1, 1);
-        html += start.fill({odd ? QStringLiteral("bgcolor=#FAFBCA") : QString(), store.getTierName(treatment.tid),
+        html += start.fill({odd ? QStringLiteral("bgcolor=#FAFBCA") : QString(), store.animals().getTierName(treatment.tid),
                             treatment.arzn.trimmed(), dose});
         QList<QString> cells;
         for (int k = 0; k < 7; ++k) {

@@ -6,6 +6,10 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StoreAnimals.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TemplateText.h"
 
 #include <algorithm>
@@ -50,17 +54,17 @@ HtmlFragment NDListParser::section(int)
     const int pause = ProgramSettings::instance().readInt(SettingId::ModNd);
     const bool withYoung = ProgramSettings::instance().readInt(SettingId::Jushow) != 0;
     QList<Entry> entries;
-    for (const QString &id : store.getZuchtWeibchenIds()) {
-        const QDate last = store.getLastWurfDate(id);
+    for (const QString &id : store.stock().getZuchtWeibchenIds()) {
+        const QDate last = store.litters().getLastWurfDate(id);
         if (last.year() == NoLitterYear) {
             Entry entry;
             if (withYoung && youngFemaleEntry(id, entry))
                 entries.append(entry);
             continue;
         }
-        if (store.hasOpenZuchtpaar(id, last))
+        if (store.breeding().hasOpenZuchtpaar(id, last))
             continue;
-        entries.append({last.addDays(pause), store.getTierName(id), ndListDay(last), pause});
+        entries.append({last.addDays(pause), store.animals().getTierName(id), ndListDay(last), pause});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return std::tie(a.day, a.name, a.shownDate) < std::tie(b.day, b.name, b.shownDate);
@@ -91,7 +95,7 @@ HtmlFragment NDListParser::closing()
 // Listed from the day after her first mating age for as long as setting 103 says.
 bool NDListParser::youngFemaleEntry(const QString &id, Entry &entry) const
 {
-    const STAMMTIER_ female = ObjectDataStore::instance().getStammtier(id);
+    const STAMMTIER_ female = ObjectDataStore::instance().stock().getStammtier(id);
     if (!female.birth.isValid())
         return false;
     const ProgramSettings &settings = ProgramSettings::instance();

@@ -8,6 +8,8 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAnimals.h"
+#include "StoreLitters.h"
 #include "WURF_.h"
 
 namespace {
@@ -28,8 +30,8 @@ QString partnerName(const WURF_ &litter, bool female)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (!female)
-        return store.getTierNameMitJung(litter.mother);
-    const QString name = store.getTierNameMitJung(litter.father);
+        return store.animals().getTierNameMitJung(litter.mother);
+    const QString name = store.animals().getTierNameMitJung(litter.father);
     return name.isEmpty() ? litter.father.simplified() : name;
 }
 
@@ -41,12 +43,12 @@ HtmlFragment ParentLitterRows::rows(const QString &animalId, bool female, const 
     const bool withAge = ProgramSettings::instance().readInt(SettingId::Wurfsalter) != 0;
     HtmlFragment html;
     bool first = true;
-    for (const QString &id : store.getWurfIds(animalId, !female)) {
+    for (const QString &id : store.litters().getWurfIds(animalId, !female)) {
         html += HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill();
         if (first)
             html += female ? headings.mother : headings.father;
         first = false;
-        html += litter(store.getWurf(id), female, withAge);
+        html += litter(store.litters().getWurf(id), female, withAge);
     }
     return html;
 }
@@ -67,7 +69,7 @@ HtmlFragment ParentLitterRows::litter(const WURF_ &litter, bool female, bool wit
 HtmlFragment ParentLitterRows::young(const WURF_ &litter, bool withAge)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList keys = store.getJungtierIds(litter.id);
+    const QStringList keys = store.litters().getJungtierIds(litter.id);
     if (keys.isEmpty())
         return HtmlTemplate(tr("<tr bgcolor=#e2eaff><td bgcolor=#ffffff align=\"right\"><i>0.</i></td><td align=\""
                                "left\" colspan=9 >keine Jungtiere erfasst</td></tr>\n"))
@@ -82,7 +84,7 @@ HtmlFragment ParentLitterRows::young(const WURF_ &litter, bool withAge)
     HtmlFragment html;
     int number = 0;
     for (const QString &key : keys) {
-        const JUNGTIER_ young = store.getJungtier(key);
+        const JUNGTIER_ young = store.litters().getJungtier(key);
         QString death = presentDate(young.death);
         if (!death.isEmpty() && withAge)
             death += ageText(DatePicture::fromDate(born), DatePicture::fromDate(young.death));

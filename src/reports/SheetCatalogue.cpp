@@ -15,6 +15,9 @@
 #include "ObjectDataStore.h"
 #include "StammSexListParser.h"
 #include "StammSexStatusListParser.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 #include "TodJungParser.h"
 #include "TrophyParser.h"
 #include "VerkaufsParser.h"
@@ -38,7 +41,7 @@ using S = SheetEntry::Selection;
 // The years of the litters, ascending.
 QList<SheetChoice> litterYearChoices()
 {
-    QList<int> years = ObjectDataStore::instance().getWurfJahre(QString());
+    QList<int> years = ObjectDataStore::instance().litters().getWurfJahre(QString());
     std::sort(years.begin(), years.end());
     return SheetChoice::years(years);
 }
@@ -47,14 +50,14 @@ QList<SheetChoice> litterYearChoices()
 // undated ones, which the combo's last entry takes.
 QList<SheetChoice> handOverYearChoices()
 {
-    return SheetChoice::years(ObjectDataStore::instance().getJungtierAbgabeJahre());
+    return SheetChoice::years(ObjectDataStore::instance().litters().getJungtierAbgabeJahre());
 }
 
 // The years of death of the stock animals a deceased list shows: the male
 // lists take every animal that is not female, castrates included.
 QList<SheetChoice> stockDeathYears(int filter)
 {
-    QList<int> years = ObjectDataStore::instance().getTodYears(filter);
+    QList<int> years = ObjectDataStore::instance().sales().getTodYears(filter);
     years.removeAll(0);
     return SheetChoice::years(years);
 }
@@ -76,17 +79,17 @@ QList<SheetChoice> deathYearChoices()
 
 QList<SheetChoice> saleYearChoices()
 {
-    return SheetChoice::years(ObjectDataStore::instance().getAbgabeYears());
+    return SheetChoice::years(ObjectDataStore::instance().sales().getAbgabeYears());
 }
 
 QList<SheetChoice> purchaseYearChoices()
 {
-    return SheetChoice::years(ObjectDataStore::instance().getHerkunftTierYears());
+    return SheetChoice::years(ObjectDataStore::instance().addresses().getHerkunftTierYears());
 }
 
 QList<SheetChoice> youngDeathYearChoices()
 {
-    return SheetChoice::years(ObjectDataStore::instance().getJungtierTodJahre());
+    return SheetChoice::years(ObjectDataStore::instance().litters().getJungtierTodJahre());
 }
 
 #define TEXT(text) QT_TRANSLATE_NOOP("OverOPW", text)

@@ -6,6 +6,7 @@
 #include "SettingIds.h"
 #include "StammListRow.h"
 #include "StockListCells.h"
+#include "StoreStock.h"
 
 StammSexListParser::StammSexListParser(int width, bool female) : ReportSheet(width), m_female(female)
 {
@@ -58,7 +59,7 @@ HtmlFragment StammSexListParser::section(int)
 {
     StockListCells cells(ProgramSettings::instance().readInt(SettingId::LiNum) != 0);
     HtmlFragment html = columnHeader(cells);
-    for (const StammListRow &animal : ObjectDataStore::instance().getStammListRows()) {
+    for (const StammListRow &animal : ObjectDataStore::instance().stock().getStammListRows()) {
         if (StockListCells::isFemale(animal.sex) == m_female)
             html += row(cells, animal);
     }

@@ -8,6 +8,8 @@
 #include "StammListRow.h"
 #include "StammSexListParser.h"
 #include "StockListCells.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "YoungByYearList.h"
 
@@ -49,7 +51,7 @@ HtmlFragment StammSexStatusListParser::section(int)
     if (m_kind == Deceased)
         return deceased(cells);
     HtmlFragment html = StammSexListParser::columnHeader(cells);
-    for (const StammListRow &animal : ObjectDataStore::instance().getStammListRows()) {
+    for (const StammListRow &animal : ObjectDataStore::instance().stock().getStammListRows()) {
         const bool kept = m_kind == CurrentStock ? animal.status == 0 || animal.status == 1 : animal.status == m_kind;
         if (kept && sexMatches(animal))
             html += StammSexListParser::row(cells, animal);
@@ -72,10 +74,10 @@ HtmlFragment StammSexStatusListParser::deceased(StockListCells &cells)
         TOD_ death;
     };
     QMap<int, QList<Death>> years;
-    for (const StammListRow &animal : store.getStammListRows()) {
+    for (const StammListRow &animal : store.stock().getStammListRows()) {
         if ((animal.status != 3 && animal.status != 4) || !sexMatches(animal))
             continue;
-        const TOD_ death = store.getTod(animal.id);
+        const TOD_ death = store.sales().getTod(animal.id);
         const QDate day = parseDate(death.dateText);
         years[day.isValid() ? day.year() : 0].append({animal, death});
     }

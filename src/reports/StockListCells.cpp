@@ -4,6 +4,7 @@
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
 #include "StammListRow.h"
+#include "StoreAddresses.h"
 #include "StringTables.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ QString StockListCells::origin(const QString &key)
 {
     auto found = m_origins.constFind(key);
     if (found == m_origins.constEnd()) {
-        const QString name = key.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().getHerkunftName(key);
+        const QString name = key.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().addresses().getHerkunftName(key);
         found = m_origins.insert(key, name.isNull() ? QStringLiteral("") : name.simplified());
     }
     return *found;

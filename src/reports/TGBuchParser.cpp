@@ -3,6 +3,7 @@
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 TGBuchParser::TGBuchParser(int width, const QString &rows) : ReportSheet(width), m_rows(HtmlFragment::diaryRows(rows))
 {
@@ -11,7 +12,7 @@ TGBuchParser::TGBuchParser(int width, const QString &rows) : ReportSheet(width),
 
 HtmlFragment TGBuchParser::head()
 {
-    const QString name = ObjectDataStore::instance().getCurrentStammtier().name.trimmed();
+    const QString name = ObjectDataStore::instance().stock().getCurrentStammtier().name.trimmed();
     return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Tagebuch</title>"
                            "</head><body><table width=%1 border=0 bgcolor=#FFFFFF><tr><td><table bgcolor=#E2E2E2 "
                            "border=0 width=100%><tr><td align=\"center\"><font size=+2>Tagebuch für %2</font></td>"

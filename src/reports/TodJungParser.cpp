@@ -8,6 +8,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreLitters.h"
 #include "YoungByYearList.h"
 
 TodJungParser::TodJungParser(int width, const QString &year)
@@ -48,7 +49,7 @@ HtmlFragment TodJungParser::section(int)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     QList<JUNGTIER_> died;
-    for (const JUNGTIER_ &young : store.getJungtierRows()) {
+    for (const JUNGTIER_ &young : store.litters().getJungtierRows()) {
         if (young.death.isValid() || !young.cause.simplified().isEmpty())
             died.append(young);
     }
@@ -63,7 +64,7 @@ HtmlFragment TodJungParser::section(int)
             QString death = young.deathText;
             if (m_withAge && young.death.isValid())
                 death += ageText(DatePicture::fromDate(young.birth), DatePicture::fromDate(young.death));
-            list.addRow({young.birthText, young.name, young.sex, store.getJungtierColor(young.tid).namesText, death,
+            list.addRow({young.birthText, young.name, young.sex, store.litters().getJungtierColor(young.tid).namesText, death,
                          young.cause});
         }
     }

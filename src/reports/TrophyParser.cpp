@@ -4,6 +4,8 @@
 #include "DatePicture.h"
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
+#include "StoreAnimals.h"
+#include "StoreHusbandry.h"
 #include "TROPHY_.h"
 
 TrophyParser::TrophyParser(int width) : ReportSheet(width)
@@ -40,7 +42,7 @@ HtmlFragment TrophyParser::section(int)
                             "</td></tr>"));
     const QString picture = QStringLiteral("DD.MM.CCYY");
     HtmlFragment html;
-    for (const TROPHY_ &result : store.getTrophiesByDate()) {
+    for (const TROPHY_ &result : store.husbandry().getTrophiesByDate()) {
         // Rows of "abs" and an animal key hold the award text of the pedigree certificate.
         if (result.tid.startsWith(QLatin1String("abs")))
             continue;
@@ -52,7 +54,7 @@ HtmlFragment TrophyParser::section(int)
                                                   : QString();
         // An animal no table knows prints as its key, a foreign-bred one too.
         const QString animal = result.tid.trimmed();
-        const QString name = store.getTierName(animal);
+        const QString name = store.animals().getTierName(animal);
         html += rows.next({day.simplified(), name.isEmpty() ? animal : name,
                            placing.isEmpty() ? prize : placing + QLatin1Char(' ') + prize,
                            result.ausz.simplified(), result.verort.simplified()});

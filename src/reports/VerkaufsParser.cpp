@@ -10,6 +10,10 @@
 #include "STAMMTIER_.h"
 #include "SalesListRows.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "YoungByYearList.h"
 
 #include <QHash>
@@ -28,7 +32,7 @@ public:
         auto found = m_names.constFind(key);
         if (found == m_names.constEnd())
             found = m_names.insert(
-                key, key.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerName(key).simplified());
+                key, key.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().addresses().getAbnehmerName(key).simplified());
         return *found;
     }
 
@@ -87,7 +91,7 @@ HtmlFragment VerkaufsParser::youngPart()
     HtmlFragment html = rows.opening();
     VerkaufsBuyers buyers;
     QMap<int, QList<JUNGTIER_>> years;
-    for (JUNGTIER_ &young : store.getJungtierRows()) {
+    for (JUNGTIER_ &young : store.litters().getJungtierRows()) {
         young.abnehmer = buyers.name(young.abnehmer);
         if ((young.handOverText.isEmpty() && young.abnehmer.isEmpty()) || !young.sid.simplified().isEmpty())
             continue;
@@ -110,7 +114,7 @@ HtmlFragment VerkaufsParser::youngPart()
             const qint64 price = SalesListRows::cents(young.ex3);
             sum += price;
             html += rows.dataRow(young.abnehmer, young.handOverText, price, young.name, young.sex, young.birthText,
-                                 store.getJungtierColor(young.tid).namesText);
+                                 store.litters().getJungtierColor(young.tid).namesText);
         }
         total += sum;
         if (m_year == -1 && sum > 0)
@@ -136,11 +140,11 @@ HtmlFragment VerkaufsParser::stockPart()
     qint64 total = 0;
     qint64 sum = 0;
     std::optional<int> group;
-    for (const ABGABE_ &handOver : store.getAllAbgaben()) {
+    for (const ABGABE_ &handOver : store.sales().getAllAbgaben()) {
         const int year = handOver.date.isValid() ? handOver.date.year() : 0;
         if ((m_year > 1 && year != m_year) || (m_year == 0 && year > 10))
             continue;
-        const STAMMTIER_ animal = store.getStammtier(handOver.id);
+        const STAMMTIER_ animal = store.stock().getStammtier(handOver.id);
         if (animal.status.trimmed() != QLatin1String("2") && animal.status.trimmed() != QLatin1String("4"))
             continue;
         if (m_groups && group != year) {
@@ -156,7 +160,7 @@ HtmlFragment VerkaufsParser::stockPart()
         html += rows.dataRow(buyers.name(handOver.buyer),
                              DatePicture::format(DatePicture::fromDate(handOver.date), QStringLiteral("DD.MM.CCYY")),
                              price, animal.name, animal.sex, animal.birthText,
-                             store.getStammColorNames(handOver.id));
+                             store.stock().getStammColorNames(handOver.id));
     }
     if (group && sum > 0 && sum != total)
         html += rows.sumRow(QString::number(*group), sum, false);

@@ -7,6 +7,10 @@
 #include "ParentLitterRows.h"
 #include "SexWords.h"
 #include "StammField.h"
+#include "StoreBreeding.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "VERPAARUNG_.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
@@ -19,12 +23,12 @@ VerpaaWurfParser::VerpaaWurfParser(int width, const QString &animalId) : ReportS
 
 bool VerpaaWurfParser::isFemale(const QString &animalId)
 {
-    return SexWords::isFemale(ObjectDataStore::instance().getStammField(animalId, StammField::Sex));
+    return SexWords::isFemale(ObjectDataStore::instance().stock().getStammField(animalId, StammField::Sex));
 }
 
 HtmlFragment VerpaaWurfParser::head()
 {
-    const QString name = ObjectDataStore::instance().getStammField(m_animalId, StammField::Name).simplified();
+    const QString name = ObjectDataStore::instance().stock().getStammField(m_animalId, StammField::Name).simplified();
     return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Verpaarungen/Würfe"
                            "</title></head><body><table width=%1 border=0 bgcolor=#FFFFFF><tr><td><table bgcolor="
                            "#FFFFFF border=0 width=100%><tr><td bgcolor=#F1F1F8 align=\"center\"><font size=+2>"
@@ -49,8 +53,8 @@ QString VerpaaWurfParser::partnerName(const QString &partnerId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(partnerId))
-        return store.getFremdtierName(partnerId);
-    const QString name = store.getStammField(partnerId, StammField::Name).simplified();
+        return store.foreign().getFremdtierName(partnerId);
+    const QString name = store.stock().getStammField(partnerId, StammField::Name).simplified();
     return name.isEmpty() ? tr("gelöscht? ID:%1").arg(partnerId.trimmed()) : name;
 }
 
@@ -66,14 +70,14 @@ void VerpaaWurfParser::litterCell(const QString &reference, QString &cell, QStri
         return;
     }
     if (key.startsWith(QLatin1Char('F'))) {
-        const VERPAARUNG_ mating = store.getVerpaarung(key);
+        const VERPAARUNG_ mating = store.breeding().getVerpaarung(key);
         cell = mating.dateText;
         strength = mating.count;
     } else {
-        cell = store.getWurf(key).dateText;
-        strength = store.getWurfStaerkeText(key);
+        cell = store.litters().getWurf(key).dateText;
+        strength = store.litters().getWurfStaerkeText(key);
     }
-    const QString designation = store.getWurfText(key).bez.trimmed();
+    const QString designation = store.litters().getWurfText(key).bez.trimmed();
     if (!designation.isEmpty())
         cell += QStringLiteral(", ") + designation;
 }
@@ -82,7 +86,7 @@ HtmlFragment VerpaaWurfParser::matingRows(const QString &animalId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const bool female = isFemale(animalId);
-    const QStringList pairs = store.getZuchtpaarIds(animalId, female);
+    const QStringList pairs = store.breeding().getZuchtpaarIds(animalId, female);
     if (pairs.isEmpty())
         return {};
     HtmlFragment html = HtmlTemplate(tr("<tr><td bgcolor=#FFF0E1><font size=+1><b>Verpaarungen</b></font></td></tr>"))
@@ -97,7 +101,7 @@ HtmlFragment VerpaaWurfParser::matingRows(const QString &animalId)
                          tr("<tr><td bgcolor=#e2eaff>%1</td><td bgcolor=#e2eaff>%3</td><td bgcolor=#e2eaff>%4</td>"
                             "<td bgcolor=#e2eaff>%5</td><td bgcolor=#e2eaff>%6</td><td bgcolor=#e2eaff>%7</td></tr>"));
     for (const QString &id : pairs) {
-        const ZUCHTPAAR_ pair = store.getZuchtpaar(id);
+        const ZUCHTPAAR_ pair = store.breeding().getZuchtpaar(id);
         QString cell, strength;
         litterCell(pair.wurf, cell, strength);
         html += rows.next({partnerName(female ? pair.male : pair.female), pair.togetherText, pair.matedText, cell,

@@ -6,6 +6,9 @@
 #include "ListDocument.h"
 #include "ObjectDataStore.h"
 #include "StammField.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WAAGE_.h"
 
 #include <QDate>
@@ -39,8 +42,8 @@ QList<WeightRow> youngRows(const QString &youngKey)
     QList<WeightRow> rows;
     if (youngKey.isEmpty())
         return rows;
-    const JUNGTIER_ young = store.getJungtier(youngKey);
-    for (const JUNGWAAGE_ &weighing : store.getJungWaagenOfTier(youngKey)) {
+    const JUNGTIER_ young = store.litters().getJungtier(youngKey);
+    for (const JUNGWAAGE_ &weighing : store.husbandry().getJungWaagenOfTier(youngKey)) {
         const QDate date = dayOf(weighing.dateText);
         bool number = false;
         const double grams = weighing.gramm.trimmed().toDouble(&number);
@@ -60,7 +63,7 @@ QList<WeightRow> youngRows(const QString &youngKey)
 QList<WeightRow> stockRows(const QString &animalId)
 {
     QList<WeightRow> rows;
-    for (const WAAGE_ &weighing : ObjectDataStore::instance().getWaagenOfTier(animalId)) {
+    for (const WAAGE_ &weighing : ObjectDataStore::instance().husbandry().getWaagenOfTier(animalId)) {
         const QString grams = weighing.gramm.trimmed();
         if (grams.isEmpty())
             continue;
@@ -80,7 +83,7 @@ WeightSheetParser::WeightSheetParser(int width, const QString &animalId) : Repor
 
 HtmlFragment WeightSheetParser::head()
 {
-    const QString name = ObjectDataStore::instance().getStammField(m_animalId, StammField::Name).simplified();
+    const QString name = ObjectDataStore::instance().stock().getStammField(m_animalId, StammField::Name).simplified();
     return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Gewichtstabelle"
                            "</title></head><body><table bgcolor=#FFFFFF width=%1><tr><td><table bgcolor=#FFFFFF "
                            "border=0 width=100% align=\"center\"><tr><td align=\"center\"><font size=+3>"
@@ -107,7 +110,7 @@ ListDocument WeightSheetParser::listDocument() const
 HtmlFragment WeightSheetParser::section(int)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    QList<WeightRow> rows = youngRows(store.getStammField(m_animalId, StammField::Wid).trimmed());
+    QList<WeightRow> rows = youngRows(store.stock().getStammField(m_animalId, StammField::Wid).trimmed());
     rows += stockRows(m_animalId);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const WeightRow &a, const WeightRow &b) { return a.sortKey < b.sortKey; });

@@ -8,6 +8,10 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
+#include "StoreAnimals.h"
+#include "StoreExport.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "ZBWurfJahrParser.h"
@@ -42,7 +46,7 @@ HtmlFragment WurfJahrParser::head()
 
 HtmlFragment WurfJahrParser::section(int)
 {
-    const QMap<int, QList<WURF_>> years = LitterYears::byYear(ObjectDataStore::instance().getWurfRows());
+    const QMap<int, QList<WURF_>> years = LitterYears::byYear(ObjectDataStore::instance().litters().getWurfRows());
     const HtmlTemplate rule(tr("<tr><td><hr></td></tr>"));
     if (m_year)
         return rule.fill() + yearSection(*m_year, years.value(*m_year));
@@ -70,18 +74,18 @@ HtmlFragment WurfJahrParser::yearSection(int year, const QList<WURF_> &litters)
     QMap<QString, HtmlFragment> rows;
     LitterYearStats stats;
     for (const WURF_ &litter : litters) {
-        const STAMMTIER_ mother = store.getStammtier(litter.mother);
+        const STAMMTIER_ mother = store.stock().getStammtier(litter.mother);
         if (mother.id == QLatin1String("nf") || !SexWords::isFemale(mother.sex))
             continue;
-        const QList<int> counts = store.getWurfCounts(litter.id);
+        const QList<int> counts = store.litters().getWurfCounts(litter.id);
         stats.addLitter(counts);
         const QString day = litter.julianDay == 0 ? QString() : userDateText(QDate::fromJulianDay(litter.julianDay));
         rows.insert(LitterYears::dayKey(litter) + litter.id.trimmed(),
                     cells.fill({day,
                                 litterSizeText(true, counts.value(0), counts.value(1), counts.value(2),
                                                counts.value(4), counts.value(5), 0),
-                                mother.name, store.getTierName(litter.father),
-                                store.getWurfTextRaw(litter.id).bez.trimmed()}));
+                                mother.name, store.animals().getTierName(litter.father),
+                                store.exports().getWurfTextRaw(litter.id).bez.trimmed()}));
     }
     const HtmlTemplate tinted(tr("<tr bgcolor=#E1F5FF>"));
     const HtmlTemplate white(tr("<tr bgcolor=#FFFFFF>"));

@@ -11,6 +11,9 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreExport.h"
+#include "StoreLitters.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 
@@ -51,8 +54,8 @@ HtmlFragment WurfSheetParser::closing()
 HtmlFragment WurfSheetParser::litterData()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(m_litterId);
-    const QString designation = store.getWurfText(m_litterId).bez.trimmed();
+    const WURF_ litter = store.litters().getWurf(m_litterId);
+    const QString designation = store.litters().getWurfText(m_litterId).bez.trimmed();
     const QDate date = parseDate(litter.dateText);
     const int year = date.isValid() ? date.year() : Clock::today().year();
     const QString designationText =
@@ -62,17 +65,17 @@ HtmlFragment WurfSheetParser::litterData()
                            "<td width=150><font size=+1><b>Wurfbezeichnung:</b></font></td><td align=\"left\"><font "
                            "size=+1>%2</font></td></tr><tr><td><font size=+1><b>Details:</b></font></td><td><font "
                            "size=+1>%3</font></td></tr>"))
-               .fill({litter.dateText, designationText, store.getWurfStaerkeText(m_litterId)})
+               .fill({litter.dateText, designationText, store.litters().getWurfStaerkeText(m_litterId)})
            + HtmlTemplate(tr("</table><br>")).fill() + HtmlTemplate(tr("<hr><br>")).fill();
 }
 
 HtmlFragment WurfSheetParser::parents()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(m_litterId);
+    const WURF_ litter = store.litters().getWurf(m_litterId);
     const bool found = !litter.id.isEmpty();
-    const ABSTAMMUNG_ mother = found ? store.getTierAbstammungRecord(litter.mother) : ABSTAMMUNG_();
-    const ABSTAMMUNG_ father = found ? store.getTierAbstammungRecord(litter.father) : ABSTAMMUNG_();
+    const ABSTAMMUNG_ mother = found ? store.exports().getTierAbstammungRecord(litter.mother) : ABSTAMMUNG_();
+    const ABSTAMMUNG_ father = found ? store.exports().getTierAbstammungRecord(litter.father) : ABSTAMMUNG_();
     return HtmlTemplate(tr("<tr><td><table width=100% border=o cellpadding=2 cellspacing=2><tr><td><font size=+1><b>"
                            "Eltern:</b></font></td><td>%1</td><td><b>x</b></td><td>%2</td><td></td></tr>"))
                .fill({mother.name, father.name})
@@ -102,12 +105,12 @@ HtmlFragment WurfSheetParser::youngRows()
     const HtmlTemplate addressTable(tr("<table border=0 cellpadding=0 cellspacing=0><tr><td>%1</td></tr><tr><td>%2 %3"
                                        "</td></tr></table>"));
     const QString unknown = tr("unbekannt");
-    for (const QString &key : store.getJungtierIds(m_litterId)) {
-        const JUNGTIER_ young = store.getJungtier(key);
-        const COLORDATA_ colour = store.getJungtierColorPlain(key);
+    for (const QString &key : store.litters().getJungtierIds(m_litterId)) {
+        const JUNGTIER_ young = store.litters().getJungtier(key);
+        const COLORDATA_ colour = store.litters().getJungtierColorPlain(key);
         const QString handOver = userDateText(young.handOver);
         const QString buyer = young.abnehmer.trimmed();
-        const ADRESSE_ address = buyer.isEmpty() ? ADRESSE_() : store.getAbnehmerByName(buyer);
+        const ADRESSE_ address = buyer.isEmpty() ? ADRESSE_() : store.addresses().getAbnehmerByName(buyer);
         const QString buyerName = address.displayName.trimmed().isEmpty() ? buyer : address.displayName.trimmed();
         const bool noAddress = address.strasse.trimmed().isEmpty() && address.plz.trimmed().isEmpty()
                                && address.ort.trimmed().isEmpty();

@@ -13,6 +13,11 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreExport.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
 #include "StringTables.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
@@ -29,7 +34,7 @@ bool isOn(SettingId key)
 
 QString grams(const QString &key)
 {
-    const QString gramm = ObjectDataStore::instance().getJungWaage(key).gramm.trimmed();
+    const QString gramm = ObjectDataStore::instance().husbandry().getJungWaage(key).gramm.trimmed();
     return gramm.isEmpty() ? QString() : gramm + QStringLiteral(" g");
 }
 
@@ -102,14 +107,14 @@ HtmlFragment YoungDataPageParser::baseData()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = m_key.trimmed();
-    const JUNGTIER_ young = store.getJungtier(m_key);
-    const COLORDATA_ colour = store.getJungtierColor(m_key);
-    const WURFTEXT_ texts = store.getWurfText(m_key);
-    const WURF_ litter = store.getWurf(m_litterId);
-    const HERKUNFT_ own = store.getHerkunftByName(MyBreeding);
+    const JUNGTIER_ young = store.litters().getJungtier(m_key);
+    const COLORDATA_ colour = store.litters().getJungtierColor(m_key);
+    const WURFTEXT_ texts = store.litters().getWurfText(m_key);
+    const WURF_ litter = store.litters().getWurf(m_litterId);
+    const HERKUNFT_ own = store.addresses().getHerkunftByName(MyBreeding);
     QString sex = young.sex;
     if (!sex.isEmpty() && sex.at(0) == tr("K").at(0))
-        sex += tr(", Kastration am:  ") + store.getInfo(QStringLiteral("K") + key);
+        sex += tr(", Kastration am:  ") + store.info().getInfo(QStringLiteral("K") + key);
 
     HtmlFragment html =
         HtmlTemplate(tr("<tr><td><table  width=100% border=0 cellpadding=5 cellspacing=0><tr><td><b>Name:</b></td><td "
@@ -122,7 +127,7 @@ HtmlFragment YoungDataPageParser::baseData()
             .fill({pictureCell(texts.picture), young.name, young.colorAdd, litter.species, own.clan, sex,
                    young.birthText, own.displayName, colour.namesText, colour.codesText});
 
-    const QString defects = store.getBemerkung2(key + QLatin1Char('E'));
+    const QString defects = store.husbandry().getBemerkung2(key + QLatin1Char('E'));
     const HtmlFragment defectsRow =
         defects.isEmpty() ? HtmlFragment()
                           : HtmlTemplate(tr("<tr><td><b>Fehler:</b></td><td colspan=2>%1</td></tr>")).fill({defects});
@@ -132,7 +137,7 @@ HtmlFragment YoungDataPageParser::baseData()
             : HtmlTemplate(tr("<tr><td><b>Bemerkungen:</b></td><td colspan=2>%1</td></tr>")).fill({texts.remark});
     html += HtmlTemplate(tr("<tr><td><b>Wurfstärke:</b></td><td colspan=2>%1</td></tr><tr><td><b>Geburtsgewicht:</b>"
                             "</td><td colspan=2>%2</td></tr>%4%5"))
-                .fill({store.getWurfStaerkeText(m_litterId), grams(JUNGWAAGE_::keyOf(key, young.ex1)), defectsRow,
+                .fill({store.litters().getWurfStaerkeText(m_litterId), grams(JUNGWAAGE_::keyOf(key, young.ex1)), defectsRow,
                        remarkRow});
 
     const HtmlFragment innerRule = HtmlTemplate(tr("<tr><td colspan=3><hr></td></tr>")).fill();
@@ -153,10 +158,10 @@ HtmlFragment YoungDataPageParser::baseData()
 HtmlFragment YoungDataPageParser::parents()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.getWurf(m_litterId);
+    const WURF_ litter = store.litters().getWurf(m_litterId);
     const bool found = !litter.id.isEmpty();
-    const ABSTAMMUNG_ mother = found ? store.getTierAbstammungRecord(litter.mother) : ABSTAMMUNG_();
-    const ABSTAMMUNG_ father = found ? store.getTierAbstammungRecord(litter.father) : ABSTAMMUNG_();
+    const ABSTAMMUNG_ mother = found ? store.exports().getTierAbstammungRecord(litter.mother) : ABSTAMMUNG_();
+    const ABSTAMMUNG_ father = found ? store.exports().getTierAbstammungRecord(litter.father) : ABSTAMMUNG_();
     return HtmlTemplate(tr("<tr><td><table  width=100% border=0 cellpadding=3 cellspacing=0><tr><td colspan=3><font "
                            "size=+1><b>Elterntiere</b></font></td></tr><tr><td colspan=3></td></tr><tr><td><b><font>"
                            "Mutter</font></b></td><td rowspan=6 width=10></td><td><b><font>Vater</font></b></th></tr>"
@@ -171,7 +176,7 @@ HtmlFragment YoungDataPageParser::parents()
 
 HtmlFragment YoungDataPageParser::inbreeding()
 {
-    const WURF_ litter = ObjectDataStore::instance().getWurf(m_litterId);
+    const WURF_ litter = ObjectDataStore::instance().litters().getWurf(m_litterId);
     HtmlFragment html = HtmlTemplate(tr("<tr><td><table width=100% border=0  cellpadding=5 cellspacing=0><tr><td "
                                         "bgcolor=#FFFFFF><font size=+1><b>Inzuchtkoeffizient</b></font></td></tr><tr>"
                                         "<td>"))

@@ -10,6 +10,9 @@
 #include "LitterYears.h"
 #include "ObjectDataStore.h"
 #include "StammField.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 
 #include <QDate>
@@ -46,9 +49,9 @@ HtmlFragment ZBWurfJahrParser::head()
 HtmlFragment ZBWurfJahrParser::section(int)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QMap<int, QList<WURF_>> years = LitterYears::byYear(store.getWurfRows());
+    const QMap<int, QList<WURF_>> years = LitterYears::byYear(store.litters().getWurfRows());
     QHash<QString, QList<JUNGTIER_>> young;
-    for (const JUNGTIER_ &animal : store.getJungtierRows())
+    for (const JUNGTIER_ &animal : store.litters().getJungtierRows())
         young[animal.wid.trimmed()].append(animal);
 
     const HtmlTemplate rule(tr("<tr><td><hr></td></tr>"));
@@ -108,7 +111,7 @@ HtmlFragment ZBWurfJahrParser::yearSection(int year, const QList<WURF_> &litters
     LitterYearStats stats;
     int running = 0;
     for (const WURF_ &litter : litters) {
-        stats.addLitter(store.getWurfCounts(litter.id));
+        stats.addLitter(store.litters().getWurfCounts(litter.id));
         for (const JUNGTIER_ &animal : young.value(litter.id.trimmed())) {
             ++running;
             const QString number = animal.colorAdd.simplified();
@@ -128,7 +131,7 @@ HtmlFragment ZBWurfJahrParser::yearSection(int year, const QList<WURF_> &litters
                                  : DatePicture::format(LitterYears::dayKey(*row.litter).toLatin1(),
                                                        QStringLiteral("DD.MM.CCYY"));
         html += lines.next({row.number, row.animal.name.simplified(),
-                            born, store.getJungtierColor(row.animal.tid).namesText, parentName(row.litter->mother),
+                            born, store.litters().getJungtierColor(row.animal.tid).namesText, parentName(row.litter->mother),
                             parentName(row.litter->father)});
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill() + yearSums(year, stats);
@@ -143,10 +146,10 @@ QString ZBWurfJahrParser::parentName(const QString &id)
     ObjectDataStore &store = ObjectDataStore::instance();
     QString name;
     if (id.startsWith(QLatin1Char('u'))) {
-        const FREMDTIER_ animal = store.getFremdtier(id);
+        const FREMDTIER_ animal = store.foreign().getFremdtier(id);
         name = animal.id == QLatin1String("nf") ? QString() : animal.name;
     } else {
-        name = store.getStammField(id, StammField::Name);
+        name = store.stock().getStammField(id, StammField::Name);
     }
     m_names.insert(id, name.isNull() ? QStringLiteral("") : name);
     return m_names.value(id);

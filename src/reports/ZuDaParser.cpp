@@ -6,6 +6,9 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "WURF_.h"
 
@@ -75,7 +78,7 @@ ReportSheet::Progress ZuDaParser::progress() const
 
 HtmlFragment ZuDaParser::head()
 {
-    const QString kennel = ObjectDataStore::instance().getHerkunftClanByName(MyBreeding);
+    const QString kennel = ObjectDataStore::instance().addresses().getHerkunftClanByName(MyBreeding);
     // The title is HTML of ours around the kennel name, which is escaped.
     const HtmlFragment title = kennel.isEmpty() ? HtmlTemplate(tr("Zentrale Zuchtdaten")).fill()
                                                 : HtmlTemplate(tr("Zentrale Daten<br>für die Zucht: %1")).fill({kennel});
@@ -124,7 +127,7 @@ HtmlFragment ZuDaParser::section(int index)
         }
         html += rule;
         if (zuDaOn(SettingId::Zdzucht))
-            html += HtmlFragment::breedingStockBlock(ObjectDataStore::instance().getZuchttierStatistikHtml());
+            html += HtmlFragment::breedingStockBlock(ObjectDataStore::instance().stock().getZuchttierStatistikHtml());
         return html + rule;
     }
     case 6:
@@ -153,7 +156,7 @@ void ZuDaParser::countYoung()
     ObjectDataStore &store = ObjectDataStore::instance();
     m_litters = store.countRecords(ObjectDataStore::TableId::Litter);
     m_young = store.countRecords(ObjectDataStore::TableId::Litanim);
-    m_youngRows = store.getJungtierRows();
+    m_youngRows = store.litters().getJungtierRows();
     const QString male = tr("m");
     const QString female = tr("w");
     const QString stillborn = tr("Totgeburt");
@@ -262,7 +265,7 @@ void ZuDaParser::countLitterSizes()
     for (const JUNGTIER_ &young : std::as_const(m_youngRows))
         ++youngPerLitter[young.wid.trimmed()];
     m_sizes = {0};
-    for (const WURF_ &litter : store.getWurfRows()) {
+    for (const WURF_ &litter : store.litters().getWurfRows()) {
         const int size = youngPerLitter.value(litter.id.trimmed());
         if (size >= m_sizes.size())
             m_sizes.resize(size + 1, 0);
@@ -298,7 +301,7 @@ void ZuDaParser::countColours()
     ObjectDataStore &store = ObjectDataStore::instance();
     QHash<QString, int> counts;
     for (const JUNGTIER_ &young : std::as_const(m_youngRows)) {
-        const QString names = store.getJungtierColor(young.tid).namesText;
+        const QString names = store.litters().getJungtierColor(young.tid).namesText;
         ++counts[names.isEmpty() ? QStringLiteral("???") : names];
     }
     m_colours.clear();

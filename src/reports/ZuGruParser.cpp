@@ -4,6 +4,8 @@
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
 #include "StammListRow.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QHash>
@@ -17,7 +19,7 @@ constexpr int BreedingStatus = 1;
 QHash<QString, QList<StammListRow>> zuGruMembersByGroup()
 {
     QHash<QString, QList<StammListRow>> members;
-    for (const StammListRow &animal : ObjectDataStore::instance().getStammListRows(false)) {
+    for (const StammListRow &animal : ObjectDataStore::instance().stock().getStammListRows(false)) {
         if (animal.status == BreedingStatus && !animal.zuchtgruppe.isEmpty())
             members[animal.zuchtgruppe].append(animal);
     }
@@ -59,14 +61,14 @@ HtmlFragment ZuGruParser::section(int)
     const QHash<QString, QList<StammListRow>> members = zuGruMembersByGroup();
     // A designation that names no group has no ID, and so no members.
     const auto block = [&](const QString &designation) {
-        const ZUCHTGRUPPE_ group = store.getZuchtgruppeByName(designation);
+        const ZUCHTGRUPPE_ group = store.breeding().getZuchtgruppeByName(designation);
         return groupBlock(group, group.id.trimmed().isEmpty() ? QList<StammListRow>() : members.value(designation));
     };
     if (!m_group.isEmpty())
         return block(m_group);
     HtmlFragment html;
     const HtmlTemplate rule(tr("<tr><td><hr></td></tr>"));
-    for (const QString &designation : store.getZuchtgruppeNames())
+    for (const QString &designation : store.breeding().getZuchtgruppeNames())
         html += block(designation) + rule.fill();
     return html;
 }
@@ -110,7 +112,7 @@ HtmlFragment ZuGruParser::memberRows(const QList<StammListRow> &members) const
                                  ? DatePicture::format(DatePicture::fromDate(animal.birth), QStringLiteral("DD.MM.CCYY"))
                                  : QString();
         html += (++count % 2 == 1 ? odd : even)
-                    .fill({animal.name, animal.sex, store.getStammColorNames(animal.id), born});
+                    .fill({animal.name, animal.sex, store.stock().getStammColorNames(animal.id), born});
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }

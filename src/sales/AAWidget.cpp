@@ -14,6 +14,8 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreSales.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
 #include "VerticalButton.h"
@@ -201,8 +203,8 @@ void AAWidget::reload()
     }
     m_buyers->appendRow(sum);
 
-    const QHash<QString, AbnehmerCounts> counts = store.getAbnehmerCounts();
-    const NAMEIDLISTEN_ buyers = store.getAbnehmerNameIds();
+    const QHash<QString, AbnehmerCounts> counts = store.sales().getAbnehmerCounts();
+    const NAMEIDLISTEN_ buyers = store.addresses().getAbnehmerNameIds();
     const QIcon person = themeIcon("user-identity", QStyle::SP_DirHomeIcon);
     AbnehmerCounts total;
     for (const qsizetype i : NameOrder::order(buyers.names)) {
@@ -328,7 +330,7 @@ void AAWidget::doAdress()
 // The address pane of the buyer directory, read from the buyer's record.
 QString AAWidget::addressHtml(const QString &buyerId) const
 {
-    return AddressHtml::addressPane(ObjectDataStore::instance().getAbnehmer(buyerId));
+    return AddressHtml::addressPane(ObjectDataStore::instance().addresses().getAbnehmer(buyerId));
 }
 
 void AAWidget::openLink(const QUrl &url) { ContactLinks::open(this, url); }
@@ -338,7 +340,7 @@ void AAWidget::doAnfse()
     if (!beginView(RequestView))
         return;
     m_requests->removeRows(0, m_requests->rowCount());
-    for (const NachfrageRow &row : ObjectDataStore::instance().getNachfrageRowsOfAbnehmer(markedBuyerId())) {
+    for (const NachfrageRow &row : ObjectDataStore::instance().sales().getNachfrageRowsOfAbnehmer(markedBuyerId())) {
         const NACHFRAGE_ &request = row.request;
         QList<QStandardItem *> cells;
         for (int column = 0; column < RequestColumnCount; ++column)

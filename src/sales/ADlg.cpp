@@ -1,11 +1,12 @@
 #include "ADlg.h"
 
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 ADlg::ADlg(QWidget *parent, const QString &designation)
     : AddressDlg(parent, designation,
-                 {store::TableId::Export, &ObjectDataStore::getAbnehmerByName, &ObjectDataStore::getAbnehmerIdByName,
-                  &ObjectDataStore::addAbnehmer, &ObjectDataStore::modAbnehmer},
+                 {store::TableId::Export, &StoreAddresses::getAbnehmerByName, &StoreAddresses::getAbnehmerIdByName,
+                  &StoreAddresses::addAbnehmer, &StoreAddresses::modAbnehmer},
                  {noDesignationText(),
                   tr("Bezeichnung existiert bereits"),
                   tr("<qt>Diese Kurzbezeichnung <b>existiert</b> bereits!!<p>Bitte ändern Sie die Bezeichnung!</qt>"),

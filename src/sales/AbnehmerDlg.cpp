@@ -16,6 +16,9 @@
 #include "ProgramSettings.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 #include "StoreTransaction.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
@@ -60,7 +63,7 @@ AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QStr
     connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) { loadAbnehmer(item); });
     showAdresse(designation);
     if (!designation.isEmpty()) {
-        m_shownBuyer = ObjectDataStore::instance().getAbnehmerIdByName(designation);
+        m_shownBuyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation);
         showAbnehmer(designation, animalKey);
     }
     // The hand-over and take-back dialogs opened from here change what the tree shows.
@@ -151,7 +154,7 @@ void AbnehmerDlg::buildTree()
 
 void AbnehmerDlg::fillAbnehmerList(const QString &designation)
 {
-    for (const QString &name : ObjectDataStore::instance().getAbnehmerNames()) {
+    for (const QString &name : ObjectDataStore::instance().addresses().getAbnehmerNames()) {
         const QString shown = name.trimmed();
         if (shown.isEmpty())
             continue;
@@ -165,7 +168,7 @@ void AbnehmerDlg::fillAbnehmerList(const QString &designation)
 void AbnehmerDlg::showAdresse(const QString &designation)
 {
     const ADRESSE_ buyer =
-        designation.isEmpty() ? ADRESSE_{} : ObjectDataStore::instance().getAbnehmerByName(designation);
+        designation.isEmpty() ? ADRESSE_{} : ObjectDataStore::instance().addresses().getAbnehmerByName(designation);
     m_address->setHtml(AddressHtml::buyerPane(buyer));
 }
 
@@ -180,7 +183,7 @@ void AbnehmerDlg::clearAbnehmer()
 void AbnehmerDlg::followBuyers()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString designation = m_shownBuyer.isEmpty() ? QString() : store.getAbnehmerName(m_shownBuyer).trimmed();
+    const QString designation = m_shownBuyer.isEmpty() ? QString() : store.addresses().getAbnehmerName(m_shownBuyer).trimmed();
     {
         const QSignalBlocker quiet(m_list);
         m_list->clear();
@@ -197,7 +200,7 @@ void AbnehmerDlg::followBuyers()
 
 void AbnehmerDlg::openAbnehmer(const QString &designation, const QString &animalKey)
 {
-    m_shownBuyer = ObjectDataStore::instance().getAbnehmerIdByName(designation);
+    m_shownBuyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation);
     clearAbnehmer();
     showAdresse(designation);
     showAbnehmer(designation, animalKey);
@@ -264,7 +267,7 @@ void AbnehmerDlg::gotoAbnehmer()
 {
     const QString former =
         m_detailRow.isValid() ? QModelIndex(m_detailRow).siblingAtColumn(RemarkColumn).data().toString() : QString();
-    if (former.isEmpty() || ObjectDataStore::instance().getAbnehmerIdByName(former).isEmpty())
+    if (former.isEmpty() || ObjectDataStore::instance().addresses().getAbnehmerIdByName(former).isEmpty())
         return;
     openAbnehmer(former, chosenTier);
 }
@@ -342,11 +345,11 @@ void AbnehmerDlg::delAbnehmer()
     }
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString designation = item->text();
-    const QString id = store.getAbnehmerIdByName(designation);
-    const int handOvers = id.isEmpty() ? 0 : store.countAbgabenOfAbnehmer(id);
-    const int reservations = id.isEmpty() ? 0 : store.countReservierungen(id);
-    const int requests = id.isEmpty() ? 0 : store.countNachfragen(id);
-    const int takeBacks = id.isEmpty() ? 0 : int(store.getRuecknahmeTiereOfAbnehmer(id).size());
+    const QString id = store.addresses().getAbnehmerIdByName(designation);
+    const int handOvers = id.isEmpty() ? 0 : store.litters().countAbgabenOfAbnehmer(id);
+    const int reservations = id.isEmpty() ? 0 : store.sales().countReservierungen(id);
+    const int requests = id.isEmpty() ? 0 : store.sales().countNachfragen(id);
+    const int takeBacks = id.isEmpty() ? 0 : int(store.sales().getRuecknahmeTiereOfAbnehmer(id).size());
     const QStringList counts{designation.toHtmlEscaped(), QString::number(handOvers), QString::number(reservations),
                              QString::number(requests), QString::number(takeBacks)};
     if (handOvers > 0 || reservations > 0) {
@@ -367,7 +370,7 @@ void AbnehmerDlg::delAbnehmer()
     const WriteCheck check(store);
     // The buyer's long texts and row are one change.
     StoreTransaction transaction(store);
-    if (id.isEmpty() || !store.delAbnehmer(id) || !transaction.commit()) {
+    if (id.isEmpty() || !store.addresses().delAbnehmer(id) || !transaction.commit()) {
         if (check.ok())
             MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
         return;

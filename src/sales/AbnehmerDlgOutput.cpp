@@ -7,6 +7,7 @@
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
 
@@ -21,7 +22,7 @@ QString separatorRow()
 
 QString AbnehmerDlg::adressHtml(const QString &designation)
 {
-    return AddressHtml::outputBlock(ObjectDataStore::instance().getAbnehmerByName(designation));
+    return AddressHtml::outputBlock(ObjectDataStore::instance().addresses().getAbnehmerByName(designation));
 }
 
 QString AbnehmerDlg::listHtml() const

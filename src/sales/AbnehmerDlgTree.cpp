@@ -17,6 +17,10 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "ThemeIcon.h"
 
@@ -88,15 +92,15 @@ struct Animal
 
 Animal stockAnimal(ObjectDataStore &store, const QString &key)
 {
-    const STAMMTIER_ animal = store.getStammtier(key);
+    const STAMMTIER_ animal = store.stock().getStammtier(key);
     return {key, animal.name, animal.birthText, animal.birth,
-            sexAndColour(animal.sex, store.getStammColor(key, false).namesText), false};
+            sexAndColour(animal.sex, store.stock().getStammColor(key, false).namesText), false};
 }
 
 Animal youngAnimal(const JUNGTIER_ &young, ObjectDataStore &store, const QString &key)
 {
     return {key, young.name, young.birthText, young.birth,
-            sexAndColour(young.sex, store.getJungtierColor(key).namesText), true};
+            sexAndColour(young.sex, store.litters().getJungtierColor(key).namesText), true};
 }
 
 QList<QStandardItem *> animalRow(const Animal &animal, bool takenBack, bool digitCheck)
@@ -138,7 +142,7 @@ void addEarlierSales(QStandardItem *animalName, const QList<RUECKNAHME_> &takeBa
     for (const RUECKNAHME_ &back : takeBacks) {
         auto *label = new SpecialItem(AbnehmerDlg::tr("%1. Abgabe:").arg(++number));
         QList<QStandardItem *> sale = cells(label, dateCell(back.handOverText, back.handOver),
-                                            priceText(back.handOverPrice), store.getAbnehmerName(back.buyer),
+                                            priceText(back.handOverPrice), store.addresses().getAbnehmerName(back.buyer),
                                             QString(), back.id);
         paint(sale, 4, earlierColour);
         auto *backLabel = new SpecialItem(AbnehmerDlg::tr("Rücknahme:"));
@@ -158,10 +162,10 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     qint64 sum = 0;
-    const QString buyer = store.getAbnehmerIdByName(designation);
-    const QStringList own = buyer.isEmpty() ? QStringList() : store.getStammIdsByAbnehmer(buyer);
-    const QStringList young = buyer.isEmpty() ? QStringList() : store.getJungtierIdsByAbnehmer(buyer);
-    const QStringList givenBack = buyer.isEmpty() ? QStringList() : store.getRuecknahmeTiereOfAbnehmer(buyer);
+    const QString buyer = store.addresses().getAbnehmerIdByName(designation);
+    const QStringList own = buyer.isEmpty() ? QStringList() : store.stock().getStammIdsByAbnehmer(buyer);
+    const QStringList young = buyer.isEmpty() ? QStringList() : store.litters().getJungtierIdsByAbnehmer(buyer);
+    const QStringList givenBack = buyer.isEmpty() ? QStringList() : store.sales().getRuecknahmeTiereOfAbnehmer(buyer);
     const QSet<QString> givenBackSet(givenBack.begin(), givenBack.end());
     QSet<QString> ownTrimmed;
     for (const QString &key : own)
@@ -175,12 +179,12 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
         const Animal animal = stockAnimal(store, key);
         QList<QStandardItem *> row = animalRow(animal, false, true);
         m_model->appendRow(row);
-        const ABGABE_ handOver = store.getAbgabe(key, true);
+        const ABGABE_ handOver = store.sales().getAbgabe(key, true);
         row[0]->appendRow(handOverRow(tr("Abgabe:"), themeIcon("go-next", QStyle::SP_ArrowForward),
                                       handOver.dateText, handOver.date, handOver.price, handOver.remark,
                                       animal.sexColour));
         sum += priceCents(handOver.price);
-        const TOD_ death = store.getTod(key);
+        const TOD_ death = store.sales().getTod(key);
         if (!death.id.isEmpty()) {
             auto *label = new SpecialItem(tr("Tod:"));
             label->setIcon(themeIcon("edit-delete", QStyle::SP_TrashIcon));
@@ -189,13 +193,13 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
             paint(deathRow, 4, deathColour);
             row[0]->appendRow(deathRow);
         }
-        addEarlierSales(row[0], store.getRuecknahmenOfTier(key), m_view, store);
+        addEarlierSales(row[0], store.sales().getRuecknahmenOfTier(key), m_view, store);
     }
 
     for (const QString &key : young) {
         if (givenBackSet.contains(key))
             continue;
-        const JUNGTIER_ record = store.getJungtier(key);
+        const JUNGTIER_ record = store.litters().getJungtier(key);
         if (!record.sid.trimmed().isEmpty() && ownTrimmed.contains(trimmedKey(record.sid)))
             continue;
         const Animal animal = youngAnimal(record, store, key);
@@ -217,15 +221,15 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
             paint(deathRow, 4, deathColour);
             row[0]->appendRow(deathRow);
         }
-        addEarlierSales(row[0], store.getRuecknahmenOfTier(key), m_view, store);
+        addEarlierSales(row[0], store.sales().getRuecknahmenOfTier(key), m_view, store);
         if (current == row[0]->index())
             m_view->expand(current);
     }
 
     for (const QString &key : givenBack) {
-        const RUECKNAHME_ back = store.getRuecknahmeOfTierAndAbnehmer(key, buyer);
+        const RUECKNAHME_ back = store.sales().getRuecknahmeOfTierAndAbnehmer(key, buyer);
         const bool isYoung = AnimalKey::isYoung(key);
-        const Animal animal = isYoung ? youngAnimal(store.getJungtier(key), store, key) : stockAnimal(store, key);
+        const Animal animal = isYoung ? youngAnimal(store.litters().getJungtier(key), store, key) : stockAnimal(store, key);
         QList<QStandardItem *> row = animalRow(animal, true, !isYoung);
         m_model->appendRow(row);
         QList<QStandardItem *> former = handOverRow(tr("Ex-Abgabe:"), takeBackIcon(), back.handOverText,

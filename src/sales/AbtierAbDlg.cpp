@@ -19,7 +19,10 @@
 #include "SaleTakeBack.h"
 #include "SettingIds.h"
 #include "StorableText.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,7 +120,7 @@ QWidget *AbtierAbDlg::buildHandOver()
     m_buyer = new QComboBox(block);
     m_buyer->setObjectName(QStringLiteral("buyer"));
     m_buyer->addItem(QString());
-    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().addresses().getAbnehmerNames());
     m_date = new DateEdit(block, 0, false);
     m_date->setObjectName(QStringLiteral("handOverDate"));
     m_price = new QLineEdit(block);
@@ -149,28 +152,28 @@ void AbtierAbDlg::selectBuyer(const QString &designation)
 void AbtierAbDlg::preload(const QString &presetBuyer)
 {
     if (m_modify && AnimalKey::isYoung(m_key)) {
-        const JUNGTIER_ young = ObjectDataStore::instance().getJungtier(m_key);
+        const JUNGTIER_ young = ObjectDataStore::instance().litters().getJungtier(m_key);
         selectBuyer(young.abnehmer.trimmed());
         m_date->setDateText(young.handOverText);
         m_price->setText(MoneyAmount::shown(young.ex3));
         m_remark->setPlainText(young.remark);
     } else if (m_modify) {
-        const ABGABE_ handOver = ObjectDataStore::instance().getAbgabe(m_key, true);
-        selectBuyer(ObjectDataStore::instance().getAbnehmerName(handOver.buyer));
+        const ABGABE_ handOver = ObjectDataStore::instance().sales().getAbgabe(m_key, true);
+        selectBuyer(ObjectDataStore::instance().addresses().getAbnehmerName(handOver.buyer));
         m_date->setDateText(handOver.dateText);
         m_price->setText(MoneyAmount::shown(handOver.price));
         m_remark->setPlainText(handOver.remark);
     } else if (!m_key.isEmpty()) {
-        const RESERVIERUNG_ reservation = ObjectDataStore::instance().getReservierung(m_key);
+        const RESERVIERUNG_ reservation = ObjectDataStore::instance().sales().getReservierung(m_key);
         const QString reserved = reservation.buyer.trimmed().isEmpty()
                                      ? QString()
-                                     : ObjectDataStore::instance().getAbnehmerName(reservation.buyer);
+                                     : ObjectDataStore::instance().addresses().getAbnehmerName(reservation.buyer);
         selectBuyer(reserved.isEmpty() ? presetBuyer : reserved);
         m_date->setDateText(reservation.appointmentText);
         m_remark->setPlainText(reservation.remark);
         m_price->setText(MoneyAmount::shown(AnimalKey::isYoung(m_key)
-                                                ? ObjectDataStore::instance().getJungtier(m_key).ex3
-                                                : ObjectDataStore::instance().getAbgabe(m_key, true).price));
+                                                ? ObjectDataStore::instance().litters().getJungtier(m_key).ex3
+                                                : ObjectDataStore::instance().sales().getAbgabe(m_key, true).price));
     }
     if (!presetBuyer.isNull())
         m_buyer->setEnabled(false);
@@ -240,7 +243,7 @@ void AbtierAbDlg::ok_pressed()
     }
 
     const QString designation = m_buyer->currentText();
-    const QString buyerId = designation.isEmpty() ? QString() : ObjectDataStore::instance().getAbnehmerIdByName(designation);
+    const QString buyerId = designation.isEmpty() ? QString() : ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation);
     // A write that failed has been told by the store and left the tables as
     // they were: the dialog stays with the input.
     if (boughtBack()) {

@@ -10,7 +10,9 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "StorableText.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
+#include "StoreSales.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 
@@ -40,7 +42,7 @@ AntragsDlg::AntragsDlg(QWidget *parent, const QString &requestId) : QDialog(pare
 
     auto *grid = new QGridLayout;
     m_buyer = new QComboBox(this);
-    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().addresses().getAbnehmerNames());
     auto *add = new QPushButton(this);
     add->setFixedSize(22, 22);
     add->setIcon(themeIcon("contact-new", QStyle::SP_FileDialogNewFolder));
@@ -105,7 +107,7 @@ QWidget *AntragsDlg::buildWish()
 
 void AntragsDlg::load()
 {
-    const NACHFRAGE_ request = ObjectDataStore::instance().getNachfrage(m_id);
+    const NACHFRAGE_ request = ObjectDataStore::instance().sales().getNachfrage(m_id);
     m_made->setDateText(request.madeText);
     m_deadline->setDateText(request.deadlineText);
     const QString sex = request.sex.trimmed();
@@ -113,7 +115,7 @@ void AntragsDlg::load()
     m_sex->setCurrentIndex(first == QLatin1Char('w') ? 0 : first == QLatin1Char('m') ? 1 : first == QLatin1Char('K') ? 2 : 3);
     m_colour->setText(request.colour);
     m_code->setText(request.code);
-    const QString designation = ObjectDataStore::instance().getAbnehmerName(request.buyer).simplified();
+    const QString designation = ObjectDataStore::instance().addresses().getAbnehmerName(request.buyer).simplified();
     int at = m_buyer->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at < 0) {
         m_buyer->addItem(designation);
@@ -126,7 +128,7 @@ NACHFRAGE_ AntragsDlg::nachfrage() const
 {
     NACHFRAGE_ request;
     request.id = m_id;
-    request.buyer = ObjectDataStore::instance().getAbnehmerIdByName(m_buyer->currentText());
+    request.buyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(m_buyer->currentText());
     request.colour = m_colour->text();
     request.code = m_code->text();
     request.sex = m_sex->currentText();
@@ -169,12 +171,12 @@ void AntragsDlg::ok_pressed()
     const WriteCheck check(store);
     if (m_id.isNull()) {
         request.status = QStringLiteral("");
-        const QString id = store.addNachfrage(request);
+        const QString id = store.sales().addNachfrage(request);
         if (!check.ok() || id.isNull())
             return;
         m_id = id.simplified();
     } else {
-        store.modNachfrage(m_id, request);
+        store.sales().modNachfrage(m_id, request);
         if (!check.ok())
             return;
     }

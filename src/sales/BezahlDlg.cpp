@@ -15,7 +15,9 @@
 #include "SalePayment.h"
 #include "SettingIds.h"
 #include "StorableText.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
+#include "StoreSales.h"
 #include "ThemeIcon.h"
 #include "YoungStatus.h"
 
@@ -98,7 +100,7 @@ QWidget *BezahlDlg::buildReservation(bool buyerLocked)
     m_buyer = new QComboBox(frame);
     m_buyer->setObjectName(QStringLiteral("buyer"));
     m_buyer->addItem(QString());
-    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().addresses().getAbnehmerNames());
     m_buyer->setEnabled(!buyerLocked);
     auto *add = new QPushButton(frame);
     add->setObjectName(QStringLiteral("newBuyer"));
@@ -176,8 +178,8 @@ QWidget *BezahlDlg::buildPayment()
 
 void BezahlDlg::load()
 {
-    m_total->setText(MoneyAmount::shown(ObjectDataStore::instance().getAbgabePreis(m_key)));
-    const RESERVIERUNG_ reservation = ObjectDataStore::instance().getReservierung(m_key);
+    m_total->setText(MoneyAmount::shown(ObjectDataStore::instance().sales().getAbgabePreis(m_key)));
+    const RESERVIERUNG_ reservation = ObjectDataStore::instance().sales().getReservierung(m_key);
     if (reservation.payment == YoungStatus::PaidInFull)
         m_status = 1;
     else if (reservation.payment == YoungStatus::NotPaid)
@@ -190,7 +192,7 @@ void BezahlDlg::load()
     bezahlClicked(m_status);
     if (m_withReservation) {
         if (!reservation.buyer.trimmed().isEmpty())
-            selectBuyer(ObjectDataStore::instance().getAbnehmerName(reservation.buyer));
+            selectBuyer(ObjectDataStore::instance().addresses().getAbnehmerName(reservation.buyer));
         m_appointment->setDateText(reservation.appointmentText);
         m_remark->setPlainText(reservation.remark);
     }
@@ -240,7 +242,7 @@ void BezahlDlg::newAbnehmer()
     if (editor.exec() != QDialog::Accepted || !editor.hasBezeichnung())
         return;
     m_buyer->clear();
-    m_buyer->addItems(ObjectDataStore::instance().getAbnehmerNames());
+    m_buyer->addItems(ObjectDataStore::instance().addresses().getAbnehmerNames());
     selectBuyer(editor.bezeichnung());
 }
 

@@ -15,6 +15,7 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -191,21 +192,21 @@ void GlobalAdressViewer::loadData()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (groupBox(Origin)->isChecked()) {
-        QStringList names = store.getHerkunftNames();
+        QStringList names = store.addresses().getHerkunftNames();
         names.sort();
         for (const QString &name : names)
-            m_model->appendRow(rowOf(addressOf(store.getHerkunftByName(name), name), Origin));
+            m_model->appendRow(rowOf(addressOf(store.addresses().getHerkunftByName(name), name), Origin));
     }
     if (groupBox(Buyer)->isChecked()) {
-        for (const QString &name : store.getAbnehmerNames())
-            m_model->appendRow(rowOf(addressOf(store.getAbnehmerByName(name), name), Buyer));
+        for (const QString &name : store.addresses().getAbnehmerNames())
+            m_model->appendRow(rowOf(addressOf(store.addresses().getAbnehmerByName(name), name), Buyer));
     }
     if (groupBox(General)->isChecked()) {
-        for (const QString &name : store.getExtraAdresseRawNames())
-            m_model->appendRow(rowOf(addressOf(store.getExtraAdresseByName(name), name), General));
+        for (const QString &name : store.addresses().getExtraAdresseRawNames())
+            m_model->appendRow(rowOf(addressOf(store.addresses().getExtraAdresseByName(name), name), General));
     }
-    for (const QString &name : store.getArztNames())
-        m_model->appendRow(rowOf(addressOf(store.getArztByName(name), name), Vet));
+    for (const QString &name : store.addresses().getArztNames())
+        m_model->appendRow(rowOf(addressOf(store.addresses().getArztByName(name), name), Vet));
     m_model->sort(C::Bez, Qt::AscendingOrder);
 }
 
@@ -304,7 +305,7 @@ void GlobalAdressViewer::modAddress()
         HDlg editor(this, bez, false);
         if (editor.exec() != QDialog::Accepted)
             return;
-        const HERKUNFT_ origin = store.getHerkunft(id);
+        const HERKUNFT_ origin = store.addresses().getHerkunft(id);
         updated = addressOf(origin, origin.bez);
         break;
     }
@@ -312,7 +313,7 @@ void GlobalAdressViewer::modAddress()
         ADlg editor(this, bez);
         if (editor.exec() != QDialog::Accepted)
             return;
-        const ADRESSE_ buyer = store.getAbnehmer(id);
+        const ADRESSE_ buyer = store.addresses().getAbnehmer(id);
         updated = addressOf(buyer, buyer.bez);
         break;
     }
@@ -322,14 +323,14 @@ void GlobalAdressViewer::modAddress()
             return;
         // The general address book hands an address out by its designation only.
         const QString name = editor.hasBezeichnung() ? editor.bezeichnung() : bez;
-        updated = addressOf(store.getExtraAdresseByName(name), name);
+        updated = addressOf(store.addresses().getExtraAdresseByName(name), name);
         break;
     }
     case Vet: {
         ArztDlg editor(this, bez);
         if (editor.exec() != QDialog::Accepted)
             return;
-        const ADRESSE_ vet = store.getArzt(id);
+        const ADRESSE_ vet = store.addresses().getArzt(id);
         updated = addressOf(vet, vet.bez);
         break;
     }

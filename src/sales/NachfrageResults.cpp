@@ -14,6 +14,7 @@
 #include "SalesPictures.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
+#include "StoreSales.h"
 #include "WaitCursor.h"
 
 #include <QHash>
@@ -34,9 +35,9 @@ void NachfrageWidget::childLooker()
     }
     m_resultRequest = requestIdAt(requestRow);
     ObjectDataStore &store = ObjectDataStore::instance();
-    const NACHFRAGE_ request = store.getNachfrage(m_resultRequest);
+    const NACHFRAGE_ request = store.sales().getNachfrage(m_resultRequest);
     const NachfrageMatch match(request);
-    const QList<AngebotRow> offered = store.getAngebotSuchRows();
+    const QList<AngebotRow> offered = store.sales().getAngebotSuchRows();
     // Own animals first, then the young, each in the store's order. The rows
     // go into a model no view shows yet, which is then shown at once.
     const QDate today = Clock::today();
@@ -66,7 +67,7 @@ void NachfrageWidget::showReservedAnimal(const QString &requestId, const QString
     if (key.isEmpty())
         return;
     m_resultLabel->setText(tr("Auf obige Anfrage hin reserviertes Tier:"));
-    AngebotRow row = ObjectDataStore::instance().getAngebotRow(key);
+    AngebotRow row = ObjectDataStore::instance().sales().getAngebotRow(key);
     row.key = key; // an animal that is gone still shows its row
     m_results->append(row, reservedResultOf(row, requestId));
     markReservedResult(key);
@@ -95,13 +96,13 @@ void NachfrageWidget::refreshResultsFromStore()
     if (m_results->rowCount() == 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QList<AngebotRow> offered = store.getAngebotSuchRows();
+    const QList<AngebotRow> offered = store.sales().getAngebotSuchRows();
     QHash<QString, qsizetype> offeredAt;
     offeredAt.reserve(offered.size());
     for (qsizetype i = 0; i < offered.size(); ++i)
         offeredAt.insert(offered[i].key.trimmed(), i);
     const QString reserved =
-        m_resultRequest.isEmpty() ? QString() : store.getNachfrage(m_resultRequest).status.trimmed();
+        m_resultRequest.isEmpty() ? QString() : store.sales().getNachfrage(m_resultRequest).status.trimmed();
     const QDate today = Clock::today();
     const int readyAfter = ProgramSettings::instance().readInt(SettingId::ModAb);
     using Mark = NachfrageResultModel::Mark;

@@ -10,6 +10,7 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
+#include "StoreSales.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
@@ -118,7 +119,7 @@ void NachfrageWidget::showResults(NachfrageResultModel *model)
 
 void NachfrageWidget::reload()
 {
-    showRequests(ObjectDataStore::instance().getNachfrageRows());
+    showRequests(ObjectDataStore::instance().sales().getNachfrageRows());
     setLoaded();
 }
 
@@ -129,7 +130,7 @@ void NachfrageWidget::refreshFromStore()
 {
     if (!isLoaded())
         return;
-    const QList<NachfrageRow> rows = ObjectDataStore::instance().getNachfrageRows();
+    const QList<NachfrageRow> rows = ObjectDataStore::instance().sales().getNachfrageRows();
     if (rows != m_shown)
         TreeViewState::refill(*m_requestView, {RId}, [&] { showRequests(rows); });
     m_nextCurrent.apply(*m_requestView);

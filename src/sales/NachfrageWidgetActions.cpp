@@ -14,6 +14,8 @@
 #include "SalesPictures.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreSales.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
@@ -185,7 +187,7 @@ void NachfrageWidget::doDel()
         return;
     const QString neighbour = m_nextCurrent.neighbourOfCurrent(*m_requestView);
     const WriteCheck check;
-    ObjectDataStore::instance().delNachfrage(requestIdAt(row));
+    ObjectDataStore::instance().sales().delNachfrage(requestIdAt(row));
     if (check.ok())
         m_nextCurrent.aimAt(neighbour);
 }
@@ -261,10 +263,10 @@ void NachfrageWidget::settleRequestAfterHandOver(const QString &requestId, const
     const QString neighbour = drop ? neighbourIfCurrent(requestId) : QString();
     const WriteCheck check(store);
     if (drop)
-        store.delNachfrage(requestId);
-    else if (store.getNachfrage(requestId).status.trimmed() == key)
+        store.sales().delNachfrage(requestId);
+    else if (store.sales().getNachfrage(requestId).status.trimmed() == key)
         // A request kept open lets go of the animal it held, and only of that one.
-        store.setNachfrageStatus(requestId, QStringLiteral(""));
+        store.sales().setNachfrageStatus(requestId, QStringLiteral(""));
     if (check.ok())
         m_nextCurrent.aimAt(neighbour);
 }
@@ -316,7 +318,7 @@ void NachfrageWidget::goToAb()
     const int row = currentRequestRow();
     const QString designation = row < 0 ? QString() : m_requests->item(row, RBuyer)->text();
     if (!designation.isEmpty())
-        emit showTheAbnehmer(ObjectDataStore::instance().getAbnehmerIdByName(designation), 1);
+        emit showTheAbnehmer(ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation), 1);
 }
 
 void NachfrageWidget::goToSearchAb()
@@ -324,7 +326,7 @@ void NachfrageWidget::goToSearchAb()
     const int row = currentResultRow();
     const QString designation = row < 0 ? QString() : m_results->result(row).reservedFor;
     if (!designation.isEmpty())
-        emit showTheAbnehmer(ObjectDataStore::instance().getAbnehmerIdByName(designation), 1);
+        emit showTheAbnehmer(ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation), 1);
 }
 
 void NachfrageWidget::doOutput()

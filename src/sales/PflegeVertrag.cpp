@@ -14,6 +14,8 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StorableText.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
 #include "StringTables.h"
 #include "ThemeIcon.h"
 
@@ -124,15 +126,15 @@ PflegeVertrag::PflegeVertrag(QWidget *parent, const QString &guestId) : QWidget(
 void PflegeVertrag::prefill(const QString &guestId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ guest = store.getNottier(guestId);
-    const NOTTIERDATEN_ stay = store.getNottierDaten(guestId);
-    const COLORDATA_ colour = store.getNottierColor(guestId);
+    const FREMDTIER_ guest = store.foreign().getNottier(guestId);
+    const NOTTIERDATEN_ stay = store.foreign().getNottierDaten(guestId);
+    const COLORDATA_ colour = store.foreign().getNottierColor(guestId);
     m_start->setDateText(stay.fromText);
     m_end->setDateText(stay.untilText);
     m_fee->setText(MoneyAmount::shown(stay.pricePerDay));
-    m_owner->setPlainText(store.getHerkunftAddressText(guest.code.trimmed(), false) + tr("\nNotfall-Telefonnummer: ") +
+    m_owner->setPlainText(store.addresses().getHerkunftAddressText(guest.code.trimmed(), false) + tr("\nNotfall-Telefonnummer: ") +
                           stay.emergencyPhone);
-    m_keeper->setPlainText(store.getHerkunftAddressText(store.getHerkunftIdByName(MyBreeding).trimmed(), false));
+    m_keeper->setPlainText(store.addresses().getHerkunftAddressText(store.addresses().getHerkunftIdByName(MyBreeding).trimmed(), false));
     m_accessories->setPlainText(colour.zub);
     m_animals->setItem(0, 0, new QTableWidgetItem(guest.name));
     m_animals->setItem(0, 1, new QTableWidgetItem(guest.sex));
@@ -159,8 +161,8 @@ void PflegeVertrag::addHalter()
     const QString key = choice.selectedHalter();
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = key.mid(2).trimmed();
-    m_owner->setPlainText(key.startsWith(QLatin1String("hk")) ? store.getHerkunftAddressText(id, false)
-                                                              : store.getAbnehmerAddressText(id, false));
+    m_owner->setPlainText(key.startsWith(QLatin1String("hk")) ? store.addresses().getHerkunftAddressText(id, false)
+                                                              : store.addresses().getAbnehmerAddressText(id, false));
 }
 
 bool PflegeVertrag::saveCommon()

@@ -4,6 +4,9 @@
 #include "AnimalKey.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StoreTransaction.h"
 
 SaleHandOver::SaleHandOver(ObjectDataStore &store) : m_store(store) {}
@@ -13,13 +16,13 @@ bool SaleHandOver::write(const ABGABE_ &handOver, bool corrected)
     const QString &animal = handOver.id;
     StoreTransaction transaction(m_store);
     if (AnimalKey::isYoung(animal)) {
-        m_store.setJungtierAbgabe(animal, handOver);
+        m_store.litters().setJungtierAbgabe(animal, handOver);
     } else {
-        const bool deceased = corrected && m_store.getStammtier(animal).status.trimmed() == QLatin1String("4");
-        m_store.modAbgabe(animal, handOver, !deceased);
+        const bool deceased = corrected && m_store.stock().getStammtier(animal).status.trimmed() == QLatin1String("4");
+        m_store.sales().modAbgabe(animal, handOver, !deceased);
     }
     if (!corrected)
-        m_store.delReservierung(animal);
+        m_store.sales().delReservierung(animal);
     return transaction.commit();
 }
 
@@ -27,6 +30,6 @@ bool SaleHandOver::write(const ABGABE_ &handOver, bool corrected)
 bool SaleHandOver::dropRequestOf(const QString &animal)
 {
     StoreTransaction transaction(m_store);
-    m_store.delNachfrageByStatus(animal);
+    m_store.sales().delNachfrageByStatus(animal);
     return transaction.commit();
 }

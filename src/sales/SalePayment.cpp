@@ -6,6 +6,9 @@
 #include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 #include "StoreTransaction.h"
 
 SalePayment::SalePayment(ObjectDataStore &store) : m_store(store) {}
@@ -19,16 +22,16 @@ void SalePayment::writePrice(const QString &animal, const QString &total)
         ABGABE_ price;
         price.id = animal;
         price.price = total;
-        m_store.setJungtierAbgabe(animal, price);
+        m_store.litters().setJungtierAbgabe(animal, price);
     } else {
-        m_store.setAbgabePreis(animal, total);
+        m_store.sales().setAbgabePreis(animal, total);
     }
 }
 
 bool SalePayment::pay(const QString &animal, const QString &deposit, const QString &total)
 {
     StoreTransaction transaction(m_store);
-    m_store.setReservierungArt(animal, deposit);
+    m_store.sales().setReservierungArt(animal, deposit);
     writePrice(animal, total);
     return transaction.commit();
 }
@@ -39,20 +42,20 @@ bool SalePayment::reserve(const Reservation &input)
     RESERVIERUNG_ reservation;
     reservation.animal = input.animal;
     if (!input.buyer.isEmpty()) {
-        reservation.buyer = m_store.getAbnehmerIdByName(input.buyer);
+        reservation.buyer = m_store.addresses().getAbnehmerIdByName(input.buyer);
         if (reservation.buyer.isEmpty()) {
             ADRESSE_ buyer;
             buyer.bez = input.buyer;
-            reservation.buyer = m_store.addAbnehmer(buyer, true);
+            reservation.buyer = m_store.addresses().addAbnehmer(buyer, true);
         }
     }
     reservation.remark = input.remark;
     reservation.appointmentText = input.appointmentText;
     reservation.reserved = true;
     reservation.payment = double(MoneyAmount::cents(input.deposit).value_or(0)) / 100;
-    m_store.modReservierung(reservation);
+    m_store.sales().modReservierung(reservation);
     writePrice(input.animal, input.total);
     if (!input.freedRequest.isEmpty())
-        m_store.setNachfrageStatus(input.freedRequest, QStringLiteral(""));
+        m_store.sales().setNachfrageStatus(input.freedRequest, QStringLiteral(""));
     return transaction.commit();
 }

@@ -3,6 +3,7 @@
 #include "NACHFRAGE_.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
+#include "StoreSales.h"
 #include "StoreTransaction.h"
 
 SaleReservation::SaleReservation(ObjectDataStore &store) : m_store(store) {}
@@ -11,7 +12,7 @@ bool SaleReservation::reserve(const QString &animal, const QString &freedRequest
 {
     StoreTransaction transaction(m_store);
     if (!freedRequest.isEmpty())
-        m_store.setNachfrageStatus(freedRequest, QStringLiteral(""));
+        m_store.sales().setNachfrageStatus(freedRequest, QStringLiteral(""));
     RESERVIERUNG_ reservation;
     reservation.animal = animal;
     reservation.reserved = true;
@@ -20,7 +21,7 @@ bool SaleReservation::reserve(const QString &animal, const QString &freedRequest
         reservation.buyer = QStringLiteral("");
         reservation.appointmentText = QStringLiteral("");
     }
-    m_store.modReservierung(reservation);
+    m_store.sales().modReservierung(reservation);
     return transaction.commit();
 }
 
@@ -29,10 +30,10 @@ bool SaleReservation::reserveFor(const QString &animal, const QString &request, 
 {
     StoreTransaction transaction(m_store);
     if (!otherRequest.isEmpty() && otherRequest != request)
-        m_store.setNachfrageStatus(otherRequest, QStringLiteral(""));
-    NACHFRAGE_ asked = m_store.getNachfrage(request);
+        m_store.sales().setNachfrageStatus(otherRequest, QStringLiteral(""));
+    NACHFRAGE_ asked = m_store.sales().getNachfrage(request);
     asked.status = animal;
-    m_store.modNachfrage(request, asked);
+    m_store.sales().modNachfrage(request, asked);
     RESERVIERUNG_ reservation;
     reservation.animal = animal;
     reservation.buyer = asked.buyer;
@@ -40,15 +41,15 @@ bool SaleReservation::reserveFor(const QString &animal, const QString &request, 
     reservation.payment = 0;
     if (clearAppointment)
         reservation.appointmentText = QStringLiteral("");
-    m_store.modReservierung(reservation);
+    m_store.sales().modReservierung(reservation);
     return transaction.commit();
 }
 
 bool SaleReservation::remove(const QString &animal, const QString &freedRequest)
 {
     StoreTransaction transaction(m_store);
-    m_store.delReservierung(animal);
+    m_store.sales().delReservierung(animal);
     if (!freedRequest.isEmpty())
-        m_store.setNachfrageStatus(freedRequest, QStringLiteral(""));
+        m_store.sales().setNachfrageStatus(freedRequest, QStringLiteral(""));
     return transaction.commit();
 }

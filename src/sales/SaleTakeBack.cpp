@@ -3,6 +3,8 @@
 #include "AnimalKey.h"
 #include "ObjectDataStore.h"
 #include "RUECKNAHME_.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 #include "StoreTransaction.h"
 
 SaleTakeBack::SaleTakeBack(ObjectDataStore &store) : m_store(store) {}
@@ -10,10 +12,10 @@ SaleTakeBack::SaleTakeBack(ObjectDataStore &store) : m_store(store) {}
 bool SaleTakeBack::write(const RUECKNAHME_ &back)
 {
     StoreTransaction transaction(m_store);
-    m_store.addRuecknahme(back);
+    m_store.sales().addRuecknahme(back);
     if (AnimalKey::isYoung(back.animal))
-        m_store.clearJungtierAbgabe(back.animal);
+        m_store.litters().clearJungtierAbgabe(back.animal);
     else
-        m_store.delAbgabe(back.animal);
+        m_store.sales().delAbgabe(back.animal);
     return transaction.commit();
 }

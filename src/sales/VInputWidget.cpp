@@ -7,6 +7,10 @@
 #include "MoneyAmount.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TextWidth.h"
 #include "ThemeIcon.h"
 #include "VAddressDlg.h"
@@ -49,13 +53,13 @@ VInputWidget::VInputWidget(QWidget *parent) : QWidget(parent)
     m_buyers = new QComboBox(this);
     m_buyers->setObjectName(QStringLiteral("buyer"));
     m_buyers->addItem(QString());
-    m_buyers->addItems(store.getAbnehmerNames());
+    m_buyers->addItems(store.addresses().getAbnehmerNames());
     m_buyers->setCurrentIndex(0);
     m_animals = new QComboBox(this);
     m_animals->setObjectName(QStringLiteral("animal"));
     m_animals->setMinimumWidth(120);
     m_animals->addItem(QString());
-    m_animals->addItems(store.getStammNamesForContract());
+    m_animals->addItems(store.stock().getStammNamesForContract());
     m_animals->setCurrentIndex(0);
     m_toggle = new QPushButton(ListKindIcon::stock(), QString(), this);
     m_toggle->setObjectName(QStringLiteral("listToggle"));
@@ -130,10 +134,10 @@ void VInputWidget::stammJungChanged()
     m_animals->clear();
     m_animals->addItem(QString());
     if (m_stockMode) {
-        m_animals->addItems(store.getVerfuegbareJungtierTexts());
+        m_animals->addItems(store.litters().getVerfuegbareJungtierTexts());
         m_toggle->setIcon(ListKindIcon::young());
     } else {
-        m_animals->addItems(store.getStammNamesForContract());
+        m_animals->addItems(store.stock().getStammNamesForContract());
         m_toggle->setIcon(ListKindIcon::stock());
     }
     m_animals->setCurrentIndex(0);
@@ -151,7 +155,7 @@ void VInputWidget::tierSelected(const QString &text)
 {
     QString key;
     if (m_stockMode) {
-        key = ObjectDataStore::instance().getStammIdByName(text).trimmed();
+        key = ObjectDataStore::instance().stock().getStammIdByName(text).trimmed();
     } else {
         if (!text.contains(vInputYoungSeparator))
             return;
@@ -169,10 +173,10 @@ void VInputWidget::tierSelected(const QString &text)
 void VInputWidget::takeYoung(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const JUNGTIER_ young = store.getJungtier(key);
+    const JUNGTIER_ young = store.litters().getJungtier(key);
     m_terms.handOverDate = young.handOverText;
     m_terms.total = MoneyAmount::shown(young.ex3);
-    const double mark = store.getReservierung(key).payment;
+    const double mark = store.sales().getReservierung(key).payment;
     if (mark != 0 && mark != 1111)
         m_terms.deposit = QString::number(mark, 'f', 2);
     if (!young.abnehmer.isEmpty())
@@ -186,12 +190,12 @@ void VInputWidget::takeStock(const QString &key)
         return;
     }
     ObjectDataStore &store = ObjectDataStore::instance();
-    const ABGABE_ handOver = store.getAbgabe(key, true);
+    const ABGABE_ handOver = store.sales().getAbgabe(key, true);
     if (!handOver.dateText.isEmpty() && handOver.dateText.at(0).isDigit())
         m_terms.handOverDate = handOver.dateText;
     m_terms.total = MoneyAmount::shown(handOver.price);
     if (!handOver.buyer.trimmed().isEmpty())
-        chooseBuyer(store.getAbnehmerName(handOver.buyer));
+        chooseBuyer(store.addresses().getAbnehmerName(handOver.buyer));
 }
 
 void VInputWidget::chooseBuyer(const QString &designation)

@@ -11,6 +11,10 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "VertragDesign.h"
 #include "WAAGE_.h"
@@ -156,7 +160,7 @@ QString VertragHtml::addressBlock(bool breeder, const QString &buyer)
     VertragDesign &design = vertragDesign();
     ObjectDataStore &store = ObjectDataStore::instance();
     const QStringList lines =
-        breeder ? store.getHerkunftAddressLines(MyBreeding) : store.getAbnehmerAddressLines(buyer);
+        breeder ? store.addresses().getHerkunftAddressLines(MyBreeding) : store.addresses().getAbnehmerAddressLines(buyer);
     const int firstRow = breeder ? ZFirstRow : AFirstRow;
     static const HtmlTemplate breederHead(
         QStringLiteral("<tr><td width=45%><table bgcolor=%1 border=0 width=100% cellpadding=3><tr><td colspan=2 "
@@ -237,43 +241,43 @@ QStringList VertragHtml::youngLines(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString litterId = AnimalKey::litterOf(key);
-    const WURF_ litter = store.getWurf(litterId);
-    const JUNGTIER_ young = store.getJungtier(key);
-    const COLORDATA_ colour = store.getJungtierColor(key);
-    const QString saleWeight = store.getJungWaage(JUNGWAAGE_::keyOf(key, young.ex2.trimmed())).gramm;
-    const QString birthWeight = store.getJungWaage(JUNGWAAGE_::keyOf(key.trimmed(), young.ex1.trimmed())).gramm;
+    const WURF_ litter = store.litters().getWurf(litterId);
+    const JUNGTIER_ young = store.litters().getJungtier(key);
+    const COLORDATA_ colour = store.litters().getJungtierColor(key);
+    const QString saleWeight = store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(key, young.ex2.trimmed())).gramm;
+    const QString birthWeight = store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(key.trimmed(), young.ex1.trimmed())).gramm;
     return {young.name.isEmpty() ? QStringLiteral("---") : young.name,
-            store.getHerkunftClanByName(MyBreeding),
+            store.addresses().getHerkunftClanByName(MyBreeding),
             litter.dateText,
             young.sex,
             colour.namesText,
             vertragGrams(saleWeight),
             vertragGrams(birthWeight),
-            store.getWurfStaerkeText(litterId),
+            store.litters().getWurfStaerkeText(litterId),
             young.colorAdd};
 }
 
 QStringList VertragHtml::stockLines(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ animal = key.isEmpty() ? STAMMTIER_() : store.getStammtier(key);
+    const STAMMTIER_ animal = key.isEmpty() ? STAMMTIER_() : store.stock().getStammtier(key);
     if (key.isEmpty() || animal.id == QLatin1String("nf"))
         return QStringList(9, QString());
     QString birthWeight;
     const QString youngKey = animal.wid.trimmed();
     if (!youngKey.isEmpty()) {
-        const JUNGTIER_ young = store.getJungtier(youngKey);
-        birthWeight = store.getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1.trimmed())).gramm;
+        const JUNGTIER_ young = store.litters().getJungtier(youngKey);
+        birthWeight = store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1.trimmed())).gramm;
     } else if (animal.birth.isValid()) {
-        birthWeight = store.getWaageOfDate(animal.id, animal.birth.toString(QStringLiteral("dd.MM.yyyy"))).gramm;
+        birthWeight = store.husbandry().getWaageOfDate(animal.id, animal.birth.toString(QStringLiteral("dd.MM.yyyy"))).gramm;
     }
     return {animal.name,
-            store.getHerkunftClan(animal.herkunft),
+            store.addresses().getHerkunftClan(animal.herkunft),
             animal.birthText,
             animal.sex,
-            store.getStammColor(animal.id, false).namesText,
+            store.stock().getStammColor(animal.id, false).namesText,
             QString(),
             vertragGrams(birthWeight),
             QString(),
-            store.getStammCode(animal.id)};
+            store.stock().getStammCode(animal.id)};
 }

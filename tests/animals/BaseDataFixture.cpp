@@ -1,4 +1,7 @@
 #include "BaseDataFixture.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "Clock.h"
 #include "DiskFile.h"
@@ -21,7 +24,7 @@ void BaseDataTest::SetUp()
     HERKUNFT_ origin;
     origin.bez = "Sonnenhof";
     origin.clan = "vom Sonnenhof";
-    m_origin = store().addHerkunft(origin, false);
+    m_origin = store().addresses().addHerkunft(origin, false);
 }
 
 QString BaseDataTest::addAnimal(const QString &name, const QString &sex, const QString &status)
@@ -40,12 +43,12 @@ QString BaseDataTest::addAnimal(const QString &name, const QString &sex, const Q
     colour.fcode = "Aa BB CC EE PP rnrn SS";
     colour.rcode = "ChCh FzFz LL lulu MM rhrh RxRx SnSn stst";
     colour.zcode = "d.e.";
-    const QString key = store().addStammtier(animal, colour, false);
+    const QString key = store().stock().addStammtier(animal, colour, false);
     STAMMEXTRA_ extra;
     extra.id = key;
     extra.skin = "SkSk BdBd";
     extra.chip = "276098100123456";
-    store().addStammExtra(extra);
+    store().stock().addStammExtra(extra);
     return key;
 }
 
@@ -55,7 +58,7 @@ QString BaseDataTest::addLitter(const QString &mother, const QString &father, co
     litter.mother = mother;
     litter.father = father;
     litter.dateText = day;
-    const QString id = store().addWurf(litter);
+    const QString id = store().litters().addWurf(litter);
     return id.isNull() ? id : id.trimmed();
 }
 
@@ -70,7 +73,7 @@ QString BaseDataTest::addTakenOverYoung(QString &young)
     record.name = "Kleine";
     record.sex = "weiblich";
     record.birthText = "01.02.2020";
-    store().addJungtier(record);
+    store().litters().addJungtier(record);
     young = record.tid;
     STAMMTIER_ animal;
     animal.name = "Kleine";
@@ -78,12 +81,12 @@ QString BaseDataTest::addTakenOverYoung(QString &young)
     animal.birthText = "01.02.2020";
     animal.status = "0";
     animal.wid = young;
-    return store().addStammtier(animal, COLOR_(), false);
+    return store().stock().addStammtier(animal, COLOR_(), false);
 }
 
 MausData &BaseDataTest::openPage(const QString &key)
 {
-    EXPECT_TRUE(store().loadCurrentStammtier(key));
+    EXPECT_TRUE(store().stock().loadCurrentStammtier(key));
     m_page = std::make_unique<MausData>(nullptr);
     m_page->resize(900, 700);
     m_page->show();

@@ -1,4 +1,7 @@
 #include "BaseDataFixture.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 
 #include "ADRESSE_.h"
 #include "COLOR_.h"
@@ -15,7 +18,7 @@ QString addOrigin(const QString &designation)
 {
     HERKUNFT_ origin;
     origin.bez = designation;
-    return ObjectDataStore::instance().addHerkunft(origin, true);
+    return ObjectDataStore::instance().addresses().addHerkunft(origin, true);
 }
 
 QStringList items(const QComboBox &box)
@@ -53,7 +56,7 @@ TEST_F(BaseDataFollowsStore, TheOriginBoxReloadsWhenShownAndOnceAfterBeingHidden
     EXPECT_EQ(reloads.count(), 2);
     EXPECT_TRUE(items(*combo("origin")).contains("Talgrund"));
 
-    store().setInfo("ANY", "1"); // another group
+    store().info().setInfo("ANY", "1"); // another group
     QCoreApplication::processEvents();
     EXPECT_EQ(reloads.count(), 2);
 }
@@ -90,10 +93,10 @@ TEST_F(BaseDataFollowsStore, EachFailedWriteKeepsThePageEditingAndTheFilesAsThey
     });
     EXPECT_GT(failed, 2);
     EXPECT_FALSE(page.isEditing());
-    EXPECT_EQ(store().getStammtier(key).name, "Marla");
-    EXPECT_EQ(store().getStammtier(key).code, "ZB-9");
-    const QString neuland = store().getHerkunftIdByName("Neuland").trimmed();
-    EXPECT_EQ(store().getStammtier(key).herkunft.trimmed(), neuland);
+    EXPECT_EQ(store().stock().getStammtier(key).name, "Marla");
+    EXPECT_EQ(store().stock().getStammtier(key).code, "ZB-9");
+    const QString neuland = store().addresses().getHerkunftIdByName("Neuland").trimmed();
+    EXPECT_EQ(store().stock().getStammtier(key).herkunft.trimmed(), neuland);
     EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Neuland").size(), 1);
 }
 
@@ -106,7 +109,7 @@ TEST_F(BaseDataFollowsStore, AChangeElsewhereKeepsTheEditInProgress)
     ASSERT_TRUE(m_page->isEditing());
     ADRESSE_ buyer;
     buyer.bez = "Hof Sonne";
-    store().addAbnehmer(buyer, true);
+    store().addresses().addAbnehmer(buyer, true);
     QCoreApplication::processEvents();
     EXPECT_TRUE(items(*combo("buyer")).contains("Hof Sonne"));
     EXPECT_EQ(line("name")->text(), "Marla");
@@ -126,10 +129,10 @@ struct ElsewhereCase
 void changeElsewhere(const QString &key, const QString &column, const QString &value)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    STAMMTIER_ animal = store.getStammtier(key);
-    animal.becken = store.getStammField(key, 14); // not part of the record read
+    STAMMTIER_ animal = store.stock().getStammtier(key);
+    animal.becken = store.stock().getStammField(key, 14); // not part of the record read
     (column == "name" ? animal.name : animal.code) = value;
-    store.modStammtier(animal, store.getStammColor(key, false));
+    store.stock().modStammtier(animal, store.stock().getStammColor(key, false));
 }
 } // namespace
 
@@ -167,10 +170,10 @@ TEST_F(BaseDataFollowsStore, ASaveKeepsWhatAnotherWindowChangedMeanwhile)
         clickSave();
         EXPECT_FALSE(m_page->isEditing());
 
-        const STAMMTIER_ stored = store().getStammtier(key);
+        const STAMMTIER_ stored = store().stock().getStammtier(key);
         EXPECT_EQ(elsewhere == "name" ? stored.name : stored.code, changedValue);
         EXPECT_EQ(typed == "name" ? stored.name : stored.code, typedValue);
         EXPECT_EQ(stored.birthText, "01.02.2020");
-        EXPECT_EQ(store().getStammColor(key, false).farbe, "Schwarz");
+        EXPECT_EQ(store().stock().getStammColor(key, false).farbe, "Schwarz");
     }
 }

@@ -1,4 +1,9 @@
 #include "BaseDataFixture.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "AnimalInfoFrame.h"
 #include "DateArithmetic.h"
@@ -35,9 +40,9 @@ TEST_F(BaseDataStorage, SavingWritesTheChangedFieldsAndNothingElse)
 {
     addAnimal("Lotte", "weiblich");
     const QString key = addAnimal("Mara", "weiblich");
-    store().loadCurrentStammtier(key);
-    store().addPhoto(key, writePicture(pixDir() + "mara.png", {300, 200}), "", 0, 1);
-    store().setCurrentStammPix(0, 1);
+    store().stock().loadCurrentStammtier(key);
+    store().husbandry().addPhoto(key, writePicture(pixDir() + "mara.png", {300, 200}), "", 0, 1);
+    store().stock().setCurrentStammPix(0, 1);
     reopenStore();
     ASSERT_TRUE(store().closeDatabase());
     const QStringList before = dbfRows("basis.dbf", BasisFields);
@@ -85,7 +90,7 @@ TEST_F(BaseDataStorage, SavingAnnouncesTheStockAnimalAndEmptyingTheChipKeepsIt)
     EXPECT_TRUE(std::any_of(announced.cbegin(), announced.cend(), [](const QList<QVariant> &signal) {
         return signal.at(0).value<store::TableGroup>() == store::TableGroup::Stamm;
     }));
-    EXPECT_EQ(store().getStammExtra(key).chip, "276098100123456");
+    EXPECT_EQ(store().stock().getStammExtra(key).chip, "276098100123456");
 }
 
 TEST_F(BaseDataStorage, ANewOriginIsStoredAndABlankOneClearsTheAnimals)
@@ -95,14 +100,14 @@ TEST_F(BaseDataStorage, ANewOriginIsStoredAndABlankOneClearsTheAnimals)
     combo("origin")->setEditText("Waldrand");
     EXPECT_FALSE(line("clan")->isEnabled());
     clickSave();
-    const QString id = store().getHerkunftIdByName("Waldrand");
+    const QString id = store().addresses().getHerkunftIdByName("Waldrand");
     ASSERT_FALSE(id.isNull());
-    EXPECT_EQ(store().getStammtier(key).herkunft, id.trimmed());
-    EXPECT_TRUE(store().getHerkunftNames().contains("Waldrand"));
+    EXPECT_EQ(store().stock().getStammtier(key).herkunft, id.trimmed());
+    EXPECT_TRUE(store().addresses().getHerkunftNames().contains("Waldrand"));
 
     combo("origin")->setEditText("");
     clickSave();
-    EXPECT_EQ(store().getStammtier(key).herkunft, "");
+    EXPECT_EQ(store().stock().getStammtier(key).herkunft, "");
 }
 
 TEST_F(BaseDataStorage, ALitterAnimalKeepsItsBirthDateAndPassesNameAndNumberOn)
@@ -116,7 +121,7 @@ TEST_F(BaseDataStorage, ALitterAnimalKeepsItsBirthDateAndPassesNameAndNumberOn)
     young.name = "Kleine";
     young.sex = "weiblich";
     young.birthText = "01.02.2020";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     STAMMTIER_ animal;
     animal.name = "Kleine";
     animal.sex = "weiblich";
@@ -125,8 +130,8 @@ TEST_F(BaseDataStorage, ALitterAnimalKeepsItsBirthDateAndPassesNameAndNumberOn)
     animal.wid = young.tid;
     COLOR_ colour;
     colour.farbe = "Rot";
-    const QString key = store().addStammtier(animal, colour, false);
-    ASSERT_EQ(store().getStammtier(key).wid, young.tid);
+    const QString key = store().stock().addStammtier(animal, colour, false);
+    ASSERT_EQ(store().stock().getStammtier(key).wid, young.tid);
 
     MausData &page = openPage(key);
     answerBoxes(0);
@@ -141,39 +146,39 @@ TEST_F(BaseDataStorage, ALitterAnimalKeepsItsBirthDateAndPassesNameAndNumberOn)
     line("code")->setText("ZB-12");
     clickSave();
     EXPECT_FALSE(page.isEditing());
-    EXPECT_EQ(store().getJungtier(young.tid).name, "Krümel");
-    EXPECT_EQ(store().getJungtier(young.tid).colorAdd, "ZB-12");
-    EXPECT_EQ(store().getStammtier(key).birthText, "01.02.2020");
+    EXPECT_EQ(store().litters().getJungtier(young.tid).name, "Krümel");
+    EXPECT_EQ(store().litters().getJungtier(young.tid).colorAdd, "ZB-12");
+    EXPECT_EQ(store().stock().getStammtier(key).birthText, "01.02.2020");
 }
 
 TEST_F(BaseDataStorage, LoadingAnAnimalWithoutAPictureWritesNothing)
 {
     const QString key = addAnimal("Mara", "weiblich");
-    store().setStammField(key, "", 8); // a folder that never chose a picture: PIX blank
+    store().stock().setStammField(key, "", 8); // a folder that never chose a picture: PIX blank
     reopenStore();
     openPage(key);
     EXPECT_TRUE(m_boxes.isEmpty());
-    EXPECT_TRUE(store().getStammPixList(key).isEmpty());
+    EXPECT_TRUE(store().stock().getStammPixList(key).isEmpty());
 }
 
 TEST_F(BaseDataStorage, AMissingPictureIsAskedAboutOnce)
 {
     const QString key = addAnimal("Mara", "weiblich");
-    store().loadCurrentStammtier(key);
-    store().addPhoto(key, "C:\\old\\pix\\weg.jpg", "", 0, 0);
-    store().setCurrentStammPix(0, 0);
+    store().stock().loadCurrentStammtier(key);
+    store().husbandry().addPhoto(key, "C:\\old\\pix\\weg.jpg", "", 0, 0);
+    store().stock().setCurrentStammPix(0, 0);
 
     answerBoxes(1); // "&Nein": keep the choice
     openPage(key);
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_EQ(m_boxes.at(0), "Bild | Das zugehörige Bild konnte nicht geladen werden!<br>Soll in Zukunft kein "
                              "Bild mehr angezeigt werden?");
-    EXPECT_EQ(store().getStammPixList(key), (QList<int>{0, 0}));
+    EXPECT_EQ(store().stock().getStammPixList(key), (QList<int>{0, 0}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     answerBoxes(0); // "&Ja": no picture from now on
     m_page->openKunden(key);
-    EXPECT_EQ(store().getStammPixList(key), (QList<int>{-1, -1}));
+    EXPECT_EQ(store().stock().getStammPixList(key), (QList<int>{-1, -1}));
     m_page->openKunden(key);
     EXPECT_EQ(m_boxes.size(), 2);
 }
@@ -181,7 +186,7 @@ TEST_F(BaseDataStorage, AMissingPictureIsAskedAboutOnce)
 TEST_F(BaseDataStorage, APictureFromTheGalleryBecomesTheMainPicture)
 {
     const QString key = addAnimal("Mara", "weiblich");
-    store().addPhoto(key, writePicture(pixDir() + "mara.png", {600, 400}), "", 2, 1);
+    store().husbandry().addPhoto(key, writePicture(pixDir() + "mara.png", {600, 400}), "", 2, 1);
     openPage(key);
     QTimer::singleShot(0, [] {
         auto *choice = qobject_cast<PicPreviewSelect *>(QApplication::activeModalWidget());
@@ -191,7 +196,7 @@ TEST_F(BaseDataStorage, APictureFromTheGalleryBecomesTheMainPicture)
                 button->click();
     });
     QTest::mouseClick(field<PixLabel>("picture"), Qt::LeftButton);
-    EXPECT_EQ(store().getStammPixList(key), (QList<int>{2, 1}));
+    EXPECT_EQ(store().stock().getStammPixList(key), (QList<int>{2, 1}));
     EXPECT_TRUE(field<PixLabel>("picture")->showsPicture());
     EXPECT_EQ(field<PixLabel>("picture")->pixPath(), pixDir() + "mara.png");
 
@@ -200,7 +205,7 @@ TEST_F(BaseDataStorage, APictureFromTheGalleryBecomesTheMainPicture)
     QTest::mouseClick(field<PixLabel>("picture"), Qt::LeftButton);
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(m_boxes.at(0).startsWith("Bild ändern... | "));
-    EXPECT_EQ(store().getStammPixList(key), (QList<int>{-1, -1}));
+    EXPECT_EQ(store().stock().getStammPixList(key), (QList<int>{-1, -1}));
 }
 
 TEST_F(BaseDataStorage, WithoutPhotosTheChoiceLeadsToTheGallery)
@@ -225,13 +230,13 @@ TEST_F(BaseDataStorage, TheHeaderStripShowsTheBeginningOfLongTexts)
     EXPECT_TRUE(first.colourText().isEmpty());
 
     const QString key = addAnimal("Mara von der langen Wiese am Ende des Tals hinter den sieben Bergen", "weiblich");
-    store().loadCurrentStammtier(key);
+    store().stock().loadCurrentStammtier(key);
     AnimalInfoFrame second(nullptr);
     first.resize(300, 40);
     first.show();
     first.refresh();
     second.refresh();
-    EXPECT_EQ(first.nameText(), store().getCurrentStammtier().name);
+    EXPECT_EQ(first.nameText(), store().stock().getCurrentStammtier().name);
     EXPECT_EQ(first.nameText(), second.nameText());
     EXPECT_EQ(first.colourText(), second.colourText());
     const QList<QLineEdit *> fields = first.findChildren<QLineEdit *>();
@@ -242,9 +247,9 @@ TEST_F(BaseDataStorage, TheHeaderStripShowsTheBeginningOfLongTexts)
 TEST_F(BaseDataStorage, ResizingThePageRefitsThePicture)
 {
     const QString key = addAnimal("Mara", "weiblich");
-    store().addPhoto(key, writePicture(pixDir() + "mara.png", {1600, 1200}), "", 0, 0);
-    store().loadCurrentStammtier(key);
-    store().setCurrentStammPix(0, 0);
+    store().husbandry().addPhoto(key, writePicture(pixDir() + "mara.png", {1600, 1200}), "", 0, 0);
+    store().stock().loadCurrentStammtier(key);
+    store().stock().setCurrentStammPix(0, 0);
     MausData &page = openPage(key);
     QApplication::processEvents(); // what the setup stored has been announced
     auto *picture = field<PixLabel>("picture");
@@ -281,7 +286,7 @@ TEST_P(PurchaseFollowsOrigin, TheBoughtAnimalsRowMovesToTheChosenOrigin)
 {
     HERKUNFT_ other;
     other.bez = "Waldrand";
-    const QString waldrand = store().addHerkunft(other, true);
+    const QString waldrand = store().addresses().addHerkunft(other, true);
     const QString key = addAnimal("Mara", "weiblich");
     const QString lotte = addAnimal("Lotte", "weiblich");
     for (const QString &animal : {key, lotte}) {
@@ -291,7 +296,7 @@ TEST_P(PurchaseFollowsOrigin, TheBoughtAnimalsRowMovesToTheChosenOrigin)
         bought.got = "03.04.2020";
         bought.euro = "25";
         bought.bem = "vom Markt";
-        store().addHerkunftTier(bought);
+        store().addresses().addHerkunftTier(bought);
     }
     openPage(key);
     answerBoxes(0);
@@ -300,9 +305,9 @@ TEST_P(PurchaseFollowsOrigin, TheBoughtAnimalsRowMovesToTheChosenOrigin)
     emit combo("origin")->textActivated(designation);
     clickSave();
 
-    const QString target = GetParam().newOrigin ? store().getHerkunftIdByName(designation).trimmed() : waldrand;
+    const QString target = GetParam().newOrigin ? store().addresses().getHerkunftIdByName(designation).trimmed() : waldrand;
     ASSERT_FALSE(target.isEmpty());
-    EXPECT_EQ(store().getStammtier(key).herkunft.trimmed(), target);
+    EXPECT_EQ(store().stock().getStammtier(key).herkunft.trimmed(), target);
     QStringList expected = {target + "|" + key.trimmed() + "|2020-04-03|25|vom Markt",
                             m_origin.trimmed() + "|" + lotte.trimmed() + "|2020-04-03|25|vom Markt"};
     QStringList rows = dbfRows("originanim.dbf", {"ID", "T_ID", "GOT", "EURO", "BEM"});
@@ -322,7 +327,7 @@ TEST_F(BaseDataStorage, KeepingTheOriginLeavesThePurchaseWhereItIs)
     HERKUNFTTIER_ bought;
     bought.id = m_origin;
     bought.tid = key;
-    store().addHerkunftTier(bought);
+    store().addresses().addHerkunftTier(bought);
     openPage(key);
     answerBoxes(0);
     line("code")->setText("ZB-8");
@@ -347,7 +352,7 @@ TEST_F(BaseDataText, WindowsLettersAreSavedAsTheirCodePageAndReadBackEqual)
     clickSave();
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     EXPECT_FALSE(m_page->isEditing());
-    EXPECT_EQ(store().getTierName(key), name);
+    EXPECT_EQ(store().animals().getTierName(key), name);
     ASSERT_TRUE(store().closeDatabase());
     EXPECT_TRUE(dbfRows("basis.dbf", {"NAME"}).contains(name)) << "read by dbfread as Windows-1252";
 
@@ -377,7 +382,7 @@ TEST_F(BaseDataText, CharactersTheTablesCannotHoldAreRefusedAndTheFormKeepsThem)
     EXPECT_FALSE(m_boxes.at(0).contains(QStringLiteral("„ó“")));
     EXPECT_TRUE(page.isEditing());
     EXPECT_EQ(line("name")->text(), QStringLiteral("Żółć"));
-    EXPECT_EQ(store().getTierName(key), QStringLiteral("Mara"));
+    EXPECT_EQ(store().animals().getTierName(key), QStringLiteral("Mara"));
     ASSERT_TRUE(store().closeDatabase());
     EXPECT_EQ(dbfRows("basis.dbf", BasisFields), before);
 }
@@ -417,10 +422,10 @@ TEST_F(BaseDataKennel, ADifferentKennelNameIsLinkedToTheOriginOnlyWhenConfirmed)
         EXPECT_TRUE(m_boxes[0].contains("<li>alt: <b>vom Sonnenhof</b></li><li>neu: <b>vom &lt;Bach&gt;</b></li>"))
             << m_boxes[0].toStdString();
         if (answer == 1) {
-            EXPECT_EQ(store().getHerkunftClanByName("Sonnenhof"), "vom Sonnenhof");
+            EXPECT_EQ(store().addresses().getHerkunftClanByName("Sonnenhof"), "vom Sonnenhof");
             EXPECT_EQ(line("clan")->text(), "vom Sonnenhof") << "the origin's name is shown again";
         } else {
-            EXPECT_EQ(store().getHerkunftClanByName("Sonnenhof"), "vom <Bach>");
+            EXPECT_EQ(store().addresses().getHerkunftClanByName("Sonnenhof"), "vom <Bach>");
         }
     }
 }

@@ -1,4 +1,7 @@
 #include "BaseDataFixture.h"
+#include "StoreInfo.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "AnimalInfoFrame.h"
 #include "Clock.h"
@@ -39,10 +42,10 @@ TEST_F(BaseData, OpeningFillsEveryField)
     EXPECT_TRUE(line("clan")->isEnabled());
     EXPECT_EQ(line("code")->text(), "ZB-7");
     EXPECT_EQ(line("chip")->text(), "276098100123456");
-    EXPECT_EQ(line("colourNames")->text(), store().getCurrentStammColor().namesText);
+    EXPECT_EQ(line("colourNames")->text(), store().stock().getCurrentStammColor().namesText);
     EXPECT_TRUE(line("colourNames")->text().contains("Glatthaar"));
     EXPECT_EQ(line("geneCode")->text(),
-              ObjectDataStore::convertGenCodeNotation(store().getCurrentStammColor().codesText));
+              ObjectDataStore::convertGenCodeNotation(store().stock().getCurrentStammColor().codesText));
     EXPECT_FALSE(line("geneCode")->text().isEmpty());
     EXPECT_EQ(combo("eyes")->currentText(), "d.e.");
     EXPECT_EQ(combo("eyes")->itemText(0), "");
@@ -79,7 +82,7 @@ TEST_P(AgeShown, SoldAndDeadAnimalsAgeUpToTheirDeath)
         TOD_ death;
         death.id = key;
         death.dateText = QString::fromLatin1(GetParam().died);
-        store().addTod(death);
+        store().sales().addTod(death);
     }
     openPage(key);
     EXPECT_EQ(field<QLabel>("age")->text(), GetParam().age);
@@ -129,8 +132,8 @@ TEST_F(BaseData, AnEnglishFemaleSavesAsAFemale)
     line("chip")->setText("111");
     clickSave();
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
-    EXPECT_TRUE(SexWords::isFemale(store().getStammtier(key).sex));
-    EXPECT_EQ(store().getStammtier(key).sex, "weiblich"); // new words are German
+    EXPECT_TRUE(SexWords::isFemale(store().stock().getStammtier(key).sex));
+    EXPECT_EQ(store().stock().getStammtier(key).sex, "weiblich"); // new words are German
     EXPECT_EQ(combo("sex")->currentText(), "weiblich");
 }
 
@@ -163,8 +166,8 @@ TEST_F(BaseData, ADuplicateNameIsRefusedAndTheEditsStay)
     EXPECT_EQ(m_boxes.at(0), DuplicateName);
     EXPECT_TRUE(page.isEditing());
     EXPECT_EQ(line("name")->selectedText(), "Lotte");
-    EXPECT_EQ(store().getStammtier(key).name, "Mara");
-    EXPECT_EQ(store().getStammtier(key).birthText, "01.02.2020");
+    EXPECT_EQ(store().stock().getStammtier(key).name, "Mara");
+    EXPECT_EQ(store().stock().getStammtier(key).birthText, "01.02.2020");
 
     // Leaving with "&Speichern" refuses again: the page and the program stay open.
     EXPECT_TRUE(page.checkUnsavedChanges());
@@ -174,8 +177,8 @@ TEST_F(BaseData, ADuplicateNameIsRefusedAndTheEditsStay)
     line("name")->setText("Mara2");
     clickSave();
     EXPECT_FALSE(page.isEditing());
-    EXPECT_EQ(store().getStammtier(key).name, "Mara2");
-    EXPECT_EQ(store().getStammtier(key).birthText, "03.02.2020"); // every edit since editing began
+    EXPECT_EQ(store().stock().getStammtier(key).name, "Mara2");
+    EXPECT_EQ(store().stock().getStammtier(key).birthText, "03.02.2020"); // every edit since editing began
     EXPECT_TRUE(page.checkBeforeExit());
 }
 
@@ -193,7 +196,7 @@ TEST_F(BaseData, AnEmptyOrBlankNameIsRefused)
     EXPECT_EQ(m_boxes.at(1), NameMissing);
     EXPECT_EQ(line("name")->selectedText(), "   ");
     EXPECT_TRUE(page.isEditing());
-    EXPECT_EQ(store().getStammtier(key).name, "Mara");
+    EXPECT_EQ(store().stock().getStammtier(key).name, "Mara");
 }
 
 TEST_F(BaseData, AMaleWithLittersCannotBecomeFemale)
@@ -228,7 +231,7 @@ TEST_F(BaseData, ChoosingCastrateAsksForTheDateAndStoresItAtOnce)
     });
     pickSex("Kastrat");
     EXPECT_EQ(title, "Kastrationsdatum");
-    EXPECT_EQ(store().getInfo("K" + key), "10.03.2022");
+    EXPECT_EQ(store().info().getInfo("K" + key), "10.03.2022");
     ASSERT_EQ(castrate.count(), 1);
     EXPECT_TRUE(castrate.at(0).at(0).toBool());
     EXPECT_TRUE(page.isEditing());
@@ -236,7 +239,7 @@ TEST_F(BaseData, ChoosingCastrateAsksForTheDateAndStoresItAtOnce)
     answerBoxes(1); // "Nein, &verwerfen"
     page.cancelOperation();
     EXPECT_FALSE(page.isEditing());
-    EXPECT_EQ(store().getInfo("K" + key), "10.03.2022");
+    EXPECT_EQ(store().info().getInfo("K" + key), "10.03.2022");
 }
 
 TEST_F(BaseData, AFailedValidationKeepsThePageEditing)
@@ -271,7 +274,7 @@ TEST_F(BaseData, StatusGuardAsksEveryTimeAndNoReloadsTheStoredValues)
     line("code")->setText("ZB-9");
     clickSave();
     EXPECT_EQ(m_boxes.size(), 2);
-    EXPECT_EQ(store().getStammtier(key).code, "ZB-9");
+    EXPECT_EQ(store().stock().getStammtier(key).code, "ZB-9");
 }
 
 TEST_F(BaseData, AFutureBirthDateIsSavedWithoutQuestionWhenTheControlIsOff)
@@ -283,7 +286,7 @@ TEST_F(BaseData, AFutureBirthDateIsSavedWithoutQuestionWhenTheControlIsOff)
     field<DateEdit>("birth")->setDateText("01.01.2023");
     clickSave();
     EXPECT_TRUE(m_boxes.isEmpty());
-    EXPECT_EQ(store().getStammtier(key).birthText, "01.01.2023");
+    EXPECT_EQ(store().stock().getStammtier(key).birthText, "01.01.2023");
 }
 } // namespace
 
@@ -312,7 +315,7 @@ TEST_F(BaseData, TheColourButtonOpensTheChoiceAndTakesItsResult)
     QString presetSkin;
     chooseBlackWhenTheChoiceOpens(&presetSkin);
     button->click();
-    const QString skin = store().getStammExtra(key).skin;
+    const QString skin = store().stock().getStammExtra(key).skin;
     EXPECT_EQ(presetSkin, skin.isEmpty() ? QString("BdBd SkSk") : skin);
     EXPECT_TRUE(line("colourNames")->text().contains("Schwarz"));
     EXPECT_TRUE(line("geneCode")->text().contains("aa"));

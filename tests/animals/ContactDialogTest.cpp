@@ -5,6 +5,8 @@
 #include "SpecialItemModel.h"
 #include "ContactRows.h"
 #include "SpecialTreeView.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -92,16 +94,16 @@ TEST_F(ContactDialogTest, DescendantRowShowsTheAnimalsOwnRecord)
     const QString mother = stock("Mutter", "weiblich");
     const QString child = stock("  Kind  Eins ", "weiblich", mother, {}, "Schwarz");
     const QString undated = stock("Ohne", "männlich", mother);
-    STAMMTIER_ changed = store().getStammtier(undated);
+    STAMMTIER_ changed = store().stock().getStammtier(undated);
     changed.birthText.clear();
     changed.name = "Umbenannt";
-    store().modStammtier(changed, store().getStammColor(undated, false));
+    store().stock().modStammtier(changed, store().stock().getStammColor(undated, false));
     ContactDialog dialog;
     dialog.chooseAnimal(mother);
     ASSERT_EQ(dialog.model()->rowCount(), 2);
     for (int row = 0; row < 2; ++row) {
         const auto cell = [&](int column) { return dialog.model()->index(row, column).data().toString(); };
-        const ABSTAMMUNG_ record = store().getStammAbstammungRecord(cell(ContactDialog::KeyColumn));
+        const ABSTAMMUNG_ record = store().stock().getStammAbstammungRecord(cell(ContactDialog::KeyColumn));
         EXPECT_EQ(cell(ContactDialog::NameColumn), record.name);
         EXPECT_EQ(cell(ContactDialog::SexColumn), record.sex);
         EXPECT_EQ(cell(ContactDialog::ColourColumn), record.colorNames);
@@ -149,8 +151,8 @@ TEST_F(ContactDialogTest, KeyThatBeginsALongerKeyFindsOnlyItsOwnChildren)
 TEST_F(ContactDialogTest, YoungAnimalsAndTheAnimalItselfAreNoDescendants)
 {
     const QString mother = stock("Mama", "weiblich");
-    store().modEltern(ELTERN_{"77j1", mother, "n"});
-    store().modEltern(ELTERN_{mother, mother, "n"});
+    store().pedigree().modEltern(ELTERN_{"77j1", mother, "n"});
+    store().pedigree().modEltern(ELTERN_{mother, mother, "n"});
     stock("Kind", "weiblich", mother);
     ContactDialog dialog;
     dialog.chooseAnimal(mother);

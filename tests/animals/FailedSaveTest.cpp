@@ -3,6 +3,8 @@
 #include "FailedSave.h"
 #include "MausDataDlg.h"
 #include "ObjectDataStore.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "TROPHY_.h"
 #include "TrophyDlg.h"
 
@@ -23,7 +25,7 @@ void type(QDialog &dialog, const char *name, const QString &text)
 
 QList<TROPHY_> bellasAwards()
 {
-    return store().getTrophyList(store().getStammIdByName(QStringLiteral("Bella")).trimmed());
+    return store().husbandry().getTrophyList(store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed());
 }
 
 std::unique_ptr<QDialog> awardDialog(DataFolderBuilder &folder, bool existing)
@@ -34,7 +36,7 @@ std::unique_ptr<QDialog> awardDialog(DataFolderBuilder &folder, bool existing)
         TROPHY_ award;
         award.tid = bella;
         award.veran = QStringLiteral("Verein Halle");
-        id = store().addTrophy(award);
+        id = store().husbandry().addTrophy(award);
     }
     auto dialog = std::make_unique<TrophyDlg>(nullptr, id, bella);
     dialog->findChild<DateEdit *>(QStringLiteral("date"))->setDate(QDate(2024, 5, 4));
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return line(d, "name") + line(d, "chip"); },
-                   [] { return !store().getStammIdByName(QStringLiteral("Mara")).isNull(); },
+                   [] { return !store().stock().getStammIdByName(QStringLiteral("Mara")).isNull(); },
                    [](QDialog &d) {
                        for (QPushButton *button : d.findChildren<QPushButton *>())
                            if (button->text() == QLatin1String("&Speichern"))

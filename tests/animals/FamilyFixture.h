@@ -5,6 +5,11 @@
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "STAMMTIER_.h"
+#include "StoreBreeding.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
 
@@ -24,9 +29,9 @@ protected:
         animal.code = code;
         COLOR_ c;
         c.farbe = colour;
-        const QString id = store().addStammtier(animal, c, false);
+        const QString id = store().stock().addStammtier(animal, c, false);
         if (!mother.isEmpty() || !father.isEmpty())
-            store().modEltern(ELTERN_{id, mother.isEmpty() ? QStringLiteral("n") : mother,
+            store().pedigree().modEltern(ELTERN_{id, mother.isEmpty() ? QStringLiteral("n") : mother,
                                       father.isEmpty() ? QStringLiteral("n") : father});
         return id;
     }
@@ -39,7 +44,7 @@ protected:
         animal.sex = sex;
         animal.mother = mother.isEmpty() ? QStringLiteral("n") : mother;
         animal.father = father.isEmpty() ? QStringLiteral("n") : father;
-        return store().addFremdtier(animal).trimmed();
+        return store().foreign().addFremdtier(animal).trimmed();
     }
 
     QString litter(const QString &mother, const QString &father, const QString &day)
@@ -48,7 +53,7 @@ protected:
         l.mother = mother;
         l.father = father;
         l.dateText = day;
-        return store().addWurf(l).trimmed();
+        return store().litters().addWurf(l).trimmed();
     }
 
     // A mating entry of the pair put together on the day ("dd.MM.yyyy"), linked to a litter when one is given.
@@ -59,9 +64,9 @@ protected:
         pair.female = female;
         pair.together = QDate::fromString(day, QStringLiteral("dd.MM.yyyy"));
         pair.togetherText = day;
-        const QString id = store().addZuchtpaar(pair);
+        const QString id = store().breeding().addZuchtpaar(pair);
         if (!wurf.isEmpty())
-            store().setZuchtpaarWurf(id, wurf);
+            store().breeding().setZuchtpaarWurf(id, wurf);
         return id;
     }
 };

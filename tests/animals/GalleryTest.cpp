@@ -1,4 +1,6 @@
 #include "BaseDataFixture.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 
 #include "EachWriteFailing.h"
 #include "FileDialogs.h"
@@ -33,7 +35,7 @@ protected:
     {
         BaseDataTest::SetUp();
         m_key = addAnimal("Mara", "weiblich").trimmed();
-        EXPECT_TRUE(store().loadCurrentStammtier(m_key));
+        EXPECT_TRUE(store().stock().loadCurrentStammtier(m_key));
         m_gallery = std::make_unique<PhotoWidget>();
         m_gallery->resize(800, 600);
         m_gallery->show();
@@ -165,11 +167,11 @@ TEST_F(Gallery, AFullStoredRowIsFollowedByABlankRowNumberedAfterIt)
 {
     const QString a = writePicture(pixDir() + "a.png", {40, 30});
     const QString other = addAnimal("Lina", "weiblich").trimmed();
-    store().addPhoto(other, a, "", 0, 0);
-    store().setPhoto(other, a, "", 0, 1);
-    store().setPhoto(other, a, "", 0, 2);
+    store().husbandry().addPhoto(other, a, "", 0, 0);
+    store().husbandry().setPhoto(other, a, "", 0, 1);
+    store().husbandry().setPhoto(other, a, "", 0, 2);
     m_key = other;
-    ASSERT_TRUE(store().loadCurrentStammtier(other));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(other));
     showAnimal();
     EXPECT_EQ(captions(), (QStringList{"0,0=", "0,1=", "0,2=", "2,0=---", "2,1=---", "2,2=---"}));
     EXPECT_EQ(m_gallery->rowMarker(), 2);
@@ -236,16 +238,16 @@ TEST_F(Gallery, RemovingTheMainPictureAlsoUnmarksIt)
 TEST_F(Gallery, TheBaseDataPageResetsTheMark)
 {
     const QString a = writePicture(pixDir() + "a.png", {40, 30});
-    store().addPhoto(m_key, a, "", 0, 0);
-    store().setPhoto(m_key, a, "", 0, 2);
-    store().setCurrentStammPix(0, 2);
+    store().husbandry().addPhoto(m_key, a, "", 0, 0);
+    store().husbandry().setPhoto(m_key, a, "", 0, 2);
+    store().stock().setCurrentStammPix(0, 2);
     showAnimal();
     EXPECT_EQ(m_gallery->markedFrame(), m_gallery->frame("0,2"));
-    store().setCurrentStammPix(0, 0);
+    store().stock().setCurrentStammPix(0, 0);
     m_gallery->resetStammPicture();
     EXPECT_EQ(m_gallery->markedFrame(), m_gallery->frame("0,0"));
     EXPECT_FALSE(m_gallery->frame("0,2")->isMarked());
-    store().setCurrentStammPix(3, 1); // names no frame
+    store().stock().setCurrentStammPix(3, 1); // names no frame
     m_gallery->resetStammPicture();
     EXPECT_EQ(m_gallery->markedFrame(), nullptr);
 }
@@ -254,7 +256,7 @@ TEST_F(Gallery, ACaptionIsShownAsWrittenNotAsMarkup)
 {
     const QString picture = writePicture(pixDir() + "a.png", {400, 300});
     const QString caption = "<b>x</b> <img src=a.png>";
-    store().addPhoto(m_key, picture, caption, 0, 0);
+    store().husbandry().addPhoto(m_key, picture, caption, 0, 0);
     showAnimal();
     const NewPixLabel *frame = m_gallery->frame("0,0");
     ASSERT_NE(frame, nullptr);
@@ -270,7 +272,7 @@ TEST_F(Gallery, ACaptionIsShownAsWrittenNotAsMarkup)
 
 TEST_F(Gallery, AMissingFileNamesItsPathAndAClickAsksFirst)
 {
-    store().addPhoto(m_key, pixDir() + "weg<1>.png", "", 0, 0);
+    store().husbandry().addPhoto(m_key, pixDir() + "weg<1>.png", "", 0, 0);
     showAnimal();
     NewPixLabel *frame = m_gallery->frame("0,0");
     EXPECT_EQ(frame->picture()->text(), "<qt>ungültiger Pfad:<p>" + (pixDir() + "weg<1>.png").toHtmlEscaped() + "</p></qt>");
@@ -289,9 +291,9 @@ TEST_F(Gallery, ManyRowsStandOneBelowTheOther)
     const QString a = writePicture(pixDir() + "a.png", {40, 30});
     const QString other = addAnimal("Lina", "weiblich").trimmed();
     for (int row = 0; row < 25; ++row)
-        store().addPhoto(other, a, "", row, 0);
+        store().husbandry().addPhoto(other, a, "", row, 0);
     m_key = other;
-    ASSERT_TRUE(store().loadCurrentStammtier(other));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(other));
     showAnimal();
     m_gallery->resize(800, 600);
     m_gallery->show();

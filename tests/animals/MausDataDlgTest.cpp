@@ -1,4 +1,8 @@
 #include "BaseDataFixture.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "ColourChoice.h"
 #include "DateEdit.h"
@@ -111,7 +115,7 @@ TEST_F(MausDataDlgTest, TheNameIsTidiedAndASecondAnimalOfThatNameIsRefused)
     const QString anna = m_dialog->newId();
     EXPECT_EQ(basisRow(anna, {"NAME", "SEX", "STATUS", "PIX"}), "Anna|weiblich|0|-1,-1");
     EXPECT_EQ(dbfRows("colbas.dbf", {"ID", "RASSE", "FARBE"}).last(), anna.trimmed() + "|Glatthaar|Schwarz");
-    EXPECT_EQ(store().getStammExtra(anna).skin, "SkSk");
+    EXPECT_EQ(store().stock().getStammExtra(anna).skin, "SkSk");
 
     m_dialog = std::make_unique<MausDataDlg>(nullptr);
     EXPECT_FALSE(enter("anna"));
@@ -119,7 +123,7 @@ TEST_F(MausDataDlgTest, TheNameIsTidiedAndASecondAnimalOfThatNameIsRefused)
     EXPECT_EQ(m_boxes, QStringList{"Ouupss... | Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? "
                                    "Versuchen Sie es doch mit einem Zahlenanhang<br>z.B. \"Mara2\" oder einer anderen "
                                    "Variation.<br>Ändern Sie bitte den Namen!"});
-    EXPECT_EQ(store().getStammIdByName("Anna").trimmed(), anna.trimmed());
+    EXPECT_EQ(store().stock().getStammIdByName("Anna").trimmed(), anna.trimmed());
 }
 
 TEST_F(MausDataDlgTest, ANameBeginningWithADigitIsTakenAndMissingEntriesAreRefused)
@@ -129,10 +133,10 @@ TEST_F(MausDataDlgTest, ANameBeginningWithADigitIsTakenAndMissingEntriesAreRefus
     EXPECT_FALSE(save()) << "no breed and colour yet";
     EXPECT_EQ(m_boxes, QStringList{"Ouupss... | <nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird die Angabe "
                                    "von Rasse und Farbschlag erwartet."});
-    EXPECT_TRUE(store().getStammIdByName("3Anna").isNull());
+    EXPECT_TRUE(store().stock().getStammIdByName("3Anna").isNull());
     chooseColour();
     EXPECT_TRUE(save());
-    EXPECT_FALSE(store().getStammIdByName("3Anna").isNull());
+    EXPECT_FALSE(store().stock().getStammIdByName("3Anna").isNull());
     EXPECT_EQ(m_boxes.size(), 1);
 }
 
@@ -146,7 +150,7 @@ TEST_F(MausDataDlgTest, ANewOriginAnsweredWithNoIsStoredAndTheAnimalBoughtFromIt
     EXPECT_EQ(m_boxes, QStringList{"Herkunft...? | Diese Herkunft ist neu!<br>Wollen Sie die zugehörigen Daten "
                                    "sofort eingeben?"});
     EXPECT_TRUE(m_dialog->newHerkunftAdded());
-    const QString origin = store().getHerkunftIdByName("Mühlenhof").trimmed();
+    const QString origin = store().addresses().getHerkunftIdByName("Mühlenhof").trimmed();
     ASSERT_FALSE(origin.isEmpty());
     EXPECT_EQ(basisRow(m_dialog->newId(), {"HERKUNFT"}), origin);
     EXPECT_TRUE(dbfRows("originanim.dbf", {"ID", "T_ID"}).contains(origin + "|" + m_dialog->newId().trimmed()));
@@ -174,9 +178,9 @@ TEST_F(MausDataDlgTest, ANewOriginEnteredInTheOriginEditorIsLinkedToTheAnimal)
     EXPECT_TRUE(m_dialog->newHerkunftAdded());
     EXPECT_EQ(in<QComboBox>("origin")->currentText(), "Mühlenhof Celle");
     EXPECT_EQ(edit("clan")->text(), "von der Mühle");
-    const QString origin = store().getHerkunftIdByName("Mühlenhof Celle").trimmed();
+    const QString origin = store().addresses().getHerkunftIdByName("Mühlenhof Celle").trimmed();
     ASSERT_FALSE(origin.isEmpty());
-    EXPECT_TRUE(store().getHerkunftIdByName("Mühlenhof").isNull());
+    EXPECT_TRUE(store().addresses().getHerkunftIdByName("Mühlenhof").isNull());
     EXPECT_TRUE(dbfRows("origin.dbf", {"ID", "BEZ", "ORT", "CLAN"})
                     .contains(origin + "|Mühlenhof Celle|Celle|von der Mühle"));
     EXPECT_EQ(basisRow(m_dialog->newId(), {"HERKUNFT"}), origin);
@@ -196,20 +200,20 @@ TEST_F(MausDataDlgTest, AKnownOriginShowsItsKennelNameAndKeepsItUnlessTheUserAgr
                                       "<b>Sonnenhof</b> eine neue Zuchtnamenbezeichnung zugeordnet.<p><ul><li>alt: "
                                       "<b>vom Sonnenhof</b></li><li>neu: <b>vom Sonnenberg</b></li>"));
     EXPECT_FALSE(m_dialog->newHerkunftAdded());
-    EXPECT_EQ(store().getHerkunftClanByName("Sonnenhof"), "vom Sonnenhof");
+    EXPECT_EQ(store().addresses().getHerkunftClanByName("Sonnenhof"), "vom Sonnenhof");
     EXPECT_EQ(basisRow(m_dialog->newId(), {"HERKUNFT", "CLAN"}), m_origin.trimmed() + "|vom Sonnenhof");
 }
 
 TEST_F(MausDataDlgTest, AnOriginTypedInOtherLetterCaseIsTheStoredOne)
 {
-    const int origins = store().getHerkunftNames().size();
+    const int origins = store().addresses().getHerkunftNames().size();
     typeOrigin("sONNENHOF ");
     EXPECT_EQ(edit("clan")->text(), "vom Sonnenhof");
     answer({0});
     ASSERT_TRUE(enter("Bella"));
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     EXPECT_FALSE(m_dialog->newHerkunftAdded());
-    EXPECT_EQ(store().getHerkunftNames().size(), origins);
+    EXPECT_EQ(store().addresses().getHerkunftNames().size(), origins);
     EXPECT_EQ(basisRow(m_dialog->newId(), {"HERKUNFT"}), m_origin.trimmed());
 }
 
@@ -250,14 +254,14 @@ TEST_F(MausDataDlgTest, AYoungIsTakenOverWithTheLittersDateOwnBreedingAndItsRema
     young.name = "krümel";
     young.sex = "";
     young.colorAdd = "ZB-44";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     COLOR_ colour;
     colour.rasse = "Rosette";
     colour.farbe = "Rot";
     colour.zeichnung = "";
     colour.zcode = "r.e.";
-    store().addJungtierColor(young.tid, colour);
-    store().setBemerkung2(young.tid + "E", "lebhaft");
+    store().litters().addJungtierColor(young.tid, colour);
+    store().husbandry().setBemerkung2(young.tid + "E", "lebhaft");
 
     m_dialog->loadJungtier(young.tid);
     EXPECT_EQ(edit("name")->text(), "krümel");
@@ -273,10 +277,10 @@ TEST_F(MausDataDlgTest, AYoungIsTakenOverWithTheLittersDateOwnBreedingAndItsRema
     ASSERT_TRUE(save());
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     const QString id = m_dialog->newId().trimmed();
-    const QString own = store().getHerkunftIdByName("my breeding").trimmed();
+    const QString own = store().addresses().getHerkunftIdByName("my breeding").trimmed();
     EXPECT_EQ(basisRow(id, {"NAME", "BIRTH", "WID", "HERKUNFT", "CODE"}),
               "Krümel|2022-01-05|" + young.tid + "|" + own + "|ZB-44");
-    EXPECT_EQ(store().getBemerkung2(id + "E"), "lebhaft");
+    EXPECT_EQ(store().husbandry().getBemerkung2(id + "E"), "lebhaft");
     EXPECT_TRUE(dbfRows("colbas.dbf", {"ID", "RASSE", "ZCODE"}).contains(id + "|Rosette|r.e."));
 }
 
@@ -306,6 +310,6 @@ TEST_F(MausDataDlgTest, CancellingStoresNothing)
         if (button->text() == "&Abbrechen")
             button->click();
     EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
-    EXPECT_TRUE(store().getStammIdByName("Bella").isNull());
+    EXPECT_TRUE(store().stock().getStammIdByName("Bella").isNull());
     EXPECT_EQ(m_colourChoices, 1);
 }

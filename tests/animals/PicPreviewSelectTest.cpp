@@ -1,4 +1,5 @@
 #include "AnimalsFixture.h"
+#include "StoreHusbandry.h"
 
 #include "PicPreviewSelect.h"
 #include "PHOTO_.h"
@@ -50,9 +51,9 @@ TEST_F(PictureChoice, AClickedPictureGivesRowAndSlot)
 {
     const QString a = writePicture(pixDir() + "a.png", {120, 80});
     const QString b = writePicture(pixDir() + "b.png", {80, 120});
-    store().addPhoto("12", a, "erstes", 0, 0);
-    store().addPhoto("12", b, "", 4, 2); // only its third slot
-    store().addPhoto("13", a, "", 0, 1); // another animal's
+    store().husbandry().addPhoto("12", a, "erstes", 0, 0);
+    store().husbandry().addPhoto("12", b, "", 4, 2); // only its third slot
+    store().husbandry().addPhoto("13", a, "", 0, 1); // another animal's
 
     PicPreviewSelect dialog(nullptr, "12");
     dialog.show();
@@ -73,7 +74,7 @@ TEST_F(PictureChoice, PicturesFillFiveInTheFirstRowThenTheSecond)
     const QString a = writePicture(pixDir() + "a.png", {30, 20});
     for (int row = 0; row < 4; ++row)
         for (int slot = 0; slot < 3; ++slot)
-            store().addPhoto("7", a, "", row, slot);
+            store().husbandry().addPhoto("7", a, "", row, slot);
     PicPreviewSelect dialog(nullptr, "7");
     ASSERT_EQ(dialog.pictureCount(), 12);
     const auto *grid = dialog.findChild<QGridLayout *>();
@@ -91,7 +92,7 @@ TEST_F(PictureChoice, PicturesFillFiveInTheFirstRowThenTheSecond)
 
 TEST_F(PictureChoice, ClosingChoosesNothing)
 {
-    store().addPhoto("12", writePicture(pixDir() + "a.png", {30, 20}), "", 0, 0);
+    store().husbandry().addPhoto("12", writePicture(pixDir() + "a.png", {30, 20}), "", 0, 0);
     PicPreviewSelect dialog(nullptr, "12");
     button(dialog, "&Schließen")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -100,9 +101,9 @@ TEST_F(PictureChoice, ClosingChoosesNothing)
 
 TEST_F(PictureChoice, PhotoRowsAreStoredByBareNameAndReadBackWhole)
 {
-    store().addPhoto("12", pixDir() + "a.png", "Kopf", 3, 1);
-    store().addPhoto("12", "", "", 3, 0);
-    const QList<PHOTO_> photos = store().getPhotoList("12");
+    store().husbandry().addPhoto("12", pixDir() + "a.png", "Kopf", 3, 1);
+    store().husbandry().addPhoto("12", "", "", 3, 0);
+    const QList<PHOTO_> photos = store().husbandry().getPhotoList("12");
     ASSERT_EQ(photos.size(), 2);
     EXPECT_EQ(photos.at(0).p2, pixDir() + "a.png");
     EXPECT_EQ(photos.at(0).t2, "Kopf");

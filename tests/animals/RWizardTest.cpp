@@ -1,4 +1,11 @@
 #include "BaseDataFixture.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreCages.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "BECKEN_.h"
 #include "ColourChoice.h"
@@ -138,14 +145,14 @@ protected:
         young.name = "krümel";
         young.sex = "weiblich";
         young.colorAdd = "ZB-44";
-        store().addJungtier(young);
+        store().litters().addJungtier(young);
         COLOR_ colour;
         colour.rasse = "Rosette";
         colour.farbe = "Rot";
         colour.zeichnung = "";
         colour.zcode = "r.e.";
-        store().addJungtierColor(young.tid, colour);
-        store().setBemerkung2(young.tid + "E", "lebhaft");
+        store().litters().addJungtierColor(young.tid, colour);
+        store().husbandry().setBemerkung2(young.tid + "E", "lebhaft");
         return young.tid;
     }
     // The weighing table comes into being with its first row.
@@ -305,7 +312,7 @@ TEST_F(RWizardTest, AnOwnYoungBecomesAStockAnimalLinkedToItsYoungParentsAndOwnBr
     ASSERT_TRUE(finish());
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     const QString id = m_wizard->newStammId().trimmed();
-    const QString own = store().getHerkunftIdByName("my breeding").trimmed();
+    const QString own = store().addresses().getHerkunftIdByName("my breeding").trimmed();
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "SEX", "BIRTH", "CODE", "WID", "HERKUNFT"}, id),
               QStringList{id + "|Krümel|weiblich|2022-01-05|ZB-44|" + young + "|" + own});
     EXPECT_EQ(rowsOf("litanim.dbf", {"TID", "NAME", "SEX", "SID"}, young),
@@ -317,17 +324,17 @@ TEST_F(RWizardTest, AnOwnYoungBecomesAStockAnimalLinkedToItsYoungParentsAndOwnBr
     EXPECT_EQ(rowsOf("staaddbas.dbf", {"ID", "X2"}, id), QStringList{id + "|999"});
     EXPECT_EQ(rowsOf("bem2.dbf", {"ID", "BEM"}, id + "E"), QStringList{id + "E|lebhaft"});
     EXPECT_TRUE(weighings().isEmpty());
-    EXPECT_TRUE(store().getVerfuegbareJungtierIds().isEmpty());
+    EXPECT_TRUE(store().litters().getVerfuegbareJungtierIds().isEmpty());
 }
 
 TEST_F(RWizardTest, ABreedingAnimalWithAGroupGetsStateGroupSubStatusAndCage)
 {
     BECKEN_ cage;
     cage.bez = "Stall 1";
-    const QString cageId = store().addBecken(cage).trimmed();
+    const QString cageId = store().cages().addBecken(cage).trimmed();
     ZUCHTGRUPPE_ group;
     group.bez = "Rosetten";
-    const QString groupId = store().addZuchtgruppe(group).trimmed();
+    const QString groupId = store().breeding().addZuchtgruppe(group).trimmed();
     m_wizard = std::make_unique<RWizard>(nullptr);
     m_wizard->show();
     walk({{RWizard::Woher, [this] { typeOrigin("Sonnenhof"); }},
@@ -375,9 +382,9 @@ TEST_F(RWizardTest, ADuplicateOrEmptyNameIsRefusedAndLeavesEveryTableUnchanged)
         EXPECT_TRUE(m_wizard->newStammId().isEmpty()) << c.what;
         EXPECT_TRUE(folderBytes() == before) << c.what;
     }
-    EXPECT_TRUE(store().getHerkunftIdByName("Mühlenhof").isNull());
-    ASSERT_EQ(store().getVerfuegbareJungtierIds().size(), 1);
-    EXPECT_EQ(store().getVerfuegbareJungtierIds().first().trimmed(), young);
+    EXPECT_TRUE(store().addresses().getHerkunftIdByName("Mühlenhof").isNull());
+    ASSERT_EQ(store().litters().getVerfuegbareJungtierIds().size(), 1);
+    EXPECT_EQ(store().litters().getVerfuegbareJungtierIds().first().trimmed(), young);
 }
 
 // Each write of the whole entry failing in turn: the store tells once, every
@@ -392,8 +399,8 @@ TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresO
     earlier.tid = m_mother;
     earlier.dateText = "05.01.2022";
     earlier.gramm = "900";
-    ASSERT_FALSE(store().addWaage(earlier).isEmpty());
-    store().setProp(m_mother, "2(1,1)");
+    ASSERT_FALSE(store().husbandry().addWaage(earlier).isEmpty());
+    store().info().setProp(m_mother, "2(1,1)");
     const QList<WizardWalk> cases{
         {"a new origin with weight and details",
          {{RWizard::Woher, [this] { typeOrigin("Mühlenhof"); }},
@@ -439,7 +446,7 @@ TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresO
         EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
         EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join("\n").toStdString();
         const QString id = m_wizard->newStammId().trimmed();
-        EXPECT_EQ(store().getStammIdByName(c.expected).trimmed(), id);
+        EXPECT_EQ(store().stock().getStammIdByName(c.expected).trimmed(), id);
         EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter(c.expected).size(), 1);
     }
     EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Mühlenhof").size(), 1);

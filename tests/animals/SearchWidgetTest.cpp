@@ -7,6 +7,11 @@
 #include "SearchWidget.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WhenShown.h"
 
 #include <QAction>
@@ -91,7 +96,7 @@ TEST_F(SearchWidgetTest, ChipCodeOfYoungAnimalsListsNothing)
     young.tid = l + "j1";
     young.name = "Krümel";
     young.sex = "weiblich";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     SearchWidget widget(nullptr, true);
     search(widget, "*", SearchWidget::Chip, SearchWidget::Young);
     EXPECT_EQ(widget.hitModel()->rowCount(), 0);
@@ -189,7 +194,7 @@ TEST_F(SearchWidgetTest, AncestorsTabListsTheLabelsInWalkOrder)
     const QString gm = stock("Oma", "weiblich", ggm, ggf);
     const QString gf = stock("Opa", "männlich");
     const QString gfFather = foreign("FremdUrOpa", "männlich");
-    store().modEltern(ELTERN_{gf, "n", gfFather});
+    store().pedigree().modEltern(ELTERN_{gf, "n", gfFather});
     const QString mother = stock("Mutti", "weiblich", gm, gf);
     const QString father = stock("Papa", "männlich");
     const QString child = stock("Kind", "weiblich", mother, father);
@@ -214,7 +219,7 @@ TEST_F(SearchWidgetTest, PedigreeLoopEndsTheBranchWithANotice)
 {
     const QString a = stock("A", "weiblich");
     const QString b = stock("B", "weiblich", a);
-    store().modEltern(ELTERN_{a, b, "n"}); // A is her own grandmother
+    store().pedigree().modEltern(ELTERN_{a, b, "n"}); // A is her own grandmother
     const QString child = stock("Kind", "männlich", b);
     SearchWidget widget(nullptr, false);
     widget.openLink(QUrl("a:" + child));
@@ -276,12 +281,12 @@ TEST_F(SearchWidgetTest, SiblingTakenIntoStockIsListedOnceAsYoung)
     young.name = "Berta";
     young.sex = "weiblich";
     young.sid = sister;
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     young.tid = l + "j2";
     young.name = "Bodo";
     young.sex = "männlich";
     young.sid.clear();
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     const QString brother = stock("Carl", "männlich", mother, father);
 
     SearchWidget widget(nullptr, false);
@@ -339,7 +344,7 @@ TEST_F(SearchWidgetTest, OffspringOfAStockMotherAreTheYoungOfHerLitters)
     young.tid = l + "j1";
     young.name = "Jung";
     young.sex = "männlich";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     SearchWidget widget(nullptr, false);
     widget.openLink(QUrl("A:" + mother));
     widget.tabs()->setCurrentIndex(SearchWidget::OffspringTab);
@@ -361,22 +366,22 @@ TEST_F(SearchWidgetTest, ForeignDataSheetShowsBreederOwnerAndAwardsFromTheirColu
     breeder.vorname = "Berta";
     breeder.nachname = "Brandt";
     breeder.clan = "vom Osthang";
-    const QString breederId = store().addHerkunft(breeder, false).trimmed();
+    const QString breederId = store().addresses().addHerkunft(breeder, false).trimmed();
     HERKUNFT_ owner;
     owner.bez = "Halter West";
     owner.vorname = "Olaf";
     owner.nachname = "Ott";
-    const QString ownerId = store().addHerkunft(owner, false).trimmed();
+    const QString ownerId = store().addresses().addHerkunft(owner, false).trimmed();
     FREMDTIER_ animal;
     animal.name = "Fremde";
     animal.sex = "weiblich";
     animal.clan = breederId;
     animal.code = ownerId;
-    const QString key = store().addFremdtier(animal).trimmed();
+    const QString key = store().foreign().addFremdtier(animal).trimmed();
     FREMDTIERDATEN_ dates;
     dates.id = key;
     dates.t3 = "Bundessiegerin 2020";
-    store().addFremdtierDaten(dates);
+    store().foreign().addFremdtierDaten(dates);
 
     SearchWidget widget(nullptr, false);
     widget.openLink(QUrl("A:" + key));
@@ -400,7 +405,7 @@ TEST_F(SearchWidgetTest, YoungDataSheetShowsNoMessageBox)
     young.tid = l + "j1";
     young.name = "Jung";
     young.sex = "männlich";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     SearchWidget widget(nullptr, false);
     widget.openLink(QUrl("A:" + l + "j1"));
     EXPECT_TRUE(m_boxes.isEmpty());
@@ -424,18 +429,18 @@ TEST_F(SearchWidgetTest, TheBreederLinkRunsTheOriginDirectoryAndShowsTheAnimalCh
 {
     HERKUNFT_ origin;
     origin.bez = "Sonnenhof";
-    const QString originId = store().addHerkunft(origin, false).trimmed();
+    const QString originId = store().addresses().addHerkunft(origin, false).trimmed();
     STAMMTIER_ animal;
     animal.name = "Anni";
     animal.sex = "weiblich";
     animal.status = "1";
     animal.herkunft = originId;
     animal.birthText = "01.02.2024";
-    const QString anni = store().addStammtier(animal, COLOR_(), false).trimmed();
+    const QString anni = store().stock().addStammtier(animal, COLOR_(), false).trimmed();
     HERKUNFTTIER_ bought;
     bought.id = originId;
     bought.tid = anni;
-    store().addHerkunftTier(bought);
+    store().addresses().addHerkunftTier(bought);
     SearchWidget widget(nullptr, false);
 
     QString designation;

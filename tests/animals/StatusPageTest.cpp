@@ -1,4 +1,10 @@
 #include "BaseDataFixture.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreCages.h"
+#include "StoreHusbandry.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "ABGABE_.h"
 #include "BECKEN_.h"
@@ -48,7 +54,7 @@ protected:
                 rows.append(row);
         store().resetCodeBase();
         store().openDatabase();
-        store().loadCurrentStammtier(current.isEmpty() ? key : current);
+        store().stock().loadCurrentStammtier(current.isEmpty() ? key : current);
         return rows;
     }
     QString stateOf(const QString &key)
@@ -71,7 +77,7 @@ protected:
     {
         BECKEN_ cage;
         cage.bez = "Käfig A";
-        const QString cageId = store().addBecken(cage).trimmed();
+        const QString cageId = store().cages().addBecken(cage).trimmed();
         key = addAnimal("Mara", "weiblich", "0");
         openPage(key);
         pickCage("Käfig A");
@@ -150,7 +156,7 @@ TEST_P(StatusPageStates, WritesTheRowsAndTheCodeAndBackToStandardRemovesThem)
     const StateCase &c = GetParam();
     ZUCHTGRUPPE_ group;
     group.bez = "Gruppe Rot";
-    const QString groupId = store().addZuchtgruppe(group).trimmed();
+    const QString groupId = store().breeding().addZuchtgruppe(group).trimmed();
     const QString key = addAnimal("Mara", "weiblich", "0");
     openPage(key);
 
@@ -175,7 +181,7 @@ TEST_P(StatusPageStates, WritesTheRowsAndTheCodeAndBackToStandardRemovesThem)
     clickSave();
     EXPECT_FALSE(m_page->isEditing()) << m_boxes.join("\n").toStdString();
 
-    const QString buyer = store().getAbnehmerIdByName("Meier").trimmed();
+    const QString buyer = store().addresses().getAbnehmerIdByName("Meier").trimmed();
     EXPECT_EQ(stateOf(key), c.status + "||" + (c.status == "1" ? groupId : QString()));
     EXPECT_EQ(rowsOf("staab.dbf", HandOverFields, key),
               c.handOver ? QStringList{key + "|" + buyer + "|2022-03-01|25.5|"} : QStringList());
@@ -208,15 +214,15 @@ TEST_F(StatusPage, LeavingDeceasedRemovesTheDeathRowAndABuyerChangeKeepsTheRemar
     click("deceased");
     setDate("deathDate", "05.03.2022");
     clickSave();
-    ABGABE_ handOver = store().getAbgabe(key, true);
+    ABGABE_ handOver = store().sales().getAbgabe(key, true);
     handOver.remark = "mit Papieren";
-    store().modAbgabe(key, handOver, false);
+    store().sales().modAbgabe(key, handOver, false);
 
     openPage(key);
     click("deceased");
     typeBuyer("Schulz");
     clickSave();
-    const QString schulz = store().getAbnehmerIdByName("Schulz").trimmed();
+    const QString schulz = store().addresses().getAbnehmerIdByName("Schulz").trimmed();
     EXPECT_EQ(stateOf(key).section('|', 0, 0), "2");
     EXPECT_EQ(rowsOf("staab.dbf", HandOverFields, key),
               QStringList{key + "|" + schulz + "|2022-03-01||mit Papieren"});
@@ -230,7 +236,7 @@ TEST_F(StatusPage, AnEmptyBuyerFieldCreatesNoBuyer)
     click("handedOver");
     setDate("handOverDate", "01.03.2022");
     clickSave();
-    EXPECT_TRUE(store().getAbnehmerNames().isEmpty());
+    EXPECT_TRUE(store().addresses().getAbnehmerNames().isEmpty());
     EXPECT_EQ(rowsOf("staab.dbf", HandOverFields, key), QStringList{key + "||2022-03-01||"});
 }
 
@@ -239,7 +245,7 @@ TEST_F(StatusPage, ATakeBackFollowedByASaveLeavesNoHandOverAndStatusZero)
     const QString key = addAnimal("Mara", "weiblich", "0");
     openPage(key);
     sellToMeier();
-    const QString buyer = store().getAbnehmerIdByName("Meier").trimmed();
+    const QString buyer = store().addresses().getAbnehmerIdByName("Meier").trimmed();
     openPage(key);
 
     takeBackWhenAsked();
@@ -275,7 +281,7 @@ TEST_F(StatusPage, ASoldAnimalThatDiedIsNotTakenBackAndEveryTableStaysAsItWas)
     line("cause")->setText("Alter");
     clickSave();
     EXPECT_FALSE(m_page->isEditing()) << m_boxes.join("\n").toStdString();
-    const QString buyer = store().getAbnehmerIdByName("Meier").trimmed();
+    const QString buyer = store().addresses().getAbnehmerIdByName("Meier").trimmed();
 
     openPage(key);
     auto *back = field<QPushButton>("takeBack");
@@ -312,10 +318,10 @@ TEST_F(StatusPage, ABoughtAnimalKeepsItsPurchaseAndTheEditedRemarkOfItsBirthWeig
     ASSERT_EQ(weighings.size(), 1);
     EXPECT_EQ(weighings.first().section('|', 0, 3), key + "|2020-02-01|95|Geburtsgewicht");
 
-    WAAGE_ weighing = store().getWaage(weighings.first().section('|', 4));
+    WAAGE_ weighing = store().husbandry().getWaage(weighings.first().section('|', 4));
     weighing.id = weighings.first().section('|', 4);
     weighing.grund = "gewogen beim Züchter";
-    store().modWaage(weighing);
+    store().husbandry().modWaage(weighing);
     openPage(key);
     field<QTextEdit>("boughtRemark")->setPlainText("vom Markt, gesund");
     clickSave();
@@ -344,7 +350,7 @@ TEST_F(StatusPage, AnOwnBredAnimalRecordsMyBreedingAndOneBirthWeighing)
     EXPECT_TRUE(field<QWidget>("ownBirthWeight")->isVisibleTo(m_page.get()));
     field<QTextEdit>("ownRemark")->setPlainText("eigene");
     clickSave();
-    const QString mine = store().getHerkunftIdByName("my breeding").trimmed();
+    const QString mine = store().addresses().getHerkunftIdByName("my breeding").trimmed();
     EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID", "BEM"}, key), QStringList{key + "|" + mine + "|eigene"});
     EXPECT_TRUE(rowsOf("juwati.dbf", {"TID"}, young, key).isEmpty()); // no weight typed: no weighing
 

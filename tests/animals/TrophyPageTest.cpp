@@ -1,4 +1,7 @@
 #include "BaseDataFixture.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 
 #include "DateEdit.h"
 #include "ProgramSettings.h"
@@ -47,9 +50,9 @@ protected:
     QString openAnimal(const QString &wantedKey = QString())
     {
         if (!wantedKey.isEmpty())
-            store().setInfo("BASE_ID", wantedKey);
+            store().info().setInfo("BASE_ID", wantedKey);
         const QString key = addAnimal("Mara", "weiblich").trimmed();
-        EXPECT_TRUE(store().loadCurrentStammtier(key));
+        EXPECT_TRUE(store().stock().loadCurrentStammtier(key));
         m_trophies->loadAnimal(key);
         return key;
     }
@@ -151,7 +154,7 @@ TEST_F(TrophyPage, DeletingRemovesOnlyOnYes)
     TROPHY_ result;
     result.tid = key;
     result.extra = "Pokal";
-    store().addTrophy(result);
+    store().husbandry().addTrophy(result);
     m_trophies->loadAnimal(key);
     ASSERT_EQ(m_trophies->model()->rowCount(), 1);
 
@@ -183,7 +186,7 @@ TEST_F(TrophyPage, TheAwardTextIsStoredShownAgainAndNoListRow)
     EXPECT_EQ(shownAward(), "Champion 2024");
     m_trophies->loadAnimal(key);
     EXPECT_EQ(m_trophies->model()->rowCount(), 0);
-    EXPECT_EQ(store().getTrophyKomment("abs" + key), "Champion 2024");
+    EXPECT_EQ(store().husbandry().getTrophyKomment("abs" + key), "Champion 2024");
 }
 
 TEST_F(TrophyPage, AnimalsWithLongKeysKeepTheirOwnAwardTexts)
@@ -201,7 +204,7 @@ TEST_F(TrophyPage, AnimalsWithLongKeysKeepTheirOwnAwardTexts)
     EXPECT_EQ(m_trophies->model()->rowCount(), 0);
     m_trophies->loadAnimal(second);
     EXPECT_EQ(shownAward(), "Jugendsieger");
-    EXPECT_EQ(store().getTrophyKomment("abs12345"), "Sieger Nord"); // as the certificates read it
+    EXPECT_EQ(store().husbandry().getTrophyKomment("abs12345"), "Sieger Nord"); // as the certificates read it
 }
 
 TEST_F(TrophyPage, EditedRemarksAreAskedAboutBeforeTheAnimalChanges)
@@ -217,7 +220,7 @@ TEST_F(TrophyPage, EditedRemarksAreAskedAboutBeforeTheAnimalChanges)
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_EQ(m_boxes.at(0), "Änderungen... | Sollen die Änderungen der Anmerkungen zu Körperbau/Körpermerkmale "
                              "gespeichert werden?");
-    EXPECT_TRUE(store().getBemerkung(key).isNull());
+    EXPECT_TRUE(store().husbandry().getBemerkung(key).isNull());
     EXPECT_TRUE(remarks->editor()->toPlainText().isEmpty());
     EXPECT_FALSE(remarks->isChanged());
 
@@ -225,7 +228,7 @@ TEST_F(TrophyPage, EditedRemarksAreAskedAboutBeforeTheAnimalChanges)
     remarks->editor()->setPlainText("breiter Kopf");
     answerBoxes(0); // "&Ja, speichern"
     m_trophies->clearAnimal();
-    EXPECT_EQ(store().getBemerkung(key), "breiter Kopf");
+    EXPECT_EQ(store().husbandry().getBemerkung(key), "breiter Kopf");
     m_boxes.clear();
     m_trophies->clearAnimal(); // nothing edited: no question
     EXPECT_TRUE(m_boxes.isEmpty());
@@ -245,7 +248,7 @@ TEST_F(TrophyPage, EditedRemarksAreAskedAboutBeforeTheAnimalChanges)
     EXPECT_EQ(remarks->editor()->toPlainText(), "schmal\nlange Ohren");
     remarks->editor()->append("Wirbel");
     button("Speichern")->click();
-    EXPECT_EQ(store().getBemerkungRaw(key), "schmal\nlange Ohren\nWirbel");
+    EXPECT_EQ(store().husbandry().getBemerkungRaw(key), "schmal\nlange Ohren\nWirbel");
 }
 
 TEST_F(TrophyPage, DatesFollowTheUserFormat)

@@ -11,6 +11,8 @@
 #include "Remarks.h"
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "TROPHY_.h"
 #include "TrophyWidget.h"
 
@@ -52,7 +54,7 @@ TEST_F(AnimalPagesTest, PhotosAndTrophiesArePagesOfTheStack)
     TROPHY_ result;
     result.tid = bruno;
     result.extra = "Pokal";
-    store().addTrophy(result);
+    store().husbandry().addTrophy(result);
     window.setViewsEnabled(true);
     window.openKunden(bruno);
     window.showView(MausMain::Trophies);
@@ -64,7 +66,7 @@ TEST_F(AnimalPagesTest, PhotosAndTrophiesArePagesOfTheStack)
     answers = {0}; // "&Ja, speichern"
     window.openKunden(bella);
     EXPECT_TRUE(titles().contains("Änderungen..."));
-    EXPECT_EQ(store().getBemerkung(bruno), "kräftig");
+    EXPECT_EQ(store().husbandry().getBemerkung(bruno), "kräftig");
     EXPECT_EQ(window.trophiesPage()->model()->rowCount(), 0) << "Bella has no results";
 }
 
@@ -80,7 +82,7 @@ TEST_F(AnimalPagesTest, TheMarkedGalleryPictureIsShownOnTheBaseDataPage)
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::darkRed);
     ASSERT_TRUE(image.save(picture));
-    store().setCurrentStammPhoto(picture, "Bella", 0, 0);
+    store().husbandry().setCurrentStammPhoto(picture, "Bella", 0, 0);
 
     window.showView(MausMain::Photos);
     PhotoWidget *gallery = window.photosPage();
@@ -89,7 +91,7 @@ TEST_F(AnimalPagesTest, TheMarkedGalleryPictureIsShownOnTheBaseDataPage)
     EXPECT_EQ(gallery->markedFrame(), nullptr);
 
     // What the gallery's edit dialog does once the box is ticked.
-    store().setCurrentStammPix(0, 0);
+    store().stock().setCurrentStammPix(0, 0);
     emit gallery->frame("0,0")->reloadPixer("0,0");
     EXPECT_EQ(gallery->markedFrame(), gallery->frame("0,0"));
     QCoreApplication::processEvents();
@@ -100,7 +102,7 @@ TEST_F(AnimalPagesTest, TheMarkedGalleryPictureIsShownOnTheBaseDataPage)
     EXPECT_EQ(shown->pixPath(), picture);
 
     // "&Kein Bild" on the base-data page takes the mark from the gallery.
-    store().setCurrentStammPix(-1, -1);
+    store().stock().setCurrentStammPix(-1, -1);
     QCoreApplication::processEvents();
     EXPECT_EQ(shown->pixmap().toImage(), noPicturePixmap().toImage());
     window.showView(MausMain::Photos);

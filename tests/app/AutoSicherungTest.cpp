@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StoreInfo.h"
 
 #include <QDir>
 
@@ -101,7 +102,7 @@ TEST_F(AutoSicherungTest, AFailingLibraryLeavesTheDateAndShowsWhy)
     EXPECT_EQ(m_shown[0].icon, QMessageBox::Warning);
     EXPECT_TRUE(m_shown[0].text.contains(QStringLiteral("Simulierter Schreibfehler")));
     EXPECT_TRUE(written().isEmpty());
-    EXPECT_TRUE(ObjectDataStore::instance().getInfo(QStringLiteral("DB_BACKUP_LAST")).isNull());
+    EXPECT_TRUE(ObjectDataStore::instance().info().getInfo(QStringLiteral("DB_BACKUP_LAST")).isNull());
 }
 
 TEST_F(AutoSicherungTest, SuccessIsReportedWhenAskedFor)

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "FileDialogs.h"
 #include "ObjectDataStore.h"
+#include "StoreStock.h"
 #include "TestEnvironment.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
@@ -47,7 +48,7 @@ void BackupTest::addAnimals(int count, const QString &prefix)
         COLOR_ colour;
         colour.rasse = QStringLiteral("Rosette");
         colour.farbe = QStringLiteral("schwarz");
-        ASSERT_FALSE(store.addStammtier(animal, colour, false).isEmpty());
+        ASSERT_FALSE(store.stock().addStammtier(animal, colour, false).isEmpty());
     }
 }
 

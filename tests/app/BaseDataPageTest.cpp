@@ -9,6 +9,7 @@
 #include "SpecialTreeView.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,8 +28,8 @@ protected:
         cleanlyEnded();
         bella = add("Bella", "weiblich");
         bruno = add("Bruno", "männlich");
-        ObjectDataStore::instance().reloadWeibchenLists();
-        ObjectDataStore::instance().reloadMaennchenLists();
+        ObjectDataStore::instance().stock().reloadWeibchenLists();
+        ObjectDataStore::instance().stock().reloadMaennchenLists();
         settings().writeSystemString(SettingId::Nager, bella);
         window = std::make_unique<MausMain>(1280, 1024);
         window->show();
@@ -44,7 +45,7 @@ protected:
         COLOR_ colour;
         colour.rasse = QStringLiteral("Glatthaar");
         colour.farbe = QStringLiteral("Schwarz");
-        return ObjectDataStore::instance().addStammtier(animal, colour, false);
+        return ObjectDataStore::instance().stock().addStammtier(animal, colour, false);
     }
 
     MausData &page() const { return *window->baseDataPage(); }
@@ -75,7 +76,7 @@ protected:
         const QRect rect = view->visualRect(window->animalList()->model()->index(rowOf(name), AnimalListRow::Name));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+    static QString currentId() { return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(); }
 
     DataFolderBuilder herd;
     QString bella, bruno;
@@ -110,7 +111,7 @@ TEST_F(BaseDataPageTest, ASavedNameChangeUpdatesTheListRow)
     ASSERT_TRUE(page().isEditing());
     press("&Speichern");
     EXPECT_FALSE(page().isEditing());
-    EXPECT_EQ(ObjectDataStore::instance().getStammtier(bella).name, "Belinda");
+    EXPECT_EQ(ObjectDataStore::instance().stock().getStammtier(bella).name, "Belinda");
     QCoreApplication::processEvents(); // the list follows the store's change signal
     EXPECT_EQ(rowOf("Bella"), -1);
     ASSERT_NE(rowOf("Belinda"), -1);
@@ -124,7 +125,7 @@ TEST_F(BaseDataPageTest, CancelShowsTheStoredAnimalAgain)
     press("&Abbrechen");
     EXPECT_FALSE(page().isEditing());
     EXPECT_EQ(nameField()->text(), "Bella");
-    EXPECT_EQ(ObjectDataStore::instance().getStammtier(bella).name, "Bella");
+    EXPECT_EQ(ObjectDataStore::instance().stock().getStammtier(bella).name, "Bella");
     EXPECT_EQ(currentId(), bella);
 }
 
@@ -142,7 +143,7 @@ TEST_F(BaseDataPageTest, EditsKeptByTheUserKeepTheCurrentAnimal)
     clickRow("Bruno");
     EXPECT_EQ(currentId(), bruno);
     EXPECT_EQ(nameField()->text(), "Bruno");
-    EXPECT_EQ(ObjectDataStore::instance().getStammtier(bella).name, "Bella");
+    EXPECT_EQ(ObjectDataStore::instance().stock().getStammtier(bella).name, "Bella");
 }
 
 TEST_F(BaseDataPageTest, EditsThatFailTheChecksKeepTheProgramOpen)

@@ -4,6 +4,7 @@
 #include "MainKasseWindow.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 #include <QAction>
 
@@ -54,6 +55,6 @@ TEST_F(CashBookMenuTest, TheMenuOpensTheOneCashBookAndConnectsItOnce)
     EXPECT_TRUE(shown.isEmpty());
 
     emit kasse.gotoAnimal(bruno);
-    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bruno);
+    EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), bruno);
     kasse.hide();
 }

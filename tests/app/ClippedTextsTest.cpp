@@ -36,6 +36,8 @@
 #include "PostenDlg.h"
 #include "StaKaWidget.h"
 #include "StatSelectDialog.h"
+#include "StoreAddresses.h"
+#include "StoreCalendar.h"
 #include "TransDlg.h"
 #include "VAddressDlg.h"
 #include "VTextDlg.h"
@@ -70,12 +72,12 @@ protected:
         buyer.bez = QStringLiteral("Familie Meier");
         buyer.telp = QStringLiteral("0711 / 123 456 789");
         buyer.teld = QStringLiteral("0711 / 987 654 321");
-        ObjectDataStore::instance().addAbnehmer(buyer, false);
+        ObjectDataStore::instance().addresses().addAbnehmer(buyer, false);
         DIARY_ entry;
         entry.dateText = QStringLiteral("14.12.2025");
         entry.tg = bella;
         entry.desc = QStringLiteral("Gewogen");
-        ObjectDataStore::instance().addDiary(QString(), entry);
+        ObjectDataStore::instance().calendar().addDiary(QString(), entry);
     }
 
     // The texts cut in the window and, for a tab widget, in each of its tabs.

@@ -3,6 +3,7 @@
 #include "ConditionWidget.h"
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
+#include "StoreHusbandry.h"
 #include "WAAGE_.h"
 #include "WaageWidget.h"
 
@@ -26,7 +27,7 @@ protected:
         weighing.tid = bella.trimmed();
         weighing.dateText = "05.03.2008";
         weighing.gramm = "500";
-        ObjectDataStore::instance().addWaage(weighing);
+        ObjectDataStore::instance().husbandry().addWaage(weighing);
     }
 
     DataFolderBuilder herd;

@@ -1,5 +1,6 @@
 #include "MausMain.h"
 #include "StartUp.h"
+#include "StoreInfo.h"
 #include "StoreMessages.h"
 #include "ObjectDataStore.h"
 #include "AppPaths.h"
@@ -89,7 +90,7 @@ TEST(DataStoreStart, TablesThatCannotBeWrittenBackKeepTheWindowOpen)
         QFile blocker(base);
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
-    ObjectDataStore::instance().setInfo(QStringLiteral("LAST_TEST"), QStringLiteral("1"));
+    ObjectDataStore::instance().info().setInfo(QStringLiteral("LAST_TEST"), QStringLiteral("1"));
     ASSERT_EQ(shown.size(), 1);
     shown.clear();
     EXPECT_FALSE(window.close());

@@ -12,6 +12,13 @@
 #include "RESERVIERUNG_.h"
 #include "STAMMTIER_.h"
 #include "MEDIKATION_.h"
+#include "StoreBreeding.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "WAAGE_.h"
 #include "KRANKHEIT_.h"
@@ -55,7 +62,7 @@ protected:
         ZUCHTPAAR_ pair;
         pair.female = female;
         pair.male = male;
-        return store().addZuchtpaar(pair).trimmed();
+        return store().breeding().addZuchtpaar(pair).trimmed();
     }
 
     void reserve(const QString &animal)
@@ -64,7 +71,7 @@ protected:
         reservation.animal = animal;
         reservation.buyer = "a1";
         reservation.reserved = true;
-        store().addReservierung(reservation);
+        store().sales().addReservierung(reservation);
     }
 
     // One field of every row of a table, trimmed, as an independent reader sees the file.
@@ -133,58 +140,58 @@ protected:
         taken.sex = "weiblich";
         taken.status = "1";
         taken.wid = bellaYoung;
-        bella = store().addStammtier(taken, COLOR_(), false);
+        bella = store().stock().addStammtier(taken, COLOR_(), false);
         bruno = herd.addStammtier("Bruno", "männlich");
         clara = herd.addStammtier("Clara", "weiblich");
         kiki = herd.addStammtier("Kiki", "weiblich");
-        JUNGTIER_ link = store().getJungtier(bellaYoung);
+        JUNGTIER_ link = store().litters().getJungtier(bellaYoung);
         link.sid = bella;
-        store().modJungtier(bellaYoung, link);
-        store().addEltern({bella, gina, gus});
-        store().addEltern({kiki, bella, bruno});
+        store().litters().modJungtier(bellaYoung, link);
+        store().pedigree().addEltern({bella, gina, gus});
+        store().pedigree().addEltern({kiki, bella, bruno});
 
         for (const QString &day : {QString("01.03.2025"), QString("01.09.2025")}) {
             const QString litter = herd.addWurf(bella, bruno, day);
             litters.append(id(litter));
-            store().addWurfText({litter, "Name " + day, "", "", ""});
+            store().litters().addWurfText({litter, "Name " + day, "", "", ""});
             for (const QString &n : {QString("1"), QString("2"), QString("3")}) {
                 const QString young = herd.addJungtier(litter, n, "Junges " + n, "weiblich");
                 youngs.append(id(young));
                 COLOR_ colour;
                 colour.farbe = "rot";
-                store().addJungtierColor(young, colour);
+                store().litters().addJungtierColor(young, colour);
                 reserve(young);
             }
         }
         reserve(bella); // her own reservation stays
         bellaPair = addPair(bella, bruno);
         claraPair = addPair(clara, bruno);
-        store().setBemerkung(bella, "Bemerkung");
+        store().husbandry().setBemerkung(bella, "Bemerkung");
         ABGABE_ handOver;
         handOver.id = bella;
         handOver.buyer = "a1";
-        store().addAbgabe(handOver);
+        store().sales().addAbgabe(handOver);
         TOD_ death;
         death.id = bella;
         death.cause = "Alter";
-        store().addTod(death);
+        store().sales().addTod(death);
         for (const QString &animal : {bella, clara}) {
             for (int i = 1; i <= 3; ++i) {
                 const QString illness = id(animal) + "k" + QString::number(i);
-                store().addKrankheit({illness, animal, "01.02.2025", "Schnupfen", "", "", {}});
+                store().husbandry().addKrankheit({illness, animal, "01.02.2025", "Schnupfen", "", "", {}});
                 MEDIKATION_ treatment;
                 treatment.kid = illness;
                 treatment.tid = animal;
-                store().addMedikation(treatment);
+                store().husbandry().addMedikation(treatment);
                 WAAGE_ weighing;
                 weighing.tid = animal;
                 weighing.dateText = "0" + QString::number(i) + ".02.2025";
                 weighing.gramm = "900";
-                store().addWaage(weighing);
+                store().husbandry().addWaage(weighing);
             }
         }
-        store().reloadWeibchenLists();
-        store().reloadMaennchenLists();
+        store().stock().reloadWeibchenLists();
+        store().stock().reloadMaennchenLists();
     }
 
     QString gina, gus, bellaYoung, bella, bruno, clara, kiki, bellaPair, claraPair;
@@ -248,13 +255,13 @@ TEST_F(FemaleDeletionTest, CurrentFemaleLosesHerRowsAndTheKeptOnesStay)
     }
 
     // The young row she came from keeps her name without the link.
-    const JUNGTIER_ origin = store().getJungtier(bellaYoung);
+    const JUNGTIER_ origin = store().litters().getJungtier(bellaYoung);
     EXPECT_EQ(origin.name, "Bella");
     EXPECT_TRUE(origin.sid.trimmed().isEmpty());
     EXPECT_FALSE(store().weibchenList().contains("Bella"));
     EXPECT_TRUE(store().weibchenList().contains("Clara"));
 
-    EXPECT_TRUE(store().getCurrentStammtier().id.trimmed().isEmpty());
+    EXPECT_TRUE(store().stock().getCurrentStammtier().id.trimmed().isEmpty());
     EXPECT_FALSE(window.viewsEnabled());
     EXPECT_TRUE(window.control().currentAnimal().isEmpty());
     EXPECT_EQ(window.windowTitle(), "Squeakbook II");
@@ -265,8 +272,8 @@ TEST_F(FemaleDeletionTest, CurrentFemaleLosesHerRowsAndTheKeptOnesStay)
 TEST_F(FemaleDeletionTest, CancellingAtTheResultChangesNoFile)
 {
     const QString ur = herd.addFremdtier("Urahnin", "weiblich");
-    store().modEltern({bella, ur, gus});
-    ASSERT_TRUE(store().getFremdeVorfahren(bella).contains(ur));
+    store().pedigree().modEltern({bella, ur, gus});
+    ASSERT_TRUE(store().pedigree().getFremdeVorfahren(bella).contains(ur));
     MausMain window(1024, 768);
     window.setAnimalListHooks(recordingList());
     const QMap<QString, QByteArray> before = folderSums();
@@ -286,13 +293,13 @@ TEST_F(FemaleDeletionTest, CancellingAtTheResultChangesNoFile)
 TEST_F(FemaleDeletionTest, YesToAllDeletesTheForeignAncestorsToo)
 {
     const QString ur = herd.addFremdtier("Urahnin", "weiblich");
-    store().modEltern({bella, ur, gus});
+    store().pedigree().modEltern({bella, ur, gus});
     MausMain window(1024, 768);
     window.setAnimalListHooks(recordingList());
     answers = {Yes, Yes, Yes};
     window.deleteKunden(bella);
-    EXPECT_EQ(store().getFremdtier(ur).id, "nf");
-    EXPECT_EQ(store().getStammtier(bella).id, "nf");
+    EXPECT_EQ(store().foreign().getFremdtier(ur).id, "nf");
+    EXPECT_EQ(store().stock().getStammtier(bella).id, "nf");
     EXPECT_FALSE(listedIds(window).contains(id(bella))) << "the list drops the row";
 }
 
@@ -303,7 +310,7 @@ TEST_F(FemaleDeletionTest, YesWithoutCandidatesSaysNothingFoundAndDeletes)
     answers = {Yes, Yes};
     window.deleteKunden(bella);
     EXPECT_EQ(titles(), (QStringList{"Wirklich löschen?", "Ahnen...", "Nichts..."}));
-    EXPECT_EQ(store().getStammtier(bella).id, "nf");
+    EXPECT_EQ(store().stock().getStammtier(bella).id, "nf");
 }
 
 TEST_F(FemaleDeletionTest, ListRowOfTheCurrentAnimalWithItsPaddingRunsTheCurrentRoad)
@@ -313,8 +320,8 @@ TEST_F(FemaleDeletionTest, ListRowOfTheCurrentAnimalWithItsPaddingRunsTheCurrent
     window.openKunden(bella);
     answers = {Yes, No};
     window.deleteKunden(bella.leftJustified(7, ' '));
-    EXPECT_EQ(store().getStammtier(bella).id, "nf");
-    EXPECT_TRUE(store().getCurrentStammtier().id.trimmed().isEmpty());
+    EXPECT_EQ(store().stock().getStammtier(bella).id, "nf");
+    EXPECT_TRUE(store().stock().getCurrentStammtier().id.trimmed().isEmpty());
     EXPECT_FALSE(listedIds(window).contains(id(bella))) << "the list drops the row";
 }
 
@@ -326,8 +333,8 @@ TEST_F(FemaleDeletionTest, ChosenAnimalThatIsNotCurrentLeavesTheCurrentOneShown)
     chooseLater(window, "Bella");
     answers = {Yes, No};
     window.action(MainAction::TierLoeschen)->trigger();
-    EXPECT_EQ(store().getStammtier(bella).id, "nf");
-    EXPECT_EQ(store().getCurrentStammtier().id.trimmed(), id(clara));
+    EXPECT_EQ(store().stock().getStammtier(bella).id, "nf");
+    EXPECT_EQ(store().stock().getCurrentStammtier().id.trimmed(), id(clara));
     EXPECT_TRUE(window.viewsEnabled());
     EXPECT_FALSE(window.control().currentAnimal().isEmpty());
     EXPECT_FALSE(listedIds(window).contains(id(bella))) << "the list drops the row";
@@ -340,7 +347,7 @@ TEST_F(FemaleDeletionTest, DeletedIdIsNeverHandedOutAgain)
     window.setAnimalListHooks(recordingList());
     answers = {Yes};
     window.deleteKunden(last);
-    ASSERT_EQ(store().getStammtier(last).id, "nf");
+    ASSERT_EQ(store().stock().getStammtier(last).id, "nf");
     const QString next = herd.addStammtier("Nova", "weiblich");
     EXPECT_NE(id(next), id(last));
     EXPECT_NE(id(next), id(bella));
@@ -380,8 +387,8 @@ TEST_P(DeletionRoads, PairsOfTheAnimalsSexColumnGoAndItsNameListIsRebuilt)
     const QString own = female ? addPair(animal, partner) : addPair(partner, animal);
     const QString other = addPair(female ? herd.addStammtier("Andere", "weiblich") : partner,
                                   female ? partner : herd.addStammtier("Anderer", "männlich"));
-    store().reloadWeibchenLists();
-    store().reloadMaennchenLists();
+    store().stock().reloadWeibchenLists();
+    store().stock().reloadMaennchenLists();
     const QStringList &list = female ? store().weibchenList() : store().maennchenList();
     ASSERT_TRUE(list.contains("Opfer"));
 
@@ -390,7 +397,7 @@ TEST_P(DeletionRoads, PairsOfTheAnimalsSexColumnGoAndItsNameListIsRebuilt)
     answers = {Yes};
     runRoad(window, c.road, animal, "Opfer");
 
-    EXPECT_EQ(store().getStammtier(animal).id, "nf");
+    EXPECT_EQ(store().stock().getStammtier(animal).id, "nf");
     const QStringList pairs = column("stazu.dbf", "BEMID");
     EXPECT_FALSE(pairs.contains(own));
     EXPECT_TRUE(pairs.contains(other));
@@ -425,8 +432,8 @@ TEST_F(DeletionTest, ChooserListsAllNamesSortedAndRefusesAnUnknownOne)
     herd.addStammtier("Zora", "weiblich");
     herd.addStammtier("Anton", "männlich");
     const QString mia = herd.addStammtier("Mia", "weiblich");
-    store().reloadWeibchenLists();
-    store().reloadMaennchenLists();
+    store().stock().reloadWeibchenLists();
+    store().stock().reloadMaennchenLists();
     DelDlg chooser(nullptr);
     QStringList names;
     for (int i = 0; i < chooser.names()->count(); ++i)
@@ -473,7 +480,7 @@ TEST_F(FemaleDeletionTest, DeletingAnotherAnimalAsksFirstAboutTheShownAnimalsEdi
     answers = {-1}; // the question closed without a choice: the edits stay
     window.deleteKunden(kiki);
     EXPECT_EQ(titles(), QStringList{"Daten sichern?"});
-    EXPECT_EQ(store().getStammtier(kiki).id.trimmed(), id(kiki)) << "nothing deleted";
+    EXPECT_EQ(store().stock().getStammtier(kiki).id.trimmed(), id(kiki)) << "nothing deleted";
     EXPECT_TRUE(window.baseDataPage()->isEditing());
     EXPECT_EQ(name->text(), QStringLiteral("Clara-Luise"));
 
@@ -482,7 +489,7 @@ TEST_F(FemaleDeletionTest, DeletingAnotherAnimalAsksFirstAboutTheShownAnimalsEdi
     window.deleteKunden(kiki);
     EXPECT_EQ(titles().value(0), QStringLiteral("Daten sichern?"));
     EXPECT_EQ(titles().value(1), QStringLiteral("Wirklich löschen?"));
-    EXPECT_EQ(store().getStammtier(kiki).id, "nf");
+    EXPECT_EQ(store().stock().getStammtier(kiki).id, "nf");
 }
 
 } // namespace

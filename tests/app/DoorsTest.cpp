@@ -17,6 +17,8 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "StatusWindows.h"
+#include "StoreCages.h"
+#include "StoreForeign.h"
 #include "WhenShown.h"
 
 #include <QFile>
@@ -111,7 +113,7 @@ TEST_F(DoorsTest, AForeignBredAnimalsPedigreeButtonShowsItsSheet)
     animal.sex = QStringLiteral("weiblich");
     animal.father = father;
     animal.mother = QStringLiteral("n");
-    const QString key = ObjectDataStore::instance().addFremdtier(animal).trimmed();
+    const QString key = ObjectDataStore::instance().foreign().addFremdtier(animal).trimmed();
     MausMain window(1024, 768);
     ForeignAffairsDlg manager(&window);
     for (int row = 0; row < manager.model()->rowCount(); ++row) {
@@ -185,7 +187,7 @@ TEST_F(DoorsTest, TheCageFramesNewCageButtonRunsTheCageEditorAndReturnsTheNewCag
     });
     const QString id = StatusWindows::newCage.open(&window);
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_EQ(ObjectDataStore::instance().getBecken(id).bez.trimmed(), "Stall 9");
+    EXPECT_EQ(ObjectDataStore::instance().cages().getBecken(id).bez.trimmed(), "Stall 9");
 
     whenShown<CleanDlg>([](CleanDlg *editor) { editor->reject(); });
     EXPECT_EQ(StatusWindows::newCage.open(&window), "");
@@ -199,7 +201,7 @@ TEST_F(DoorsTest, TheGuestManagersCareContractButtonOpensTheContractForTheMarked
     animal.art = 1;
     animal.mother = QStringLiteral("n");
     animal.father = QStringLiteral("n");
-    const QString key = ObjectDataStore::instance().addNottier(animal).trimmed();
+    const QString key = ObjectDataStore::instance().foreign().addNottier(animal).trimmed();
     MausMain window(1024, 768);
     NotAffairsDlg manager(&window);
     auto *button = manager.findChild<QToolButton *>(QStringLiteral("careContract"));

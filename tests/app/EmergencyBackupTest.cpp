@@ -6,6 +6,7 @@
 #include "EmergencyBackup.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StoreInfo.h"
 
 #include <QDir>
 
@@ -39,7 +40,7 @@ TEST_F(EmergencyBackupTest, BeforeTheStoreOpensItArchivesTheTablesAndLeavesTheIn
 TEST_F(EmergencyBackupTest, WithTheStoreOpenTheTimeIsRecordedToo)
 {
     ASSERT_TRUE(makeEmergencyBackup(data()));
-    EXPECT_EQ(ObjectDataStore::instance().getInfo(QStringLiteral("DB_BACKUP_LAST")),
+    EXPECT_EQ(ObjectDataStore::instance().info().getInfo(QStringLiteral("DB_BACKUP_LAST")),
               QStringLiteral("12.12.2026, 21:06:00"));
 }
 
@@ -57,5 +58,5 @@ TEST_F(EmergencyBackupTest, CancellingOrAFailureRecordsNothing)
     EXPECT_TRUE(m_shown[0].text.contains(QStringLiteral("kein Platz")));
     EXPECT_EQ(lastBackup(), QStringLiteral("01.01.2006"));
     EXPECT_FALSE(QFileInfo::exists(m_file));
-    EXPECT_TRUE(ObjectDataStore::instance().getInfo(QStringLiteral("DB_BACKUP_LAST")).isNull());
+    EXPECT_TRUE(ObjectDataStore::instance().info().getInfo(QStringLiteral("DB_BACKUP_LAST")).isNull());
 }

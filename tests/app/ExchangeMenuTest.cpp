@@ -10,6 +10,7 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StepByStepImportDlg.h"
+#include "StoreStock.h"
 
 #include <QAction>
 #include <QDir>
@@ -65,7 +66,7 @@ TEST_F(ExchangeMenuTest, TheImportEntryShowsTheImportedAnimalAndIgnoresOtherExte
     EXPECT_EQ(requests[0].caption, QString::fromUtf8("Importdatei wählen..."));
     EXPECT_EQ(requests[0].filter, "Quiekbuch-Importformat (*.qex)");
     EXPECT_EQ(QDir(requests[0].directory).absolutePath(), QDir(AppPaths::instance().backupDir()).absolutePath());
-    EXPECT_TRUE(ObjectDataStore::instance().getStammIdByName("Flocke").isNull());
+    EXPECT_TRUE(ObjectDataStore::instance().stock().getStammIdByName("Flocke").isNull());
 
     chosen = writeFile("flocke.qex");
     ModalAnswers answers;
@@ -76,8 +77,8 @@ TEST_F(ExchangeMenuTest, TheImportEntryShowsTheImportedAnimalAndIgnoresOtherExte
         .then<BreederSelectDlg>([](BreederSelectDlg *select) { select->newClicked(); });
     import->trigger();
     EXPECT_TRUE(answers.allUsed());
-    const QString id = ObjectDataStore::instance().getStammIdByName("Flocke").trimmed();
+    const QString id = ObjectDataStore::instance().stock().getStammIdByName("Flocke").trimmed();
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), id);
+    EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), id);
     EXPECT_EQ(titles().last(), "Import");
 }

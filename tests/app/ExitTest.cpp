@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "ControlUnit.h"
 #include "ObjectDataStore.h"
+#include "StoreInfo.h"
 #include "TempFolder.h"
 #include "TerminationSignals.h"
 
@@ -139,7 +140,7 @@ TEST_F(StartTest, SecondFailedCloseOffersToQuitWithoutTheCleanFlag)
     touch(base);
     // A change after the move: its index cannot follow it, which the store reports
     // at once; the index is still owed when the program ends.
-    ObjectDataStore::instance().setInfo(QStringLiteral("LAST_TEST"), QStringLiteral("1"));
+    ObjectDataStore::instance().info().setInfo(QStringLiteral("LAST_TEST"), QStringLiteral("1"));
     ASSERT_EQ(shown.size(), 1);
     shown.clear();
     answers = {0, 0, 1};

@@ -4,6 +4,8 @@
 #include "LabelledField.h"
 #include "MyDlg.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
 
 #include <QLineEdit>
 
@@ -29,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  [] {
                                      ObjectDataStore &store = ObjectDataStore::instance();
-                                     return store.getInfo(QStringLiteral("CLAN_MAN")) == QLatin1String("vom Bach")
-                                            && store.getHerkunftByName(QStringLiteral("my breeding")).fax
+                                     return store.info().getInfo(QStringLiteral("CLAN_MAN")) == QLatin1String("vom Bach")
+                                            && store.addresses().getHerkunftByName(QStringLiteral("my breeding")).fax
                                                    == QLatin1String("0789");
                                  }}),
     failedSaveName);

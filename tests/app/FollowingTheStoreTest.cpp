@@ -57,6 +57,13 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreCages.h"
+#include "StoreCalendar.h"
+#include "StorePedigree.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "WegWidget.h"
 
 #include <QApplication>
@@ -99,15 +106,15 @@ public:
         kruemel = herd.addJungtier(litter, "1", "Krümel", "weiblich").trimmed();
         cageA = addCage("Käfig A");
         cageB = addCage("Käfig B");
-        dataStore().setStammField(bella, cageA, CageField);
+        dataStore().stock().setStammField(bella, cageA, CageField);
         ADRESSE_ buyer;
         buyer.bez = "Hof Sonne";
-        buyerId = dataStore().addAbnehmer(buyer, true).trimmed();
+        buyerId = dataStore().addresses().addAbnehmer(buyer, true).trimmed();
         RESERVIERUNG_ reservation;
         reservation.animal = kruemel;
         reservation.buyer = buyerId;
         reservation.reserved = true;
-        dataStore().addReservierung(reservation);
+        dataStore().sales().addReservierung(reservation);
 
         window = std::make_unique<MausMain>(1024, 768);
         window->show();
@@ -135,7 +142,7 @@ public:
     {
         BECKEN_ cage;
         cage.bez = designation;
-        return dataStore().addBecken(cage).trimmed();
+        return dataStore().cages().addBecken(cage).trimmed();
     }
 
     void renameOnTheBaseDataPage(const QString &name)
@@ -149,26 +156,26 @@ public:
 
     static void renameInTheStore(const QString &id, const QString &name)
     {
-        STAMMTIER_ animal = dataStore().getStammtier(id);
+        STAMMTIER_ animal = dataStore().stock().getStammtier(id);
         animal.name = name;
-        animal.becken = dataStore().getStammField(id, CageField); // not part of the record read
-        dataStore().modStammtier(animal, dataStore().getStammColor(id, false));
+        animal.becken = dataStore().stock().getStammField(id, CageField); // not part of the record read
+        dataStore().stock().modStammtier(animal, dataStore().stock().getStammColor(id, false));
     }
 
     static void renameCage(const QString &id, const QString &designation)
     {
-        BECKEN_ cage = dataStore().getBecken(id);
+        BECKEN_ cage = dataStore().cages().getBecken(id);
         cage.id = id;
         cage.bez = designation;
-        dataStore().modBecken(cage);
+        dataStore().cages().modBecken(cage);
     }
 
     static void renameBuyer(const QString &id, const QString &designation)
     {
-        ADRESSE_ buyer = dataStore().getAbnehmer(id);
+        ADRESSE_ buyer = dataStore().addresses().getAbnehmer(id);
         buyer.id = id;
         buyer.bez = designation;
-        dataStore().modAbnehmer(buyer);
+        dataStore().addresses().modAbnehmer(buyer);
     }
 
     void moveInTheCageOverview(const QString &animal, const QString &cage)
@@ -267,7 +274,7 @@ public:
         chart->grab(); // the chart records its boxes while painting
         QStringList names;
         for (const QString &id : chart->boxIds())
-            names.append(dataStore().getTierName(id));
+            names.append(dataStore().animals().getTierName(id));
         return names.join(", ");
     }
 
@@ -390,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ELTERN_ parents;
                        parents.id = w.bella;
                        parents.father = w.bruno;
-                       EXPECT_TRUE(dataStore().modEltern(parents));
+                       EXPECT_TRUE(dataStore().pedigree().modEltern(parents));
                    },
                    {{"pedigree page", [](const OpenWindows &w) { return w.chartNames(); }, "Bruno"}}},
         ChangeCase{"ACageRenamedInTheStore",
@@ -831,7 +838,7 @@ INSTANTIATE_TEST_SUITE_P(
                        note.book = QString::number(w.sales->notebook.book());
                        note.chapter = "Heu";
                        note.small = "immer";
-                       dataStore().addNotiz(note);
+                       dataStore().calendar().addNotiz(note);
                    },
                    {{"notebook", notebookTitles, "Heu"},
                     salesLoadsAre("0 0 0 0 0 0 0 0 1 0")}}),
@@ -916,7 +923,7 @@ INSTANTIATE_TEST_SUITE_P(
                        NACHFRAGE_ wish;
                        wish.buyer = w.buyerId;
                        wish.status = QStringLiteral("");
-                       const QString id = dataStore().addNachfrage(wish).simplified();
+                       const QString id = dataStore().sales().addNachfrage(wish).simplified();
                        QCoreApplication::processEvents(); // the request is there before the windows open
                        w.openSalesWindows();
                        NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);

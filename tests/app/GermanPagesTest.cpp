@@ -4,6 +4,7 @@
 #include "STAMMTIER_.h"
 #include "QStringPrinter.h"
 #include "StartUp.h"
+#include "StoreStock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ protected:
         COLOR_ colour;
         colour.rasse = "Glatthaar";
         colour.farbe = "Rot";
-        m_bella = ObjectDataStore::instance().addStammtier(bella, colour, false).trimmed();
+        m_bella = ObjectDataStore::instance().stock().addStammtier(bella, colour, false).trimmed();
     }
     void TearDown() override { QApplication::removeTranslator(&m_translator); }
 

@@ -13,6 +13,7 @@
 #include "StableCard.h"
 #include "StartUp.h"
 #include "StockListCells.h"
+#include "StoreAddresses.h"
 #include "TitleDesign.h"
 #include "ZuchterConfDialog.h"
 
@@ -117,7 +118,7 @@ TEST_F(GermanTextsTest, TheWindowsShowTheTranslatedTextsInGermanAndTheOthersAsTh
     ADRESSE_ buyer;
     buyer.bez = QStringLiteral("Meier");
     buyer.teld = QStringLiteral("0711 123");
-    const QString meier = ObjectDataStore::instance().addAbnehmer(buyer, true).trimmed();
+    const QString meier = ObjectDataStore::instance().addresses().addAbnehmer(buyer, true).trimmed();
 
     // The order book's buyer pane and the address book: translated.
     AAWidget buyers;

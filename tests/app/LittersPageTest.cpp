@@ -10,6 +10,9 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WhenShown.h"
 
 #include <QAction>
@@ -36,7 +39,7 @@ protected:
         herd.addJungtier(litter, "2", "Keks", "männlich");
     }
 
-    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+    static QString currentId() { return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(); }
 
     DataFolderBuilder herd;
     QString bella, bruno, cleo, litter, cleos;
@@ -158,15 +161,15 @@ TEST_F(LittersPageTest, TheBuyerEntryOfAHandedOverYoungOpensTheBuyerDirectoryOnI
     address.bez = "Familie Meier";
     ADRESSE_ other;
     other.bez = "Anna Zander";
-    ObjectDataStore::instance().addAbnehmer(other, true);
+    ObjectDataStore::instance().addresses().addAbnehmer(other, true);
     JUNGTIER_ young;
     young.wid = litter;
     young.tid = litter + "j3";
     young.name = "Flocke";
     young.sex = "weiblich";
     young.handOverText = "01.06.2026";
-    young.abnehmer = ObjectDataStore::instance().addAbnehmer(address, true);
-    ObjectDataStore::instance().addJungtier(young);
+    young.abnehmer = ObjectDataStore::instance().addresses().addAbnehmer(address, true);
+    ObjectDataStore::instance().litters().addJungtier(young);
 
     MausMain window(1024, 768);
     window.setViewsEnabled(true);

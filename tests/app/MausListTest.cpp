@@ -7,6 +7,8 @@
 #include "ObjectDataStore.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
@@ -35,14 +37,14 @@ protected:
         animal.sex = sex;
         animal.status = QString::number(status);
         animal.birthText = QStringLiteral("19.03.2007");
-        return ObjectDataStore::instance().addStammtier(animal, COLOR_(), false);
+        return ObjectDataStore::instance().stock().addStammtier(animal, COLOR_(), false);
     }
 
     // The name lists the letters are read from, as after opening the folder.
     static void reloadNames()
     {
-        ObjectDataStore::instance().reloadWeibchenLists();
-        ObjectDataStore::instance().reloadMaennchenLists();
+        ObjectDataStore::instance().stock().reloadWeibchenLists();
+        ObjectDataStore::instance().stock().reloadMaennchenLists();
     }
 
     std::unique_ptr<MausList> makeList()
@@ -215,9 +217,9 @@ TEST_F(MausListTest, AddingUpdatingAndRemovingOneRow)
     EXPECT_EQ(names(*list), QStringList({"Anton", "Berta"})) << "added whatever the filter, sorted by name";
     EXPECT_EQ(list->currentName(), "Anton");
 
-    STAMMTIER_ renamed = ObjectDataStore::instance().getStammtier(dead);
+    STAMMTIER_ renamed = ObjectDataStore::instance().stock().getStammtier(dead);
     renamed.name = QStringLiteral("Zora");
-    ObjectDataStore::instance().modStammtier(renamed, ObjectDataStore::instance().getStammColor(dead, false));
+    ObjectDataStore::instance().stock().modStammtier(renamed, ObjectDataStore::instance().stock().getStammColor(dead, false));
     list->adaptToolbar(dead, 1);
     EXPECT_EQ(names(*list), QStringList({"Zora", "Berta"}));
     EXPECT_EQ(list->currentName(), "Zora");
@@ -303,7 +305,7 @@ TEST_F(MausListTest, AClickedRowBecomesTheCurrentAnimal)
     MausList *list = window.animalList();
     const QRect rect = list->view()->visualRect(list->model()->index(1, AnimalListRow::Name));
     QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bert.trimmed());
+    EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), bert.trimmed());
     EXPECT_EQ(window.windowTitle(), "Squeakbook II **Bert**");
 }
 
@@ -360,16 +362,16 @@ TEST_F(MausListTest, RowsReloadOnTheStoreSignalWhenShownAndOnceAfterBeingHidden)
     list->hide();
     add("Cora", 1);
     QCoreApplication::processEvents();
-    STAMMTIER_ renamed = ObjectDataStore::instance().getStammtier(anna);
+    STAMMTIER_ renamed = ObjectDataStore::instance().stock().getStammtier(anna);
     renamed.name = QStringLiteral("Alma");
-    ObjectDataStore::instance().modStammtier(renamed, ObjectDataStore::instance().getStammColor(anna, false));
+    ObjectDataStore::instance().stock().modStammtier(renamed, ObjectDataStore::instance().stock().getStammColor(anna, false));
     QCoreApplication::processEvents();
     EXPECT_EQ(reloads.count(), 1);
     list->show();
     EXPECT_EQ(reloads.count(), 2);
     EXPECT_EQ(names(*list), QStringList({"Alma", "Berta", "Cora"}));
 
-    ObjectDataStore::instance().setInfo("ANY", "1"); // a group the list does not show
+    ObjectDataStore::instance().info().setInfo("ANY", "1"); // a group the list does not show
     QCoreApplication::processEvents();
     EXPECT_EQ(reloads.count(), 2);
 }
@@ -381,7 +383,7 @@ TEST_F(MausListTest, AReloadSelectsTheStoresCurrentAnimal)
     host.addDockWidget(Qt::LeftDockWidgetArea, list.get());
     host.show();
     const QString anna = add("Anna", 1);
-    ObjectDataStore::instance().loadCurrentStammtier(anna);
+    ObjectDataStore::instance().stock().loadCurrentStammtier(anna);
     QCoreApplication::processEvents();
     EXPECT_EQ(list->currentName(), "Anna");
 }
@@ -424,10 +426,10 @@ TEST_F(MausListTest, ShowingAColourColumnBringsTheColoursWithoutLosingTheSortOrS
     STAMMTIER_ animal;
     animal.status = QStringLiteral("1");
     animal.name = QStringLiteral("Bella");
-    const QString bella = ObjectDataStore::instance().addStammtier(animal, colour, false);
+    const QString bella = ObjectDataStore::instance().stock().addStammtier(animal, colour, false);
     add("Anna", 1);
     add("Carla", 2);
-    const QString colourText = ObjectDataStore::instance().getStammListRow(bella).colourNames;
+    const QString colourText = ObjectDataStore::instance().stock().getStammListRow(bella).colourNames;
     ASSERT_FALSE(colourText.isEmpty());
 
     const auto list = makeList();

@@ -15,6 +15,13 @@
 #include "RESERVIERUNG_.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreCages.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QAction>
@@ -41,7 +48,7 @@ protected:
         young = herd.addJungtier(litter, "1", "Kiki", "weiblich");
     }
 
-    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+    static QString currentId() { return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(); }
 
     // The list as a recorder of what the main window asks of it.
     AnimalListHooks recordingList()
@@ -190,7 +197,7 @@ TEST_F(MausMainAnimalsTest, NeuesTierStoresTheAnimalAndMakesItCurrent)
     });
     window.action(MainAction::NeuesTier)->trigger();
     ColourChoice::install({});
-    const QString luna = ObjectDataStore::instance().getStammIdByName("Luna").trimmed();
+    const QString luna = ObjectDataStore::instance().stock().getStammIdByName("Luna").trimmed();
     ASSERT_FALSE(luna.isEmpty());
     EXPECT_EQ(currentId(), luna);
     EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);
@@ -206,43 +213,43 @@ TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)
     COLOR_ colour;
     colour.rasse = "Rosette";
     colour.farbe = "rot";
-    store.addJungtierColor(young, colour);
+    store.litters().addJungtierColor(young, colour);
     STAMMEXTRA_ hairless;
     hairless.id = young;
     hairless.skin = "hr";
-    store.addStammExtra(hairless);
+    store.stock().addStammExtra(hairless);
     RESERVIERUNG_ reservation;
     reservation.animal = young;
     reservation.reserved = true;
-    store.addReservierung(reservation);
+    store.sales().addReservierung(reservation);
     MausMain window(1024, 768);
     const QList<CountingPage *> pages = installCountingPages(window);
     window.setAnimalListHooks(recordingList());
 
     driveNewAnimalDialog({});
     window.addNewTierFromLitter(young);
-    EXPECT_TRUE(store.getJungtier(young).sid.trimmed().isEmpty()) << "cancelled: the young stays";
-    EXPECT_TRUE(store.getReservierung(young).reserved);
+    EXPECT_TRUE(store.litters().getJungtier(young).sid.trimmed().isEmpty()) << "cancelled: the young stays";
+    EXPECT_TRUE(store.sales().getReservierung(young).reserved);
 
     QString shownName;
     driveNewAnimalDialog([&](QDialog &dialog) { shownName = dialog.findChild<QLineEdit *>("name")->text(); });
     window.addNewTierFromLitter(young);
     EXPECT_EQ(shownName, "Kiki");
-    const QString kiki = store.getStammIdByName("Kiki").trimmed();
+    const QString kiki = store.stock().getStammIdByName("Kiki").trimmed();
     ASSERT_FALSE(kiki.isEmpty());
-    const JUNGTIER_ linked = store.getJungtier(young);
+    const JUNGTIER_ linked = store.litters().getJungtier(young);
     EXPECT_EQ(linked.sid.trimmed(), kiki);
     EXPECT_EQ(linked.name, "Kiki");
-    const STAMMTIER_ animal = store.getStammtier(kiki);
+    const STAMMTIER_ animal = store.stock().getStammtier(kiki);
     EXPECT_EQ(animal.wid.trimmed(), young);
     EXPECT_EQ(animal.birthText, "01.03.2026");
-    const ELTERN_ parents = store.getEltern(kiki);
+    const ELTERN_ parents = store.pedigree().getEltern(kiki);
     EXPECT_EQ(parents.mother.trimmed(), bella.trimmed());
     EXPECT_EQ(parents.father.trimmed(), bruno.trimmed());
-    EXPECT_TRUE(store.getJungtierColorPlain(young).rasse.contains("Rosette"));
-    EXPECT_EQ(store.getStammExtra(kiki).skin, "hr") << "the young's hairless loci";
-    EXPECT_EQ(store.getStammExtra(young).skin, "hr") << "extras under the young's key";
-    EXPECT_FALSE(store.getReservierung(young).reserved) << "the young's reservation is deleted";
+    EXPECT_TRUE(store.litters().getJungtierColorPlain(young).rasse.contains("Rosette"));
+    EXPECT_EQ(store.stock().getStammExtra(kiki).skin, "hr") << "the young's hairless loci";
+    EXPECT_EQ(store.stock().getStammExtra(young).skin, "hr") << "extras under the young's key";
+    EXPECT_FALSE(store.sales().getReservierung(young).reserved) << "the young's reservation is deleted";
 
     EXPECT_TRUE(window.viewsEnabled());
     EXPECT_EQ(currentId(), kiki);
@@ -286,16 +293,16 @@ TEST_F(MausMainAnimalsTest, LongNamesLeaveTheWindowItsWidthOnEveryPage)
     ObjectDataStore &store = ObjectDataStore::instance();
     HERKUNFT_ origin;
     origin.bez = name.left(40);
-    const QString originId = store.addHerkunft(origin, false);
+    const QString originId = store.addresses().addHerkunft(origin, false);
     ADRESSE_ buyer;
     buyer.bez = name.left(40);
-    store.addAbnehmer(buyer, false);
+    store.addresses().addAbnehmer(buyer, false);
     ZUCHTGRUPPE_ group;
     group.bez = name;
-    store.addZuchtgruppe(group);
+    store.breeding().addZuchtgruppe(group);
     BECKEN_ cage;
     cage.bez = name.left(30);
-    store.addBecken(cage);
+    store.cages().addBecken(cage);
     STAMMTIER_ animal;
     animal.name = name;
     animal.sex = "weiblich";
@@ -304,7 +311,7 @@ TEST_F(MausMainAnimalsTest, LongNamesLeaveTheWindowItsWidthOnEveryPage)
     COLOR_ colour;
     colour.rasse = "Lunkarya-Angora Satin";
     colour.farbe = "Schoko-Rot-Weiß Holländer";
-    const QString longOne = store.addStammtier(animal, colour, false).trimmed();
+    const QString longOne = store.stock().addStammtier(animal, colour, false).trimmed();
 
     MausMain window(1024, 768);
     window.setViewsEnabled(true);

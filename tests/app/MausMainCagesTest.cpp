@@ -4,6 +4,8 @@
 #include "Clock.h"
 #include "MeldeDlg.h"
 #include "ObjectDataStore.h"
+#include "StoreCages.h"
+#include "StoreStock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +31,7 @@ protected:
         cage.cleanedText = "01.03.2009";
         cage.cycle = "7";
         cage.nextCleanText = "08.03.2009";
-        return ObjectDataStore::instance().addBecken(cage).trimmed();
+        return ObjectDataStore::instance().cages().addBecken(cage).trimmed();
     }
 
     // The designations the start-up reminder listed; empty when none appeared.
@@ -61,7 +63,7 @@ TEST_F(MausMainCagesTest, StartUpRemindsOfOccupiedDueCagesOnly)
     EXPECT_TRUE(startUpReminder().isEmpty()) << "an empty cage that is due gives no reminder";
 
     const QString cage = addDueCage("Stall");
-    ObjectDataStore::instance().setStammField(bella, cage, 14);
+    ObjectDataStore::instance().stock().setStammField(bella, cage, 14);
     EXPECT_EQ(startUpReminder(), QStringList{"Stall"});
 
     settings().writeString(SettingId::Melder, "0");

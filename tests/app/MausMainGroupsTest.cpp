@@ -5,6 +5,8 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StatusWidget.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 #include "ZLDialog.h"
 #include "ZLDlg.h"
 #include "ZUCHTGRUPPE_.h"
@@ -32,17 +34,17 @@ protected:
         bella = herd.addStammtier("Bella", "weiblich").trimmed();
         ZUCHTGRUPPE_ group;
         group.bez = "Rosetten";
-        groupId = store().addZuchtgruppe(group).trimmed();
+        groupId = store().breeding().addZuchtgruppe(group).trimmed();
         STAMMTIER_ zora;
         zora.name = "Zora";
         zora.sex = "weiblich";
         zora.status = "1";
         zora.linie = groupId;
-        zoraId = store().addStammtier(zora, COLOR_(), false).trimmed();
+        zoraId = store().stock().addStammtier(zora, COLOR_(), false).trimmed();
     }
 
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
-    static QString currentId() { return store().getCurrentStammtier().id.trimmed(); }
+    static QString currentId() { return store().stock().getCurrentStammtier().id.trimmed(); }
 
     // Runs handle on the group manager once it is open.
     static void onManager(std::function<void(ZLDialog &)> handle)
@@ -104,7 +106,7 @@ TEST_F(MausMainGroupsTest, TheStatusPanelCreatesAGroupAndOffersItFirst)
         dialog->zlSave();
     });
     gone->doZuchtgruppe();
-    const QString id = store().getZuchtgruppeIdByName("Glatthaar rot").trimmed();
+    const QString id = store().breeding().getZuchtgruppeIdByName("Glatthaar rot").trimmed();
     ASSERT_FALSE(id.isEmpty());
     bool offeredFirst = false;
     for (QComboBox *box : gone->findChildren<QComboBox *>()) {

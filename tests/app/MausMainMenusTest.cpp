@@ -13,7 +13,10 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
 #include "StoreMessages.h"
+#include "StoreStock.h"
 #include "TransDlg.h"
 #include "WhenShown.h"
 
@@ -154,7 +157,7 @@ protected:
     }
     void TearDown() override { CompanionProcesses::endAll(); }
 
-    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+    static QString currentId() { return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(); }
 
     DataFolderBuilder herd;
     QString bella;
@@ -259,7 +262,7 @@ TEST_F(MausMainMenusTest, DatabaseInfoShowsCountsAndTheBackupAgeRedFromTheNinthD
     herd.addJungtier(litter, "2", "Koko", "männlich");
     herd.addJungtier(litter, "3", "Kuku", "männlich");
     ObjectDataStore &store = ObjectDataStore::instance();
-    store.setInfo("LAST_NEW", "<Bruno>");
+    store.info().setInfo("LAST_NEW", "<Bruno>");
     Clock::setToday(QDate(2026, 5, 20));
     MausMain window(1024, 768);
 
@@ -274,7 +277,7 @@ TEST_F(MausMainMenusTest, DatabaseInfoShowsCountsAndTheBackupAgeRedFromTheNinthD
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        store.setInfo("DB_BACKUP_LAST", c.backup);
+        store.info().setInfo("DB_BACKUP_LAST", c.backup);
         shown.clear();
         window.infotainment();
         ASSERT_EQ(shown.size(), 1);
@@ -431,13 +434,13 @@ TEST_F(MausMainMenusTest, TheAddressEntriesOpenTheOriginDirectoryAndTheAddressBo
 {
     HERKUNFT_ origin;
     origin.bez = "Sonnenhof";
-    const QString originId = ObjectDataStore::instance().addHerkunft(origin, false);
+    const QString originId = ObjectDataStore::instance().addresses().addHerkunft(origin, false);
     STAMMTIER_ kira;
     kira.name = "Kira";
     kira.sex = "weiblich";
     kira.status = "1";
     kira.herkunft = originId;
-    const QString kiraId = ObjectDataStore::instance().addStammtier(kira, COLOR_(), false).trimmed();
+    const QString kiraId = ObjectDataStore::instance().stock().addStammtier(kira, COLOR_(), false).trimmed();
     MausMain window(1024, 768);
 
     QString title;

@@ -3,6 +3,7 @@
 #include "ObjectDataStore.h"
 #include "ProbePairWidget.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,7 @@ protected:
         bruno = herd.addStammtier("Bruno", "männlich").trimmed();
     }
 
-    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+    static QString currentId() { return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(); }
 
     // Runs act on the trial pairing once the main window has opened it.
     static void whenOpened(std::function<void(ProbePairWidget *)> act, int tries = 200)
@@ -50,7 +51,7 @@ TEST_F(MausMainProbeTest, AStockPartnersNameClosesThePairingAndOpensTheAnimal)
     MausMain window(1024, 768);
     installCountingPages(window);
     window.setViewsEnabled(true);
-    ObjectDataStore::instance().clearCurrentStammtier();
+    ObjectDataStore::instance().stock().clearCurrentStammtier();
     QAction *action = window.action(MainAction::Testverpaarungen);
     ASSERT_TRUE(action->isEnabled());
 
@@ -71,7 +72,7 @@ TEST_F(MausMainProbeTest, ACancelledPairingOpensNothing)
     MausMain window(1024, 768);
     installCountingPages(window);
     window.setViewsEnabled(true);
-    ObjectDataStore::instance().clearCurrentStammtier();
+    ObjectDataStore::instance().stock().clearCurrentStammtier();
     whenOpened([](ProbePairWidget *pairing) { pairing->reject(); });
     window.action(MainAction::Testverpaarungen)->trigger();
     EXPECT_TRUE(currentId().isEmpty());

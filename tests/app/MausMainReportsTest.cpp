@@ -6,6 +6,8 @@
 #include "OverOPW.h"
 #include "PreviewDialog.h"
 #include "StaKaWidget.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WhenShown.h"
 
 #include <QAction>
@@ -45,7 +47,7 @@ TEST_F(MausMainReportsTest, TheYoungStillToHandOverOpenInThePreview)
     young.tid = litter + "j1";
     young.name = "Krümel";
     young.birthText = "01.03.2008";
-    ObjectDataStore::instance().addJungtier(young);
+    ObjectDataStore::instance().litters().addJungtier(young);
     MausMain window(1024, 768);
 
     QString title;
@@ -72,12 +74,12 @@ TEST_F(MausMainReportsTest, TheCurrentAnimalsSheetsOpenInThePreview)
         });
     };
     for (MainAction sheet : {MainAction::StammDatenblatt, MainAction::StammVerpaarungen}) {
-        ObjectDataStore::instance().clearCurrentStammtier();
+        ObjectDataStore::instance().stock().clearCurrentStammtier();
         ASSERT_TRUE(window.action(sheet)->isEnabled());
         window.action(sheet)->trigger();
         EXPECT_EQ(previews, 0);
 
-        ObjectDataStore::instance().loadCurrentStammtier(bella);
+        ObjectDataStore::instance().stock().loadCurrentStammtier(bella);
         answer();
         window.action(sheet)->trigger();
         EXPECT_EQ(previews, 1);
@@ -93,7 +95,7 @@ TEST_F(MausMainReportsTest, TheCoverSheetOpensForTheCurrentAnimal)
     MausMain window(1024, 768);
     QAction *cover = window.action(MainAction::Deckblatt);
     ASSERT_TRUE(cover->isEnabled());
-    ObjectDataStore::instance().clearCurrentStammtier();
+    ObjectDataStore::instance().stock().clearCurrentStammtier();
     int opened = 0;
     whenShown<CoverWidget>([&opened](CoverWidget *dialog) {
         ++opened;
@@ -102,7 +104,7 @@ TEST_F(MausMainReportsTest, TheCoverSheetOpensForTheCurrentAnimal)
     cover->trigger();
     EXPECT_EQ(opened, 0);
 
-    ObjectDataStore::instance().loadCurrentStammtier(bella);
+    ObjectDataStore::instance().stock().loadCurrentStammtier(bella);
     cover->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(shown.isEmpty());

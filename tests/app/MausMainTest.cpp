@@ -3,6 +3,7 @@
 #include "ControlUnit.h"
 #include "MasterTool.h"
 #include "ObjectDataStore.h"
+#include "StoreStock.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -27,7 +28,7 @@ protected:
         strangerLitter = herd.addWurf(stranger, bruno, "02.04.2026");
     }
 
-    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+    static QString currentId() { return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(); }
 
     DataFolderBuilder herd;
     QString bella, bruno, stranger, litter, strangerLitter;
@@ -195,7 +196,7 @@ TEST_F(MausMainTest, GoToAnimalByTheFormOfItsKey)
         MausMain window(1024, 768);
         installCountingPages(window);
         window.setViewsEnabled(true);
-        ObjectDataStore::instance().clearCurrentStammtier();
+        ObjectDataStore::instance().stock().clearCurrentStammtier();
         bool dialogShown = false;
         // Bound to the window, so that a close left pending by a case without a
         // dialog dies with it instead of closing a later test's dialog.
@@ -248,7 +249,7 @@ TEST_F(MausMainTest, LastAnimalIsReopenedWithItsNameInTheTitle)
 
 TEST_F(MausMainTest, DeletedLastAnimalGivesTheMessageAndNoCurrentAnimal)
 {
-    ASSERT_TRUE(ObjectDataStore::instance().delStammtier(bruno));
+    ASSERT_TRUE(ObjectDataStore::instance().stock().delStammtier(bruno));
     settings().writeSystemString(SettingId::Nager, bruno);
     MausMain window(1024, 768);
     ASSERT_EQ(shown.size(), 1);

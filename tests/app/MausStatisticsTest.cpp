@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 #include <QAction>
 #include <QFile>
@@ -31,7 +32,7 @@ protected:
         animal.status = status;
         if (!birth.isEmpty())
             animal.birthText = birth;
-        return ObjectDataStore::instance().addStammtier(animal, COLOR_(), false);
+        return ObjectDataStore::instance().stock().addStammtier(animal, COLOR_(), false);
     }
 
     // A litter of the given number of young.

@@ -5,6 +5,8 @@
 #include "LabelledField.h"
 #include "MyDlg.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,10 +27,10 @@ protected:
         settings().writeSystemString(SettingId::OwnerStreet, "Weg 1");
         settings().writeSystemString(SettingId::OwnerPostcode, "12345 Au");
         settings().writeSystemString(SettingId::OwnerTown, "Bayern");
-        store().setInfo("CLAN_MAN", "vom Sonnenhof");
+        store().info().setInfo("CLAN_MAN", "vom Sonnenhof");
         // Whatever an older version or an import left in the own breeding's row stays there.
         HERKUNFT_ own;
-        own.id = store().getHerkunftIdByName("my breeding");
+        own.id = store().addresses().getHerkunftIdByName("my breeding");
         own.bez = "my breeding";
         own.anrede = "Frau";
         own.vorname = "Eva";
@@ -43,7 +45,7 @@ protected:
         own.mail = "eva@example.org";
         own.http = "www.example.org";
         own.bem = "erste Zeile\nzweite Zeile";
-        store().modHerkunft(own);
+        store().addresses().modHerkunft(own);
     }
 
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
@@ -107,16 +109,16 @@ TEST_F(MyDlgTest, SavingChangesOnlyTheContactsAndKeepsTheRemarkAndTheOtherFields
     expected[OriginFields.indexOf("MAIL")] = "-1";
     EXPECT_EQ(ownRow(), expected);
     EXPECT_EQ(before[OriginFields.indexOf("BEM")], "erste Zeile\\nzweite Zeile");
-    EXPECT_EQ(store().getHerkunftByName("my breeding").mail, LongMail);
+    EXPECT_EQ(store().addresses().getHerkunftByName("my breeding").mail, LongMail);
 
     EXPECT_EQ(settings().readOwnerString(SettingId::OwnerName), "Eva Berg");
     EXPECT_EQ(settings().readOwnerString(SettingId::OwnerStreet), "Weg 1");
     EXPECT_EQ(settings().readOwnerString(SettingId::OwnerPostcode), "97070 Würzburg");
     EXPECT_EQ(settings().readOwnerString(SettingId::OwnerTown), "Franken");
-    EXPECT_EQ(store().getInfo("CLAN_MAN"), "vom Bergland");
+    EXPECT_EQ(store().info().getInfo("CLAN_MAN"), "vom Bergland");
     // The readers of the own breeding see the new owner data at once.
-    EXPECT_EQ(store().getHerkunftClanByName("my breeding"), "vom Bergland");
-    EXPECT_EQ(store().getHerkunftByName("my breeding").nachname, "Eva Berg");
+    EXPECT_EQ(store().addresses().getHerkunftClanByName("my breeding"), "vom Bergland");
+    EXPECT_EQ(store().addresses().getHerkunftByName("my breeding").nachname, "Eva Berg");
 }
 
 TEST_F(MyDlgTest, TakingOverOrClosingWithoutEditsAsksNothingAndStoresNothing)

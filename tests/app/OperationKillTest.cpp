@@ -20,6 +20,9 @@
 #include "SaleHandOver.h"
 #include "LitterSave.h"
 #include "ForeignTakeOver.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
+#include "StoreSales.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,14 +106,14 @@ QString killArticle(const QString &name)
     article.menge = QStringLiteral("10.00");
     article.preis = QStringLiteral("20.00");
     article.suffix = QStringLiteral("kg");
-    const QString id = ObjectDataStore::instance().addPosten(article).trimmed();
+    const QString id = ObjectDataStore::instance().cashBook().addPosten(article).trimmed();
     BESTAND_ stock;
     stock.id = id;
     stock.menge = stock.wert = QStringLiteral("0.00");
     stock.suffix = article.suffix;
     stock.nach = QStringLiteral("0");
     stock.desc = QStringLiteral("");
-    ObjectDataStore::instance().addBestand(stock);
+    ObjectDataStore::instance().cashBook().addBestand(stock);
     return id;
 }
 
@@ -189,13 +192,13 @@ const KilledOperation killedOperations[] = {
          ADRESSE_ buyer;
          buyer.bez = QStringLiteral("Meier");
          keys << folder.addStammtier("Bella", "weiblich").trimmed()
-              << ObjectDataStore::instance().addAbnehmer(buyer, true).trimmed();
+              << ObjectDataStore::instance().addresses().addAbnehmer(buyer, true).trimmed();
          RESERVIERUNG_ reservation;
          reservation.animal = keys[0];
          reservation.buyer = keys[1];
          reservation.reserved = true;
          reservation.payment = 1111;
-         ObjectDataStore::instance().addReservierung(reservation);
+         ObjectDataStore::instance().sales().addReservierung(reservation);
      },
      [](const QStringList &keys) {
          ABGABE_ handOver;

@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -28,7 +29,7 @@ protected:
         ParentsRecord(bella, bruno, kira);
     }
 
-    static QString currentId() { return ObjectDataStore::instance().getCurrentStammtier().id.trimmed(); }
+    static QString currentId() { return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(); }
 
     DataFolderBuilder herd;
     QString bella, bruno, kira;

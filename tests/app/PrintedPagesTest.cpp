@@ -11,6 +11,9 @@
 #include "OverOPW.h"
 #include "PdfTools.h"
 #include "PreviewDialog.h"
+#include "StoreAddresses.h"
+#include "StoreCalendar.h"
+#include "StoreLitters.h"
 #include "TestEnvironment.h"
 #include "VInputWidget.h"
 #include "VertragDlg.h"
@@ -33,7 +36,7 @@ protected:
         litter = herd.addWurf(bella, herd.addStammtier("Bruno", "männlich"), "01.03.2018");
         ADRESSE_ buyer;
         buyer.bez = "Zuchtgemeinschaft Hohenstein";
-        kunz = store().addAbnehmer(buyer, true).trimmed();
+        kunz = store().addresses().addAbnehmer(buyer, true).trimmed();
     }
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
@@ -48,7 +51,7 @@ protected:
             handOver.buyer = kunz;
             handOver.dateText = QStringLiteral("%1.04.2019").arg(i, 2, 10, QLatin1Char('0'));
             handOver.price = QStringLiteral("45.5");
-            store().setJungtierAbgabe(key, handOver);
+            store().litters().setJungtierAbgabe(key, handOver);
         }
     }
 
@@ -95,7 +98,7 @@ TEST_F(PrintedPagesTest, TheDiaryListKeepsItsDatesWhole)
         entry.dateText = QStringLiteral("%1.10.2013").arg(i, 2, 10, QLatin1Char('0'));
         entry.tg = bella;
         entry.desc = QStringLiteral("Gewogen, Krallen geschnitten und das Fell gebürstet, Eintrag %1").arg(i);
-        store().addDiary(QString(), entry);
+        store().calendar().addDiary(QString(), entry);
     }
     DiaryWidget diary(nullptr, bella);
     const QString pdf = pdfPath(QStringLiteral("tagebuch.pdf"));

@@ -9,6 +9,8 @@
 #include "ProgramSettings.h"
 #include "RestoreCommands.h"
 #include "RestoreSwap.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,7 +78,7 @@ TEST_F(RestoreTest, MenuBackupThenRestorePutsTheArchivedTablesBackAndKeepsTheRep
     ASSERT_TRUE(BackupCommands::backup(nullptr));
     EXPECT_EQ(titles(), QStringList{"Sicherungskopie..."});
     EXPECT_EQ(ProgramSettings::instance().readSystemString(SettingId::LastBackup), QStringLiteral("12.12.2026"));
-    EXPECT_EQ(ObjectDataStore::instance().getInfo(QStringLiteral("DB_BACKUP_LAST")), QStringLiteral("12.12.2026, 21:06:00"));
+    EXPECT_EQ(ObjectDataStore::instance().info().getInfo(QStringLiteral("DB_BACKUP_LAST")), QStringLiteral("12.12.2026, 21:06:00"));
     const QString archive = home() + QStringLiteral("/Sicherung.cab");
     ASSERT_TRUE(QFileInfo::exists(home() + QStringLiteral("/Sicherung_pix.cab")));
     QTemporaryDir archived;
@@ -100,7 +102,7 @@ TEST_F(RestoreTest, MenuBackupThenRestorePutsTheArchivedTablesBackAndKeepsTheRep
     const QString kept = AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106/");
     EXPECT_EQ(differing(tableBytes(kept), replaced), QStringList());
     EXPECT_TRUE(QFileInfo::exists(AppPaths::instance().pixDir() + QStringLiteral("wurf/jung.png")));
-    const QStringList names = ObjectDataStore::instance().getStammNamesInStock();
+    const QStringList names = ObjectDataStore::instance().stock().getStammNamesInStock();
     EXPECT_EQ(names.filter(QStringLiteral("Nachher")), QStringList());
     EXPECT_EQ(names.filter(QStringLiteral("Tier")).size(), 20);
     EXPECT_EQ(QDir(home()).entryList({"data_restore_*"}, QDir::Dirs), QStringList());

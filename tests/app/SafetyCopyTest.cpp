@@ -4,6 +4,8 @@
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "SafetyCopy.h"
+#include "StoreAddresses.h"
+#include "StoreStock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,10 +90,10 @@ TEST_F(SafetyCopyTest, AGrownAndAShrunkTableAreRefreshedWithAllTheirFiles)
     HERKUNFT_ origin;
     origin.bez = QStringLiteral("Zucht am Bach");
     origin.bem = QStringLiteral("Eine lange Bemerkung zur Herkunft");
-    ASSERT_FALSE(store.addHerkunft(origin, false).isEmpty());
-    const QStringList females = store.getZuchtWeibchenIds();
+    ASSERT_FALSE(store.addresses().addHerkunft(origin, false).isEmpty());
+    const QStringList females = store.stock().getZuchtWeibchenIds();
     ASSERT_FALSE(females.isEmpty());
-    ASSERT_TRUE(store.delStammtier(females.first()));
+    ASSERT_TRUE(store.stock().delStammtier(females.first()));
     ASSERT_TRUE(store.flushDatabase());
     ASSERT_LT(QFileInfo(data() + "basis.dbf").size(), QFileInfo(safety() + "basis.dbf").size());
 

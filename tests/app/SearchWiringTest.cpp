@@ -11,6 +11,8 @@
 #include "SearchCommands.h"
 #include "SearchWidget.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreStock.h"
 #include "WhenShown.h"
 
 #include <QLabel>
@@ -102,13 +104,13 @@ TEST_F(SearchWiringTest, LookupTargetsOpenTheAnimalOrItsLitterPage)
     MausMain window(1024, 768);
     installCountingPages(window);
     window.searchCommands().followLookupTarget(luna, QString());
-    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), luna);
+    EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), luna);
     const QString bruno = herd.addStammtier("Bruno2", "männlich");
     window.searchCommands().followLookupTarget("w5", bruno);
-    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bruno);
+    EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), bruno);
     EXPECT_EQ(window.pageStack()->currentIndex(), int(MausMain::Litters));
     window.searchCommands().followLookupTarget(QString(), luna);
-    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), bruno) << "an empty target does nothing";
+    EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), bruno) << "an empty target does nothing";
 }
 
 TEST_F(SearchWiringTest, TheLookupStartsWithTheCurrentAnimalAndItsDatesInTheUserFormat)
@@ -117,7 +119,7 @@ TEST_F(SearchWiringTest, TheLookupStartsWithTheCurrentAnimalAndItsDatesInTheUser
     kira.name = "Kira";
     kira.sex = "weiblich";
     kira.birthText = "03.04.2021";
-    const QString kiraId = ObjectDataStore::instance().addStammtier(kira, COLOR_(), false).trimmed();
+    const QString kiraId = ObjectDataStore::instance().stock().addStammtier(kira, COLOR_(), false).trimmed();
     MausMain window(1024, 768);
     window.openKunden(kiraId);
     QString card, animal;
@@ -150,7 +152,7 @@ TEST_F(SearchWiringTest, TheLookupRunsThePedigreeSheetAndTheOriginDirectoryOverI
     MausMain window(1024, 768);
     HERKUNFT_ origin;
     origin.bez = QStringLiteral("Sonnenhof");
-    ObjectDataStore::instance().addHerkunft(origin, false);
+    ObjectDataStore::instance().addresses().addHerkunft(origin, false);
     QStringList sheet;
     QString directoryShown;
     whenShown<ContactDialog>([&](ContactDialog *lookup) {

@@ -8,6 +8,8 @@
 #include "IntroLabel.h"
 #include "ObjectDataStore.h"
 #include "SMessageBox.h"
+#include "StoreColourTerms.h"
+#include "StoreInfo.h"
 #include "WaitCursor.h"
 
 #include <QCalendarWidget>
@@ -61,7 +63,7 @@ TEST_F(StartTest, FirstStartShowsTheCrashDialogGoOnStartsAndACleanEndWritesTheFl
     EXPECT_TRUE(window->isMaximized()) << "the offscreen screen is 800 x 600";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
-    EXPECT_EQ(ObjectDataStore::instance().countTranslations(), 250) << "the built-in breed and colour terms";
+    EXPECT_EQ(ObjectDataStore::instance().colourTerms().countTranslations(), 250) << "the built-in breed and colour terms";
 
     EXPECT_TRUE(window->exitus());
     EXPECT_EQ(pfclose(), 1);
@@ -215,7 +217,7 @@ TEST_F(StartTest, AutomaticBackupRunsOnlyForAnExistingDatabase)
             EXPECT_EQ(shown[0].buttons, QStringList({"&Ja", "&Nein, abbrechen"}));
         }
         if (window) {
-            EXPECT_EQ(ObjectDataStore::instance().getInfo("DB_BACKUP_LAST"), c.last);
+            EXPECT_EQ(ObjectDataStore::instance().info().getInfo("DB_BACKUP_LAST"), c.last);
         }
         finishRun(window);
     }

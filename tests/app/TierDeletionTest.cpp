@@ -2,6 +2,9 @@
 #include "FailingWrite.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreHusbandry.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "TierDeletion.h"
 #include "ToldUser.h"
@@ -10,7 +13,7 @@
 
 namespace cascade {
 ObjectDataStore &store() { return ObjectDataStore::instance(); }
-bool exists(const QString &id) { return store().getStammtier(id).id != QLatin1String("nf"); }
+bool exists(const QString &id) { return store().stock().getStammtier(id).id != QLatin1String("nf"); }
 // Whichever write of the cascade fails, the cascade ends there and the animal
 // keeps its own row until every row of it could go.
 TEST(TierDeletionTest, AFailedWriteEndsTheCascadeAndTheAnimalStays)
@@ -22,11 +25,11 @@ TEST(TierDeletionTest, AFailedWriteEndsTheCascadeAndTheAnimalStays)
         SCOPED_TRACE(nth);
         const QString name = QStringLiteral("Bella%1").arg(nth);
         const QString id = folder.addStammtier(name, QStringLiteral("weiblich")).trimmed();
-        store().setBemerkung(id, QStringLiteral("Bemerkung"));
+        store().husbandry().setBemerkung(id, QStringLiteral("Bemerkung"));
         TOD_ death;
         death.id = id;
         death.cause = QStringLiteral("Alter");
-        store().addTod(death);
+        store().sales().addTod(death);
         folder.addWurf(id, mate, QStringLiteral("01.03.2025"));
         ToldUser told;
         {

@@ -4,6 +4,8 @@
 #include "ObjectDataStore.h"
 #include "RWizard.h"
 #include "STAMMTIER_.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -31,7 +33,7 @@ protected:
         COLOR_ colour;
         colour.rasse = "Rosette";
         colour.farbe = "rot";
-        ObjectDataStore::instance().addJungtierColor(young, colour);
+        ObjectDataStore::instance().litters().addJungtierColor(young, colour);
     }
 
     // Acts on the wizard once the main window has opened it; the window may
@@ -93,15 +95,15 @@ TEST_F(WizardWiringTest, TheWizardsNewAnimalBecomesCurrentOnTheBaseDataPage)
 
     driveWizard(false);
     action->trigger();
-    EXPECT_TRUE(ObjectDataStore::instance().getCurrentStammtier().id.trimmed().isEmpty()) << "cancelled";
+    EXPECT_TRUE(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed().isEmpty()) << "cancelled";
 
     const QStringList before = listedIds(window);
     driveWizard(true);
     action->trigger();
-    const QString kiki = ObjectDataStore::instance().getStammIdByName("Kiki").trimmed();
+    const QString kiki = ObjectDataStore::instance().stock().getStammIdByName("Kiki").trimmed();
     ASSERT_FALSE(kiki.isEmpty());
-    EXPECT_EQ(ObjectDataStore::instance().getCurrentStammtier().id.trimmed(), kiki);
+    EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), kiki);
     EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);
     EXPECT_EQ(listedIds(window), QStringList(before) << kiki);
-    EXPECT_EQ(ObjectDataStore::instance().getJungtier(young).sid.trimmed(), kiki);
+    EXPECT_EQ(ObjectDataStore::instance().litters().getJungtier(young).sid.trimmed(), kiki);
 }

@@ -1,4 +1,6 @@
 #include "MatingFixture.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 
 #include "BreedingGroupSheets.h"
 #include "COLOR_.h"
@@ -74,7 +76,7 @@ protected:
         group.fell = coat;
         group.colours = colours;
         group.description = QStringLiteral("Beschreibung von ") + name;
-        return store().addZuchtgruppe(group).trimmed();
+        return store().breeding().addZuchtgruppe(group).trimmed();
     }
 
     QString addAnimal(const QString &name, const QString &status, const QString &line)
@@ -84,7 +86,7 @@ protected:
         animal.sex = QStringLiteral("weiblich");
         animal.status = status;
         animal.linie = line;
-        return store().addStammtier(animal, COLOR_(), false).trimmed();
+        return store().stock().addStammtier(animal, COLOR_(), false).trimmed();
     }
 
     // Chooses the group in the combo box as the user would.
@@ -147,7 +149,7 @@ TEST_F(BreedingGroupsTest, ANewGroupIsAppendedLastAndSelectedAndADuplicateIsRefu
     EXPECT_EQ(entries(dialog.groupBox()), (QStringList{"", "Alpha", "Zeta", "Glatthaar rot"}));
     EXPECT_EQ(dialog.groupBox()->currentText(), "Glatthaar rot");
     EXPECT_EQ(dialog.coatLine()->text(), "Glatthaar");
-    EXPECT_FALSE(store().getZuchtgruppeIdByName("Glatthaar rot").isEmpty());
+    EXPECT_FALSE(store().breeding().getZuchtgruppeIdByName("Glatthaar rot").isEmpty());
 
     bool stayedOpen = false;
     onNextDialog([&stayedOpen](QDialog *d) {
@@ -161,7 +163,7 @@ TEST_F(BreedingGroupsTest, ANewGroupIsAppendedLastAndSelectedAndADuplicateIsRefu
     EXPECT_EQ(m_shown.first().text,
               "Diese Zuchtgruppenbezeichnung ist bereits vergeben!<br>Versuchen Sie bitte eine Alternativbezeichnung.");
     EXPECT_EQ(entries(dialog.groupBox()).size(), 4);
-    EXPECT_EQ(store().getZuchtgruppeNames(), (QStringList{"Alpha", "Glatthaar rot", "Zeta"}));
+    EXPECT_EQ(store().breeding().getZuchtgruppeNames(), (QStringList{"Alpha", "Glatthaar rot", "Zeta"}));
 
     ZLDialog reopened(nullptr);
     EXPECT_EQ(entries(reopened.groupBox()), (QStringList{"", "Alpha", "Glatthaar rot", "Zeta"}));
@@ -182,7 +184,7 @@ TEST_F(BreedingGroupsTest, RenamingKeepsTheMembersAndRebuildsTheList)
     command(dialog, "Zuchtgruppeneigenschaften bearbeiten")->trigger();
     EXPECT_EQ(entries(dialog.groupBox()), (QStringList{"", "Abessinier", "Zeta"}));
     EXPECT_EQ(dialog.groupBox()->currentText(), "Abessinier");
-    EXPECT_EQ(store().getZuchtgruppeIdByName("Abessinier").trimmed(), id);
+    EXPECT_EQ(store().breeding().getZuchtgruppeIdByName("Abessinier").trimmed(), id);
     EXPECT_EQ(dialog.coatLine()->text(), "Rosette");
     EXPECT_TRUE(members(dialog).contains("Zora"));
 }
@@ -196,8 +198,8 @@ TEST_F(BreedingGroupsTest, AGroupKeepsItsOwnDesignationButNotAnothersOne)
         own.findChild<QTextEdit *>("description")->setPlainText("neu");
         own.zlSave();
         EXPECT_EQ(own.result(), QDialog::Accepted);
-        EXPECT_EQ(store().getZuchtgruppeByName("Rosetten").description, "neu");
-        EXPECT_EQ(store().getZuchtgruppeByName("Rosetten").id.trimmed(), id);
+        EXPECT_EQ(store().breeding().getZuchtgruppeByName("Rosetten").description, "neu");
+        EXPECT_EQ(store().breeding().getZuchtgruppeByName("Rosetten").id.trimmed(), id);
     }
     ZLDlg other(nullptr, "Rosetten");
     other.findChild<QLineEdit *>("name")->setText("Zeta");
@@ -207,7 +209,7 @@ TEST_F(BreedingGroupsTest, AGroupKeepsItsOwnDesignationButNotAnothersOne)
     EXPECT_EQ(m_shown.first().text,
               "Diese Zuchtgruppenbezeichnung ist bereits vergeben!Versuchen Sie bitte eine Alternativbezeichnung.")
         << "a renamed group's refusal has no line break";
-    EXPECT_EQ(store().getZuchtgruppeNames(), (QStringList{"Rosetten", "Zeta"}));
+    EXPECT_EQ(store().breeding().getZuchtgruppeNames(), (QStringList{"Rosetten", "Zeta"}));
 }
 
 TEST_F(BreedingGroupsTest, DeletingAsksClearsTheDisplayAndLeavesTheAnimalsLine)
@@ -227,7 +229,7 @@ TEST_F(BreedingGroupsTest, DeletingAsksClearsTheDisplayAndLeavesTheAnimalsLine)
     remove->trigger();
     EXPECT_EQ(m_shown.last().title, "Löschen");
     EXPECT_EQ(m_shown.last().buttons, (QStringList{"&Löschen", "&Abbrechen"}));
-    EXPECT_EQ(store().getZuchtgruppeIdByName("Rosetten").trimmed(), id);
+    EXPECT_EQ(store().breeding().getZuchtgruppeIdByName("Rosetten").trimmed(), id);
 
     m_answers = {0};
     remove->trigger();
@@ -237,8 +239,8 @@ TEST_F(BreedingGroupsTest, DeletingAsksClearsTheDisplayAndLeavesTheAnimalsLine)
     EXPECT_EQ(dialog.colourList()->count(), 0);
     EXPECT_TRUE(dialog.descriptionText()->toPlainText().isEmpty());
     EXPECT_FALSE(members(dialog).contains("Zora"));
-    EXPECT_TRUE(store().getZuchtgruppeIdByName("Rosetten").isEmpty());
-    EXPECT_EQ(store().getStammtier(zora).linie.trimmed(), id);
+    EXPECT_TRUE(store().breeding().getZuchtgruppeIdByName("Rosetten").isEmpty());
+    EXPECT_EQ(store().stock().getStammtier(zora).linie.trimmed(), id);
 }
 
 TEST_F(BreedingGroupsTest, AVanishedGroupIsReportedAndShowsNoMembers)
@@ -246,7 +248,7 @@ TEST_F(BreedingGroupsTest, AVanishedGroupIsReportedAndShowsNoMembers)
     addGroup("Rosetten");
     addAnimal("Nina", "1", QString());
     ZLDialog dialog(nullptr);
-    store().delZuchtgruppe("Rosetten");
+    store().breeding().delZuchtgruppe("Rosetten");
     choose(dialog, "Rosetten");
     EXPECT_FALSE(members(dialog).contains("Nina")) << "an empty ID is no group";
     m_answers = {0};
@@ -296,7 +298,7 @@ TEST_F(BreedingGroupsTest, AConfirmedMemberLinkAcceptsWithTheTrimmedId)
     choose(dialog, "Rosetten");
     // The member list's own link, whose key the store pads to the field width.
     const QRegularExpressionMatch href =
-        QRegularExpression("href=\"([^\"]*)\"").match(store().getZuchtStammHtml(id));
+        QRegularExpression("href=\"([^\"]*)\"").match(store().stock().getZuchtStammHtml(id));
     ASSERT_TRUE(href.hasMatch());
 
     m_answers = {1}; // "&Nein"
@@ -321,7 +323,7 @@ TEST_F(BreedingGroupsTest, TheGroupDialogLoadsSavesAndRefusesAnEmptyName)
     fresh.zlSave();
     EXPECT_EQ(titles(), QStringList{"Huch..."});
     EXPECT_NE(fresh.result(), QDialog::Accepted);
-    EXPECT_TRUE(store().getZuchtgruppeNames().isEmpty());
+    EXPECT_TRUE(store().breeding().getZuchtgruppeNames().isEmpty());
 
     auto *coat = fresh.findChild<QComboBox *>("coat");
     EXPECT_TRUE(coat->isEditable());

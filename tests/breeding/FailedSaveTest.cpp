@@ -2,6 +2,8 @@
 #include "DateEdit.h"
 #include "FailedSave.h"
 #include "ObjectDataStore.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 #include "ZLDlg.h"
 #include "ZUCHTGRUPPE_.h"
 #include "ZUCHTPAAR_.h"
@@ -28,7 +30,7 @@ std::unique_ptr<QDialog> groupDialog(bool existing)
     if (existing) {
         ZUCHTGRUPPE_ group;
         group.bez = QStringLiteral("Rote Linie");
-        store().addZuchtgruppe(group);
+        store().breeding().addZuchtgruppe(group);
     }
     auto dialog = std::make_unique<ZLDlg>(nullptr, existing ? QStringLiteral("Rote Linie") : QString());
     dialog->findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Rote Linie"));
@@ -38,7 +40,7 @@ std::unique_ptr<QDialog> groupDialog(bool existing)
 
 bool groupStored()
 {
-    return store().getZuchtgruppeByName(QStringLiteral("Rote Linie")).description == QLatin1String("ruhige Tiere");
+    return store().breeding().getZuchtgruppeByName(QStringLiteral("Rote Linie")).description == QLatin1String("ruhige Tiere");
 }
 
 // Dora is the current animal, Max a breeding male; the entry of the changed-entry case.
@@ -52,14 +54,14 @@ std::unique_ptr<QDialog> matingDialog(DataFolderBuilder &folder, bool existing)
 {
     const QString dora = folder.addStammtier(QStringLiteral("Dora"), QStringLiteral("weiblich")).trimmed();
     const QString max = folder.addStammtier(QStringLiteral("Max"), QStringLiteral("männlich")).trimmed();
-    store().loadCurrentStammtier(dora);
-    store().reloadMaennchenLists();
+    store().stock().loadCurrentStammtier(dora);
+    store().stock().reloadMaennchenLists();
     entryId().clear();
     if (existing) {
         ZUCHTPAAR_ entry;
         entry.female = dora;
         entry.male = max;
-        entryId() = store().addZuchtpaar(entry).simplified();
+        entryId() = store().breeding().addZuchtpaar(entry).simplified();
     }
     auto dialog = std::make_unique<ZuchtInDlg>(nullptr, entryId(), QString());
     dialog->partnerChoice()->setCurrentIndex(dialog->partnerChoice()->findText(QStringLiteral("Max")));
@@ -79,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QDialog &d) { return description(d)->toPlainText(); }, groupStored},
         FailedSave{"NewMatingEntry", [](DataFolderBuilder &folder) { return matingDialog(folder, false); },
                    [](QDialog &d) { return static_cast<ZuchtInDlg &>(d).remarkField()->toPlainText(); },
-                   [] { return store().hasCurrentStammZuchtpaar(false); }},
+                   [] { return store().stock().hasCurrentStammZuchtpaar(false); }},
         FailedSave{"ChangedMatingEntry", [](DataFolderBuilder &folder) { return matingDialog(folder, true); },
                    [](QDialog &d) { return static_cast<ZuchtInDlg &>(d).remarkField()->toPlainText(); },
-                   [] { return store().getZuchtpaar(entryId()).togetherText == QLatin1String("01.01.2025"); }}),
+                   [] { return store().breeding().getZuchtpaar(entryId()).togetherText == QLatin1String("01.01.2025"); }}),
     failedSaveName);
 
 } // namespace breeding_saves

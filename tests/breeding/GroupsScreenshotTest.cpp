@@ -1,4 +1,6 @@
 #include "MatingFixture.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
@@ -19,14 +21,14 @@ TEST_F(GroupsScreenshotTest, TheGroupManagerIsDrawnWithAGroupAndItsMembers)
     group.fell = QStringLiteral("Glatthaar");
     group.colours = {QStringLiteral("Rot"), QStringLiteral("Rot-Weiß")};
     group.description = QStringLiteral("Rote Glatthaar aus eigener Linie");
-    const QString id = store().addZuchtgruppe(group).trimmed();
+    const QString id = store().breeding().addZuchtgruppe(group).trimmed();
     for (const char *name : {"Dora", "Ella"}) {
         STAMMTIER_ animal;
         animal.name = QString::fromLatin1(name);
         animal.sex = QStringLiteral("weiblich");
         animal.status = QStringLiteral("1");
         animal.linie = id;
-        store().addStammtier(animal, COLOR_(), false);
+        store().stock().addStammtier(animal, COLOR_(), false);
     }
 
     ZLDialog dialog(nullptr);

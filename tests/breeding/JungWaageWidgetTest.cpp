@@ -1,4 +1,5 @@
 #include "LitterFixture.h"
+#include "StoreHusbandry.h"
 
 #include "Clock.h"
 #include "DateDlg.h"
@@ -51,7 +52,7 @@ protected:
         m_litter = m_builder->addWurf(m_bella, m_bruno, litterDay).simplified();
         addYoung(m_litter, 1, "weiblich");
         addYoung(m_litter, 2, "männlich");
-        store().addJungWaageDaten({m_litter, {"01.05.2008", "15.05.2008"}});
+        store().husbandry().addJungWaageDaten({m_litter, {"01.05.2008", "15.05.2008"}});
         const QList<QStringList> grams{{"j1", "01.05.2008", "90"},
                                        {"j1", "15.05.2008", "150"},
                                        {"j2", "01.05.2008", "100"},
@@ -63,7 +64,7 @@ protected:
             weight.wid = m_litter;
             weight.dateText = g[1];
             weight.gramm = g[2];
-            store().addJungWaage(weight);
+            store().husbandry().addJungWaage(weight);
         }
     }
 
@@ -216,7 +217,7 @@ TEST_F(JungWaageTest, DeletingAColumnRemovesItsWeightsAndStoresTheRestSorted)
                                       j2 + "01.05.2008|" + j2 + "|2008-05-01|100",
                                       j1 + "08.05.2008|" + j1 + "|2008-05-08|0",
                                       j2 + "08.05.2008|" + j2 + "|2008-05-08|0"}));
-    EXPECT_EQ(store().getJungWaageDaten(m_litter).dates, (QStringList{"01.05.2008", "08.05.2008"}));
+    EXPECT_EQ(store().husbandry().getJungWaageDaten(m_litter).dates, (QStringList{"01.05.2008", "08.05.2008"}));
 }
 
 namespace {

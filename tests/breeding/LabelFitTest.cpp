@@ -1,4 +1,5 @@
 #include "LitterFixture.h"
+#include "StoreStock.h"
 
 #include "DDPaint.h"
 #include "LitterDlg.h"
@@ -52,7 +53,7 @@ TEST_F(LabelFitTest, TheTestPairingsLabelsAndViewNamesAreShownWhole)
 TEST_F(LabelFitTest, TheLitterDialogsHeadingIsShownWhole)
 {
     buildHerd();
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bella));
     LitterDlg dialog(nullptr, QString());
     dialog.show();
     const QLabel *heading = labelOf(dialog, "Basisdaten:");

@@ -1,4 +1,7 @@
 #include "LitterFixture.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "EachWriteFailing.h"
 
@@ -15,7 +18,7 @@ class LitterChangesTest : public LitterTest
 protected:
     void loadFor(const QString &animal)
     {
-        ASSERT_TRUE(store().loadCurrentStammtier(animal));
+        ASSERT_TRUE(store().stock().loadCurrentStammtier(animal));
         m_tree.loadWuerfe(animal);
     }
     int rowOf(const QString &litter) const
@@ -61,7 +64,7 @@ TEST_F(LitterChangesTest, NoKeepsTheLitterAndDeletingNeedsAMarkedRow)
     EXPECT_TRUE(m_shown[1].text.contains("<b>vom 01.03.2025</b>"));
     EXPECT_EQ(m_shown[1].buttons, (QStringList{"&Ja", "&Nein"}));
     EXPECT_EQ(m_tree.model()->rowCount(), 2);
-    EXPECT_TRUE(store().hasWurfId(m_late));
+    EXPECT_TRUE(store().litters().hasWurfId(m_late));
 }
 
 TEST_F(LitterChangesTest, NoFurtherClearsOnlyTheAnimalsLinksToTheDeletedLitter)
@@ -82,7 +85,7 @@ TEST_F(LitterChangesTest, NoFurtherClearsOnlyTheAnimalsLinksToTheDeletedLitter)
     EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WID", "WURF"}),
               (QStringList{first + "|" + m_bella + "|", second + "|" + m_bella + "|",
                            older + "|" + m_bella + "|" + m_early, cleos + "|" + m_cleo + "|" + m_late}));
-    EXPECT_FALSE(store().hasWurfId(m_late));
+    EXPECT_FALSE(store().litters().hasWurfId(m_late));
     for (const QString &row : dbfRows("litanim.dbf", {"TID"}))
         EXPECT_FALSE(row.startsWith(m_late + "j")) << row.toStdString();
     EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty()) << "the reservations of its young went with them";
@@ -112,7 +115,7 @@ TEST_F(LitterChangesTest, ALitterWithoutEntriesIsDeletedWithoutTheEntryQuestion)
     loadFor(m_bella);
     deleteThrough(m_early, {0});
     EXPECT_EQ(titles(), QStringList{"Löschen"});
-    EXPECT_FALSE(store().hasWurfId(m_early));
+    EXPECT_FALSE(store().litters().hasWurfId(m_early));
     EXPECT_EQ(m_tree.model()->rowCount(), 1);
 }
 
@@ -126,7 +129,7 @@ TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
     entry.female = m_bella;
     entry.togetherText = "22.09.2025";
     entry.remark = "ruhig";
-    const QString entryId = store().addZuchtpaar(entry);
+    const QString entryId = store().breeding().addZuchtpaar(entry);
     const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
     QStringList told;
     QObject::connect(&m_tree, &Litter::setCurrentVerpaarungsEintrag,
@@ -139,7 +142,7 @@ TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
     EXPECT_EQ(m_tree.model()->index(2, Litter::SexColumn).data().toString(), "") << "no young yet";
     ASSERT_EQ(titles(), QStringList{"Zuchteintrag"});
     EXPECT_TRUE(m_shown[0].text.contains("Deckungsdatum: 22.09.2025\nBemerkungen: ruhig"));
-    EXPECT_EQ(store().getZuchtpaar(entryId).wurf.trimmed(), litter);
+    EXPECT_EQ(store().breeding().getZuchtpaar(entryId).wurf.trimmed(), litter);
     EXPECT_EQ(told, QStringList{"+"});
 }
 
@@ -154,7 +157,7 @@ TEST_F(LitterChangesTest, WithoutACandidateTheEntryIsMadeAndAnnounced)
     m_tree.showNewLitter(litter);
     EXPECT_EQ(titles(), QStringList{"Kein Zuchteintrag"});
     ASSERT_EQ(made.size(), 1);
-    const ZUCHTPAAR_ entry = store().getZuchtpaar(made[0]);
+    const ZUCHTPAAR_ entry = store().breeding().getZuchtpaar(made[0]);
     EXPECT_EQ(entry.wurf.trimmed(), litter);
     EXPECT_EQ(entry.male, m_bruno);
     EXPECT_EQ(entry.female, m_bella);
@@ -177,7 +180,7 @@ TEST_F(LitterChangesTest, EachFailedWriteOfADeletionKeepsTheLitterAndItsEntries)
         },
         2);
     EXPECT_GT(failed, 2);
-    EXPECT_FALSE(store().hasWurfId(m_late));
+    EXPECT_FALSE(store().litters().hasWurfId(m_late));
     EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), QStringList{older + "|" + m_early});
     for (const QString &row : dbfRows("litanim.dbf", {"TID"}))
         EXPECT_FALSE(row.startsWith(m_late + "j")) << row.toStdString();

@@ -1,4 +1,6 @@
 #include "LitterFixture.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
 
 #include "BemseFrame.h"
 #include "BemseWidget.h"
@@ -188,7 +190,7 @@ TEST_F(LitterDlgTest, AForeignPartnerShowsTheForeignListWithItsText)
     const QString litter = m_builder->addWurf(m_bella, foreign, "01.02.2025").simplified();
     LitterDlg dialog(nullptr, litter);
     EXPECT_EQ(dialog.stockForeignButton()->text(), "F");
-    EXPECT_EQ(dialog.partnerList()->currentText(), store().getFremdtierListText(foreign));
+    EXPECT_EQ(dialog.partnerList()->currentText(), store().foreign().getFremdtierListText(foreign));
     EXPECT_FALSE(dialog.baseChanged()) << "loading counts as no change";
 }
 
@@ -343,11 +345,11 @@ TEST_P(LitterDlgFailedWrite, KeepsTheDialogOpenWithItsInputAndOneMessage)
     EXPECT_EQ(m_shown.size(), 1);
     const QString litter = dialog->litterId();
     QStringList stored;
-    for (const QString &key : store().getJungtierIds(litter))
-        stored.append(store().getJungtier(key.simplified()).name);
+    for (const QString &key : store().litters().getJungtierIds(litter))
+        stored.append(store().litters().getJungtier(key.simplified()).name);
     EXPECT_EQ(stored, GetParam().newLitter ? QStringList({"Anton", "Berta"})
                                            : QStringList({"Erste", "Anton", "Berta"}));
-    EXPECT_EQ(store().getWurfText(litter).bez, GetParam().newLitter ? "A-Wurf" : "B-Wurf");
+    EXPECT_EQ(store().litters().getWurfText(litter).bez, GetParam().newLitter ? "A-Wurf" : "B-Wurf");
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, LitterDlgFailedWrite, ::testing::ValuesIn(failedWrites()), failedWriteName);

@@ -1,4 +1,9 @@
 #include "LitterFixture.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "ADRESSE_.h"
 #include "AppPaths.h"
@@ -42,12 +47,12 @@ QString LitterTest::addYoung(const QString &litter, int number, const QString &s
     if (!buyer.isEmpty()) {
         ADRESSE_ address;
         address.bez = buyer;
-        young.abnehmer = store().addAbnehmer(address, true);
+        young.abnehmer = store().addresses().addAbnehmer(address, true);
     }
     young.deathText = death;
     young.cause = cause;
     young.sid = sid;
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     return young.tid;
 }
 
@@ -57,10 +62,10 @@ void LitterTest::reserve(const QString &young, double payment, const QString &bu
     address.bez = buyer;
     RESERVIERUNG_ reservation;
     reservation.animal = young;
-    reservation.buyer = store().addAbnehmer(address, true);
+    reservation.buyer = store().addresses().addAbnehmer(address, true);
     reservation.reserved = true;
     reservation.payment = payment;
-    store().modReservierung(reservation);
+    store().sales().modReservierung(reservation);
 }
 
 void LitterTest::takeBack(const QString &young)
@@ -68,7 +73,7 @@ void LitterTest::takeBack(const QString &young)
     RUECKNAHME_ back;
     back.animal = young;
     back.backText = QStringLiteral("01.07.2025");
-    store().addRuecknahme(back);
+    store().sales().addRuecknahme(back);
 }
 
 QString LitterTest::addEntry(const QString &male, const QString &female, const QString &mated, const QString &litter)
@@ -78,7 +83,7 @@ QString LitterTest::addEntry(const QString &male, const QString &female, const Q
     entry.female = female;
     entry.matedText = mated;
     entry.wurf = litter;
-    return store().addZuchtpaar(entry);
+    return store().breeding().addZuchtpaar(entry);
 }
 
 void LitterTest::buildHerd()
@@ -88,7 +93,7 @@ void LitterTest::buildHerd()
     bella.sex = QStringLiteral("weiblich");
     bella.status = QStringLiteral("1");
     bella.birthText = QStringLiteral("01.01.2024");
-    m_bella = store().addStammtier(bella, COLOR_(), false).simplified();
+    m_bella = store().stock().addStammtier(bella, COLOR_(), false).simplified();
     m_bruno = m_builder->addStammtier(QStringLiteral("Bruno"), QStringLiteral("männlich"), QStringLiteral("Rex"),
                                       QStringLiteral("rot"))
                   .simplified();
@@ -130,7 +135,7 @@ QString LitterTest::addStock(const QString &name, const QString &sex, const QStr
     animal.sex = sex;
     animal.status = status;
     animal.birthText = "01.01.2024";
-    return store().addStammtier(animal, COLOR_(), false).simplified();
+    return store().stock().addStammtier(animal, COLOR_(), false).simplified();
 }
 
 namespace {
@@ -154,7 +159,7 @@ int LitterTest::writesOf(const std::function<void()> &action)
     if (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     const QString kept = folder + QStringLiteral("-kept");
-    const QString current = store().getCurrentStammtier().id;
+    const QString current = store().stock().getCurrentStammtier().id;
     copyFolder(folder, kept);
     int writes = 0;
     xbase::DiskFile::setStepHook([&](const char *step) { writes += qstrcmp(step, "write") == 0 || qstrcmp(step, "pending") == 0; });
@@ -163,7 +168,7 @@ int LitterTest::writesOf(const std::function<void()> &action)
     EXPECT_TRUE(store().closeDatabase());
     copyFolder(kept, folder);
     store().openDatabase();
-    EXPECT_TRUE(store().loadCurrentStammtier(current));
+    EXPECT_TRUE(store().stock().loadCurrentStammtier(current));
     return writes;
 }
 
@@ -184,7 +189,7 @@ void BellaLitterTest::SetUp()
     LitterTest::SetUp();
     Clock::setToday(QDate(2025, 6, 10));
     buildHerd();
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bella));
 }
 
 void BellaLitterTest::TearDown()

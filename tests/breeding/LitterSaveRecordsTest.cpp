@@ -1,4 +1,5 @@
 #include "LitterFixture.h"
+#include "StoreHusbandry.h"
 
 #include "AppPaths.h"
 #include "BemseFrame.h"
@@ -179,7 +180,7 @@ TEST_F(LitterSaveRecordsTest, ANewLitter)
 
 TEST_F(LitterSaveRecordsTest, AnEditedLitter)
 {
-    store().addJungWaageDaten({m_late, {"01.03.2025", "15.03.2025"}});
+    store().husbandry().addJungWaageDaten({m_late, {"01.03.2025", "15.03.2025"}});
     for (const QStringList &w :
          QList<QStringList>{{"1", "01.03.2025", "90"}, {"1", "15.03.2025", "150"}, {"2", "01.03.2025", "95"}}) {
         JUNGWAAGE_ weight;
@@ -188,7 +189,7 @@ TEST_F(LitterSaveRecordsTest, AnEditedLitter)
         weight.wid = m_late;
         weight.dateText = w[1];
         weight.gramm = w[2];
-        store().addJungWaage(weight);
+        store().husbandry().addJungWaage(weight);
     }
     LitterDlg dialog(nullptr, m_late);
     dialog.dateField()->setDateText("02.03.2025");

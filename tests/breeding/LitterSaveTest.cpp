@@ -1,4 +1,8 @@
 #include "LitterFixture.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
 
 #include "AnimalKey.h"
 #include "DiskFile.h"
@@ -57,7 +61,7 @@ protected:
     QStringList youngOf(const QString &litter) const
     {
         QStringList keys;
-        for (const QString &key : store().getJungtierIds(litter))
+        for (const QString &key : store().litters().getJungtierIds(litter))
             keys.append(key.simplified());
         return keys;
     }
@@ -71,18 +75,18 @@ TEST_F(LitterSaveTest, ANewLitterStoresItsYoungUnderTheirKeysWithBuyerCastration
     ASSERT_TRUE(result.ok);
     const QString id = result.litterId;
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_EQ(store().getWurf(id).mother, m_bella);
-    EXPECT_EQ(store().getWurfText(id).bez, "A-Wurf");
+    EXPECT_EQ(store().litters().getWurf(id).mother, m_bella);
+    EXPECT_EQ(store().litters().getWurfText(id).bez, "A-Wurf");
     const QString anton = AnimalKey::young(id, "1");
     const QString berta = AnimalKey::young(id, "2");
     EXPECT_EQ(youngOf(id), (QStringList{anton, berta}));
-    EXPECT_EQ(store().getJungtier(anton).abnehmer, "Neukunde");
-    EXPECT_FALSE(store().getAbnehmerIdByName("Neukunde").isEmpty()) << "the buyer was made";
-    EXPECT_EQ(store().getInfo(berta), "05.06.2025§§");
-    EXPECT_TRUE(store().getInfo(anton).isNull()) << "only a castrate has a castration date";
-    EXPECT_EQ(store().getJungWaage(JUNGWAAGE_::keyOf(anton, "01.06.2025")).gramm, "80");
-    EXPECT_EQ(store().getJungWaage(JUNGWAAGE_::keyOf(berta, "01.06.2025")).gramm, "70");
-    EXPECT_EQ(store().getJungWaageDaten(id).dates, QStringList{"01.06.2025"});
+    EXPECT_EQ(store().litters().getJungtier(anton).abnehmer, "Neukunde");
+    EXPECT_FALSE(store().addresses().getAbnehmerIdByName("Neukunde").isEmpty()) << "the buyer was made";
+    EXPECT_EQ(store().info().getInfo(berta), "05.06.2025§§");
+    EXPECT_TRUE(store().info().getInfo(anton).isNull()) << "only a castrate has a castration date";
+    EXPECT_EQ(store().husbandry().getJungWaage(JUNGWAAGE_::keyOf(anton, "01.06.2025")).gramm, "80");
+    EXPECT_EQ(store().husbandry().getJungWaage(JUNGWAAGE_::keyOf(berta, "01.06.2025")).gramm, "70");
+    EXPECT_EQ(store().husbandry().getJungWaageDaten(id).dates, QStringList{"01.06.2025"});
     EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "ZB<123:8#0>");
     EXPECT_TRUE(m_shown.isEmpty());
 }
@@ -93,8 +97,8 @@ TEST_F(LitterSaveTest, AnUpdateAddsChangesAndDeletesYoungByTheirNumbers)
 {
     const QString first = AnimalKey::young(m_early, "1");
     const QString second = AnimalKey::young(m_early, "2");
-    store().setBemerkung2(second + "E", "Knick im Ohr");
-    store().setInfo(second, "01.05.2025§§");
+    store().husbandry().setBemerkung2(second + "E", "Knick im Ohr");
+    store().info().setInfo(second, "01.05.2025§§");
 
     LitterSave::Input input;
     input.litterId = m_early;
@@ -114,13 +118,13 @@ TEST_F(LitterSaveTest, AnUpdateAddsChangesAndDeletesYoungByTheirNumbers)
     ASSERT_TRUE(result.ok);
     const QString third = AnimalKey::young(m_early, "3");
     EXPECT_EQ(youngOf(m_early), (QStringList{first, third}));
-    EXPECT_EQ(store().getJungtier(first).name, "Erste");
-    EXPECT_EQ(store().getJungtier(third).name, "Dritte");
-    EXPECT_EQ(store().getJungWaage(JUNGWAAGE_::keyOf(first, "01.09.2024")).gramm, "40");
-    EXPECT_EQ(store().getJungWaage(JUNGWAAGE_::keyOf(third, "01.09.2024")).gramm, "95");
-    EXPECT_TRUE(store().getBemerkung2(second + "E").isNull());
-    EXPECT_TRUE(store().getInfo(second).isNull());
-    EXPECT_EQ(store().getWurfText(m_early).bez, "") << "the base data were not changed: not written";
+    EXPECT_EQ(store().litters().getJungtier(first).name, "Erste");
+    EXPECT_EQ(store().litters().getJungtier(third).name, "Dritte");
+    EXPECT_EQ(store().husbandry().getJungWaage(JUNGWAAGE_::keyOf(first, "01.09.2024")).gramm, "40");
+    EXPECT_EQ(store().husbandry().getJungWaage(JUNGWAAGE_::keyOf(third, "01.09.2024")).gramm, "95");
+    EXPECT_TRUE(store().husbandry().getBemerkung2(second + "E").isNull());
+    EXPECT_TRUE(store().info().getInfo(second).isNull());
+    EXPECT_EQ(store().litters().getWurfText(m_early).bez, "") << "the base data were not changed: not written";
 }
 
 namespace {

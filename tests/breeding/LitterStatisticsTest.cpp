@@ -1,4 +1,6 @@
 #include "LitterFixture.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 
 #include "Clock.h"
 #include "JUNGTIER_.h"
@@ -45,7 +47,7 @@ protected:
     }
     void loadFor(const QString &animal)
     {
-        ASSERT_TRUE(store().loadCurrentStammtier(animal));
+        ASSERT_TRUE(store().stock().loadCurrentStammtier(animal));
         m_tree.loadWuerfe(animal);
     }
     QAction *entry(const QString &text)
@@ -183,7 +185,7 @@ TEST_F(LitterStatisticsTest, AForeignFatherShowsHisCardAndOneWhoseRecordIsGoneIs
     }
     EXPECT_TRUE(m_shown.isEmpty());
 
-    store().delFremdtier(stranger);
+    store().foreign().delFremdtier(stranger);
     loadFor(dora);
     QSignalSpy opened(&m_tree, &Litter::openParent);
     menuOn(m_tree.model()->index(0, 0));

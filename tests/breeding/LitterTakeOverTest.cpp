@@ -1,4 +1,8 @@
 #include "LitterFixture.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
@@ -21,7 +25,7 @@ class LitterTakeOverTest : public LitterTest
 protected:
     void loadFor(const QString &animal)
     {
-        ASSERT_TRUE(store().loadCurrentStammtier(animal));
+        ASSERT_TRUE(store().stock().loadCurrentStammtier(animal));
         m_tree.loadWuerfe(animal);
     }
     QStandardItemModel &model() { return *m_tree.model(); }
@@ -56,7 +60,7 @@ protected:
         COLOR_ c;
         c.rasse = QStringLiteral("Glatthaar");
         c.farbe = QStringLiteral("schwarz");
-        store().addJungtierColor(young, c);
+        store().litters().addJungtierColor(young, c);
     }
     QString namedYoung(const QString &litter, int number, const QString &name)
     {
@@ -65,7 +69,7 @@ protected:
         young.tid = litter + QStringLiteral("j") + QString::number(number);
         young.name = name;
         young.sex = QStringLiteral("weiblich");
-        store().addJungtier(young);
+        store().litters().addJungtier(young);
         colour(young.tid);
         return young.tid;
     }
@@ -79,7 +83,7 @@ TEST_F(LitterTakeOverTest, AnAutomaticTakeOverMakesAStockAnimalOfTheYoung)
 {
     buildHerd();
     const QString young = namedYoung(m_early, 3, QStringLiteral("anna"));
-    store().setBemerkung2(young + QStringLiteral("E"), QStringLiteral("Knick im Ohr"));
+    store().husbandry().setBemerkung2(young + QStringLiteral("E"), QStringLiteral("Knick im Ohr"));
     loadFor(m_bella);
     QSignalSpy added(&m_tree, &Litter::updateToolbarFromLitter);
     const QModelIndex row = youngRow(young);
@@ -93,7 +97,7 @@ TEST_F(LitterTakeOverTest, AnAutomaticTakeOverMakesAStockAnimalOfTheYoung)
     EXPECT_EQ(added.at(0).at(1).toUInt(), 0u);
     EXPECT_EQ(cell(row, Litter::CodeColumn), "5");
     EXPECT_EQ(cell(row, Litter::StockIdColumn), stock);
-    const QString origin = store().getHerkunftIdByName(QStringLiteral("my breeding")).simplified();
+    const QString origin = store().addresses().getHerkunftIdByName(QStringLiteral("my breeding")).simplified();
     EXPECT_EQ(dbfRows("basis.dbf", {"ID", "NAME", "CLAN", "HERKUNFT", "STATUS", "WID", "BIRTH"}).filter("|Anna|"),
               QStringList{stock + "|Anna|my breeding|" + origin + "|0|" + young + "|2024-09-01"});
     EXPECT_EQ(dbfRows("geneal1.dbf", {"ID", "M", "V"}).filter(stock + "|"),
@@ -101,7 +105,7 @@ TEST_F(LitterTakeOverTest, AnAutomaticTakeOverMakesAStockAnimalOfTheYoung)
     EXPECT_EQ(dbfRows("originanim.dbf", {"ID", "T_ID"}).filter("|" + stock), QStringList{origin + "|" + stock});
     EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "NAME", "SID"}).filter(young + "|"),
               QStringList{young + "|Anna|" + stock});
-    EXPECT_EQ(store().getBemerkung2(stock + QStringLiteral("E")), "Knick im Ohr");
+    EXPECT_EQ(store().husbandry().getBemerkung2(stock + QStringLiteral("E")), "Knick im Ohr");
 
     // A second young of the same name is refused.
     const QString twin = namedYoung(m_early, 4, QStringLiteral("anna"));
@@ -144,7 +148,7 @@ TEST_F(LitterTakeOverTest, TheWholeLitterTakesTheAvailableAsksForReservedRefuses
     QStringList taken;
     for (int number = 1; number <= 11; ++number) {
         const QString key = m_late + QStringLiteral("j") + QString::number(number);
-        if (store().getJungtier(key).sid.simplified().size() && number != 3)
+        if (store().litters().getJungtier(key).sid.simplified().size() && number != 3)
             taken.append(QString::number(number));
     }
     EXPECT_EQ(taken, (QStringList{"1", "2", "4", "6"}));
@@ -165,7 +169,7 @@ TEST_F(LitterTakeOverTest, NamesInTheQuestionsAreEscaped)
     m_tree.setAutoNew();
     ASSERT_EQ(shownTitles(), QStringList{"Reserviert..."});
     EXPECT_TRUE(m_shown[0].text.contains("&lt;i&gt;Lotte&lt;/i&gt;")) << m_shown[0].text.toStdString();
-    EXPECT_TRUE(store().getJungtier(young).sid.simplified().isEmpty());
+    EXPECT_TRUE(store().litters().getJungtier(young).sid.simplified().isEmpty());
 }
 
 TEST_F(LitterTakeOverTest, TheSaleEntriesWaitForTheirDialogsAndReportBack)

@@ -1,4 +1,6 @@
 #include "LitterFixture.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "Litter.h"
 #include "JUNGTIER_.h"
@@ -31,7 +33,7 @@ class LitterTreeTest : public LitterTest
 protected:
     void loadFor(const QString &animal)
     {
-        ASSERT_TRUE(store().loadCurrentStammtier(animal));
+        ASSERT_TRUE(store().stock().loadCurrentStammtier(animal));
         m_tree.loadWuerfe(animal);
     }
     QStandardItemModel &model() { return *m_tree.model(); }
@@ -245,7 +247,7 @@ TEST_F(LitterTreeTest, TheInbreedingAndPedigreeEntriesShowTheYoungOfTheRow)
     ASSERT_TRUE(pedigree && pedigree->isEnabled());
     pedigree->trigger();
     ASSERT_FALSE(sheet.isEmpty()) << "no pedigree sheet";
-    const QString name = store().getJungtier(m_late + "j1").name;
+    const QString name = store().litters().getJungtier(m_late + "j1").name;
     EXPECT_TRUE(sheet.join(' ').contains(name)) << sheet.join('|').toStdString();
 
     m_shown.clear();
@@ -319,9 +321,9 @@ TEST_F(LitterTreeTest, ARefreshRewritesOneLitterAfterAHeaderSort)
     buildHerd();
     loadFor(m_bella);
     m_tree.view()->sortByColumn(Litter::NameColumn, Qt::DescendingOrder);
-    JUNGTIER_ young = store().getJungtier(m_early + "j1");
+    JUNGTIER_ young = store().litters().getJungtier(m_early + "j1");
     young.cause = "Totgeburt";
-    store().modJungtier(m_early + "j1", young);
+    store().litters().modJungtier(m_early + "j1", young);
     m_builder->addJungtier(m_early, "3", "Nachzügler", "männlich");
 
     const int row = text(0, Litter::RealIdColumn) == m_early ? 0 : 1;

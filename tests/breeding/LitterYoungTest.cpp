@@ -1,4 +1,9 @@
 #include "LitterFixture.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "ADRESSE_.h"
 #include "BemseFrame.h"
@@ -257,7 +262,7 @@ TEST_F(LitterYoungTest, AFreePartnerNameIsEnteredAsAForeignAnimalAndTheLitterOff
     tree.showNewLitter(id);
     ASSERT_EQ(titles(), QStringList{"Zuchteintrag"});
     EXPECT_TRUE(m_shown[0].text.contains("28.03.2025"));
-    EXPECT_EQ(store().getZuchtpaar(entryId).wurf.trimmed(), id);
+    EXPECT_EQ(store().breeding().getZuchtpaar(entryId).wurf.trimmed(), id);
 }
 
 TEST_F(LitterYoungTest, WithoutAMatingEntryTheNewLitterOffersToCreateOne)
@@ -309,7 +314,7 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
     const QString second = litter + "j2";
-    store().setInfo(second, "01.05.2025§§");
+    store().info().setInfo(second, "01.05.2025§§");
     ASSERT_EQ(rowsOfKey("bem2.dbf", {"ID"}, second + "E").size(), 1);
     ASSERT_EQ(dbfRows("littername.dbf", {"ID"}).filter(QRegularExpression("^" + second + "$")).size(), 1);
     ASSERT_EQ(dbfRows("staaddbas.dbf", {"ID"}).filter(QRegularExpression("^" + second + "$")).size(), 1);
@@ -330,7 +335,7 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
     for (const char *table : {"litcolbas.dbf", "staaddbas.dbf", "littername.dbf"})
         EXPECT_TRUE(dbfRows(table, {"ID"}).filter(QRegularExpression("^" + second + "$")).isEmpty()) << table;
     EXPECT_TRUE(rowsOfKey("bem2.dbf", {"ID"}, second + "E").isEmpty());
-    EXPECT_TRUE(store().getInfo(second).isNull());
+    EXPECT_TRUE(store().info().getInfo(second).isNull());
     EXPECT_EQ(dbfRows("litcolbas.dbf", {"ID"}).filter(QRegularExpression("^" + litter + "j3$")).size(), 1);
     EXPECT_EQ(dbfRows("juwati.dbf", {"TID", "GRAMM"}).filter(QRegularExpression("^" + litter + "j3\\|")),
               QStringList{litter + "j3|90"});
@@ -376,11 +381,11 @@ TEST_F(LitterYoungTest, AChangedYoungIsSavedWithItsLastChangeAndTheUsedRuleIsKep
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
-    const JUNGTIER_ young = store().getJungtier(m_early + "j1");
+    const JUNGTIER_ young = store().litters().getJungtier(m_early + "j1");
     EXPECT_EQ(young.name, "Zweite");
     EXPECT_EQ(young.colorAdd, "ZB7");
     EXPECT_EQ(young.abnehmer, "Neuer Käufer");
-    EXPECT_FALSE(store().getAbnehmerIdByName("Neuer Käufer").isEmpty()) << "the buyer was made";
+    EXPECT_FALSE(store().addresses().getAbnehmerIdByName("Neuer Käufer").isEmpty()) << "the buyer was made";
     EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "ZB<123:8#0>")
         << "a number once proposed is not proposed again";
 }
@@ -390,12 +395,12 @@ TEST_F(LitterYoungTest, AYoungWhoseGenesCannotComeFromItsParentsRunsTheConflictD
     // Aa x aa cannot give AA; a colour row keeps its gene codes only with a breed.
     const QString breed = "ChCh FzFz LL lulu MM rhrh RxRx SnSn stst";
     const auto setCodes = [&](const QString &id, const QString &fcode) {
-        COLOR_ colour = store().getStammColorPlain(id);
+        COLOR_ colour = store().stock().getStammColorPlain(id);
         colour.rasse = "Glatthaar";
         colour.farbe = "Agouti";
         colour.fcode = fcode;
         colour.rcode = breed;
-        store().modStammColorPlain(id, colour);
+        store().stock().modStammColorPlain(id, colour);
     };
     setCodes(m_bella, "Aa BB CC EE PP rnrn SS");
     setCodes(m_bruno, "aa BB CC EE PP rnrn SS");
@@ -404,7 +409,7 @@ TEST_F(LitterYoungTest, AYoungWhoseGenesCannotComeFromItsParentsRunsTheConflictD
     young.farbe = "Agouti";
     young.fcode = "AA BB CC EE PP rnrn SS";
     young.rcode = breed;
-    store().modJungtierColor(m_early + "j1", young);
+    store().litters().modJungtierColor(m_early + "j1", young);
 
     LitterDlg dialog(nullptr, m_early);
     ASSERT_TRUE(dialog.youngPage()->checkGenesBox()->isEnabled());
@@ -440,7 +445,7 @@ TEST_F(LitterYoungTest, AYoungWhoseGenesCannotComeFromItsParentsRunsTheConflictD
               QStringList{m_early + "j1|Aa BB CC EE PP rnrn SS"});
 
     // Unticked, the same conflict is taken as it stands.
-    store().modJungtierColor(m_early + "j1", young);
+    store().litters().modJungtierColor(m_early + "j1", young);
     LitterDlg unchecked(nullptr, m_early);
     unchecked.youngPage()->checkGenesBox()->setChecked(false);
     unchecked.youngPage()->modClicked(unchecked.youngPage()->model()->index(rowOf(unchecked, "1"), 0));
@@ -465,7 +470,7 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
         if (!entered.isEmpty()) {
             ADRESSE_ address;
             address.bez = entered;
-            store().addAbnehmer(address, false);
+            store().addresses().addAbnehmer(address, false);
         }
         return entered;
     });
@@ -482,7 +487,7 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
     QStringList items;
     for (int i = 0; i < dialog.youngPage()->form()->buyerList()->count(); ++i)
         items.append(dialog.youngPage()->form()->buyerList()->itemText(i));
-    EXPECT_EQ(items, QStringList{""} + store().getAbnehmerNames()) << "refilled once, behind the empty item";
+    EXPECT_EQ(items, QStringList{""} + store().addresses().getAbnehmerNames()) << "refilled once, behind the empty item";
     EXPECT_TRUE(items.contains("Zander"));
     EXPECT_EQ(dialog.youngPage()->form()->buyerList()->currentText(), "Zander");
     ASSERT_TRUE(dialog.youngPage()->setBaby(1));
@@ -490,8 +495,8 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
 
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
-    EXPECT_EQ(store().getJungtier(m_early + "j1").abnehmer, "Zander");
-    EXPECT_EQ(store().getAbnehmerNames().count("Zander"), 1) << "the saved young takes the new buyer, no second one";
+    EXPECT_EQ(store().litters().getJungtier(m_early + "j1").abnehmer, "Zander");
+    EXPECT_EQ(store().addresses().getAbnehmerNames().count("Zander"), 1) << "the saved young takes the new buyer, no second one";
 }
 
 // Opening, changing and saving a young rewrites its colour row with what was read.
@@ -505,7 +510,7 @@ TEST_F(LitterYoungTest, AnEditedYoungKeepsEveryColumnOfItsColourRow)
     colour.fcode = "ee";
     colour.rcode = "Rx";
     colour.zcode = "rot";
-    store().addJungtierColor(young, colour);
+    store().litters().addJungtierColor(young, colour);
     const QStringList fields{"ID", "FARBE", "RASSE", "ZEICHNUNG", "FCODE", "RCODE", "ZCODE"};
     const QStringList stored = rowsOfKey("litcolbas.dbf", fields, young);
     ASSERT_EQ(stored, QStringList{young + "|rot|Rex|Holländer|ee|Rx|rot"});
@@ -518,6 +523,6 @@ TEST_F(LitterYoungTest, AnEditedYoungKeepsEveryColumnOfItsColourRow)
     ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
-    EXPECT_EQ(store().getJungtier(young).name, "Umbenannt");
+    EXPECT_EQ(store().litters().getJungtier(young).name, "Umbenannt");
     EXPECT_EQ(rowsOfKey("litcolbas.dbf", fields, young), stored);
 }

@@ -1,4 +1,6 @@
 #include "MatingFixture.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 
 #include "COLOR_.h"
 #include "Clock.h"
@@ -21,11 +23,11 @@ void MatingTest::buildPair()
     dora.sex = QStringLiteral("weiblich");
     dora.status = QStringLiteral("1");
     dora.birthText = QStringLiteral("01.01.2007");
-    m_dora = store().addStammtier(dora, COLOR_(), false).simplified();
+    m_dora = store().stock().addStammtier(dora, COLOR_(), false).simplified();
     m_max = m_builder->addStammtier(QStringLiteral("Max"), QStringLiteral("männlich")).simplified();
     m_fritz = m_builder->addFremdtier(QStringLiteral("Fritz"), QStringLiteral("männlich")).simplified();
-    store().reloadMaennchenLists();
-    store().reloadWeibchenLists();
+    store().stock().reloadMaennchenLists();
+    store().stock().reloadWeibchenLists();
 }
 
 QString MatingTest::addPairing(const QString &male, const QString &female, const QString &together,
@@ -38,10 +40,10 @@ QString MatingTest::addPairing(const QString &male, const QString &female, const
     entry.matedText = mated;
     entry.wurf = litter;
     entry.remark = remark;
-    return store().addZuchtpaar(entry).simplified();
+    return store().breeding().addZuchtpaar(entry).simplified();
 }
 
-void MatingTest::makeCurrent(const QString &animal) { ASSERT_TRUE(store().loadCurrentStammtier(animal)); }
+void MatingTest::makeCurrent(const QString &animal) { ASSERT_TRUE(store().stock().loadCurrentStammtier(animal)); }
 
 void MatingTest::onNextDialog(std::function<void(QDialog *)> handle)
 {

@@ -1,4 +1,5 @@
 #include "LitterFixture.h"
+#include "StoreStock.h"
 
 #include "Litter.h"
 #include "PaarWurfWidget.h"
@@ -40,7 +41,7 @@ TEST_F(LitterTest, AHiddenTreeStaysHiddenButIsLoadedWithTheAnimal)
     buildHerd();
     PaarWurfWidget page;
     page.litterToggle()->click();
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bruno));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bruno));
     page.loadAnimal(m_bruno);
     EXPECT_TRUE(page.litter()->isHidden());
     EXPECT_EQ(page.litter()->model()->rowCount(), 3);
@@ -64,7 +65,7 @@ TEST_F(LitterTest, AClickOnAMatingEntrySelectsItsLitterAndALitterItsEntry)
     buildHerd();
     const QString entry = addEntry(m_bruno, m_bella, "01.01.2025", m_late);
     addEntry(m_bruno, m_bella, "01.06.2024", m_early);
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bella));
     PaarWurfWidget page;
     page.loadAnimal(m_bella);
     ZuchtWidget *list = page.matingList();
@@ -85,7 +86,7 @@ TEST_F(LitterTest, AClickOnAMatingEntrySelectsItsLitterAndALitterItsEntry)
 TEST_F(LitterTest, AChangeElsewhereKeepsTheOpenLitterAndTheSelectedYoung)
 {
     buildHerd();
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bella));
     PaarWurfWidget page;
     page.show();
     page.loadAnimal(m_bella);

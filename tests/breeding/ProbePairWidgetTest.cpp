@@ -1,4 +1,6 @@
 #include "LitterFixture.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "COLOR_.h"
 #include "EBaumWidget.h"
@@ -43,8 +45,8 @@ protected:
 TEST_F(ProbePairWidgetTest, AFemaleAloneLeavesTheIntroductionAndAMaleEnablesTheViews)
 {
     buildHerd();
-    store().reloadWeibchenLists();
-    store().reloadMaennchenLists();
+    store().stock().reloadWeibchenLists();
+    store().stock().reloadMaennchenLists();
     ProbePairWidget pairing(nullptr, 800, 600, QString());
     EXPECT_EQ(pairing.windowTitle(), "Squeakbook II");
     EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::IntroView);
@@ -161,7 +163,7 @@ TEST_F(ProbePairWidgetTest, TheListButtonSwitchesToForeignAnimalsAndKeepsThePart
 {
     buildHerd();
     const QString stranger = m_builder->addFremdtier("Fremda", "weiblich").simplified();
-    store().reloadWeibchenLists();
+    store().stock().reloadWeibchenLists();
     ProbePairWidget pairing(nullptr, 0, 0, QString());
     pairing.loadFrau("Bella");
     pairing.setStammOldie_Weiblich();
@@ -229,7 +231,7 @@ TEST_F(ProbePairWidgetTest, AYoungTakesItsOwnSidesRowAndNeedsAChosenPartner)
     young.wid = m_cleos;
     young.tid = m_cleos + "j2";
     young.sex = "männlich";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     ProbePairWidget male(nullptr, 970, 680, young.tid);
     EXPECT_EQ(male.maleKey(), young.tid);
     EXPECT_TRUE(male.maleRow()->isHidden());
@@ -242,7 +244,7 @@ TEST_F(ProbePairWidgetTest, AYoungTakesItsOwnSidesRowAndNeedsAChosenPartner)
 TEST_F(ProbePairWidgetTest, AnimalsAddedOrSoldSinceTheStoreOpenedAreOfferedAsTheyAreNow)
 {
     buildHerd();
-    store().setStammField(m_cleo, "2", 9); // sold
+    store().stock().setStammField(m_cleo, "2", 9); // sold
     ProbePairWidget pairing(nullptr, 800, 600, QString());
     EXPECT_GE(pairing.femaleList()->findText("Bella"), 1);
     EXPECT_GE(pairing.maleList()->findText("Bruno"), 1);

@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RedirectGeneticCheck.h"
+#include "StoreStock.h"
 #include "WhenShown.h"
 #include "WurfAuswahlDlg.h"
 #include "YoungGenetics.h"
@@ -44,10 +45,10 @@ protected:
     QString parent(const QString &name, const QString &sex, const QString &fcode)
     {
         const QString id = herd.addStammtier(name, sex, "Glatthaar", "Agouti");
-        COLOR_ colour = ObjectDataStore::instance().getStammColorPlain(id);
+        COLOR_ colour = ObjectDataStore::instance().stock().getStammColorPlain(id);
         colour.fcode = fcode;
         colour.rcode = Breed;
-        ObjectDataStore::instance().modStammColorPlain(id, colour);
+        ObjectDataStore::instance().stock().modStammColorPlain(id, colour);
         return id;
     }
 
@@ -60,8 +61,8 @@ protected:
 TEST_F(YoungGeneticsTest, TheColourChoiceReturnsTheChosenRecordOrTheStandardRequest)
 {
     QWidget window;
-    const COLOR_ first = ObjectDataStore::instance().getStammColor(bella, false);
-    const COLOR_ second = ObjectDataStore::instance().getStammColor(bruno, false);
+    const COLOR_ first = ObjectDataStore::instance().stock().getStammColor(bella, false);
+    const COLOR_ second = ObjectDataStore::instance().stock().getStammColor(bruno, false);
 
     whenShown<WurfAuswahlDlg>([](WurfAuswahlDlg *dialog) {
         for (const char *list : {"colourNames", "breedNames"}) {

@@ -6,6 +6,9 @@
 #include "ParentsRecord.h"
 #include "RESERVIERUNG_.h"
 #include "STAMMTIER_.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "ToldUser.h"
 #include "WURF_.h"
 #include "YoungTakeOver.h"
@@ -33,7 +36,7 @@ protected:
         RESERVIERUNG_ reservation;
         reservation.animal = key;
         reservation.reserved = true;
-        store().addReservierung(reservation);
+        store().sales().addReservierung(reservation);
         return key;
     }
     TakeOverResult takeOver(const QString &key, const QString &stockName)
@@ -42,7 +45,7 @@ protected:
         colour.rasse = QStringLiteral("Glatthaar");
         colour.farbe = QStringLiteral("Agouti");
         colour.namesText = QStringLiteral("Glatthaar Agouti");
-        return YoungTakeOver::run(key, store().getJungtier(key), colour, store().getWurf(m_litter), stockName);
+        return YoungTakeOver::run(key, store().litters().getJungtier(key), colour, store().litters().getWurf(m_litter), stockName);
     }
 
     DataFolderBuilder m_folder;
@@ -54,12 +57,12 @@ TEST_F(YoungTakeOverTest, TheStockAnimalKeepsItsLinksToTheYoungAndItsParents)
     const QString young = addReservedYoung(1, QStringLiteral("anna"));
     const TakeOverResult taken = takeOver(young, QStringLiteral("Anna"));
     ASSERT_TRUE(taken.complete);
-    const STAMMTIER_ animal = store().getStammtier(taken.stockId);
+    const STAMMTIER_ animal = store().stock().getStammtier(taken.stockId);
     EXPECT_EQ(animal.name, "Anna");
     EXPECT_EQ(animal.wid.trimmed(), young);
     EXPECT_EQ(animal.birthText, "01.03.2025");
-    EXPECT_EQ(store().getJungtier(young).sid.trimmed(), taken.stockId);
-    EXPECT_FALSE(store().getReservierung(young).reserved);
+    EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), taken.stockId);
+    EXPECT_FALSE(store().sales().getReservierung(young).reserved);
     const ParentsRecord parents(taken.stockId);
     EXPECT_EQ(parents.eltern.mother.trimmed(), m_mother);
     EXPECT_EQ(parents.eltern.father.trimmed(), m_father);
@@ -87,9 +90,9 @@ TEST_F(YoungTakeOverTest, AFailedWriteEndsTheTakeOver)
             break;
         EXPECT_EQ(told.messages.size(), 1);
         if (nth == 1) {
-            EXPECT_TRUE(store().getReservierung(young).reserved) << "its deletion is the first write";
+            EXPECT_TRUE(store().sales().getReservierung(young).reserved) << "its deletion is the first write";
         }
-        const QString link = store().getJungtier(young).sid.trimmed();
+        const QString link = store().litters().getJungtier(young).sid.trimmed();
         if (taken.stockId.isEmpty()) {
             EXPECT_TRUE(link.isEmpty());
         } else {

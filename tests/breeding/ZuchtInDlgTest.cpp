@@ -1,4 +1,7 @@
 #include "MatingFixture.h"
+#include "StoreBreeding.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
 
 #include "DateEdit.h"
 #include "Litter.h"
@@ -77,7 +80,7 @@ TEST_F(ZuchtInDlgTest, AFemaleChoosesABreedingMaleWhoIsStoredAsTheMale)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(m_shown.isEmpty());
     EXPECT_EQ(stazu(), QStringList{m_max + "|" + m_dora + "|20080228|2008-03-01||"});
-    EXPECT_EQ(store().getBemerkung2(dialog.entryId()), "ruhig");
+    EXPECT_EQ(store().husbandry().getBemerkung2(dialog.entryId()), "ruhig");
 
     // A male chooses a female, stored as the female.
     makeCurrent(m_max);
@@ -138,7 +141,7 @@ TEST_F(ZuchtInDlgTest, DatesAreCheckedAgainstEachOtherAndTheExpectedGestation)
         if (!c.saved)
             dialog.reject();
         if (c.saved && c.litter.isValid()) {
-            EXPECT_EQ(store().getZuchtpaar(dialog.entryId()).wurf.simplified(), dialog.assignedLitterId());
+            EXPECT_EQ(store().breeding().getZuchtpaar(dialog.entryId()).wurf.simplified(), dialog.assignedLitterId());
         }
     }
     // Only the litters of stored entries stay.
@@ -194,7 +197,7 @@ TEST_F(ZuchtInDlgTest, EditingUnlinksWithNoLitterAndLinksAnAssignedLitter)
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     EXPECT_EQ(stazu(), QStringList{m_max + "|" + m_dora + "||2008-03-01||"});
-    EXPECT_TRUE(store().hasWurfId(litter));
+    EXPECT_TRUE(store().litters().hasWurfId(litter));
 
     // Linking it again: the pair's unlinked litter is offered.
     {
@@ -261,7 +264,7 @@ TEST_F(ZuchtInDlgTest, CancelledOrReplacedForeignLittersLeaveNoRows)
         entry = dialog.entryId();
     }
     EXPECT_EQ(dbfRows("fwf.dbf", {"DATE", "COUNT"}), QStringList{"2008-05-09|5"});
-    const QString first = store().getZuchtpaar(entry).wurf.simplified();
+    const QString first = store().breeding().getZuchtpaar(entry).wurf.simplified();
     ASSERT_TRUE(first.startsWith("F"));
 
     // Editing: a new foreign litter replaces the entry's old one.
@@ -271,7 +274,7 @@ TEST_F(ZuchtInDlgTest, CancelledOrReplacedForeignLittersLeaveNoRows)
     dialog.okButton()->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dbfRows("fwf.dbf", {"DATE", "COUNT"}), QStringList{"2008-05-10|24"});
-    EXPECT_EQ(store().getZuchtpaar(entry).wurf.simplified(), dialog.assignedLitterId());
+    EXPECT_EQ(store().breeding().getZuchtpaar(entry).wurf.simplified(), dialog.assignedLitterId());
 }
 
 TEST_F(ZuchtInDlgTest, ANewEntryForAKnownLitterKeepsItsPartnerAndLitter)

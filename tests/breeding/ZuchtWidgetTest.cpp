@@ -1,5 +1,8 @@
 #include "EachWriteFailing.h"
 #include "MatingFixture.h"
+#include "StoreBreeding.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
 
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -40,7 +43,7 @@ protected:
         VERPAARUNG_ litter;
         litter.dateText = date;
         litter.count = count;
-        return store().addVerpaarung(litter).simplified();
+        return store().breeding().addVerpaarung(litter).simplified();
     }
     // The young of a litter: males first, then females.
     void addYoungs(const QString &litter, int males, int females)
@@ -116,8 +119,8 @@ TEST_F(ZuchtWidgetTest, GestationIsTheSameForEveryUserDateFormat)
         EXPECT_EQ(cell(0, ZuchtWidget::GestationColumn), "68");
         EXPECT_EQ(cell(1, ZuchtWidget::IdColumn), lateEntry);
         EXPECT_EQ(cell(1, ZuchtWidget::GestationColumn), "68");
-        store().delZuchtpaar(lateEntry);
-        store().delZuchtpaar(earlyEntry);
+        store().breeding().delZuchtpaar(lateEntry);
+        store().breeding().delZuchtpaar(earlyEntry);
     }
 }
 
@@ -159,8 +162,8 @@ TEST_F(ZuchtWidgetTest, DeletingRemovesALitterInForeignBreedingButNeverARecorded
     EXPECT_EQ(m_list.model()->rowCount(), 0);
     EXPECT_TRUE(dbfRows("fwf.dbf", {"ID"}).isEmpty());
     EXPECT_TRUE(dbfRows("stazu.dbf", {"BEMID"}).isEmpty());
-    EXPECT_TRUE(store().getBemerkung2(local).isNull());
-    EXPECT_TRUE(store().hasWurfId(recorded));
+    EXPECT_TRUE(store().husbandry().getBemerkung2(local).isNull());
+    EXPECT_TRUE(store().litters().hasWurfId(recorded));
 
     m_list.delZuchtpaar();
     EXPECT_EQ(m_shown.last().title, "Keine Auswahl");
@@ -183,7 +186,7 @@ TEST_F(ZuchtWidgetTest, EachFailedWriteOfADeletionKeepsTheEntryWhole)
     EXPECT_GT(failed, 2);
     EXPECT_TRUE(dbfRows("fwf.dbf", {"ID"}).isEmpty());
     EXPECT_TRUE(dbfRows("stazu.dbf", {"BEMID"}).isEmpty());
-    EXPECT_TRUE(store().getBemerkung2(abroad).isNull());
+    EXPECT_TRUE(store().husbandry().getBemerkung2(abroad).isNull());
 }
 
 TEST_F(ZuchtWidgetTest, StatisticsCountTheWholeLitterAndSkipEntriesWithoutOne)

@@ -1,4 +1,5 @@
 #include "CalendarFixture.h"
+#include "StoreCalendar.h"
 
 #include "CalendarBrowser.h"
 #include "DataSelectDlg.h"
@@ -69,7 +70,7 @@ TEST_F(AppointmentTest, TheCloseBoxSavesAnAppointmentWithATitle)
     editor.findChild<QLineEdit *>()->setText("Wiegen und Krallen");
     editor.close();
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getTermin(id).kurz, "Wiegen und Krallen");
+    EXPECT_EQ(store().calendar().getTermin(id).kurz, "Wiegen und Krallen");
 }
 
 TEST_F(AppointmentTest, AnUnknownStoredCategoryIsOfferedSelectedAndSurvivesAnUnchangedSave)
@@ -94,7 +95,7 @@ TEST_F(AppointmentTest, DeletingTwoAppointmentsAsksEachTimeAndAcceptsTheDialog)
     EXPECT_EQ(remover.list()->toPlainText().split('\n', Qt::SkipEmptyParts).size(), 2);
     m_answers = {1}; // "&Nein"
     remover.openLink(QUrl("dd://" + first + ":7@termin.quiek:1"));
-    EXPECT_EQ(store().getTermin(first).kurz, "Eins");
+    EXPECT_EQ(store().calendar().getTermin(first).kurz, "Eins");
     remover.openLink(QUrl("DD://" + first + ":7@termin.quiek:1"));
     remover.openLink(QUrl("DD://" + second + ":7@termin.quiek:1"));
     EXPECT_EQ(m_shown.size(), 3);

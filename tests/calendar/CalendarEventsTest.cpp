@@ -1,4 +1,6 @@
 #include "CalendarFixture.h"
+#include "StoreCalendar.h"
+#include "StoreSales.h"
 
 #include "ABGABE_.h"
 #include "CalendarEntries.h"
@@ -13,7 +15,7 @@ using CalendarEventsTest = CalendarTest;
 
 QSet<QDate> daysOf(C category, const QDate &from, const QDate &to)
 {
-    return ObjectDataStore::instance().getCalendarDays(category, from, to);
+    return ObjectDataStore::instance().calendar().getCalendarDays(category, from, to);
 }
 
 } // namespace
@@ -44,14 +46,14 @@ TEST_F(CalendarEventsTest, EachCategoryFindsItsDaysInOneWalkOfTheYear)
     EXPECT_TRUE(daysOf(C::Not, QDate(2021, 9, 9), QDate(2021, 9, 17)).isEmpty());
     EXPECT_TRUE(daysOf(C::Termine, to, from).isEmpty());
 
-    const QList<CalendarEvent> stays = store().getCalendarEvents(C::Not, from, to);
+    const QList<CalendarEvent> stays = store().calendar().getCalendarEvents(C::Not, from, to);
     ASSERT_EQ(stays.size(), 2);
     EXPECT_EQ(stays[0].part, 0);
     EXPECT_EQ(stays[1].part, 1);
     EXPECT_EQ(stays[1].name, "Gast");
     EXPECT_EQ(stays[1].number, 1);
     EXPECT_TRUE(CalendarEntries::monthEntry(C::Not, stays[1]).endsWith("</a> Aufenthalts-Ende"));
-    const QList<CalendarEvent> handOvers = store().getCalendarEvents(C::Abgabe, from, to);
+    const QList<CalendarEvent> handOvers = store().calendar().getCalendarEvents(C::Abgabe, from, to);
     ASSERT_EQ(handOvers.size(), 2);
     EXPECT_EQ(handOvers[0].name, "Bruno") << "stock animals first, named from the stock";
     EXPECT_EQ(handOvers[1].name, "Flocke") << "the young by the name in its own row";
@@ -98,7 +100,7 @@ TEST_F(CalendarEventsTest, AStoredListOfTwoFlagsShowsOnlyTheFirstTwoCategories)
     ABGABE_ handOver;
     handOver.id = m_bruno;
     handOver.dateText = QStringLiteral("12.03.2021");
-    store().addAbgabe(handOver);
+    store().sales().addAbgabe(handOver);
 
     CalendarExtDlg calendar(nullptr);
     EXPECT_TRUE(cellText(calendar, 8).contains("reinigen!"));

@@ -1,4 +1,6 @@
 #include "CalendarFixture.h"
+#include "StoreAddresses.h"
+#include "StoreCalendar.h"
 
 #include "ADRESSE_.h"
 #include "CalendarBrowser.h"
@@ -153,7 +155,7 @@ TEST_F(CalendarExtDlgTest, ANewAppointmentAppearsInItsCellAndItsLinkOpensTheEdit
     });
     calendar.doNeu();
     EXPECT_TRUE(cellText(calendar, 14).contains("Zahnkontrolle"));
-    const QString id = store().getCalendarEvents(CalendarCategory::Termine, QDate(2021, 3, 14), QDate(2021, 3, 14)).value(0).key;
+    const QString id = store().calendar().getCalendarEvents(CalendarCategory::Termine, QDate(2021, 3, 14), QDate(2021, 3, 14)).value(0).key;
     ASSERT_FALSE(id.isEmpty());
     EXPECT_TRUE(cellHtml(calendar, 14).contains("href=\"DD://" + id + ":14@termin.quiek:1\""));
 
@@ -213,7 +215,7 @@ TEST_F(CalendarExtDlgTest, ABuyerLinkOpensTheDirectoryAndJumpsOnlyToAnAnimalChos
 {
     ADRESSE_ buyer;
     buyer.bez = QStringLiteral("Familie Holm");
-    const QString id = store().addAbnehmer(buyer, true).trimmed();
+    const QString id = store().addresses().addAbnehmer(buyer, true).trimmed();
     QStringList asked;
     QString chosen;
     CalendarWindows::buyerDirectory.install([&](QWidget *, const QString &designation) {

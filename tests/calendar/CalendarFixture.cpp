@@ -1,4 +1,10 @@
 #include "CalendarFixture.h"
+#include "StoreAddresses.h"
+#include "StoreCages.h"
+#include "StoreCalendar.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 
 #include "ABGABE_.h"
 #include "AppPaths.h"
@@ -41,7 +47,7 @@ QString CalendarTest::addCage(const QString &name, const QString &cleaned, const
     cage.cleanedText = cleaned;
     cage.cycle = QStringLiteral("7");
     cage.nextCleanText = nextClean;
-    return store().addBecken(cage).trimmed();
+    return store().cages().addBecken(cage).trimmed();
 }
 
 QString CalendarTest::addAppointment(const QString &title, const QString &day, const QString &category,
@@ -53,7 +59,7 @@ QString CalendarTest::addAppointment(const QString &title, const QString &day, c
     appointment.dateText = day;
     appointment.time = time;
     appointment.kurz = title;
-    return store().addTermin(appointment).trimmed();
+    return store().calendar().addTermin(appointment).trimmed();
 }
 
 QString CalendarTest::addReservedYoung(const QString &litterDay, const QString &reservationDay, const QString &suffix)
@@ -63,11 +69,11 @@ QString CalendarTest::addReservedYoung(const QString &litterDay, const QString &
     young.wid = litter;
     young.tid = litter + suffix;
     young.name = QStringLiteral("Flocke");
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     RESERVIERUNG_ reservation;
     reservation.animal = young.tid;
     reservation.appointmentText = reservationDay;
-    store().addReservierung(reservation);
+    store().sales().addReservierung(reservation);
     return young.tid;
 }
 
@@ -76,27 +82,27 @@ void CalendarTest::addAnimalEvents(const QString &young, const AnimalEventDays &
     ABGABE_ handOver;
     handOver.id = m_bruno;
     handOver.dateText = days.handOver;
-    store().addAbgabe(handOver);
+    store().sales().addAbgabe(handOver);
     ABGABE_ youngHandOver;
     youngHandOver.dateText = days.youngHandOver;
-    store().setJungtierAbgabe(young, youngHandOver);
+    store().litters().setJungtierAbgabe(young, youngHandOver);
     HERKUNFTTIER_ bought;
     bought.id = QStringLiteral("1");
     bought.tid = m_bella;
     bought.got = days.received;
-    store().addHerkunftTier(bought);
+    store().addresses().addHerkunftTier(bought);
     TOD_ death;
     death.id = m_bruno;
     death.dateText = days.death;
-    store().addTod(death);
+    store().sales().addTod(death);
     FREMDTIER_ guest;
     guest.name = guestName;
     guest.art = 1;
     NOTTIERDATEN_ stay;
-    stay.id = store().addNottier(guest);
+    stay.id = store().foreign().addNottier(guest);
     stay.fromText = days.stayFrom;
     stay.untilText = days.stayUntil;
-    store().addNottierDaten(stay);
+    store().foreign().addNottierDaten(stay);
 }
 
 QStringList CalendarTest::dbfRows(const QString &table, const QStringList &fields) const

@@ -1,4 +1,10 @@
 #include "CalendarFixture.h"
+#include "StoreAddresses.h"
+#include "StoreCalendar.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
@@ -38,19 +44,19 @@ protected:
     {
         ADRESSE_ buyer;
         buyer.bez = QStringLiteral("Familie Huber");
-        const QString buyerId = store().addAbnehmer(buyer, true).trimmed();
-        STAMMTIER_ bella = store().getStammtier(m_bella);
+        const QString buyerId = store().addresses().addAbnehmer(buyer, true).trimmed();
+        STAMMTIER_ bella = store().stock().getStammtier(m_bella);
         bella.status = QStringLiteral("4");
-        store().modStammtier(bella, store().getStammColorPlain(m_bella));
+        store().stock().modStammtier(bella, store().stock().getStammColorPlain(m_bella));
         ABGABE_ handOver;
         handOver.id = m_bella;
         handOver.buyer = buyerId;
         handOver.dateText = QStringLiteral("02.05.2019");
-        store().addAbgabe(handOver);
+        store().sales().addAbgabe(handOver);
         TOD_ death;
         death.id = m_bella;
         death.dateText = QStringLiteral("03.06.2020");
-        store().addTod(death);
+        store().sales().addTod(death);
     }
 
     QString addEntry(const QString &day, const QString &text)
@@ -59,7 +65,7 @@ protected:
         entry.dateText = day;
         entry.tg = m_bella;
         entry.desc = text;
-        return store().addDiary(QString(), entry).trimmed();
+        return store().calendar().addDiary(QString(), entry).trimmed();
     }
 
     static QStringList texts(const QList<DiaryEvent> &events)
@@ -93,7 +99,7 @@ protected:
 TEST_F(DiaryTest, ASoldAndDeceasedAnimalListsHandOverAndDeathWhateverThePeriod)
 {
     sellAndBury();
-    const STAMMTIER_ bella = store().getStammtier(m_bella);
+    const STAMMTIER_ bella = store().stock().getStammtier(m_bella);
     EXPECT_EQ(texts(DiaryEvents::load(DiaryEvent::Common, bella, yearOf(2021))),
               (QStringList{"02.05.2019 Abgabe an Familie Huber", "03.06.2020 Todesdatum"}));
 }
@@ -108,12 +114,12 @@ TEST_F(DiaryTest, YoungWeighingsUnderTenGramsAreLeftOutAndTheBirthWeightIsNamed)
     young.sex = QStringLiteral("weiblich");
     young.birthText = QStringLiteral("01.02.2021");
     young.ex1 = QStringLiteral("01.02.2021");
-    store().modJungtier(young.tid, young);
+    store().litters().modJungtier(young.tid, young);
     STAMMTIER_ taken;
     taken.name = QStringLiteral("Flocke");
     taken.sex = QStringLiteral("weiblich");
     taken.wid = young.tid;
-    const QString flocke = store().addStammtier(taken, COLOR_(), false).trimmed();
+    const QString flocke = store().stock().addStammtier(taken, COLOR_(), false).trimmed();
     const auto weigh = [&](const QString &id, const QString &day, const QString &grams) {
         JUNGWAAGE_ weight;
         weight.id = id;
@@ -121,14 +127,14 @@ TEST_F(DiaryTest, YoungWeighingsUnderTenGramsAreLeftOutAndTheBirthWeightIsNamed)
         weight.tid = young.tid;
         weight.dateText = day;
         weight.gramm = grams;
-        store().addJungWaage(weight);
+        store().husbandry().addJungWaage(weight);
     };
     weigh(QStringLiteral("1"), QStringLiteral("01.02.2021"), QStringLiteral("120"));
     weigh(QStringLiteral("2"), QStringLiteral("08.02.2021"), QStringLiteral("8"));
     weigh(QStringLiteral("3"), QStringLiteral("15.02.2021"), QStringLiteral("180"));
-    ASSERT_EQ(store().getJungWaagenOfTier(young.tid).size(), 3);
-    ASSERT_EQ(store().getStammtier(flocke).wid, young.tid);
-    EXPECT_EQ(texts(DiaryEvents::load(DiaryEvent::Weight, store().getStammtier(flocke), yearOf(2021))),
+    ASSERT_EQ(store().husbandry().getJungWaagenOfTier(young.tid).size(), 3);
+    ASSERT_EQ(store().stock().getStammtier(flocke).wid, young.tid);
+    EXPECT_EQ(texts(DiaryEvents::load(DiaryEvent::Weight, store().stock().getStammtier(flocke), yearOf(2021))),
               (QStringList{"01.02.2021 Geburtsgewicht, 120 g", "15.02.2021 180 g"}));
 }
 
@@ -175,7 +181,7 @@ TEST_F(DiaryTest, HiddenCategoriesComeBackWithoutReadingAndOnlyOwnEntriesAreEdit
     diary.view()->setCurrentIndex(diary.model()->index(0, 0));
     diary.delInput();
     EXPECT_EQ(diary.model()->rowCount(), 0);
-    EXPECT_EQ(store().getDiaryIdsOfAnimal(m_bella).size(), 1);
+    EXPECT_EQ(store().calendar().getDiaryIdsOfAnimal(m_bella).size(), 1);
 }
 
 TEST_F(DiaryTest, TheEntryEditorStoresANewEntryUnderTheNextKey)
@@ -191,7 +197,7 @@ TEST_F(DiaryTest, TheEntryEditorStoresANewEntryUnderTheNextKey)
     editor.ok_pressed();
     ASSERT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(editor.entryId().toInt(), first.toInt() + 1);
-    const DIARY_ stored = store().getDiary(editor.entryId());
+    const DIARY_ stored = store().calendar().getDiary(editor.entryId());
     EXPECT_EQ(stored.desc, "Zweiter <b>Eintrag</b>");
     EXPECT_EQ(stored.tg, m_bella);
     EXPECT_EQ(stored.date, QDate(2021, 3, 10));
@@ -208,7 +214,7 @@ TEST_F(DiaryTest, TheEntryEditorRefusesAnImpossibleDayAndStoresNothing)
     EXPECT_TRUE(m_shown[0].text.contains("Das Datum ist inkorrekt?!"));
     EXPECT_NE(editor.result(), QDialog::Accepted);
     EXPECT_TRUE(editor.entryId().isEmpty());
-    EXPECT_TRUE(store().getDiaryIdsOfAnimal(m_bella).isEmpty());
+    EXPECT_TRUE(store().calendar().getDiaryIdsOfAnimal(m_bella).isEmpty());
 }
 
 TEST_F(DiaryTest, TheEntryEditorStoresATypedDayRefusesAnImpossibleOneAndUnstorableCharacters)
@@ -224,18 +230,18 @@ TEST_F(DiaryTest, TheEntryEditorStoresATypedDayRefusesAnImpossibleOneAndUnstorab
     ASSERT_EQ(m_shown.size(), 2);
     EXPECT_EQ(m_shown[0].title, "Nicht speicherbare Zeichen") << "the characters are checked first";
     EXPECT_EQ(m_shown[1].title, "Nicht speicherbare Zeichen");
-    EXPECT_TRUE(store().getDiaryIdsOfAnimal(m_bella).isEmpty());
+    EXPECT_TRUE(store().calendar().getDiaryIdsOfAnimal(m_bella).isEmpty());
 
     text->setPlainText(QStringLiteral("Ein Tag für Lucja"));
     typeDate(*date, QStringLiteral("31.02.2024"));
     editor.ok_pressed();
     ASSERT_EQ(m_shown.size(), 3);
     EXPECT_EQ(m_shown[2].title, "Ouupss...");
-    EXPECT_TRUE(store().getDiaryIdsOfAnimal(m_bella).isEmpty());
+    EXPECT_TRUE(store().calendar().getDiaryIdsOfAnimal(m_bella).isEmpty());
     typeDate(*date, QStringLiteral("29.02.2024"));
     editor.ok_pressed();
     ASSERT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getDiary(editor.entryId()).date, QDate(2024, 2, 29));
+    EXPECT_EQ(store().calendar().getDiary(editor.entryId()).date, QDate(2024, 2, 29));
     EXPECT_EQ(m_shown.size(), 3);
 }
 

@@ -6,6 +6,8 @@
 #include "NZInput.h"
 #include "NZList.h"
 #include "ObjectDataStore.h"
+#include "StoreCalendar.h"
+#include "StoreStock.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,7 +34,7 @@ std::function<void(QDialog &)> clicking(const QString &text)
     };
 }
 
-QString bella() { return store().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+QString bella() { return store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
 
 TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
 
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QDialog &d) { return d.findChild<QLineEdit *>()->text(); },
                    [] {
                        const QDate day(2021, 3, 18);
-                       return store().getCalendarEvents(CalendarCategory::Termine, day, day).size() == 1;
+                       return store().calendar().getCalendarEvents(CalendarCategory::Termine, day, day).size() == 1;
                    },
                    clicking("&Ok")},
         FailedSave{"NewDiaryEntry",
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return d.findChild<QTextEdit *>()->toPlainText(); },
-                   [] { return store().getDiaryIdsOfAnimal(bella()).size() == 1; }, clicking("Ü&bernehmen")},
+                   [] { return store().calendar().getDiaryIdsOfAnimal(bella()).size() == 1; }, clicking("Ü&bernehmen")},
         FailedSave{"NewNote",
                    [](DataFolderBuilder &) {
                        auto dialog = std::make_unique<NZInput>(nullptr, 1, QString());
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return static_cast<NZInput &>(d).titleField()->text(); },
-                   [] { return !store().getNotizId(QStringLiteral("Gras")).isEmpty(); }, clicking("&OK")}),
+                   [] { return !store().calendar().getNotizId(QStringLiteral("Gras")).isEmpty(); }, clicking("&OK")}),
     failedSaveName);
 
 void addCalendarNote(const QString &title)
@@ -78,7 +80,7 @@ void addCalendarNote(const QString &title)
     note.book = QStringLiteral("1");
     note.chapter = title;
     note.bem = QStringLiteral("frisch vom Feld");
-    store().addNotiz(note);
+    store().calendar().addNotiz(note);
 }
 
 TEST_P(FailedOperationTest, LeavesTheTablesAsTheyWereOrWhole) { checkFailedOperation(GetParam()); }
@@ -99,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Notebook, FailedOperationTest,
                                                                return list.deleteCurrent(QStringLiteral("1"));
                                                            },
                                                            [] {
-                                                               return store().getNotizId(QStringLiteral("Gras")).isEmpty()
-                                                                      && !store().getNotizId(QStringLiteral("Heu")).isEmpty();
+                                                               return store().calendar().getNotizId(QStringLiteral("Gras")).isEmpty()
+                                                                      && !store().calendar().getNotizId(QStringLiteral("Heu")).isEmpty();
                                                            },
                                                            1}),
                          failedOperationName);

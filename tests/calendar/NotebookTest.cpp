@@ -1,4 +1,5 @@
 #include "CalendarFixture.h"
+#include "StoreCalendar.h"
 
 #include "HealthNotes.h"
 #include "KrankDlg.h"
@@ -31,7 +32,7 @@ protected:
         note.chapter = title;
         note.small = shortText;
         note.bem = QStringLiteral("<p>Text</p>");
-        return store().addNotiz(note);
+        return store().calendar().addNotiz(note);
     }
 
     static QStringList labels(const NZWidget &view)
@@ -79,8 +80,8 @@ TEST_F(NotebookTest, ANewNoteIsStoredInItsCategoryAndADuplicateTitleIsRefused)
     m_answers = {0};
     fresh.ok_pressed();
     ASSERT_EQ(fresh.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getNotiz("Gras").book, "1");
-    EXPECT_EQ(store().getNotiz("Gras").small, "frisch");
+    EXPECT_EQ(store().calendar().getNotiz("Gras").book, "1");
+    EXPECT_EQ(store().calendar().getNotiz("Gras").small, "frisch");
     EXPECT_TRUE(dbfRows("notz.dbf", {"CHAPTER", "BOOK"}).contains("Gras|1")) << dbfRows("notz.dbf", {"CHAPTER", "BOOK"}).join(",").toStdString();
 }
 
@@ -94,11 +95,11 @@ TEST_F(NotebookTest, DeletingAsksFirstAndEmptiesTheViewEitherWay)
     m_answers = {1};
     notebook.delNotiz();
     EXPECT_TRUE(notebook.noteView()->titleField()->text().isEmpty());
-    EXPECT_FALSE(store().getNotizId("Baytril").isEmpty());
+    EXPECT_FALSE(store().calendar().getNotizId("Baytril").isEmpty());
     notebook.openNotiz("Baytril");
     m_answers = {0};
     notebook.delNotiz();
-    EXPECT_TRUE(store().getNotizId("Baytril").isEmpty());
+    EXPECT_TRUE(store().calendar().getNotizId("Baytril").isEmpty());
     EXPECT_EQ(notebook.titleList()->list()->count(), 0);
 }
 
@@ -120,7 +121,7 @@ TEST_F(NotebookTest, AMedicationAddedFromTheIllnessDialogIsItsFirstChoice)
     illness.addMedicineButton()->click();
     EXPECT_EQ(illness.medicineList()->itemText(0), "Metacam 0,1 ml");
     EXPECT_EQ(illness.medicineList()->currentIndex(), 0);
-    EXPECT_EQ(store().getNotiz("Schmerzmittel").book, "0");
-    EXPECT_TRUE(store().getBook0NotizTexts().contains("Metacam 0,1 ml"));
+    EXPECT_EQ(store().calendar().getNotiz("Schmerzmittel").book, "0");
+    EXPECT_TRUE(store().calendar().getBook0NotizTexts().contains("Metacam 0,1 ml"));
     HealthNotes::newMedicine.close();
 }

@@ -1,4 +1,5 @@
 #include "CalendarFixture.h"
+#include "StoreCalendar.h"
 
 #include "AllYearCalendarDlg.h"
 #include "Calendar.h"
@@ -191,7 +192,7 @@ TEST_F(YearCalendarTest, ANewAppointmentColoursTheDayAtOnce)
     });
     calendar.Riservati();
     EXPECT_EQ(itemOf(calendar, QDate(2021, 3, 17))->background().color(), QColor("#ffcf97"));
-    EXPECT_EQ(store().getCalendarEvents(CalendarCategory::Termine, QDate(2021, 3, 17), QDate(2021, 3, 17)).size(), 1);
+    EXPECT_EQ(store().calendar().getCalendarEvents(CalendarCategory::Termine, QDate(2021, 3, 17), QDate(2021, 3, 17)).size(), 1);
 }
 
 TEST_F(YearCalendarTest, AChosenMonthShowsInTheMonthCalendarAndADayPrintsItsPlan)

@@ -6,6 +6,8 @@
 #include "EINNAHME_.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -30,12 +32,12 @@ protected:
         article.preis = QStringLiteral("12.50");
         article.nach = QStringLiteral("1");
         article.mindest = QStringLiteral("5");
-        m_article = store().addPosten(article).trimmed();
+        m_article = store().cashBook().addPosten(article).trimmed();
         BESTAND_ stock;
         stock.id = m_article;
         stock.menge = QStringLiteral("0.00");
         stock.wert = QStringLiteral("0.00");
-        store().addBestand(stock);
+        store().cashBook().addBestand(stock);
     }
 
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
@@ -65,7 +67,7 @@ protected:
         booking.verbrauch = ownUse;
         booking.kunde = customer;
         booking.datum = QStringLiteral("03.02.2026");
-        return store().addEinnahme(booking).trimmed();
+        return store().cashBook().addEinnahme(booking).trimmed();
     }
 
     DataFolderBuilder m_herd;
@@ -100,10 +102,10 @@ TEST_F(AnzeigeDataFieldTest, AConsumptionCardNamesItsCustomer)
 {
     ADRESSE_ buyer;
     buyer.bez = QStringLiteral("Familie Kunz");
-    const QString buyerId = store().addAbnehmer(buyer, true).trimmed();
-    POSTEN_ renamed = store().getPosten(m_article);
+    const QString buyerId = store().addresses().addAbnehmer(buyer, true).trimmed();
+    POSTEN_ renamed = store().cashBook().getPosten(m_article);
     renamed.bez = QStringLiteral("Bergheu");
-    store().modPosten(renamed);
+    store().cashBook().modPosten(renamed);
     for (const CustomerCase c : {CustomerCase{true, "eigener Verbrauch"}, CustomerCase{false, "Familie Kunz"}}) {
         AnzeigeDataField card(nullptr, sale(c.ownUse, buyerId), AnzeigeDataField::Consumption);
         EXPECT_EQ(value(card, "Kunde:"), QString::fromUtf8(c.expected));
@@ -122,7 +124,7 @@ TEST_F(AnzeigeDataFieldTest, AnExpenseCardShowsACorrectionAndTheStockCardTheOpen
     booking.preis = QStringLiteral("3.00");
     booking.korr = true;
     booking.desc = QStringLiteral("a & b");
-    AnzeigeDataField expense(nullptr, store().addAusgabe(booking).trimmed(), AnzeigeDataField::Expense);
+    AnzeigeDataField expense(nullptr, store().cashBook().addAusgabe(booking).trimmed(), AnzeigeDataField::Expense);
     EXPECT_EQ(value(expense, "Buchungsart:"), "Korrekturbuchung");
     EXPECT_EQ(value(expense, "Kommentar:"), "a & b");
 

@@ -15,6 +15,7 @@
 #include "QStringPrinter.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreCashBook.h"
 #include "WhenShown.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ TEST_F(BuchungenTest, BookingsThroughTheDialogsKeepTheStockRight)
     ASSERT_EQ(stocks(), "8.00|40.00, 5.00|10.00");
     const QString used = save<InKontoDlg>({"Straw/Hay", "Heu", "2", "", "05.03.2026", true});
     ASSERT_FALSE(used.isEmpty()) << m_boxes.join('\n').toStdString();
-    EXPECT_EQ(store().getEinnahme(used).preis, "10.00");
+    EXPECT_EQ(store().cashBook().getEinnahme(used).preis, "10.00");
     EXPECT_EQ(stocks(), "6.00|30.00, 5.00|10.00");
 
     // A purchase of 3 at 12.00 onto 10 worth 40.00.
@@ -233,7 +234,7 @@ TEST_F(BuchungenTest, TheListsShowTheirPeriodAndTotals)
         booking.preis = price;
         booking.datum = day;
         booking.verbrauch = ownUse;
-        store().addEinnahme(booking);
+        store().cashBook().addEinnahme(booking);
     };
     const QString food = addArticle("Pellets", "Food");
     income(m_hay, "0.10", "01.01.2026", false);

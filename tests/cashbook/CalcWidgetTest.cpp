@@ -15,6 +15,11 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 
 #include <QCheckBox>
@@ -46,7 +51,7 @@ protected:
         booking.preis = price;
         booking.datum = day;
         booking.verbrauch = own;
-        store().addEinnahme(booking);
+        store().cashBook().addEinnahme(booking);
     }
     static void expense(const QString &article, const QString &price, const QString &day)
     {
@@ -55,7 +60,7 @@ protected:
         booking.menge = "1.00";
         booking.preis = price;
         booking.datum = day;
-        store().addAusgabe(booking);
+        store().cashBook().addAusgabe(booking);
     }
     // A young of a fresh litter handed over on that day for that price.
     QString soldYoung(const QString &name, const QString &day, const QString &price)
@@ -69,14 +74,14 @@ protected:
         ABGABE_ handOver;
         handOver.dateText = day;
         handOver.price = price;
-        store().setJungtierAbgabe(young, handOver);
+        store().litters().setJungtierAbgabe(young, handOver);
         return young;
     }
     static void setStatus(const QString &id, const QString &status)
     {
-        STAMMTIER_ animal = store().getStammtier(id);
+        STAMMTIER_ animal = store().stock().getStammtier(id);
         animal.status = status;
-        store().modStammtier(animal, COLOR_());
+        store().stock().modStammtier(animal, COLOR_());
     }
     static void purchase(const QString &origin, const QString &animal, const QString &day, const QString &price)
     {
@@ -85,7 +90,7 @@ protected:
         bought.tid = animal;
         bought.got = day;
         bought.euro = price;
-        store().addHerkunftTier(bought);
+        store().addresses().addHerkunftTier(bought);
     }
     static QStringList column(const CalcWidget &calc, int column)
     {
@@ -109,9 +114,9 @@ TEST_F(CalcWidgetTest, AnimalRowsListOnlyRealSalesAndPurchases)
     RESERVIERUNG_ reservation;
     reservation.animal = reserved;
     reservation.reserved = true;
-    store().addReservierung(reservation);
+    store().sales().addReservierung(reservation);
     const QString kept = soldYoung("Cora", "15.05.2026", "60");
-    store().setJungtierStamm(kept, m_folder.addStammtier("Cora", "w"), "Cora");
+    store().litters().setJungtierStamm(kept, m_folder.addStammtier("Cora", "w"), "Cora");
     soldYoung("Dora", "15.04.2026", "70"); // last month
 
     const QString gone = m_folder.addStammtier("Emil", "m");
@@ -121,17 +126,17 @@ TEST_F(CalcWidgetTest, AnimalRowsListOnlyRealSalesAndPurchases)
         handOver.id = animal;
         handOver.dateText = "10.05.2026";
         handOver.price = "80.00";
-        store().addAbgabe(handOver);
+        store().sales().addAbgabe(handOver);
     }
     setStatus(gone, "2");
     setStatus(back, "0");
 
     HERKUNFT_ dealer;
     dealer.bez = "Zucht Sonnenschein";
-    const QString other = store().addHerkunft(dealer, true);
+    const QString other = store().addresses().addHerkunft(dealer, true);
     const QString bought = m_folder.addStammtier("Gustav", "m");
     purchase(other, bought, "03.05.2026", "25");
-    const QString own = store().getHerkunftIdByName(MyBreeding).simplified();
+    const QString own = store().addresses().getHerkunftIdByName(MyBreeding).simplified();
     ASSERT_FALSE(own.isEmpty());
     purchase(own, m_folder.addStammtier("Hanna", "w"), "04.05.2026", "99");
 
@@ -216,8 +221,8 @@ TEST_F(CalcWidgetTest, SurplusStatementShowsGainOrLoss)
         EXPECT_TRUE(calc.resultLabel()->text().contains(c.word));
         EXPECT_TRUE(calc.resultLabel()->text().contains(QString("<b>%1</b>").arg(c.amount)))
             << calc.resultLabel()->text().toStdString();
-        store().delEinnahmenOfPosten(in);
-        store().delAusgabenOfPosten(hay);
+        store().cashBook().delEinnahmenOfPosten(in);
+        store().cashBook().delAusgabenOfPosten(hay);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PostenSave.h"
+#include "StoreCashBook.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -142,11 +143,11 @@ protected:
         const QString article = m_articles.at(m_random.bounded(int(m_articles.size())));
         const bool usedUp = m_random.bounded(5) == 0;
         Purchase p{article, amount(2000), amount(9000), {}};
-        const QStringList before = ids(store().getEinnahmeRows());
+        const QStringList before = ids(store().cashBook().getEinnahmeRows());
         const QString id = KassenBuchung(store()).savePurchase(purchaseRecord(article, p.quantity, p.price), usedUp);
         ASSERT_FALSE(id.isEmpty());
         if (usedUp) {
-            const QStringList added = minus(ids(store().getEinnahmeRows()), before);
+            const QStringList added = minus(ids(store().cashBook().getEinnahmeRows()), before);
             ASSERT_EQ(added.size(), 1);
             p.counter = added.first();
             m_model.issues[p.counter] = {article, p.quantity, p.price, true, false, id};
@@ -182,19 +183,19 @@ protected:
         const QString article = m_articles.at(m_random.bounded(int(m_articles.size())));
         Stock &s = m_model.stocks[article];
         const qint64 counted = m_random.bounded(3) == 0 ? s.quantity : qint64(m_random.bounded(3000));
-        const QStringList in = ids(store().getEinnahmeRows()), out = ids(store().getAusgabeRows());
+        const QStringList in = ids(store().cashBook().getEinnahmeRows()), out = ids(store().cashBook().getAusgabeRows());
         ASSERT_TRUE(KassenBuchung(store()).correct(article, counted, QStringLiteral("gezählt"), QStringLiteral("14.12.2026")));
         const qint64 size = std::abs(counted - s.quantity);
         if (counted > s.quantity) {
             Purchase p{article, size, s.worth(size), {}};
             m_model.change<Purchase, Purchase>(nullptr, &p);
-            m_model.purchases[minus(ids(store().getAusgabeRows()), out).value(0)] = p;
+            m_model.purchases[minus(ids(store().cashBook().getAusgabeRows()), out).value(0)] = p;
         } else if (counted < s.quantity) {
             Issue i{article, size, s.worth(size), true, true, {}};
             const qint64 price = i.price;
             m_model.change<Issue, Issue>(nullptr, &i);
             i.price = price; // a correction is priced at the unit value before it
-            m_model.issues[minus(ids(store().getEinnahmeRows()), in).value(0)] = i;
+            m_model.issues[minus(ids(store().cashBook().getEinnahmeRows()), in).value(0)] = i;
         }
     }
 
@@ -212,7 +213,7 @@ protected:
         if (m_random.bounded(2) == 0)
             now.price = amount(9000);
         const bool atStockValue = now.quantity > old.quantity && m_random.bounded(2) == 0;
-        AUSGABE_ b = store().getAusgabe(id);
+        AUSGABE_ b = store().cashBook().getAusgabe(id);
         b.posid = now.article;
         b.menge = KassenAmount::text(now.quantity);
         b.preis = KassenAmount::text(now.price);
@@ -232,7 +233,7 @@ protected:
                 m_model.change(&old, &now);
         }
         m_model.purchases[id] = now;
-        EXPECT_EQ(KassenAmount::stored(store().getAusgabe(id).preis), now.price);
+        EXPECT_EQ(KassenAmount::stored(store().cashBook().getAusgabe(id).preis), now.price);
     }
 
     void changeIssue()
@@ -250,7 +251,7 @@ protected:
             now.ownUse = !now.ownUse;
         if (!now.ownUse)
             now.price = amount(9000);
-        EINNAHME_ b = store().getEinnahme(id);
+        EINNAHME_ b = store().cashBook().getEinnahme(id);
         b.posid = now.article;
         b.menge = KassenAmount::text(now.quantity);
         b.verbrauch = now.ownUse;
@@ -268,7 +269,7 @@ protected:
         else
             m_model.change(&old, &now);
         m_model.issues[id] = now;
-        EXPECT_EQ(KassenAmount::stored(store().getEinnahme(id).preis), now.price);
+        EXPECT_EQ(KassenAmount::stored(store().cashBook().getEinnahme(id).preis), now.price);
     }
 
     void deleteBooking()
@@ -312,13 +313,13 @@ protected:
     void expectTheModel(int step, const char *what)
     {
         for (auto it = m_model.stocks.cbegin(); it != m_model.stocks.cend(); ++it) {
-            const BESTAND_ row = store().getBestand(it.key());
+            const BESTAND_ row = store().cashBook().getBestand(it.key());
             ASSERT_EQ(row.menge.trimmed() + " | " + row.wert.trimmed(),
                       KassenAmount::text(it->quantity) + " | " + KassenAmount::text(it->value))
                 << "step " << step << " (" << what << "), article " << qPrintable(it.key());
         }
-        ASSERT_EQ(store().getAusgabeRows().size(), m_model.purchases.size()) << "step " << step << " (" << what << ")";
-        ASSERT_EQ(store().getEinnahmeRows().size(), m_model.issues.size()) << "step " << step << " (" << what << ")";
+        ASSERT_EQ(store().cashBook().getAusgabeRows().size(), m_model.purchases.size()) << "step " << step << " (" << what << ")";
+        ASSERT_EQ(store().cashBook().getEinnahmeRows().size(), m_model.issues.size()) << "step " << step << " (" << what << ")";
     }
 };
 
@@ -360,22 +361,22 @@ TEST_F(KassenBuchungModelTest, AChangedPurchaseIsValuedOnTheStockWithoutIt)
     KassenBuchung buchung(store());
     ASSERT_FALSE(buchung.savePurchase(purchaseRecord(article, 1000, 4000)).isEmpty());
     const QString id = buchung.savePurchase(purchaseRecord(article, 300, 1200));
-    ASSERT_EQ(store().getBestand(article).wert.trimmed(), "52.00");
+    ASSERT_EQ(store().cashBook().getBestand(article).wert.trimmed(), "52.00");
     for (const bool atStockValue : {false, true}) {
-        AUSGABE_ changed = store().getAusgabe(id);
+        AUSGABE_ changed = store().cashBook().getAusgabe(id);
         changed.menge = KassenAmount::text(500);
-        const KassenBuchung::Ratio ratio = buchung.purchaseRatio(store().getAusgabe(id), changed);
+        const KassenBuchung::Ratio ratio = buchung.purchaseRatio(store().cashBook().getAusgabe(id), changed);
         EXPECT_EQ(ratio.unitValue, 400);
         EXPECT_FALSE(ratio.equal);
         ASSERT_EQ(buchung.savePurchase(changed, false, atStockValue).trimmed(), id.trimmed());
-        EXPECT_EQ(store().getBestand(article).menge.trimmed() + " " + store().getBestand(article).wert.trimmed(),
+        EXPECT_EQ(store().cashBook().getBestand(article).menge.trimmed() + " " + store().cashBook().getBestand(article).wert.trimmed(),
                   atStockValue ? "15.00 60.00" : "15.00 52.00");
-        EXPECT_EQ(store().getAusgabe(id).preis.trimmed(), atStockValue ? "20.00" : "12.00");
+        EXPECT_EQ(store().cashBook().getAusgabe(id).preis.trimmed(), atStockValue ? "20.00" : "12.00");
         // Back to 3 units at 12.00 for the other answer; saved again unchanged, nothing moves.
         changed.menge = KassenAmount::text(300);
         changed.preis = KassenAmount::text(1200);
         ASSERT_FALSE(buchung.savePurchase(changed).isEmpty());
         ASSERT_FALSE(buchung.savePurchase(changed).isEmpty());
-        EXPECT_EQ(store().getBestand(article).wert.trimmed(), "52.00");
+        EXPECT_EQ(store().cashBook().getBestand(article).wert.trimmed(), "52.00");
     }
 }

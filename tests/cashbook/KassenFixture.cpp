@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PostenSave.h"
+#include "StoreCashBook.h"
 
 void KassenFixture::SetUp()
 {
@@ -49,7 +50,7 @@ void KassenFixture::buy(const QString &article, const QString &quantity, const Q
     purchase.posid = article;
     purchase.menge = quantity;
     purchase.preis = price;
-    store().increaseBestand(purchase);
+    store().cashBook().increaseBestand(purchase);
 }
 
 QStringList KassenFixture::dbfRows(const QString &table, const QStringList &fields)

@@ -13,6 +13,7 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreCashBook.h"
 #include "WhenShown.h"
 
 #include <QAbstractItemModelTester>
@@ -109,12 +110,12 @@ TEST_F(KassenListsTest, DeletingAnArticleRemovesItsBookingsAndStock)
         sale.posid = article;
         sale.menge = "1.00";
         sale.datum = "01.03.2026";
-        store().addEinnahme(sale);
+        store().cashBook().addEinnahme(sale);
         AUSGABE_ purchase;
         purchase.posid = article;
         purchase.menge = "2.00";
         purchase.datum = "01.02.2026";
-        store().addAusgabe(purchase);
+        store().cashBook().addAusgabe(purchase);
     }
     PostenListView list;
     list.show(); // the list follows the store while it is shown
@@ -287,7 +288,7 @@ TEST_F(KassenListsTest, AnOrderStoresItsMarkAndCommentAndShowsTheStockReadOnly)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('\n').toStdString();
     EXPECT_EQ(dbfRows("bestman.dbf", {"ID", "MENGE", "WERT", "NACH"}), QStringList{hay + "|2.00|8.00|1"});
-    EXPECT_EQ(store().getBestand(hay).desc, "bei <Müller> bestellen");
+    EXPECT_EQ(store().cashBook().getBestand(hay).desc, "bei <Müller> bestellen");
 
     // Unless corrected, the mark stays as stored; the comment is kept in any case.
     BestellDlg again(nullptr, hay);
@@ -296,5 +297,5 @@ TEST_F(KassenListsTest, AnOrderStoresItsMarkAndCommentAndShowsTheStockReadOnly)
     again.findChild<QTextEdit *>("comment")->clear();
     again.ok_pressed();
     EXPECT_EQ(dbfRows("bestman.dbf", {"ID", "NACH"}), QStringList{hay + "|1"});
-    EXPECT_EQ(store().getBestand(hay).desc, "");
+    EXPECT_EQ(store().cashBook().getBestand(hay).desc, "");
 }

@@ -11,6 +11,10 @@
 #include "RESERVIERUNG_.h"
 #include "SettingIds.h"
 #include "StatSelectDialog.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 #include "StringTables.h"
 
 #include <QButtonGroup>
@@ -29,7 +33,7 @@ protected:
             booking.menge = "1.00";
             booking.preis = price;
             booking.datum = day;
-            store().addAusgabe(booking);
+            store().cashBook().addAusgabe(booking);
             return;
         }
         EINNAHME_ booking;
@@ -38,7 +42,7 @@ protected:
         booking.preis = price;
         booking.datum = day;
         booking.verbrauch = kind == 1;
-        store().addEinnahme(booking);
+        store().cashBook().addEinnahme(booking);
     }
     static QStringList lines(const QString &text) { return text.split('\n', Qt::SkipEmptyParts); }
 
@@ -83,15 +87,15 @@ TEST_F(KassenStatistikTest, AnimalTextCountsPurchasesAndSales)
 {
     HERKUNFT_ dealer;
     dealer.bez = "Zucht Sonnenschein";
-    const QString other = store().addHerkunft(dealer, true);
-    const QString own = store().getHerkunftIdByName(MyBreeding).simplified();
+    const QString other = store().addresses().addHerkunft(dealer, true);
+    const QString own = store().addresses().getHerkunftIdByName(MyBreeding).simplified();
     for (const auto &[origin, price] : {std::pair{other, "25"}, std::pair{own, "99"}}) {
         HERKUNFTTIER_ bought;
         bought.id = origin;
         bought.tid = m_folder.addStammtier("Gustav", "m");
         bought.got = "03.05.2026";
         bought.euro = price;
-        store().addHerkunftTier(bought);
+        store().addresses().addHerkunftTier(bought);
     }
     const QString litter =
         m_folder.addWurf(m_folder.addStammtier("Mutter", "w"), m_folder.addStammtier("Vater", "m"), "01.01.2026");
@@ -102,12 +106,12 @@ TEST_F(KassenStatistikTest, AnimalTextCountsPurchasesAndSales)
         ABGABE_ handOver;
         handOver.dateText = young == undated ? QString() : "15.05.2026";
         handOver.price = "45";
-        store().setJungtierAbgabe(young, handOver);
+        store().litters().setJungtierAbgabe(young, handOver);
     }
     RESERVIERUNG_ reservation;
     reservation.animal = reserved;
     reservation.reserved = true;
-    store().addReservierung(reservation);
+    store().sales().addReservierung(reservation);
 
     ProgramSettings &settings = ProgramSettings::instance();
     const QString picture = settings.readString(SettingId::Ddmmccyy);

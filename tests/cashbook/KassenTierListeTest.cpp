@@ -16,6 +16,10 @@
 #include "SettingIds.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 
 #include <QAction>
@@ -49,7 +53,7 @@ protected:
         HERKUNFT_ origin;
         origin.bez = designation;
         origin.clan = clan;
-        return store().addHerkunft(origin, false);
+        return store().addresses().addHerkunft(origin, false);
     }
     static QString stock(const QString &name, const QString &origin, const QString &status = "1")
     {
@@ -58,7 +62,7 @@ protected:
         animal.sex = "m";
         animal.status = status;
         animal.herkunft = origin;
-        return store().addStammtier(animal, COLOR_(), false);
+        return store().stock().addStammtier(animal, COLOR_(), false);
     }
     static void purchase(const QString &origin, const QString &animal, const QString &day, const QString &price)
     {
@@ -67,7 +71,7 @@ protected:
         bought.tid = animal;
         bought.got = day;
         bought.euro = price;
-        store().addHerkunftTier(bought);
+        store().addresses().addHerkunftTier(bought);
     }
     static QString currency() { return ProgramSettings::instance().readString(SettingId::Curry); }
 };
@@ -76,7 +80,7 @@ TEST_F(KassenTierListeTest, BoughtListShowsPurchasesAndTakeBacks)
 {
     const QString dealer = origin("Zucht Sonnenschein", "vom Sonnenhof");
     purchase(dealer, stock("Gustav", dealer), "15.03.2026", "25");
-    const QString own = store().getHerkunftIdByName(MyBreeding).simplified();
+    const QString own = store().addresses().getHerkunftIdByName(MyBreeding).simplified();
     purchase(own, stock("Hanna", own), "16.03.2026", "99");
     const QString litter =
         m_folder.addWurf(m_folder.addStammtier("Mutter", "w"), m_folder.addStammtier("Vater", "m"), "01.01.2026");
@@ -85,7 +89,7 @@ TEST_F(KassenTierListeTest, BoughtListShowsPurchasesAndTakeBacks)
     back.animal = young;
     back.backText = "02.05.2026";
     back.backPrice = "30";
-    store().addRuecknahme(back);
+    store().sales().addRuecknahme(back);
 
     GekauftWidget list;
     EXPECT_FALSE(list.gotoAction() && list.gotoAction()->isEnabled());
@@ -117,12 +121,12 @@ TEST_F(KassenTierListeTest, GivenAwayListSkipsReservedAndTakenBackAnimals)
         ABGABE_ handOver;
         handOver.dateText = y.day;
         handOver.price = "45";
-        store().setJungtierAbgabe(key, handOver);
+        store().litters().setJungtierAbgabe(key, handOver);
         if (y.reserved) {
             RESERVIERUNG_ reservation;
             reservation.animal = key;
             reservation.reserved = true;
-            store().addReservierung(reservation);
+            store().sales().addReservierung(reservation);
         }
     }
     const QString sold = stock("Emil", QString(), "2");
@@ -132,7 +136,7 @@ TEST_F(KassenTierListeTest, GivenAwayListSkipsReservedAndTakenBackAnimals)
         handOver.id = animal;
         handOver.dateText = "10.05.2026";
         handOver.price = "80.00";
-        store().addAbgabe(handOver);
+        store().sales().addAbgabe(handOver);
     }
 
     KWegWidget list;

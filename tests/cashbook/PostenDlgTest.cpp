@@ -16,6 +16,8 @@
 #include "POSTEN_.h"
 #include "PostenDlg.h"
 #include "PostenSave.h"
+#include "StoreAddresses.h"
+#include "StoreCashBook.h"
 #include "WriteCheck.h"
 
 #include <QButtonGroup>
@@ -171,7 +173,7 @@ TEST_F(PostenDlgTest, AChangedArticleKeepsItsStockUnit)
 {
     ADRESSE_ vet;
     vet.bez = "Dr. Maus";
-    const QString vetId = store().addArzt(vet).trimmed();
+    const QString vetId = store().addresses().addArzt(vet).trimmed();
     addArticle("Heu", "Straw/Hay");
     const QString id = addArticle("Stroh", "Straw/Hay", "1", "3", "a" + vetId);
     PostenDlg dialog(nullptr, id);
@@ -212,7 +214,7 @@ TEST_F(PostenDlgTest, ALostStockRowIsWrittenOnTheNextTry)
 TEST_F(PostenDlgTest, ACorrectionWhoseStockWasNotWrittenIsBookedOnceOnTheNextTry)
 {
     const QString id = stockedHay();
-    const BESTAND_ before = store().getBestand(id);
+    const BESTAND_ before = store().cashBook().getBestand(id);
     BestandDlg dialog(nullptr, id);
     field<QCheckBox>(dialog, "correct")->click();
     field<QLineEdit>(dialog, "quantity")->setText("6");
@@ -221,11 +223,11 @@ TEST_F(PostenDlgTest, ACorrectionWhoseStockWasNotWrittenIsBookedOnceOnTheNextTry
         dialog.ok_pressed();
     }
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(store().getAusgabeRows().isEmpty());
-    EXPECT_EQ(store().getBestand(id).menge, before.menge);
+    EXPECT_TRUE(store().cashBook().getAusgabeRows().isEmpty());
+    EXPECT_EQ(store().cashBook().getBestand(id).menge, before.menge);
     dialog.ok_pressed();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getAusgabeRows().size(), 1);
+    EXPECT_EQ(store().cashBook().getAusgabeRows().size(), 1);
     EXPECT_EQ(dbfRows("bestman.dbf", {"ID", "MENGE"}), QStringList{id + "|6.00"});
 }
 
@@ -242,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  [](QDialog &dialog) { return field<QLineEdit>(dialog, "designation")->text(); },
                                  [] {
-                                     const QList<POSTEN_> rows = ObjectDataStore::instance().getPostenRows();
+                                     const QList<POSTEN_> rows = ObjectDataStore::instance().cashBook().getPostenRows();
                                      return rows.size() == 1 &&
-                                            !ObjectDataStore::instance().getBestand(rows.first().id).id.isEmpty();
+                                            !ObjectDataStore::instance().cashBook().getBestand(rows.first().id).id.isEmpty();
                                  }},
                       FailedSave{"IncomeBooking",
                                  [](DataFolderBuilder &) {
@@ -254,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::unique_ptr<QDialog>(std::move(dialog));
                                  },
                                  [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
-                                 [] { return ObjectDataStore::instance().getEinnahmeRows().size() == 1; }},
+                                 [] { return ObjectDataStore::instance().cashBook().getEinnahmeRows().size() == 1; }},
                       FailedSave{"ExpenseBooking",
                                  [](DataFolderBuilder &) {
                                      stockedHay();
@@ -263,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::unique_ptr<QDialog>(std::move(dialog));
                                  },
                                  [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
-                                 [] { return ObjectDataStore::instance().getAusgabeRows().size() == 1; }},
+                                 [] { return ObjectDataStore::instance().cashBook().getAusgabeRows().size() == 1; }},
                       // An article of another installation lacks its stock row: the change adds it.
                       FailedSave{"ChangedArticle",
                                  [](DataFolderBuilder &) {
@@ -273,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      article.bez = "Heu";
                                      article.kat = "Straw/Hay";
                                      article.suffix = "kg";
-                                     auto dialog = std::make_unique<PostenDlg>(nullptr, store.addPosten(article).trimmed());
+                                     auto dialog = std::make_unique<PostenDlg>(nullptr, store.cashBook().addPosten(article).trimmed());
                                      ArticleInput input;
                                      input.designation = "Bergheu";
                                      type(*dialog, input);
@@ -281,16 +283,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  [](QDialog &dialog) { return field<QLineEdit>(dialog, "designation")->text(); },
                                  [] {
-                                     const QList<POSTEN_> rows = ObjectDataStore::instance().getPostenRows();
+                                     const QList<POSTEN_> rows = ObjectDataStore::instance().cashBook().getPostenRows();
                                      return rows.size() == 1 && rows.first().bez == "Bergheu"
-                                            && !ObjectDataStore::instance().getBestand(rows.first().id).id.isEmpty();
+                                            && !ObjectDataStore::instance().cashBook().getBestand(rows.first().id).id.isEmpty();
                                  }},
                       // The purchase is taken back from the stock in full and booked anew.
                       FailedSave{"ChangedExpenseBooking",
                                  [](DataFolderBuilder &) {
                                      stockedHay();
                                      AUSGABE_ purchase;
-                                     purchase.posid = ObjectDataStore::instance().getPostenRows().first().id;
+                                     purchase.posid = ObjectDataStore::instance().cashBook().getPostenRows().first().id;
                                      purchase.datum = "01.03.2026";
                                      purchase.menge = "3";
                                      purchase.preis = "9.00";
@@ -302,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
                                  [] {
-                                     const QList<AUSGABE_> rows = ObjectDataStore::instance().getAusgabeRows();
+                                     const QList<AUSGABE_> rows = ObjectDataStore::instance().cashBook().getAusgabeRows();
                                      return rows.size() == 1 && rows.first().menge.trimmed() == "2.00";
                                  }},
                       FailedSave{"StockCorrection",
@@ -313,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::unique_ptr<QDialog>(std::move(dialog));
                                  },
                                  [](QDialog &dialog) { return field<QLineEdit>(dialog, "quantity")->text(); },
-                                 [] { return ObjectDataStore::instance().getAusgabeRows().size() == 1; }},
+                                 [] { return ObjectDataStore::instance().cashBook().getAusgabeRows().size() == 1; }},
                       FailedSave{"Order",
                                  [](DataFolderBuilder &) {
                                      auto dialog = std::make_unique<BestellDlg>(nullptr, stockedHay());
@@ -324,8 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  [](QDialog &dialog) { return field<QTextEdit>(dialog, "comment")->toPlainText(); },
                                  [] {
-                                     const QList<POSTEN_> rows = ObjectDataStore::instance().getPostenRows();
-                                     const BESTAND_ stock = ObjectDataStore::instance().getBestand(rows.value(0).id);
+                                     const QList<POSTEN_> rows = ObjectDataStore::instance().cashBook().getPostenRows();
+                                     const BESTAND_ stock = ObjectDataStore::instance().cashBook().getBestand(rows.value(0).id);
                                      return stock.desc == "bei Müller bestellen" && stock.nach == "1";
                                  }}),
     failedSaveName);
@@ -347,12 +349,12 @@ INSTANTIATE_TEST_SUITE_P(
         [] {
             ObjectDataStore &store = ObjectDataStore::instance();
             const WriteCheck check(store);
-            store.delPosten(store.getPostenRows().value(0).id);
+            store.cashBook().delPosten(store.cashBook().getPostenRows().value(0).id);
             return check.ok();
         },
         [] {
             ObjectDataStore &store = ObjectDataStore::instance();
-            return store.getPostenRows().isEmpty() && store.getBestandRows().isEmpty()
-                   && store.getAusgabeRows().isEmpty() && store.getEinnahmeRows().isEmpty();
+            return store.cashBook().getPostenRows().isEmpty() && store.cashBook().getBestandRows().isEmpty()
+                   && store.cashBook().getAusgabeRows().isEmpty() && store.cashBook().getEinnahmeRows().isEmpty();
         }}),
     failedOperationName);

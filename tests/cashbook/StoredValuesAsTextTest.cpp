@@ -17,6 +17,7 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "ShownLabels.h"
+#include "StoreCashBook.h"
 
 #include <functional>
 #include <memory>
@@ -61,9 +62,9 @@ TEST_P(StoredValuesAsTextTest, MarkupInAStoredValueIsShownAsWritten)
             return record;
         };
         const AUSGABE_ purchase = booking(AUSGABE_(), "3.00", "6.00", "01.03.2026");
-        const QString bought = store().addAusgabe(purchase);
-        store().increaseBestand(purchase);
-        const QString sold = store().addEinnahme(booking(EINNAHME_(), "1.00", "2.00", "02.03.2026"));
+        const QString bought = store().cashBook().addAusgabe(purchase);
+        store().cashBook().increaseBestand(purchase);
+        const QString sold = store().cashBook().addEinnahme(booking(EINNAHME_(), "1.00", "2.00", "02.03.2026"));
 
         const std::unique_ptr<QWidget> window(GetParam().make(id, bought, sold));
         EXPECT_FALSE(shownlabels::showing(*window, markup).isEmpty()) << "the value is shown";

@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SpecialTreeView.h"
+#include "StoreColourTerms.h"
 #include "TRANSLATION_.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ protected:
     static void listIn(int language) { ProgramSettings::instance().writeInt(SettingId::Whichlist, language); }
     static TRANSLATION_ term(const QString &id)
     {
-        for (const TRANSLATION_ &t : ObjectDataStore::instance().getTranslationRecords())
+        for (const TRANSLATION_ &t : ObjectDataStore::instance().colourTerms().getTranslationRecords())
             if (t.id == id)
                 return t;
         return {};
@@ -112,13 +113,13 @@ TEST_F(ColTransDlgTest, TermsAreShownUnderTheirCategories)
     hidden.over = "COLOR";
     hidden.kat = "aa";
     hidden.bit = "1";
-    ObjectDataStore::instance().addTranslation(hidden);
+    ObjectDataStore::instance().colourTerms().addTranslation(hidden);
     hidden.id = "0aa";
-    ObjectDataStore::instance().addTranslation(hidden);
+    ObjectDataStore::instance().colourTerms().addTranslation(hidden);
     TRANSLATION_ hiddenBreed;
     hiddenBreed.id = "0KURZ";
     hiddenBreed.bit = "1";
-    ObjectDataStore::instance().addTranslation(hiddenBreed);
+    ObjectDataStore::instance().colourTerms().addTranslation(hiddenBreed);
 
     ColTransDlg dialog;
     const QList<SpecialTreeView *> views = trees(dialog);
@@ -168,7 +169,7 @@ TEST_F(ColTransDlgTest, AnEmptyNameWarnsAndStoresNothing)
     EXPECT_EQ(dialog.findChild<QComboBox *>("template")->currentIndex(), -1) << "nothing chosen for the own list";
     dialog.takeOver();
     EXPECT_EQ(dialog.findChild<QLineEdit *>("ownName")->text(), "");
-    ObjectDataStore::instance().setTranslationText("0AA", "Mein Gold", 3);
+    ObjectDataStore::instance().colourTerms().setTranslationText("0AA", "Mein Gold", 3);
     dialog.saveCurrent();
     EXPECT_EQ(m_boxes, QStringList{"Keine Übersetzung?"});
     EXPECT_EQ(term("0AA").your, "Mein Gold");

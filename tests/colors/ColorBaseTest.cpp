@@ -5,6 +5,7 @@
 #include "DataFolderBuilder.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StoreColourTerms.h"
 #include "TRANSLATION_.h"
 #include "QStringPrinter.h"
 
@@ -115,7 +116,7 @@ TEST_F(ColorBaseTest, ABreedWithoutAnyWordingIsDescribedByItsLoci)
         TRANSLATION_ blank;
         blank.id = QString("x") + code[0] + code[4];
         blank.o1 = code;
-        ObjectDataStore::instance().addTranslation(blank);
+        ObjectDataStore::instance().colourTerms().addTranslation(blank);
     }
     EXPECT_EQ(base().breedName("9 9 2 0 0 9 2 2 0"), "* Langhaar Lunkarya Rex Satin Crested *");
     EXPECT_EQ(base().breedName("9 9 9 9 9 9 9 9 9"), "unbekannte Rasse");
@@ -126,7 +127,7 @@ TEST_F(ColorBaseTest, AnEmptyWordingShowsTheGermanTermAndAnOwnWordingWins)
     listIn(2);
     EXPECT_EQ(base().colorNameByGenotype("AA BB CC EE PP rnrn SS", false), "Goldagouti");
     EXPECT_TRUE(base().shortHairList().contains("Glatthaar"));
-    ObjectDataStore::instance().setTranslationText("0AA", "Golden Agouti", 3);
+    ObjectDataStore::instance().colourTerms().setTranslationText("0AA", "Golden Agouti", 3);
     listIn(3);
     EXPECT_EQ(base().colorNameByCode("0 0 0 0 0 1 1"), "Golden Agouti");
     EXPECT_EQ(base().genotypeOfTerm("Golden Agouti"), "AA BB CC EE PP");
@@ -149,7 +150,7 @@ TEST_F(ColorBaseTest, ListsOfferTheVisibleTermsSorted)
     TRANSLATION_ hide;
     hide.id = "0KURZ";
     hide.bit = "1";
-    ObjectDataStore::instance().addTranslation(hide);
+    ObjectDataStore::instance().colourTerms().addTranslation(hide);
     EXPECT_FALSE(base().shortHairList().contains("Glatthaar"));
     EXPECT_EQ(base().eyeColors().size(), 5);
     EXPECT_EQ(base().patternGenotype("nothing"), "");

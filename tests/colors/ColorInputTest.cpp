@@ -10,6 +10,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "QStringPrinter.h"
+#include "StoreColourTerms.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -193,7 +194,7 @@ TEST_F(ColorInputTest, AnInvalidCodeIsNotStoredAsFavourite)
     dialog->findChild<QLineEdit *>("colourCode")->setText("AA BB CC");
     dialog->setFarbeFavorite();
     EXPECT_EQ(titles(), QStringList({"Farbgene..."}));
-    EXPECT_FALSE(ObjectDataStore::instance().hasFavorit("Goldagouti", false));
+    EXPECT_FALSE(ObjectDataStore::instance().colourTerms().hasFavorit("Goldagouti", false));
 }
 
 TEST_F(ColorInputTest, AColourOnlyFavouriteLeavesTheBreedSide)

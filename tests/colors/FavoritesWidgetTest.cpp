@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StoreColourTerms.h"
 #include "TraegerDlg.h"
 #include "QStringPrinter.h"
 
@@ -34,11 +35,11 @@ protected:
         breed.rcode = FavoriteWildBreed;
         breed.zeichnung = " RT";
         breed.zcode = "Sksk BdBd";
-        ObjectDataStore::instance().addFavorit(breed);
+        ObjectDataStore::instance().colourTerms().addFavorit(breed);
         COLOR_ colour;
         colour.farbe = "Mein Schwarz";
         colour.fcode = "aa BB CC EE PP rnrn SS";
-        ObjectDataStore::instance().addFavorit(colour);
+        ObjectDataStore::instance().colourTerms().addFavorit(colour);
     }
     static QString text(FavoritesWidget &widget, const char *name)
     {
@@ -137,10 +138,10 @@ TEST_F(FavoritesWidgetTest, DeletingAColourFavourite)
     pick(widget.findChild<QComboBox *>("favColours"), "Mein Schwarz");
     m_answers = {1};
     widget.deleteFarbe();
-    EXPECT_TRUE(ObjectDataStore::instance().hasFavorit("Mein Schwarz", false));
+    EXPECT_TRUE(ObjectDataStore::instance().colourTerms().hasFavorit("Mein Schwarz", false));
     m_answers = {0, 0};
     widget.deleteFarbe();
-    EXPECT_FALSE(ObjectDataStore::instance().hasFavorit("Mein Schwarz", false));
+    EXPECT_FALSE(ObjectDataStore::instance().colourTerms().hasFavorit("Mein Schwarz", false));
     EXPECT_EQ(m_boxes.last().title, "Farbe gelöscht");
     EXPECT_EQ(text(widget, "favColourCode"), "");
     // The list is not reloaded; the deleted name now finds nothing.

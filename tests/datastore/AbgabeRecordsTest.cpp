@@ -1,4 +1,6 @@
 #include "GroupStackFixture.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "ABGABE_.h"
 #include "JUNGTIER_.h"
@@ -205,17 +207,17 @@ TEST_F(StoreTest, HandOversAndDeathsThroughTheStore)
     animal.name = "Flocke";
     animal.sex = "weiblich";
     animal.status = "1";
-    const QString id = store().addStammtier(animal, COLOR_(), false).trimmed();
-    store().modAbgabe(id, handOver(id, "4", "02.05.2024", "30"), true);
-    store().addTod(death(id, "01.06.2024", "Alter"));
+    const QString id = store().stock().addStammtier(animal, COLOR_(), false).trimmed();
+    store().sales().modAbgabe(id, handOver(id, "4", "02.05.2024", "30"), true);
+    store().sales().addTod(death(id, "01.06.2024", "Alter"));
 
-    EXPECT_EQ(store().getStammField(id, 9), "2");
-    EXPECT_EQ(store().getAbgabePreis(id), "30");
-    EXPECT_EQ(store().getAbgabeYears(), QList<int>{2024});
-    EXPECT_EQ(store().getTodYears(0), QList<int>{});
-    EXPECT_EQ(store().getTodYears(1), QList<int>{2024});
-    EXPECT_EQ(store().getTod(id).cause, "Alter");
-    EXPECT_EQ(store().getAbgabe(id, true).buyer, "4");
+    EXPECT_EQ(store().stock().getStammField(id, 9), "2");
+    EXPECT_EQ(store().sales().getAbgabePreis(id), "30");
+    EXPECT_EQ(store().sales().getAbgabeYears(), QList<int>{2024});
+    EXPECT_EQ(store().sales().getTodYears(0), QList<int>{});
+    EXPECT_EQ(store().sales().getTodYears(1), QList<int>{2024});
+    EXPECT_EQ(store().sales().getTod(id).cause, "Alter");
+    EXPECT_EQ(store().sales().getAbgabe(id, true).buyer, "4");
 }
 
 // The hand-over row holds eight characters of the price; the young row more.

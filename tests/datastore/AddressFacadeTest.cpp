@@ -1,3 +1,4 @@
+#include "StoreAddresses.h"
 #include "StoreFixture.h"
 
 #include "ADRESSE_.h"
@@ -16,27 +17,27 @@ TEST_F(AddressFacadeTest, AddressesOfEveryKindSurviveReopening)
     store().openDatabase();
     ADRESSE_ vet;
     vet.bez = "Dr. Bell";
-    const QString vetId = store().addArzt(vet);
+    const QString vetId = store().addresses().addArzt(vet);
     ADRESSE_ buyer;
     buyer.bez = "Meier";
     buyer.mail = QString("m").repeated(31);
-    const QString buyerId = store().addAbnehmer(buyer, false);
+    const QString buyerId = store().addresses().addAbnehmer(buyer, false);
     HERKUNFT_ origin;
     origin.bez = "Bachs";
-    const QString originId = store().addHerkunft(origin, false);
+    const QString originId = store().addresses().addHerkunft(origin, false);
     HERKUNFTTIER_ bought;
     bought.id = originId;
     bought.tid = "7";
-    store().addHerkunftTier(bought);
+    store().addresses().addHerkunftTier(bought);
 
     reopen();
-    EXPECT_EQ(store().getPartnerName(store().getPartnerId("Dr. Bell", 1)), "Dr. Bell");
-    EXPECT_EQ(store().getPartnerName(vetId), "my breeding") << "a bare ID names an origin";
-    EXPECT_EQ(store().getAbnehmer(buyerId).mail, QString("m").repeated(31));
-    EXPECT_EQ(store().getAbnehmerName(buyerId), "Meier");
-    EXPECT_TRUE(store().hasHerkunftTier("7"));
-    EXPECT_TRUE(store().hasAdressMemo(buyerId + "am"));
-    EXPECT_TRUE(store().delHerkunft(originId));
-    EXPECT_FALSE(store().hasHerkunftTier("7"));
+    EXPECT_EQ(store().addresses().getPartnerName(store().addresses().getPartnerId("Dr. Bell", 1)), "Dr. Bell");
+    EXPECT_EQ(store().addresses().getPartnerName(vetId), "my breeding") << "a bare ID names an origin";
+    EXPECT_EQ(store().addresses().getAbnehmer(buyerId).mail, QString("m").repeated(31));
+    EXPECT_EQ(store().addresses().getAbnehmerName(buyerId), "Meier");
+    EXPECT_TRUE(store().addresses().hasHerkunftTier("7"));
+    EXPECT_TRUE(store().addresses().hasAdressMemo(buyerId + "am"));
+    EXPECT_TRUE(store().addresses().delHerkunft(originId));
+    EXPECT_FALSE(store().addresses().hasHerkunftTier("7"));
     EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join('\n').toStdString();
 }

@@ -1,4 +1,9 @@
 #include "StammFixture.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "ADRESSE_.h"
 #include "AngebotRow.h"
@@ -34,40 +39,40 @@ protected:
         parents.id = rosiId;
         parents.mother = bella;
         parents.father = bruno;
-        ASSERT_TRUE(store().addEltern(parents));
+        ASSERT_TRUE(store().pedigree().addEltern(parents));
         add(animal("Max", "männlich", "2"));
 
         WURF_ litter;
         litter.mother = bella;
         litter.father = bruno;
         litter.dateText = "01.03.2025";
-        const QString wurf = store().addWurf(litter).simplified();
+        const QString wurf = store().litters().addWurf(litter).simplified();
         anna = addYoung(wurf, "1", "Anna", "weiblich", [](JUNGTIER_ &y) { y.colorAdd = "Z-1"; });
         bob = addYoung(wurf, "2", "Bob", "männlich", [](JUNGTIER_ &) {});
         addYoung(wurf, "3", "Cleo", "weiblich", [](JUNGTIER_ &y) { y.sid = "99"; });
         addYoung(wurf, "4", "Dora", "weiblich", [](JUNGTIER_ &y) { y.handOverText = "01.05.2025"; });
         addYoung(wurf, "5", "Emil", "männlich", [](JUNGTIER_ &y) { y.deathText = "02.03.2025"; });
         COLOR_ black = colour("Schwarz", "Glatthaar");
-        store().addJungtierColor(anna, black);
+        store().litters().addJungtierColor(anna, black);
 
         ADRESSE_ buyer;
         buyer.bez = "Meier";
-        meier = store().addAbnehmer(buyer, true).simplified();
+        meier = store().addresses().addAbnehmer(buyer, true).simplified();
         RESERVIERUNG_ reservation;
         reservation.animal = anna;
         reservation.buyer = meier;
         reservation.reserved = true;
         reservation.payment = 12.5;
         reservation.appointmentText = "15.05.2025";
-        store().modReservierung(reservation);
+        store().sales().modReservierung(reservation);
         NACHFRAGE_ request;
         request.buyer = meier;
         request.status = bob;
-        requestId = store().addNachfrage(request).simplified();
+        requestId = store().sales().addNachfrage(request).simplified();
         RUECKNAHME_ back;
         back.animal = bob;
         back.backText = "01.04.2025";
-        store().addRuecknahme(back);
+        store().sales().addRuecknahme(back);
     }
 
     QString addYoung(const QString &wurf, const QString &number, const QString &name, const QString &sex,
@@ -80,7 +85,7 @@ protected:
         young.sex = sex;
         young.birthText = "01.03.2025";
         more(young);
-        store().addJungtier(young);
+        store().litters().addJungtier(young);
         return young.tid;
     }
 
@@ -91,7 +96,7 @@ protected:
 
 TEST_F(AngebotRowsTest, TheOfferHoldsTheAvailableYoungAndTheStockOfStatusFiveWithEverythingTheirLinesShow)
 {
-    const QList<AngebotRow> rows = store().getAngebotRows();
+    const QList<AngebotRow> rows = store().sales().getAngebotRows();
     QStringList keys;
     for (const AngebotRow &row : rows)
         keys.append(row.key);
@@ -105,9 +110,9 @@ TEST_F(AngebotRowsTest, TheOfferHoldsTheAvailableYoungAndTheStockOfStatusFiveWit
     EXPECT_EQ(a.birthText, "01.03.2025");
     EXPECT_EQ(a.birth, QDate(2025, 3, 1));
     EXPECT_EQ(a.studbook, "Z-1");
-    EXPECT_EQ(a.colourNames, store().getJungtierColor(anna).namesText);
+    EXPECT_EQ(a.colourNames, store().litters().getJungtierColor(anna).namesText);
     EXPECT_FALSE(a.colourNames.isEmpty());
-    EXPECT_EQ(a.colourCodes, store().getJungtierColor(anna).codesText);
+    EXPECT_EQ(a.colourCodes, store().litters().getJungtierColor(anna).codesText);
     EXPECT_EQ(a.motherKey, bella);
     EXPECT_EQ(a.motherName, "Bella");
     EXPECT_EQ(a.fatherKey, bruno);
@@ -132,7 +137,7 @@ TEST_F(AngebotRowsTest, TheOfferHoldsTheAvailableYoungAndTheStockOfStatusFiveWit
     EXPECT_EQ(r.name, "Rosi");
     EXPECT_EQ(r.studbook, "ZB-7");
     EXPECT_EQ(r.birth, QDate(2024, 1, 1));
-    EXPECT_EQ(r.colourNames, store().getStammColor(rosiId, false).namesText);
+    EXPECT_EQ(r.colourNames, store().stock().getStammColor(rosiId, false).namesText);
     EXPECT_EQ(r.motherName, "Bella");
     EXPECT_EQ(r.fatherName, "Bruno");
     EXPECT_FALSE(r.reserved);
@@ -142,12 +147,12 @@ TEST_F(AngebotRowsTest, TheOfferHoldsTheAvailableYoungAndTheStockOfStatusFiveWit
 // lookups: both must give the same line.
 TEST_F(AngebotRowsTest, OneAnimalsLineIsItsLineOfTheWholeList)
 {
-    const QList<AngebotRow> rows = store().getAngebotRows();
+    const QList<AngebotRow> rows = store().sales().getAngebotRows();
     ASSERT_FALSE(rows.isEmpty());
     for (const AngebotRow &row : rows)
-        EXPECT_EQ(store().getAngebotRow(row.key), row) << row.key.toStdString();
-    EXPECT_TRUE(store().getAngebotRow("4711").key.isEmpty());
-    EXPECT_TRUE(store().getAngebotRow("4711j1").key.isEmpty());
+        EXPECT_EQ(store().sales().getAngebotRow(row.key), row) << row.key.toStdString();
+    EXPECT_TRUE(store().sales().getAngebotRow("4711").key.isEmpty());
+    EXPECT_TRUE(store().sales().getAngebotRow("4711j1").key.isEmpty());
 }
 
 // The search reads whole tables where the list looks animals up: it must see
@@ -158,17 +163,17 @@ TEST_F(AngebotRowsTest, TheSearchRowsAreTheListsLinesWithoutParents)
     COLOR_ coded = colour("Lilac", "Rex");
     coded.fcode = "AA bb CC EE PP rnrn SS";
     coded.rcode = "chch fzfz LL lulu MM rhrh Rxrx snsn stst";
-    store().modJungtierColor(anna, coded);
-    store().modStammColor(rosiId, coded);
-    QList<AngebotRow> expected = store().getAngebotRows();
+    store().litters().modJungtierColor(anna, coded);
+    store().stock().modStammColor(rosiId, coded);
+    QList<AngebotRow> expected = store().sales().getAngebotRows();
     for (AngebotRow &row : expected)
         row.motherKey = row.motherName = row.fatherKey = row.fatherName = QString();
-    const QList<AngebotRow> found = store().getAngebotSuchRows();
+    const QList<AngebotRow> found = store().sales().getAngebotSuchRows();
     EXPECT_EQ(found, expected);
     ASSERT_EQ(found.size(), 3);
-    EXPECT_EQ(found[0].colourCodesPlain, store().getJungtierColorPlain(anna).codesText);
+    EXPECT_EQ(found[0].colourCodesPlain, store().litters().getJungtierColorPlain(anna).codesText);
     EXPECT_NE(found[0].colourCodesPlain, found[0].colourCodes) << "the list shows the reduced codes";
-    EXPECT_EQ(found[2].colourCodesPlain, store().getStammColorPlain(rosiId).codesText);
+    EXPECT_EQ(found[2].colourCodesPlain, store().stock().getStammColorPlain(rosiId).codesText);
     ProgramSettings::instance().writeInt(SettingId::Genreducer, 0);
 }
 
@@ -177,15 +182,15 @@ TEST_F(AngebotRowsTest, AReservationWithoutItsFlagAndAnOpenRequestNameNothing)
     RESERVIERUNG_ cleared;
     cleared.animal = anna;
     cleared.reserved = false;
-    store().modReservierung(cleared);
-    store().setNachfrageStatus(requestId, "");
+    store().sales().modReservierung(cleared);
+    store().sales().setNachfrageStatus(requestId, "");
 
-    const QList<AngebotRow> rows = store().getAngebotRows();
+    const QList<AngebotRow> rows = store().sales().getAngebotRows();
     const auto line = [&](const QString &key) {
         return *std::find_if(rows.begin(), rows.end(), [&](const AngebotRow &row) { return row.key == key; });
     };
     EXPECT_FALSE(line(anna).reserved);
     EXPECT_TRUE(line(bob).requestId.isEmpty());
-    EXPECT_EQ(store().getAngebotRow(anna), line(anna));
-    EXPECT_EQ(store().getAngebotRow(bob), line(bob));
+    EXPECT_EQ(store().sales().getAngebotRow(anna), line(anna));
+    EXPECT_EQ(store().sales().getAngebotRow(bob), line(bob));
 }

@@ -1,4 +1,5 @@
 #include "GroupStackFixture.h"
+#include "StoreCages.h"
 
 #include "BECKEN_.h"
 #include "BeckenRecords.h"
@@ -170,9 +171,9 @@ TEST_F(StoreTest, CagesThroughTheStore)
     BECKEN_ cage;
     cage.bez = "Stall 1";
     cage.cycle = "3";
-    const QString id = store().addBecken(cage);
-    store().setBeckenCleaned(id, "01.03.2024");
-    EXPECT_EQ(store().getBecken(id).nextCleanText, "04.03.2024");
-    EXPECT_EQ(store().getBeckenNames(), QStringList{"Stall 1"});
-    EXPECT_TRUE(store().delBecken(id));
+    const QString id = store().cages().addBecken(cage);
+    store().cages().setBeckenCleaned(id, "01.03.2024");
+    EXPECT_EQ(store().cages().getBecken(id).nextCleanText, "04.03.2024");
+    EXPECT_EQ(store().cages().getBeckenNames(), QStringList{"Stall 1"});
+    EXPECT_TRUE(store().cages().delBecken(id));
 }

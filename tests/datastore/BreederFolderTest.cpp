@@ -1,4 +1,6 @@
+#include "StoreCages.h"
 #include "StoreFixture.h"
+#include "StoreHusbandry.h"
 
 #include "BECKENTIER_.h"
 #include "BreederFolderBuilder.h"
@@ -44,11 +46,11 @@ TEST_F(BreederFolderTest, FillsEveryTableABreederUsesInItsProportions)
                             Id::Einbu, Id::Ausbu})
         EXPECT_GT(store().countRecords(filled), 0) << "table " << int(filled);
     const QString someAnimal = store().readColumns(Id::Basis, {"ID"}).value(7).value(0);
-    EXPECT_GE(store().getBemerkung(someAnimal).size(), 200) << "remarks of a few hundred characters";
+    EXPECT_GE(store().husbandry().getBemerkung(someAnimal).size(), 200) << "remarks of a few hundred characters";
 
     int housed = 0;
-    for (const QString &cage : store().getBeckenIds())
-        housed += int(store().getBeckenStammtiere(cage).size());
+    for (const QString &cage : store().cages().getBeckenIds())
+        housed += int(store().cages().getBeckenStammtiere(cage).size());
     EXPECT_GT(housed, Animals / 20);
 }
 

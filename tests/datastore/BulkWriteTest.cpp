@@ -1,4 +1,5 @@
 #include "StammFixture.h"
+#include "StoreStock.h"
 
 #include "BulkWrite.h"
 #include "CdxTagReader.h"
@@ -48,7 +49,7 @@ TEST_F(BulkWriteTest, IndexFilesFollowTheRowsOnceAtTheEnd)
     EXPECT_EQ(index->stamp().count, 61u);
     reopen();
     for (int i = 0; i < ids.size(); ++i)
-        EXPECT_EQ(store().getStammtier(ids[i]).name, QStringLiteral("Tier %1").arg(i));
+        EXPECT_EQ(store().stock().getStammtier(ids[i]).name, QStringLiteral("Tier %1").arg(i));
 }
 
 // Bulk writes nest: only the outermost end writes the index files.

@@ -1,4 +1,10 @@
 #include "StammFixture.h"
+#include "StoreAddresses.h"
+#include "StoreExport.h"
+#include "StoreForeign.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "AppPaths.h"
 #include "BreederFolderBuilder.h"
@@ -132,7 +138,7 @@ protected:
     bool exportAs(const QString &name)
     {
         m_answers.answer = name;
-        return store().writeExternalDatabase();
+        return store().exports().writeExternalDatabase();
     }
 
     // The text of a written file, decoded as Windows-1252.
@@ -176,7 +182,7 @@ protected:
         COLOR_ colour;
         colour.farbe = QStringLiteral("rot");
         colour.rasse = QStringLiteral("Rex");
-        return store().addStammtier(animal, colour, false).trimmed();
+        return store().stock().addStammtier(animal, colour, false).trimmed();
     }
 
     AnsweringReporter m_answers;
@@ -286,7 +292,7 @@ TEST_F(DatabaseExportTest, ABreedersFolderGivesTheFileByteForByteAsBefore)
     appendTexts(Id::Container, {{col::ID, "9001"}, {col::BEZ, odd}, {col::CLEAN, odd}});
     appendTexts(Id::Container, {{col::ID, "9002"}, {col::BEZ, "   "}, {col::CLEAN, "2023 1 3"}});
     appendTexts(Id::Export, {{col::ID, "9003"}, {col::BEZ, "Marke"}, {col::MAIL, "-1"}, {col::HTTP, "-1"}});
-    store().addAdressMemo("9003am", QStringLiteral("lang@\u00E4rger.example\t "));
+    store().addresses().addAdressMemo("9003am", QStringLiteral("lang@\u00E4rger.example\t "));
     appendTexts(Id::Notani, {{col::ID, "g77"}, {col::NAME, "Gast " + odd}});
     appendTexts(Id::Notani, {{col::ID, "gx"}, {col::NAME, "ohne Nummer"}});
     append(Id::Notdates, [&](rows::FieldWriter &w) {
@@ -335,10 +341,10 @@ TEST_F(DatabaseExportTest, AStockAnimalCarriesItsJoinedValuesAndMemoLineBreaksBe
     extra.id = id;
     extra.chip = QStringLiteral("276 0981");
     extra.skin = QStringLiteral("Sksk BdBd");
-    store().addStammExtra(extra);
+    store().stock().addStammExtra(extra);
     remark(Id::Bem, id, QStringLiteral("erste Zeile\r\nzweite\tZeile\n"));
     remark(Id::Bem2, id + "E", QStringLiteral("noch etwas"));
-    store().setInfo("K" + id, QStringLiteral("12.05.2022"));
+    store().info().setInfo("K" + id, QStringLiteral("12.05.2022"));
     const QString text = exported();
 
     const QStringList stamm = sectionLines(text, "STAMM");
@@ -360,9 +366,9 @@ TEST_F(DatabaseExportTest, LongAddressesComeFromTheAddressMemoOnlyBehindTheMarke
     origin.bez = QStringLiteral("Bachs");
     origin.http = QStringLiteral("https://www.meerschweinchen-vom-bach.example/zucht");
     origin.mail = QStringLiteral("kurz@bach.example");
-    const QString key = store().addHerkunft(origin, false).trimmed();
+    const QString key = store().addresses().addHerkunft(origin, false).trimmed();
     appendTexts(Id::Export, {{col::ID, "5"}, {col::BEZ, "Käufer"}, {col::MAIL, "-1"}});
-    store().addAdressMemo("5am", QStringLiteral("ein.sehr.langer.name@kaeufer.example"));
+    store().addresses().addAdressMemo("5am", QStringLiteral("ein.sehr.langer.name@kaeufer.example"));
     appendTexts(Id::Addadd, {{col::ID, "2"}, {col::BEZ, "Tierarzt"}, {col::MAIL, "-1"}});
     const QString text = exported();
 
@@ -384,25 +390,25 @@ TEST_F(DatabaseExportTest, LittersAndYoungCarryTheirTextsAndRemarks)
     litter.mother = mother;
     litter.father = QStringLiteral("u1");
     litter.dateText = QStringLiteral("01.03.2022");
-    const QString wurf = store().addWurf(litter).trimmed();
+    const QString wurf = store().litters().addWurf(litter).trimmed();
     WURFTEXT_ texts;
     texts.id = wurf;
     texts.bez = QStringLiteral("A-Wurf");
     texts.remark = QStringLiteral("drei\nschöne");
     texts.picture = QStringLiteral("C:\\quiek\\pix\\wurf.jpg");
-    store().addWurfText(texts);
+    store().litters().addWurfText(texts);
     JUNGTIER_ young;
     young.wid = wurf;
     young.tid = wurf + "j1";
     young.name = QStringLiteral("Erbse");
     young.sex = QStringLiteral("männlich");
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     WURFTEXT_ youngTexts;
     youngTexts.id = young.tid;
     youngTexts.remark = QStringLiteral("frech");
     youngTexts.picture = QStringLiteral("erbse.jpg");
-    store().addWurfText(youngTexts);
-    store().setInfo(young.tid, QStringLiteral("01.09.2022"));
+    store().litters().addWurfText(youngTexts);
+    store().info().setInfo(young.tid, QStringLiteral("01.09.2022"));
     remark(Id::Bem2, young.tid + "E", QStringLiteral("zweite"));
     const QString text = exported();
 
@@ -421,14 +427,14 @@ TEST_F(DatabaseExportTest, ForeignAndGuestAnimalsCarryTheirDatesAsDigitsAndTheCo
     FREMDTIER_ animal;
     animal.name = QStringLiteral("Fremdling");
     animal.sex = QStringLiteral("männlich");
-    const QString foreign = store().addFremdtier(animal).trimmed();
+    const QString foreign = store().foreign().addFremdtier(animal).trimmed();
     FREMDTIERDATEN_ dates;
     dates.id = foreign;
     dates.deathText = QStringLiteral("02.01.2023");
     dates.file = QStringLiteral("fremd.jpg");
-    store().addFremdtierDaten(dates);
+    store().foreign().addFremdtierDaten(dates);
 
-    const QString guest = store().addNottier(animal).trimmed();
+    const QString guest = store().foreign().addNottier(animal).trimmed();
     NOTTIERDATEN_ stay;
     stay.id = guest;
     stay.fromText = QStringLiteral("01.07.2023");
@@ -436,12 +442,12 @@ TEST_F(DatabaseExportTest, ForeignAndGuestAnimalsCarryTheirDatesAsDigitsAndTheCo
     stay.vertrag = 2;
     stay.pricePerDay = QStringLiteral("1,50");
     stay.remark = QStringLiteral("mag\nGurke");
-    store().addNottierDaten(stay);
+    store().foreign().addNottierDaten(stay);
     COLORDATA_ colour;
     colour.farbe = QStringLiteral("weiß");
     colour.zub = QStringLiteral("Heu");
-    store().addNottierColor(guest, colour);
-    const QString unstayed = store().addNottier(animal).trimmed();
+    store().foreign().addNottierColor(guest, colour);
+    const QString unstayed = store().foreign().addNottier(animal).trimmed();
     const QString text = exported();
 
     const QStringList head{"Fremdling", "männlich", "", "", "", "", "n", "n"};
@@ -675,7 +681,7 @@ class StammStatusText : public DatabaseExportTest, public ::testing::WithParamIn
 TEST_P(StammStatusText, FollowsTheCodeAndTheSubStatus)
 {
     appendTexts(Id::Basis, {{col::ID, "5"}, {col::STATUS, GetParam().status}, {col::COLOR, GetParam().subStatus}});
-    EXPECT_EQ(store().getStammStatusText("5"), GetParam().text);
+    EXPECT_EQ(store().exports().getStammStatusText("5"), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -692,14 +698,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DatabaseExportTest, AnAnimalThatIsNotThereHasNoStatusText)
 {
-    EXPECT_EQ(store().getStammStatusText("99"), QString(""));
+    EXPECT_EQ(store().exports().getStammStatusText("99"), QString(""));
 }
 
 TEST_F(DatabaseExportTest, LitterYearsAreDistinctAscendingAndWithinTheirRange)
 {
     for (const char *date : {"20220101", "19700601", "22000101", "20190505", "20220707", "19710101", "21991231"})
         appendTexts(Id::Litter, {{col::ID, date}, {col::DATE, date}});
-    EXPECT_EQ(store().getWurfYears(), QList<int>({1971, 2019, 2022, 2199}));
+    EXPECT_EQ(store().exports().getWurfYears(), QList<int>({1971, 2019, 2022, 2199}));
 }
 
 TEST_F(DatabaseExportTest, TheRawLitterTextKeepsThePictureAsStored)
@@ -710,17 +716,17 @@ TEST_F(DatabaseExportTest, TheRawLitterTextKeepsThePictureAsStored)
     texts.remark = QStringLiteral("eins\nzwei");
     texts.picture = QStringLiteral("C:\\alt\\pix\\nirgends.jpg");
     texts.t2 = QStringLiteral("t2");
-    store().addWurfText(texts);
+    store().litters().addWurfText(texts);
     ObjectDataStoreTestAccess::selectTag(Id::Littername, tag::BEZ);
 
-    const WURFTEXT_ raw = store().getWurfTextRaw("8");
+    const WURFTEXT_ raw = store().exports().getWurfTextRaw("8");
     EXPECT_EQ(raw.id, "8");
     EXPECT_EQ(raw.bez, "B-Wurf");
     EXPECT_EQ(raw.remark, "eins zwei");
     EXPECT_EQ(raw.picture, "C:\\alt\\pix\\nirgends.jpg");
     EXPECT_TRUE(raw.t2.isNull());
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Littername), tag::ID);
-    EXPECT_EQ(store().getWurfTextRaw("9"), WURFTEXT_{}) << "all members null";
+    EXPECT_EQ(store().exports().getWurfTextRaw("9"), WURFTEXT_{}) << "all members null";
 }
 
 TEST_F(DatabaseExportTest, TheDescentRecordComesFromTheTableOfTheKey)
@@ -728,11 +734,11 @@ TEST_F(DatabaseExportTest, TheDescentRecordComesFromTheTableOfTheKey)
     const QString stock = addStock(QStringLiteral("Anna"));
     FREMDTIER_ animal;
     animal.name = QStringLiteral("Fremdling");
-    const QString foreign = store().addFremdtier(animal).trimmed();
-    EXPECT_EQ(store().getTierAbstammungRecord(stock).name, "Anna");
-    EXPECT_EQ(store().getTierAbstammungRecord(foreign).name, "Fremdling");
+    const QString foreign = store().foreign().addFremdtier(animal).trimmed();
+    EXPECT_EQ(store().exports().getTierAbstammungRecord(stock).name, "Anna");
+    EXPECT_EQ(store().exports().getTierAbstammungRecord(foreign).name, "Fremdling");
     ASSERT_EQ(foreign, "u" + stock);
-    EXPECT_EQ(store().getTierAbstammungRecord("u" + stock).name, "Fremdling") << "not the stock animal of that number";
+    EXPECT_EQ(store().exports().getTierAbstammungRecord("u" + stock).name, "Fremdling") << "not the stock animal of that number";
 }
 
 TEST(ExportPrefixes, ReduceWhiteSpaceAndRemoveOneLeadingLetterOfTheirOwnCase)

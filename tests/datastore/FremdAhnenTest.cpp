@@ -1,4 +1,8 @@
 #include "FremdFixture.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreInfo.h"
+#include "StorePedigree.h"
 
 #include "COLOR_.h"
 #include "AHNENBOX_.h"
@@ -12,28 +16,28 @@ TEST_F(FremdTest, BoxesAndParentPairsOfBothKinds)
     COLOR_ colour;
     colour.farbe = "schwarz";
     colour.rasse = "Glatthaar";
-    store().addFremdtierColor("u1", colour);
+    store().foreign().addFremdtierColor("u1", colour);
 
-    const AHNENBOX_ stock = store().getAhnenBox("1");
+    const AHNENBOX_ stock = store().pedigree().getAhnenBox("1");
     EXPECT_EQ(stock.first, "Mia");
     EXPECT_EQ(stock.second, "Rex, rot ");
     EXPECT_EQ(stock.third, "w");
-    const AHNENBOX_ foreign = store().getAhnenBox("u1");
+    const AHNENBOX_ foreign = store().pedigree().getAhnenBox("u1");
     EXPECT_EQ(foreign.first, "Fremde");
     EXPECT_EQ(foreign.second, "Glatthaar, schwarz ");
     EXPECT_EQ(foreign.third, "w");
 
-    EXPECT_EQ(store().getAhnenElternPair("1"), AHNENBOX_("u1", "n"));
-    EXPECT_EQ(store().getAhnenElternPair("u1").first, "u7");
-    EXPECT_EQ(store().getAhnenElternPair("u1").second, "1");
+    EXPECT_EQ(store().pedigree().getAhnenElternPair("1"), AHNENBOX_("u1", "n"));
+    EXPECT_EQ(store().pedigree().getAhnenElternPair("u1").first, "u7");
+    EXPECT_EQ(store().pedigree().getAhnenElternPair("u1").second, "1");
 }
 
 TEST_F(FremdTest, NoAnimalGivesEmptyBoxes)
 {
     for (const QString key : {"", "n", "9", "u9"}) {
-        const AHNENBOX_ box = store().getAhnenBox(key);
+        const AHNENBOX_ box = store().pedigree().getAhnenBox(key);
         EXPECT_TRUE(box.first.isEmpty() && box.second.isEmpty() && box.third.isEmpty()) << key.toStdString();
-        const AHNENBOX_ pair = store().getAhnenElternPair(key);
+        const AHNENBOX_ pair = store().pedigree().getAhnenElternPair(key);
         EXPECT_TRUE(pair.first.isEmpty() && pair.second.isEmpty()) << key.toStdString();
     }
 }
@@ -50,24 +54,24 @@ TEST_F(FremdTest, ForeignParentsNamedByNoOtherPedigreeAreCandidates)
     addLinks("12", "5", "u4");
     addLitter("1", "3", "u2");
 
-    EXPECT_EQ(store().getFremdeVorfahren("10"), QStringList{"u1"});
-    EXPECT_TRUE(store().getFremdeVorfahren("11").isEmpty());
-    EXPECT_TRUE(store().getFremdeVorfahren("12").isEmpty()); // stock mother, u4 also fathers 11
-    EXPECT_TRUE(store().getFremdeVorfahren("99").isEmpty());
+    EXPECT_EQ(store().pedigree().getFremdeVorfahren("10"), QStringList{"u1"});
+    EXPECT_TRUE(store().pedigree().getFremdeVorfahren("11").isEmpty());
+    EXPECT_TRUE(store().pedigree().getFremdeVorfahren("12").isEmpty()); // stock mother, u4 also fathers 11
+    EXPECT_TRUE(store().pedigree().getFremdeVorfahren("99").isEmpty());
 }
 
 TEST_F(FremdTest, KeysSharingABeginningAreToldApart)
 {
-    store().setInfo("STO_ID", "5");
+    store().info().setInfo("STO_ID", "5");
     addForeign("Fünf", "w");
-    store().setInfo("STO_ID", "57");
+    store().info().setInfo("STO_ID", "57");
     addForeign("Siebenundfünfzig", "w");
     addLinks("10", "u5", "n");
     addLinks("11", "u57", "n");
-    EXPECT_FALSE(store().isFremdtierReferenced("u5", ObjectDataStore::ParentRole::Mother, "10"));
-    EXPECT_TRUE(store().isFremdtierReferenced("u5", ObjectDataStore::ParentRole::Mother, "11"));
-    EXPECT_FALSE(store().isFremdtierReferenced("u5", ObjectDataStore::ParentRole::Father, "11"));
-    EXPECT_EQ(store().getFremdeVorfahren("10"), QStringList{"u5"});
+    EXPECT_FALSE(store().pedigree().isFremdtierReferenced("u5", ObjectDataStore::ParentRole::Mother, "10"));
+    EXPECT_TRUE(store().pedigree().isFremdtierReferenced("u5", ObjectDataStore::ParentRole::Mother, "11"));
+    EXPECT_FALSE(store().pedigree().isFremdtierReferenced("u5", ObjectDataStore::ParentRole::Father, "11"));
+    EXPECT_EQ(store().pedigree().getFremdeVorfahren("10"), QStringList{"u5"});
 }
 
 TEST_F(FremdTest, ForeignGrandmotherStaysWhileHerDaughtersRowNamesHer)
@@ -75,7 +79,7 @@ TEST_F(FremdTest, ForeignGrandmotherStaysWhileHerDaughtersRowNamesHer)
     addForeign("Oma", "w");                   // u1
     addForeign("Mutter", "w", QString(), "u1"); // u2
     addLinks("10", "u2", "n");
-    EXPECT_EQ(store().getFremdeVorfahren("10"), QStringList{"u2"});
+    EXPECT_EQ(store().pedigree().getFremdeVorfahren("10"), QStringList{"u2"});
 }
 
 TEST_F(FremdTest, AnimalThatIsItsOwnGrandparentEndsEveryWalk)
@@ -86,11 +90,11 @@ TEST_F(FremdTest, AnimalThatIsItsOwnGrandparentEndsEveryWalk)
     addLinks("10", "u1", "u2");
 
     // u2 is named as a father only by 10; u1 is named by u2's row.
-    EXPECT_EQ(store().getFremdeVorfahren("10"), QStringList{"u2"});
-    store().collectFremdeVorfahren("u2", "10");
-    EXPECT_EQ(store().getFremdeVorfahren("10"), QStringList{"u2"});
-    EXPECT_EQ(store().getTierElternText("u1"), QStringLiteral("u2\u00a7\u00a7"));
-    EXPECT_TRUE(store().countTierEltern("u2"));
+    EXPECT_EQ(store().pedigree().getFremdeVorfahren("10"), QStringList{"u2"});
+    store().pedigree().collectFremdeVorfahren("u2", "10");
+    EXPECT_EQ(store().pedigree().getFremdeVorfahren("10"), QStringList{"u2"});
+    EXPECT_EQ(store().animals().getTierElternText("u1"), QStringLiteral("u2\u00a7\u00a7"));
+    EXPECT_TRUE(store().animals().countTierEltern("u2"));
 }
 
 // An imported folder whose parent keys carry a leading blank names each
@@ -102,5 +106,5 @@ TEST_F(FremdTest, CycleOfThreeForeignAncestorsIsWalkedOnce)
     addForeign("Zwei", "w", QString(), " u3"); // u2
     addForeign("Drei", "w", QString(), " u1"); // u3
     addLinks("10", "u1", "n");
-    EXPECT_EQ(store().getFremdeVorfahren("10"), (QStringList{"u1", "u2", "u3"}));
+    EXPECT_EQ(store().pedigree().getFremdeVorfahren("10"), (QStringList{"u1", "u2", "u3"}));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "StoreAddresses.h"
 #include "StoreFixture.h"
+#include "StoreForeign.h"
 
 #include "HERKUNFT_.h"
 #include "FREMDTIER_.h"
@@ -29,7 +31,7 @@ protected:
         animal.mother = mother;
         animal.father = father;
         animal.birthText = birth;
-        return store().addFremdtier(animal);
+        return store().foreign().addFremdtier(animal);
     }
 
     // The origin's key, trimmed.
@@ -41,7 +43,7 @@ protected:
         origin.clan = clan;
         origin.vorname = first;
         origin.nachname = last;
-        return store().addHerkunft(origin, false).trimmed();
+        return store().addresses().addHerkunft(origin, false).trimmed();
     }
 
     static void addRow(Id id, const QList<std::pair<const char *, QString>> &fields)

@@ -1,4 +1,5 @@
 #include "FremdFixture.h"
+#include "StoreForeign.h"
 
 #include "COLOR_.h"
 #include "ABSTAMMUNG_.h"
@@ -31,7 +32,7 @@ TEST_F(FremdTest, StockAnimalAsForeignRecordCarriesStudbookNumberAndOrigin)
 {
     addRow(Id::Basis, {{"ID", "5"}, {"NAME", "Stamm"}, {"SEX", "m"}, {"CLAN", "vom Bach"}, {"HERKUNFT", "3"},
                        {"CODE", "ZB-9"}, {"BIRTH", "20210304"}});
-    const FREMDTIER_ stock = store().getTierAsFremdtier("5");
+    const FREMDTIER_ stock = store().foreign().getTierAsFremdtier("5");
     EXPECT_EQ(stock.id, "5");
     EXPECT_EQ(stock.name, "Stamm");
     EXPECT_EQ(stock.color, "ZB-9");
@@ -42,10 +43,10 @@ TEST_F(FremdTest, StockAnimalAsForeignRecordCarriesStudbookNumberAndOrigin)
     EXPECT_TRUE(stock.father.isNull());
     EXPECT_EQ(stock.art, 2);
 
-    EXPECT_TRUE(store().getTierAsFremdtier("u4").id.isNull());
-    EXPECT_TRUE(store().getTierAsFremdtier("8").id.isNull());
+    EXPECT_TRUE(store().foreign().getTierAsFremdtier("u4").id.isNull());
+    EXPECT_TRUE(store().foreign().getTierAsFremdtier("8").id.isNull());
     addForeign("Fremd", "w");
-    EXPECT_EQ(store().getTierAsFremdtier("u1").name, "Fremd");
+    EXPECT_EQ(store().foreign().getTierAsFremdtier("u1").name, "Fremd");
 }
 
 TEST_F(FremdTest, DescentRecordNamesOriginAndColour)
@@ -56,11 +57,11 @@ TEST_F(FremdTest, DescentRecordNamesOriginAndColour)
     colour.farbe = "rot";
     colour.rasse = "Rex";
     colour.zeichnung = "";
-    store().addFremdtierColor("u1", colour);
+    store().foreign().addFremdtierColor("u1", colour);
 
-    const ABSTAMMUNG_ record = store().getFremdtierAbstammungRecord("u1");
+    const ABSTAMMUNG_ record = store().foreign().getFremdtierAbstammungRecord("u1");
     EXPECT_EQ(record, (ABSTAMMUNG_{"u1", "Anna", "w", "01.02.2020", "Bachzucht", "Rex, rot ", "u7", "n"}));
-    EXPECT_EQ(store().getFremdtierAbstammungRecord("u2"), ABSTAMMUNG_());
+    EXPECT_EQ(store().foreign().getFremdtierAbstammungRecord("u2"), ABSTAMMUNG_());
 }
 
 TEST_F(FremdTest, SameNameListsTheAnimalItselfAndIgnoresBlanks)
@@ -69,10 +70,10 @@ TEST_F(FremdTest, SameNameListsTheAnimalItselfAndIgnoresBlanks)
     addRow(Id::Genealani, {{"ID", "u2"}, {"NAME", " Lara Sue"}});
     addRow(Id::Genealani, {{"ID", "u3"}, {"NAME", "Lara"}});
     addRow(Id::Genealani, {{"ID", "u4"}});
-    QStringList same = store().getFremdtierIdsSameName("u2");
+    QStringList same = store().foreign().getFremdtierIdsSameName("u2");
     same.sort();
     EXPECT_EQ(same, (QStringList{"u1     ", "u2     "}));
-    EXPECT_TRUE(store().getFremdtierIdsSameName("u9").isEmpty()); // not the unnamed u4
+    EXPECT_TRUE(store().foreign().getFremdtierIdsSameName("u9").isEmpty()); // not the unnamed u4
 }
 
 TEST_F(FremdTest, AncestorIsFoundAgainOnlyByNameBirthAndSex)
@@ -83,14 +84,14 @@ TEST_F(FremdTest, AncestorIsFoundAgainOnlyByNameBirthAndSex)
     wanted.name = "Anna";
     wanted.sex = "w";
     wanted.birthText = " 05.06.2021 ";
-    EXPECT_EQ(store().findFremdtierByNameGeb(wanted), "u2     ");
+    EXPECT_EQ(store().foreign().findFremdtierByNameGeb(wanted), "u2     ");
     wanted.birthText = "07.07.2021";
-    EXPECT_TRUE(store().findFremdtierByNameGeb(wanted).isNull());
+    EXPECT_TRUE(store().foreign().findFremdtierByNameGeb(wanted).isNull());
     wanted.birthText = QString();
-    EXPECT_TRUE(store().findFremdtierByNameGeb(wanted).isNull());
+    EXPECT_TRUE(store().foreign().findFremdtierByNameGeb(wanted).isNull());
     wanted.birthText = "01.02.2020";
     wanted.sex = "m";
-    EXPECT_TRUE(store().findFremdtierByNameGeb(wanted).isNull());
+    EXPECT_TRUE(store().foreign().findFremdtierByNameGeb(wanted).isNull());
 }
 
 TEST_F(FremdTest, OriginListsTheAnimalsItBredOrOwns)
@@ -98,7 +99,7 @@ TEST_F(FremdTest, OriginListsTheAnimalsItBredOrOwns)
     addRow(Id::Genealani, {{"ID", "u1"}, {"CLAN", "4"}});
     addRow(Id::Genealani, {{"ID", "u2"}, {"CODE", "4"}});
     addRow(Id::Genealani, {{"ID", "u3"}, {"CLAN", "44"}, {"CODE", "5"}});
-    EXPECT_EQ(store().getFremdtierIdsByHerkunft("4"), (QStringList{"u1     ", "u2     "}));
+    EXPECT_EQ(store().foreign().getFremdtierIdsByHerkunft("4"), (QStringList{"u1     ", "u2     "}));
 }
 
 TEST_F(FremdTest, ForeignDuplicatesCompareCutKennelNamesStockDuplicatesWholeOnes)
@@ -109,18 +110,18 @@ TEST_F(FremdTest, ForeignDuplicatesCompareCutKennelNamesStockDuplicatesWholeOnes
     addForeign("Lena", "w", origin);
     addStock("5", "Lara", "w", origin);
 
-    const QStringList foreign = store().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder(KennelB));
+    const QStringList foreign = store().foreign().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder(KennelB));
     EXPECT_EQ(foreign, (QStringList{"u1", origin}));
-    EXPECT_TRUE(store().findStammDuplicates(importRow("Lara", "w"), importBreeder(KennelB)).isEmpty());
-    EXPECT_EQ(store().findStammDuplicates(importRow("Lara", "w"), importBreeder(" " + KennelA)),
+    EXPECT_TRUE(store().foreign().findStammDuplicates(importRow("Lara", "w"), importBreeder(KennelB)).isEmpty());
+    EXPECT_EQ(store().foreign().findStammDuplicates(importRow("Lara", "w"), importBreeder(" " + KennelA)),
               (QStringList{"5", origin}));
-    EXPECT_TRUE(store().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder("Anders")).isEmpty());
+    EXPECT_TRUE(store().foreign().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder("Anders")).isEmpty());
 }
 
 TEST_F(FremdTest, DuplicateWithUnknownBreederKeepsTheStoredBreederKey)
 {
     addForeign("Lara", "w", "77");
-    const QStringList pairs = store().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder(""));
+    const QStringList pairs = store().foreign().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder(""));
     ASSERT_EQ(pairs.size(), 2);
     EXPECT_EQ(pairs.at(0), "u1");
     EXPECT_EQ(pairs.at(1), QString("77").leftJustified(30));
@@ -138,20 +139,20 @@ TEST_F(FremdTest, TheImportIndexFindsWhatTheSingleChecksFind)
     addStock("5", "Lara", "weiblich", first);
     addForeign("Lola", "x", "77");
 
-    const ImportMatchIndex index = store().getImportMatchIndex();
+    const ImportMatchIndex index = store().foreign().getImportMatchIndex();
     using Kind = ImportMatchIndex::Kind;
     for (const QString &clan : {KennelA, KennelB, QString(" ") + KennelA, QString("Anders"), QString()}) {
         EXPECT_EQ(index.duplicates(Kind::Foreign, "Lara", "w", clan),
-                  store().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder(clan)))
+                  store().foreign().findFremdtierDuplicates(importRow("Lara", "w"), importBreeder(clan)))
             << clan.toStdString();
         EXPECT_EQ(index.duplicates(Kind::Stock, "Lara", "w", clan),
-                  store().findStammDuplicates(importRow("Lara", "w"), importBreeder(clan)))
+                  store().foreign().findStammDuplicates(importRow("Lara", "w"), importBreeder(clan)))
             << clan.toStdString();
-        EXPECT_EQ(index.originByClan(clan), store().findHerkunftIdByClan(clan)) << clan.toStdString();
+        EXPECT_EQ(index.originByClan(clan), store().foreign().findHerkunftIdByClan(clan)) << clan.toStdString();
     }
     EXPECT_EQ(index.duplicates(Kind::Foreign, "Lara", "w", KennelA).size(), 4) << "both sex words of a kind";
     EXPECT_EQ(index.duplicates(Kind::Foreign, "Lola", "x", QString()),
-              store().findFremdtierDuplicates(importRow("Lola", "x"), importBreeder(QString())));
+              store().foreign().findFremdtierDuplicates(importRow("Lola", "x"), importBreeder(QString())));
     EXPECT_TRUE(index.duplicates(Kind::Foreign, "Lola", "y", QString()).isEmpty()) << "unknown words only alike";
     EXPECT_EQ(index.originByClan(KennelA).trimmed(), first);
 }
@@ -159,7 +160,7 @@ TEST_F(FremdTest, TheImportIndexFindsWhatTheSingleChecksFind)
 TEST_F(FremdTest, OriginIsFoundByItsKennelName)
 {
     const QString origin = addOrigin("Weihe", KennelA);
-    EXPECT_EQ(store().findHerkunftIdByClan(" " + KennelA + " "), origin.leftJustified(7));
-    EXPECT_TRUE(store().findHerkunftIdByClan(KennelB).isNull());
-    EXPECT_TRUE(store().findHerkunftIdByClan("   ").isNull());
+    EXPECT_EQ(store().foreign().findHerkunftIdByClan(" " + KennelA + " "), origin.leftJustified(7));
+    EXPECT_TRUE(store().foreign().findHerkunftIdByClan(KennelB).isNull());
+    EXPECT_TRUE(store().foreign().findHerkunftIdByClan("   ").isNull());
 }

@@ -1,9 +1,10 @@
 #include "FremdFixture.h"
 #include "PAARE_.h"
+#include "StorePedigree.h"
 
 TEST_F(FremdTest, NoLittersNoPairs)
 {
-    EXPECT_EQ(store().getErfolgreichePaare(), PAARE_());
+    EXPECT_EQ(store().pedigree().getErfolgreichePaare(), PAARE_());
 }
 
 TEST_F(FremdTest, PairsOfLittersInBothNamings)
@@ -16,7 +17,7 @@ TEST_F(FremdTest, PairsOfLittersInBothNamings)
     addLitter("3", "2", "1"); // roles swapped: a pair of its own
     addLitter("4", "u1", "n");
 
-    const PAARE_ pairs = store().getErfolgreichePaare();
+    const PAARE_ pairs = store().pedigree().getErfolgreichePaare();
     const QString unknown = QString("n").leftJustified(7);
     EXPECT_EQ(pairs.motherFirstTexts, (QStringList{"Mia und Max", "Max und Mia", "Fremde und " + unknown}));
     EXPECT_EQ(pairs.fatherFirstTexts, (QStringList{"Max und Mia", "Mia und Max", unknown + " und Fremde"}));
@@ -35,7 +36,7 @@ TEST_F(FremdTest, NamesakePairsStayTwoEntriesWithTheirOwnKeys)
     addLitter("1", "1", "2");
     addLitter("2", "3", "4");
 
-    const PAARE_ pairs = store().getErfolgreichePaare();
+    const PAARE_ pairs = store().pedigree().getErfolgreichePaare();
     EXPECT_EQ(pairs.motherFirstTexts, (QStringList{"Anna und Bert", "Anna und Bert"}));
     EXPECT_EQ(pairs.motherFirstKeys, (QStringList{"1      %2      ", "3      %4      "}));
     EXPECT_EQ(pairs.fatherFirstKeys, (QStringList{"2      %1      ", "4      %3      "}));
@@ -49,5 +50,5 @@ TEST_F(FremdTest, PairsFollowTheOrderOfTheLitterKind)
     addStock("3", "Ida", "w");
     addLitter("1", "1", "2", "5");
     addLitter("2", "3", "2", "1");
-    EXPECT_EQ(store().getErfolgreichePaare().motherFirstTexts, (QStringList{"Ida und Max", "Mia und Max"}));
+    EXPECT_EQ(store().pedigree().getErfolgreichePaare().motherFirstTexts, (QStringList{"Ida und Max", "Mia und Max"}));
 }

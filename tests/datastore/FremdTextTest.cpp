@@ -1,4 +1,8 @@
 #include "FremdFixture.h"
+#include "StoreAddresses.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreInfo.h"
 
 #include "COLOR_.h"
 #include "FREMDTIERDATEN_.h"
@@ -19,18 +23,18 @@ QString keyOfListText(const QString &text)
 TEST_F(FremdTest, ListTextEndsWithTheKeyThatIsReadBackAfterTheLastDash)
 {
     const QString origin = addOrigin("Weihe", "Kennel");
-    store().setInfo("STO_ID", "12");
+    store().info().setInfo("STO_ID", "12");
     ASSERT_EQ(addForeign("Anna-Lena", "w", origin), "u12");
     addForeign("Ohne", "m", "77");
 
-    const QString text = store().getFremdtierListText("u12");
+    const QString text = store().foreign().getFremdtierListText("u12");
     EXPECT_EQ(text, "Anna-Lena, *Kennel* - u12");
     EXPECT_EQ(keyOfListText(text), "u12");
-    EXPECT_EQ(store().getTierIdByName(text), "u12");
-    EXPECT_EQ(store().getFremdtierListTextShort("u12"), "Anna-Lena, *Kennel*");
-    EXPECT_EQ(store().getFremdtierListText("u13"), "Ohne, ** - u13");
-    EXPECT_TRUE(store().getFremdtierListText("u14").isNull());
-    EXPECT_TRUE(store().getFremdtierListTextShort("u14").isNull());
+    EXPECT_EQ(store().animals().getTierIdByName(text), "u12");
+    EXPECT_EQ(store().foreign().getFremdtierListTextShort("u12"), "Anna-Lena, *Kennel*");
+    EXPECT_EQ(store().foreign().getFremdtierListText("u13"), "Ohne, ** - u13");
+    EXPECT_TRUE(store().foreign().getFremdtierListText("u14").isNull());
+    EXPECT_TRUE(store().foreign().getFremdtierListTextShort("u14").isNull());
 }
 
 TEST_F(FremdTest, SexListsAreSortedAndLeaveOutOtherSexes)
@@ -39,8 +43,8 @@ TEST_F(FremdTest, SexListsAreSortedAndLeaveOutOtherSexes)
     addForeign("Anna", "w");
     addForeign("Max", "m");
     addForeign("Kastrat", "K");
-    EXPECT_EQ(store().getFremdtierWeibchenTexts(), (QStringList{"Anna, ** - u2", "Zora, ** - u1"}));
-    EXPECT_EQ(store().getFremdtierMaennchenTexts(), QStringList{"Max, ** - u3"});
+    EXPECT_EQ(store().foreign().getFremdtierWeibchenTexts(), (QStringList{"Anna, ** - u2", "Zora, ** - u1"}));
+    EXPECT_EQ(store().foreign().getFremdtierMaennchenTexts(), QStringList{"Max, ** - u3"});
 }
 
 TEST_F(FremdTest, OriginNamesAreSorted)
@@ -48,7 +52,7 @@ TEST_F(FremdTest, OriginNamesAreSorted)
     addOrigin("Zeta", "");
     addOrigin("Alpha", "");
     addOrigin("Alpha", "");
-    EXPECT_EQ(store().getHerkunftNames(), (QStringList{"Alpha", "Alpha", "Zeta", "my breeding"}));
+    EXPECT_EQ(store().addresses().getHerkunftNames(), (QStringList{"Alpha", "Alpha", "Zeta", "my breeding"}));
 }
 
 TEST_F(FremdTest, InfoCardWithoutPictureHasEightFilledPlaceholders)
@@ -63,9 +67,9 @@ TEST_F(FremdTest, InfoCardWithoutPictureHasEightFilledPlaceholders)
     colour.zeichnung = "";
     colour.fcode = "AA BB CC EE PP Rnrn SS";
     colour.rcode = "ChCh";
-    store().addFremdtierColor("u1", colour);
+    store().foreign().addFremdtierColor("u1", colour);
 
-    const QString html = store().getFremdtierHtml("u1", "Mutter");
+    const QString html = store().foreign().getFremdtierHtml("u1", "Mutter");
     const QString icon = AppPaths::instance().iconsDir() + "zfremd_pic.xpm";
     EXPECT_TRUE(html.startsWith("<qt><table><tr><td colspan=2 bgcolor=#D7D7ff><b>Mutter</b></td><td align=\"right\">"
                                 "<img src=\"" + icon + "\" /></td></tr>"));
@@ -86,9 +90,9 @@ TEST_F(FremdTest, InfoCardWithPictureShowsItBesideTheTexts)
     FREMDTIERDATEN_ dates;
     dates.id = "u1";
     dates.file = "C:\\Quiek\\pix\\anna.jpg";
-    store().addFremdtierDaten(dates);
+    store().foreign().addFremdtierDaten(dates);
 
-    const QString html = store().getFremdtierHtml("u1", "Vater");
+    const QString html = store().foreign().getFremdtierHtml("u1", "Vater");
     EXPECT_TRUE(html.contains("<td rowspan=5><img src=\"" + AppPaths::instance().picturePath("anna.jpg") +
                               "\" width=80 height=80/></td>"));
     EXPECT_TRUE(html.contains("<b>Farbschlag:</b></td><td colspan=2></td>")); // no colour row
@@ -101,9 +105,9 @@ TEST_F(FremdTest, InfoCardEscapesValuesAndFillsInOnePass)
 {
     const QString origin = addOrigin("Weihe", "<i>%2</i>");
     addForeign("Anna & <b>%3</b>", "w", origin);
-    const QString html = store().getFremdtierHtml("u1", "Tier %1");
+    const QString html = store().foreign().getFremdtierHtml("u1", "Tier %1");
     EXPECT_TRUE(html.contains("<b>Tier %1</b>"));
     EXPECT_TRUE(html.contains("<td colspan=2>Anna &amp; &lt;b&gt;%3&lt;/b&gt;</td>"));
     EXPECT_TRUE(html.contains("<td colspan=2>&lt;i&gt;%2&lt;/i&gt;</td>"));
-    EXPECT_EQ(store().getFremdtierHtml("u2", "Tier"), "");
+    EXPECT_EQ(store().foreign().getFremdtierHtml("u2", "Tier"), "");
 }

@@ -1,4 +1,6 @@
 #include "FremdFixture.h"
+#include "StoreForeign.h"
+#include "StoreInfo.h"
 
 #include "COLOR_.h"
 #include "FREMDTIERDATEN_.h"
@@ -28,11 +30,11 @@ TEST_P(ForeignKeys, FollowTheCounterAndJumpPastTakenKeys)
     for (const QString &id : c.existing)
         addRow(Id::Genealani, {{"ID", id}, {"NAME", "Alt " + id}});
     if (!c.counter.isNull())
-        store().setInfo("STO_ID", c.counter);
+        store().info().setInfo("STO_ID", c.counter);
 
     EXPECT_EQ(addForeign("Neu", "w"), c.key);
-    EXPECT_EQ(store().getInfo("STO_ID"), c.counterAfter);
-    EXPECT_EQ(store().getFremdtierName(c.key), "Neu");
+    EXPECT_EQ(store().info().getInfo("STO_ID"), c.counterAfter);
+    EXPECT_EQ(store().foreign().getFremdtierName(c.key), "Neu");
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
@@ -46,10 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Counter, ForeignKeys, ::testing::Values(
 
 TEST_F(FremdTest, KeyTooLongForItsFieldIsRefusedWithAMessage)
 {
-    store().setInfo("STO_ID", "1000000"); // "u1000000" would be stored as "u100000"
+    store().info().setInfo("STO_ID", "1000000"); // "u1000000" would be stored as "u100000"
     EXPECT_TRUE(addForeign("Neu", "w").isNull());
     EXPECT_EQ(m_reporter.warnings.size(), 1);
-    EXPECT_EQ(store().getInfo("STO_ID"), "1000000");
+    EXPECT_EQ(store().info().getInfo("STO_ID"), "1000000");
     EXPECT_TRUE(storedRows("genealani.dbf", {"ID"}).isEmpty());
 }
 
@@ -63,9 +65,9 @@ TEST_F(FremdTest, NewAnimalWithoutParentsStoresUnknownParentsAndKindThree)
     animal.color = "ZB 17";
     animal.birthText = "03.02.2021";
     animal.art = 1;
-    ASSERT_EQ(store().addFremdtier(animal), "u1");
+    ASSERT_EQ(store().foreign().addFremdtier(animal), "u1");
 
-    const FREMDTIER_ read = store().getFremdtier("u1");
+    const FREMDTIER_ read = store().foreign().getFremdtier("u1");
     EXPECT_EQ(read.name, "Lara Sue");
     EXPECT_EQ(read.birthText, "03.02.2021");
     EXPECT_EQ(read.birth, QDate(2021, 2, 3));
@@ -78,13 +80,13 @@ TEST_F(FremdTest, NewAnimalWithoutParentsStoresUnknownParentsAndKindThree)
 TEST_F(FremdTest, MissingAnimalReadsAsNotFound)
 {
     addRow(Id::Genealani, {{"ID", "u3"}});
-    EXPECT_EQ(store().getFremdtier("u9").id, "nf");
-    EXPECT_TRUE(store().getFremdtierName("u9").isNull());
-    EXPECT_TRUE(store().getFremdtierIdByName("Niemand").isNull());
-    const QString blank = store().getFremdtierName("u3");
+    EXPECT_EQ(store().foreign().getFremdtier("u9").id, "nf");
+    EXPECT_TRUE(store().foreign().getFremdtierName("u9").isNull());
+    EXPECT_TRUE(store().foreign().getFremdtierIdByName("Niemand").isNull());
+    const QString blank = store().foreign().getFremdtierName("u3");
     EXPECT_TRUE(blank.isEmpty());
     EXPECT_FALSE(blank.isNull());
-    const FREMDTIER_ noBirth = store().getFremdtier("u3");
+    const FREMDTIER_ noBirth = store().foreign().getFremdtier("u3");
     EXPECT_EQ(noBirth.birthText, "");
     EXPECT_FALSE(noBirth.birth.isValid());
 }
@@ -93,10 +95,10 @@ TEST_F(FremdTest, LookupByNameIsExactAndGivesTheStoredKey)
 {
     addForeign("Lara", "w");
     addForeign("Lara Sue", "w");
-    EXPECT_EQ(store().getFremdtierIdByName("Lara Sue"), "u2     ");
-    EXPECT_TRUE(store().getFremdtierIdByName("lara").isNull());
-    EXPECT_TRUE(store().isFremdtierIdUsed("u2"));
-    EXPECT_FALSE(store().hasFremdtierId("u"));
+    EXPECT_EQ(store().foreign().getFremdtierIdByName("Lara Sue"), "u2     ");
+    EXPECT_TRUE(store().foreign().getFremdtierIdByName("lara").isNull());
+    EXPECT_TRUE(store().foreign().isFremdtierIdUsed("u2"));
+    EXPECT_FALSE(store().foreign().hasFremdtierId("u"));
 }
 
 TEST_F(FremdTest, ChangeBlanksNullTextsButKeepsNullParentsAndOddKinds)
@@ -105,11 +107,11 @@ TEST_F(FremdTest, ChangeBlanksNullTextsButKeepsNullParentsAndOddKinds)
     FREMDTIER_ change;
     change.sex = "w";
     change.art = 2;
-    store().modFremdtier("u1", change);
+    store().foreign().modFremdtier("u1", change);
     change.art = 7; // no kind: ART stays
     change.mother = "u9";
-    store().modFremdtier("u1", change);
-    store().modFremdtier("u5", change); // absent: nothing
+    store().foreign().modFremdtier("u1", change);
+    store().foreign().modFremdtier("u5", change); // absent: nothing
     EXPECT_EQ(storedRows("genealani.dbf", {"ID", "NAME", "CLAN", "GEB", "SEX", "MID", "PID", "ART"}),
               QStringList{"u1||||w|u9|u8|2"});
 }
@@ -123,26 +125,26 @@ TEST_F(FremdTest, DatesRowIsAddedReadAndChanged)
     dates.deathText = "07.08.2023";
     dates.file = "anna.jpg";
     dates.t3 = "Bester Kopf";
-    store().addFremdtierDaten(dates);
+    store().foreign().addFremdtierDaten(dates);
 
-    FREMDTIERDATEN_ read = store().getFremdtierDaten("u1");
+    FREMDTIERDATEN_ read = store().foreign().getFremdtierDaten("u1");
     EXPECT_EQ(read.id, "u1");
     EXPECT_EQ(read.deathText, "07.08.2023");
     EXPECT_EQ(read.death, QDate(2023, 8, 7));
     EXPECT_EQ(read.givenAway, QDate(2022, 6, 5));
     EXPECT_EQ(read.file, "anna.jpg");
     EXPECT_EQ(read.t3, "Bester Kopf");
-    EXPECT_TRUE(store().isTierTot("u1"));
+    EXPECT_TRUE(store().foreign().isTierTot("u1"));
 
-    store().modFremdtierDaten("u1", FREMDTIERDATEN_()); // clears dates and awards, keeps the picture
-    read = store().getFremdtierDaten("u1");
+    store().foreign().modFremdtierDaten("u1", FREMDTIERDATEN_()); // clears dates and awards, keeps the picture
+    read = store().foreign().getFremdtierDaten("u1");
     EXPECT_EQ(read.deathText, "");
     EXPECT_FALSE(read.death.isValid());
     EXPECT_EQ(read.t3, "");
     EXPECT_EQ(read.file, "anna.jpg");
-    EXPECT_FALSE(store().isTierTot("u1"));
+    EXPECT_FALSE(store().foreign().isTierTot("u1"));
 
-    EXPECT_TRUE(store().getFremdtierDaten("u2").id.isNull());
+    EXPECT_TRUE(store().foreign().getFremdtierDaten("u2").id.isNull());
 }
 
 TEST_F(FremdTest, ChangingMissingDatesAddsARowOnlyForForeignKeys)
@@ -150,9 +152,9 @@ TEST_F(FremdTest, ChangingMissingDatesAddsARowOnlyForForeignKeys)
     FREMDTIERDATEN_ dates;
     dates.id = "u4";
     dates.t3 = "Sieger";
-    store().modFremdtierDaten("u4", dates);
+    store().foreign().modFremdtierDaten("u4", dates);
     dates.id = "17";
-    store().modFremdtierDaten("17", dates);
+    store().foreign().modFremdtierDaten("17", dates);
     EXPECT_EQ(storedRows("oldiedates.dbf", {"OLDIE", "T3"}), QStringList{"u4|Sieger"});
 }
 
@@ -163,19 +165,19 @@ TEST_F(FremdTest, ColourRowGivesDerivedTexts)
     addForeign("Bert", "m");
     const COLOR_ colour{"", "rot", "Glatthaar", "Holländer", "Aa BB CC EE PP rnrn SS",
                         "ChCh FzFz LL lulu MM rhrh RxRx SnSn stst", "hell", "", "", "", ""};
-    store().addFremdtierColor("u1", colour);
+    store().foreign().addFremdtierColor("u1", colour);
     COLOR_ plain;
     plain.farbe = "";
-    store().addFremdtierColor("u2", plain);
+    store().foreign().addFremdtierColor("u2", plain);
 
-    const COLOR_ read = store().getFremdtierColor("u1");
+    const COLOR_ read = store().foreign().getFremdtierColor("u1");
     EXPECT_EQ(read.id, "u1");
     EXPECT_EQ(read.display, "rot hell");
     EXPECT_EQ(read.namesText, "Glatthaar, rot Holländer");
     EXPECT_EQ(read.skin, "SkSk BdBd");
     EXPECT_TRUE(read.codesText.startsWith("Aa BB BdBd CC "));
-    EXPECT_EQ(store().getFremdtierColor("u2").display, " ");
-    EXPECT_TRUE(store().getFremdtierColor("u3").id.isNull());
+    EXPECT_EQ(store().foreign().getFremdtierColor("u2").display, " ");
+    EXPECT_TRUE(store().foreign().getFremdtierColor("u3").id.isNull());
 }
 
 TEST_F(FremdTest, ColourWithAbbreviationShowsTheColourAlone)
@@ -184,8 +186,8 @@ TEST_F(FremdTest, ColourWithAbbreviationShowsTheColourAlone)
     COLOR_ colour;
     colour.farbe = "r.e. weiß";
     colour.zcode = "hell";
-    store().addFremdtierColor("u1", colour);
-    EXPECT_EQ(store().getFremdtierColor("u1").display, "r.e. weiß");
+    store().foreign().addFremdtierColor("u1", colour);
+    EXPECT_EQ(store().foreign().getFremdtierColor("u1").display, "r.e. weiß");
 }
 
 TEST_F(FremdTest, ColourChangeOverwritesOrAddsOnlyForExistingAnimals)
@@ -194,10 +196,10 @@ TEST_F(FremdTest, ColourChangeOverwritesOrAddsOnlyForExistingAnimals)
     COLOR_ colour;
     colour.farbe = "rot";
     colour.rasse = "Rex";
-    store().modFremdtierColor("u1", colour); // no row yet: added
+    store().foreign().modFremdtierColor("u1", colour); // no row yet: added
     colour.rasse = "";
-    store().modFremdtierColor("u1", colour); // overwritten, empty values included
-    store().modFremdtierColor("u9", colour); // no animal: nothing
+    store().foreign().modFremdtierColor("u1", colour); // overwritten, empty values included
+    store().foreign().modFremdtierColor("u9", colour); // no animal: nothing
     EXPECT_EQ(storedRows("frecolbas.dbf", {"ID", "FARBE", "RASSE"}), QStringList{"u1|rot|"});
 }
 
@@ -207,18 +209,18 @@ TEST_F(FremdTest, DeletingRemovesAllThreeRowsButNotTheLinks)
     addForeign("Kind", "w", "", "u1");
     FREMDTIERDATEN_ dates;
     dates.id = "u1";
-    store().addFremdtierDaten(dates);
-    store().addFremdtierColor("u1", COLOR_());
+    store().foreign().addFremdtierDaten(dates);
+    store().foreign().addFremdtierColor("u1", COLOR_());
     dates.id = "u7";
-    store().addFremdtierDaten(dates); // of an animal that genealani.dbf does not hold
-    store().addFremdtierColor("u7", COLOR_());
+    store().foreign().addFremdtierDaten(dates); // of an animal that genealani.dbf does not hold
+    store().foreign().addFremdtierColor("u7", COLOR_());
 
-    store().delFremdtier("u1");
-    store().delFremdtier("u7");
-    EXPECT_FALSE(store().delFremdtierColor("u1"));
-    EXPECT_EQ(store().getFremdtier("u1").id, "nf");
-    EXPECT_EQ(store().getFremdtierDaten("u7").id, "u7");
-    EXPECT_EQ(store().getFremdtierColor("u7").id, "u7");
+    store().foreign().delFremdtier("u1");
+    store().foreign().delFremdtier("u7");
+    EXPECT_FALSE(store().foreign().delFremdtierColor("u1"));
+    EXPECT_EQ(store().foreign().getFremdtier("u1").id, "nf");
+    EXPECT_EQ(store().foreign().getFremdtierDaten("u7").id, "u7");
+    EXPECT_EQ(store().foreign().getFremdtierColor("u7").id, "u7");
     EXPECT_EQ(storedRows("genealani.dbf", {"ID", "MID"}), QStringList{"u2|u1"});
 }
 
@@ -227,9 +229,9 @@ TEST_F(FremdTest, DeathOfStockAnimalsFollowsTheirStatus)
     addStock("1", "Tot", "w", "", "4");
     addStock("2", "Lebt", "w", "", "1");
     addStock("3", "Gestorben", "m", "", "3");
-    EXPECT_TRUE(store().isTierTot("1"));
-    EXPECT_FALSE(store().isTierTot("2"));
-    EXPECT_TRUE(store().isTierTot("3"));
-    EXPECT_FALSE(store().isTierTot("9"));
-    EXPECT_FALSE(store().isTierTot("u1"));
+    EXPECT_TRUE(store().foreign().isTierTot("1"));
+    EXPECT_FALSE(store().foreign().isTierTot("2"));
+    EXPECT_TRUE(store().foreign().isTierTot("3"));
+    EXPECT_FALSE(store().foreign().isTierTot("9"));
+    EXPECT_FALSE(store().foreign().isTierTot("u1"));
 }

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 #include "HERKUNFT_.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
 
 namespace {
 
@@ -36,12 +38,12 @@ TEST_P(NewKeys, FollowTheCounterAndJumpPastTakenKeys)
     store().openDatabase();
     addKeys(c.table, c.field, c.existing);
     if (!c.counterValue.isNull())
-        store().setInfo(ObjectDataStoreTestAccess::counterName(c.counter), c.counterValue);
+        store().info().setInfo(ObjectDataStoreTestAccess::counterName(c.counter), c.counterValue);
 
     const auto key = ObjectDataStoreTestAccess::appendWithNewKey(c.counter);
     ASSERT_TRUE(key) << key.error().text.toStdString();
     EXPECT_EQ(*key, c.key);
-    EXPECT_EQ(store().getInfo(ObjectDataStoreTestAccess::counterName(c.counter)), c.counterAfter);
+    EXPECT_EQ(store().info().getInfo(ObjectDataStoreTestAccess::counterName(c.counter)), c.counterAfter);
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
@@ -81,15 +83,15 @@ TEST_F(StoreTest, KeyTooLongForItsFieldIsRefusedNotCut)
 {
     store().openDatabase();
     addKeys(Id::Basis, "ID", {"1"});
-    store().setInfo("BASE_ID", "12345678");
-    store().setInfo("STO_ID", "1234567");
+    store().info().setInfo("BASE_ID", "12345678");
+    store().info().setInfo("STO_ID", "1234567");
 
     EXPECT_FALSE(ObjectDataStoreTestAccess::appendWithNewKey(Counter::Base));
     EXPECT_FALSE(ObjectDataStoreTestAccess::appendWithNewKey(Counter::Fremdtier));
     ASSERT_EQ(m_reporter.warnings.size(), 2);
     EXPECT_TRUE(m_reporter.warnings[0].contains("12345678"));
     EXPECT_TRUE(m_reporter.warnings[1].contains("u1234567"));
-    EXPECT_EQ(store().getInfo("BASE_ID"), "12345678");
+    EXPECT_EQ(store().info().getInfo("BASE_ID"), "12345678");
     ASSERT_TRUE(store().closeDatabase());
     EXPECT_EQ(dbfRows("basis.dbf", {"ID"}), QStringList{"1"});
     EXPECT_TRUE(dbfRows("genealani.dbf", {"ID"}).isEmpty());
@@ -99,7 +101,7 @@ TEST_F(StoreTest, LongCounterWhoseCutKeyIsTakenJumpsToAFreeKey)
 {
     store().openDatabase();
     addKeys(Id::Basis, "ID", {"1234567"});
-    store().setInfo("BASE_ID", "12345678");
+    store().info().setInfo("BASE_ID", "12345678");
     const auto key = ObjectDataStoreTestAccess::appendWithNewKey(Counter::Base);
     ASSERT_TRUE(key);
     EXPECT_EQ(*key, "11");
@@ -108,23 +110,23 @@ TEST_F(StoreTest, LongCounterWhoseCutKeyIsTakenJumpsToAFreeKey)
 TEST_F(StoreTest, InfoValuesAreNullBlankOrSimplified)
 {
     store().openDatabase();
-    EXPECT_TRUE(store().getInfo("NEVER_SET").isNull());
+    EXPECT_TRUE(store().info().getInfo("NEVER_SET").isNull());
 
-    store().setInfo("BLANK", "   ");
-    EXPECT_FALSE(store().getInfo("BLANK").isNull());
-    EXPECT_EQ(store().getInfo("BLANK"), "");
+    store().info().setInfo("BLANK", "   ");
+    EXPECT_FALSE(store().info().getInfo("BLANK").isNull());
+    EXPECT_EQ(store().info().getInfo("BLANK"), "");
 
-    store().setInfo("CLAN_MAN", "  vom   Quiekhof ");
-    EXPECT_EQ(store().getInfo("CLAN_MAN"), "vom Quiekhof");
+    store().info().setInfo("CLAN_MAN", "  vom   Quiekhof ");
+    EXPECT_EQ(store().info().getInfo("CLAN_MAN"), "vom Quiekhof");
 
-    store().setInfo("LAST_MOD", "01.01.2024, 08:00:00");
-    store().setInfo("LAST_MOD", "02.01.2024, 09:00:00", true);
-    EXPECT_EQ(store().getInfo("LAST_MOD"), "02.01.2024, 09:00:00");
+    store().info().setInfo("LAST_MOD", "01.01.2024, 08:00:00");
+    store().info().setInfo("LAST_MOD", "02.01.2024, 09:00:00", true);
+    EXPECT_EQ(store().info().getInfo("LAST_MOD"), "02.01.2024, 09:00:00");
 
     const QString forty(40, 'K');
-    store().setInfo(forty + "a", "first");
-    store().setInfo(forty + "b", "second");
-    EXPECT_EQ(store().getInfo(forty), "second");
+    store().info().setInfo(forty + "a", "first");
+    store().info().setInfo(forty + "b", "second");
+    EXPECT_EQ(store().info().getInfo(forty), "second");
     ASSERT_TRUE(store().closeDatabase());
     EXPECT_EQ(dbfRows("inforp.dbf", {"EINS"}).size(), 4 + 1); // HERKUNFT_ID, BLANK, CLAN_MAN, LAST_MOD, the long key
 }
@@ -133,12 +135,12 @@ TEST_F(StoreTest, PropertiesAreOverwrittenOrAppended)
 {
     store().openDatabase();
     EXPECT_FALSE(store().isOpen(Id::Props));
-    EXPECT_TRUE(store().getProp("17").isNull());
-    store().setProp("17", "rot  und weiß");
-    store().setProp("18", "x");
-    store().setProp("17", "blau");
-    EXPECT_EQ(store().getProp("17"), "blau");
-    EXPECT_EQ(store().getProp("18"), "x");
+    EXPECT_TRUE(store().info().getProp("17").isNull());
+    store().info().setProp("17", "rot  und weiß");
+    store().info().setProp("18", "x");
+    store().info().setProp("17", "blau");
+    EXPECT_EQ(store().info().getProp("17"), "blau");
+    EXPECT_EQ(store().info().getProp("18"), "x");
     ASSERT_TRUE(store().closeDatabase());
     EXPECT_EQ(dbfRows("props.dbf", {"WHAT", "PROP"}), (QStringList{"17|blau", "18|x"}));
 }
@@ -150,12 +152,12 @@ TEST_F(StoreTest, StockAndForeignKeysAreFoundExactly)
     addKeys(Id::Genealani, "ID", {"u4"});
     ObjectDataStoreTestAccess::selectTag(Id::Basis, "NAME TAG");
 
-    EXPECT_TRUE(store().hasTierId("12"));
-    EXPECT_TRUE(store().hasTierId("3"));
-    EXPECT_FALSE(store().hasTierId("1"));
-    EXPECT_TRUE(store().hasTierId("u4"));
-    EXPECT_FALSE(store().hasTierId("4"));
-    EXPECT_FALSE(store().hasTierId("12j1"));
+    EXPECT_TRUE(store().info().hasTierId("12"));
+    EXPECT_TRUE(store().info().hasTierId("3"));
+    EXPECT_FALSE(store().info().hasTierId("1"));
+    EXPECT_TRUE(store().info().hasTierId("u4"));
+    EXPECT_FALSE(store().info().hasTierId("4"));
+    EXPECT_FALSE(store().info().hasTierId("12j1"));
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Basis), "NAME TAG");
 }
 
@@ -167,11 +169,11 @@ TEST_F(StoreTest, OriginWithLongAddressesKeepsThemInMemos)
     origin.nachname = "Bach";
     origin.mail = QString(31, 'm');
     origin.http = QString(30, 'h');
-    EXPECT_EQ(store().addHerkunft(origin, false), "2");
-    EXPECT_EQ(store().getHerkunftIdByName("Zucht am Bach"), "2      ");
-    EXPECT_EQ(store().getHerkunftIdByName("my breeding"), "1      ");
-    EXPECT_TRUE(store().getHerkunftIdByName("Zucht").isNull());
-    const HERKUNFT_ read = store().getHerkunft("2");
+    EXPECT_EQ(store().addresses().addHerkunft(origin, false), "2");
+    EXPECT_EQ(store().addresses().getHerkunftIdByName("Zucht am Bach"), "2      ");
+    EXPECT_EQ(store().addresses().getHerkunftIdByName("my breeding"), "1      ");
+    EXPECT_TRUE(store().addresses().getHerkunftIdByName("Zucht").isNull());
+    const HERKUNFT_ read = store().addresses().getHerkunft("2");
     EXPECT_EQ(read.mail, origin.mail);
     EXPECT_EQ(read.displayName, " Bach");
     ASSERT_TRUE(store().closeDatabase());

@@ -1,3 +1,4 @@
+#include "StoreLitters.h"
 #include "WurfFixture.h"
 
 #include "ABGABE_.h"
@@ -42,9 +43,9 @@ TEST_F(JungtierTest, YoungReadsBackSlotBySlot)
     young.abnehmer = "4";
     young.birthText = "01.03.2024";
     young.sid = "77";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
 
-    const JUNGTIER_ read = store().getJungtier("1j1");
+    const JUNGTIER_ read = store().litters().getJungtier("1j1");
     EXPECT_EQ(read.wid, "1      ");
     EXPECT_TRUE(read.tid.isNull());
     EXPECT_EQ(read.name, "Flocke vom Hof");
@@ -62,24 +63,24 @@ TEST_F(JungtierTest, YoungReadsBackSlotBySlot)
     EXPECT_EQ(read.sid, "77     ");
     EXPECT_EQ(youngRow({"TID", "ABNEHMER", "GEB", "ART", "COLOR", "CODE"}),
               QStringList({"1j1|4|2024-03-01|3||"}));
-    EXPECT_EQ(store().getJungtier("1j9"), JUNGTIER_());
+    EXPECT_EQ(store().litters().getJungtier("1j9"), JUNGTIER_());
 }
 
 TEST_F(JungtierTest, RewritingAReadYoungKeepsItsBuyer)
 {
     addYoung("1", "1", "Flocke", "weiblich", QString(), "4");
-    JUNGTIER_ young = store().getJungtier("1j1");
+    JUNGTIER_ young = store().litters().getJungtier("1j1");
     ASSERT_EQ(young.abnehmer, "Meier Hans");
     young.name = "Schneeflocke";
-    store().modJungtier("1j1", young);
+    store().litters().modJungtier("1j1", young);
     EXPECT_EQ(youngRow({"NAME", "ABNEHMER"}), QStringList({"Schneeflocke|4"}));
-    EXPECT_TRUE(store().getVerfuegbareJungtierIds().isEmpty());
+    EXPECT_TRUE(store().litters().getVerfuegbareJungtierIds().isEmpty());
 
     young.abnehmer = "5"; // a buyer key given on purpose is stored
-    store().modJungtier("1j1", young);
+    store().litters().modJungtier("1j1", young);
     EXPECT_EQ(youngRow({"ABNEHMER"}), QStringList({"5"}));
     young.abnehmer = QString();
-    store().modJungtier("1j1", young);
+    store().litters().modJungtier("1j1", young);
     EXPECT_EQ(youngRow({"NAME", "ABNEHMER"}), QStringList({"Schneeflocke|"}));
 }
 
@@ -91,16 +92,16 @@ TEST_F(JungtierTest, ChangingAYoungKeepsOnlyTheFieldsItLeavesNull)
     young.name = "Flocke";
     young.ex1 = "02.03.2024";
     young.deathText = "05.03.2024";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
 
     JUNGTIER_ change;
     change.sex = "männlich";
-    store().modJungtier("1j1", change);
+    store().litters().modJungtier("1j1", change);
     EXPECT_EQ(youngRow({"NAME", "SEX", "EX1", "TODAM"}), QStringList({"|männlich|02.03.2024|"}));
 
     change.name = "Max";
-    store().modJungtierFromStamm("1j1", change);
-    store().modJungtierFromStamm("1j7", change);
+    store().litters().modJungtierFromStamm("1j1", change);
+    store().litters().modJungtierFromStamm("1j7", change);
     EXPECT_EQ(youngRow({"TID", "NAME", "SEX", "EX1"}), QStringList({"1j1|Max|männlich|02.03.2024"}));
 }
 
@@ -111,40 +112,40 @@ TEST_F(JungtierTest, HandOverDeathCageAndStockAreSingleWrites)
     young.tid = "1j1";
     young.ex3 = "40";
     young.remark = "alt";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
 
     ABGABE_ handOver;
     handOver.buyer = "5";
     handOver.dateText = "10.05.2024";
     handOver.price = "";
     handOver.remark = "";
-    store().setJungtierAbgabe("1j1", handOver);
+    store().litters().setJungtierAbgabe("1j1", handOver);
     EXPECT_EQ(youngRow({"ABNEHMER", "ABAM", "EX3"}), QStringList({"5|2024-05-10|40"}));
-    EXPECT_EQ(store().getJungtier("1j1").remark, "alt");
-    EXPECT_EQ(store().getJungtierIdsByAbnehmer("5"), QStringList({"1j1    "}));
-    EXPECT_EQ(store().countAbgabenOfAbnehmer("5"), 1);
+    EXPECT_EQ(store().litters().getJungtier("1j1").remark, "alt");
+    EXPECT_EQ(store().litters().getJungtierIdsByAbnehmer("5"), QStringList({"1j1    "}));
+    EXPECT_EQ(store().litters().countAbgabenOfAbnehmer("5"), 1);
 
-    store().clearJungtierAbgabe("1j1");
+    store().litters().clearJungtierAbgabe("1j1");
     EXPECT_EQ(youngRow({"ABNEHMER", "ABAM", "EX3"}), QStringList({"||"}));
-    EXPECT_EQ(store().getJungtier("1j1").remark, "");
+    EXPECT_EQ(store().litters().getJungtier("1j1").remark, "");
 
-    store().setJungtierBecken("1j1", "5");
-    store().setJungtierTod("1j1", TOD_{"x", "12.05.2024", "Totgeburt", QDate()});
-    store().setJungtierStamm("1j1", "88", "Max");
-    store().setJungtierEx2("1j1", "11.05.2024");
-    store().setJungtierCode("1j1", "12.05.2024");
+    store().litters().setJungtierBecken("1j1", "5");
+    store().litters().setJungtierTod("1j1", TOD_{"x", "12.05.2024", "Totgeburt", QDate()});
+    store().litters().setJungtierStamm("1j1", "88", "Max");
+    store().litters().setJungtierEx2("1j1", "11.05.2024");
+    store().litters().setJungtierCode("1j1", "12.05.2024");
     EXPECT_EQ(youngRow({"ART", "TODAM", "URSACHE", "SID", "NAME", "EX2", "CODE"}),
               QStringList({"B5|2024-05-12|Totgeburt|88|Max|11.05.2024|12.05.2024"}));
-    EXPECT_EQ(store().countAbgabenOfAbnehmer("5"), 0);
+    EXPECT_EQ(store().litters().countAbgabenOfAbnehmer("5"), 0);
 }
 
 TEST_F(JungtierTest, ParentsOfAYoungComeFromItsLitter)
 {
     addYoung("1", "1", "Flocke", "weiblich");
     addYoung("2", "1", "Waise", "weiblich");
-    EXPECT_EQ(store().getJungtierEltern("1j1"), QStringList({"3", "4", "01.03.2024"}));
-    EXPECT_TRUE(store().getJungtierEltern("2j1").isEmpty());
-    EXPECT_TRUE(store().getJungtierEltern("1j9").isEmpty());
+    EXPECT_EQ(store().litters().getJungtierEltern("1j1"), QStringList({"3", "4", "01.03.2024"}));
+    EXPECT_TRUE(store().litters().getJungtierEltern("2j1").isEmpty());
+    EXPECT_TRUE(store().litters().getJungtierEltern("1j9").isEmpty());
 }
 
 TEST_F(JungtierTest, AvailableYoungIgnoreBuyersThatNoLongerExist)
@@ -154,10 +155,10 @@ TEST_F(JungtierTest, AvailableYoungIgnoreBuyersThatNoLongerExist)
     addYoung("1", "3", "", "weiblich", QString(), "9"); // buyer 9 was deleted
     addYoung("1", "4", "Tot", "weiblich", "Totgeburt");
     addYoung("1", "5", "Im Stamm", "weiblich");
-    store().setJungtierStamm("1j5", "12", "Im Stamm");
+    store().litters().setJungtierStamm("1j5", "12", "Im Stamm");
 
-    EXPECT_EQ(store().getVerfuegbareJungtierIds(), QStringList({"1j1    ", "1j3    "}));
-    EXPECT_EQ(store().getVerfuegbareJungtierTexts(),
+    EXPECT_EQ(store().litters().getVerfuegbareJungtierIds(), QStringList({"1j1    ", "1j3    "}));
+    EXPECT_EQ(store().litters().getVerfuegbareJungtierTexts(),
               QStringList({"1j1 - Frei", "1j2 - Verkauft", "1j3 - \"namenlos\""}));
 }
 
@@ -172,31 +173,31 @@ TEST_F(JungtierTest, YearListsAreSortedWithoutBlanks)
         young.handOverText = handOver;
         young.deathText = death;
         young.ex1 = QString::fromLatin1(number) == "3" ? "01.03.2024" : "";
-        store().addJungtier(young);
+        store().litters().addJungtier(young);
     }
-    EXPECT_EQ(store().getJungtierAbgabeJahre(), QList<int>({2022, 2024}));
-    EXPECT_EQ(store().getJungtierTodJahre(), QList<int>({2023}));
-    EXPECT_EQ(store().getJungtierEx1List(), QStringList({"01.03.2024$$$1j3    "}));
+    EXPECT_EQ(store().litters().getJungtierAbgabeJahre(), QList<int>({2022, 2024}));
+    EXPECT_EQ(store().litters().getJungtierTodJahre(), QList<int>({2023}));
+    EXPECT_EQ(store().litters().getJungtierEx1List(), QStringList({"01.03.2024$$$1j3    "}));
 }
 
 TEST_F(JungtierTest, ColourRowsSubstituteAnUnknownColourAndNeedABreed)
 {
-    store().addJungtierColor("1j1", COLOR_{"", QString(), "Rex", "Dalmatiner", "aa", "ChCh", "z1", "", "", "", ""});
-    store().addJungtierColor("1j2", COLOR_{"", "rot", QString(), "Dalmatiner", "aa", "ChCh", "", "", "", "", ""});
-    store().modJungtierColor("1j3", COLOR_{"", QString(), "Rex", "", "", "", "", "", "", "", ""});
+    store().litters().addJungtierColor("1j1", COLOR_{"", QString(), "Rex", "Dalmatiner", "aa", "ChCh", "z1", "", "", "", ""});
+    store().litters().addJungtierColor("1j2", COLOR_{"", "rot", QString(), "Dalmatiner", "aa", "ChCh", "", "", "", "", ""});
+    store().litters().modJungtierColor("1j3", COLOR_{"", QString(), "Rex", "", "", "", "", "", "", "", ""});
     EXPECT_EQ(storedRows("litcolbas.dbf", {"ID", "FARBE", "RASSE", "ZEICHNUNG", "FCODE", "RCODE", "ZCODE"}),
               QStringList({"1j1|unbekannt|Rex|Dalmatiner|aa|ChCh|z1", "1j2|rot|||||", "1j3|unbekannt|Rex||||"}));
 
-    store().modJungtierColor("1j1", COLOR_{"", QString(), "Rex", "", "", "", "", "", "", "", ""});
-    const COLORDATA_ colour = store().getJungtierColor("1j1");
+    store().litters().modJungtierColor("1j1", COLOR_{"", QString(), "Rex", "", "", "", "", "", "", "", ""});
+    const COLORDATA_ colour = store().litters().getJungtierColor("1j1");
     EXPECT_EQ(colour.farbe, "");
     EXPECT_EQ(colour.rasse, "Rex");
     EXPECT_EQ(colour.id, "1j1");
     EXPECT_EQ(colour.skin, "SkSk BdBd");
-    EXPECT_EQ(store().getJungtierColor("1j9"), COLORDATA_());
+    EXPECT_EQ(store().litters().getJungtierColor("1j9"), COLORDATA_());
 
-    EXPECT_TRUE(store().delJungtierColor("1j2"));
-    EXPECT_FALSE(store().delJungtierColor("1j2"));
+    EXPECT_TRUE(store().litters().delJungtierColor("1j2"));
+    EXPECT_FALSE(store().litters().delJungtierColor("1j2"));
     EXPECT_EQ(storedRows("litcolbas.dbf", {"ID"}), QStringList({"1j1", "1j3"}));
 }
 
@@ -204,30 +205,30 @@ TEST_F(JungtierTest, StoredPicturePathsResolveToThePictureFolder)
 {
     const QString existing = folder() + "schon-da.jpg";
     QFile(existing).open(QIODevice::WriteOnly);
-    store().addWurfText(WURFTEXT_{"1", "A-Wurf", QString(), "C:\\x\\pix\\a.jpg", QString()});
-    store().addWurfText(WURFTEXT_{"1j1", QString(), QString(), "/alt/bilder/b.png", QString()});
-    store().addWurfText(WURFTEXT_{"1j2", QString(), QString(), existing, QString()});
-    store().addWurfText(WURFTEXT_{"1j3", QString(), QString(), "c.jpg", QString()});
+    store().litters().addWurfText(WURFTEXT_{"1", "A-Wurf", QString(), "C:\\x\\pix\\a.jpg", QString()});
+    store().litters().addWurfText(WURFTEXT_{"1j1", QString(), QString(), "/alt/bilder/b.png", QString()});
+    store().litters().addWurfText(WURFTEXT_{"1j2", QString(), QString(), existing, QString()});
+    store().litters().addWurfText(WURFTEXT_{"1j3", QString(), QString(), "c.jpg", QString()});
 
     const QString pix = QDir(AppPaths::instance().pixDir()).absolutePath() + "/";
-    EXPECT_EQ(store().getWurfText("1").picture, pix + "a.jpg");
-    EXPECT_EQ(store().getWurfText("1j1").picture, pix + "b.png");
-    EXPECT_EQ(store().getWurfText("1j2").picture, existing);
-    EXPECT_EQ(store().getWurfText("1j3").picture, pix + "c.jpg");
-    EXPECT_EQ(store().getWurfText("9"), WURFTEXT_());
+    EXPECT_EQ(store().litters().getWurfText("1").picture, pix + "a.jpg");
+    EXPECT_EQ(store().litters().getWurfText("1j1").picture, pix + "b.png");
+    EXPECT_EQ(store().litters().getWurfText("1j2").picture, existing);
+    EXPECT_EQ(store().litters().getWurfText("1j3").picture, pix + "c.jpg");
+    EXPECT_EQ(store().litters().getWurfText("9"), WURFTEXT_());
 }
 
 TEST_F(JungtierTest, LitterTextChangesKeepNullFieldsButNotTheDesignation)
 {
-    store().addWurfText(WURFTEXT_{"1", "A-Wurf", "erste Bemerkung", "a.jpg", "frei"});
-    store().modWurfText(WURFTEXT_{"1", QString(), QString(), QString(), QString()});
-    WURFTEXT_ text = store().getWurfText("1");
+    store().litters().addWurfText(WURFTEXT_{"1", "A-Wurf", "erste Bemerkung", "a.jpg", "frei"});
+    store().litters().modWurfText(WURFTEXT_{"1", QString(), QString(), QString(), QString()});
+    WURFTEXT_ text = store().litters().getWurfText("1");
     EXPECT_EQ(text.bez, "");
     EXPECT_EQ(text.remark, "erste Bemerkung");
     EXPECT_EQ(text.t2, "frei");
 
-    store().setWurfBemerkung("1", "neu", "");
-    store().setWurfBemerkung("1j1", "Foto", "b.jpg");
+    store().litters().setWurfBemerkung("1", "neu", "");
+    store().litters().setWurfBemerkung("1j1", "Foto", "b.jpg");
     EXPECT_EQ(storedRows("littername.dbf", {"ID", "BEZ", "T1", "T2", "MEM"}),
               QStringList({"1|||frei|neu", "1j1||b.jpg||Foto"}));
 }
@@ -237,16 +238,16 @@ TEST_F(JungtierTest, GeneCodeTextIsReducedOnlyWhereTheSettingAsks)
     const QString breed = "ChCh FzFz LL lulu MM rhrh RxRx SnSn stst";
     const QString colour = "Aa BB CC EE PP rnrn SS";
     addYoung("1", "1", "Flocke", "weiblich");
-    store().addJungtierColor("1j1", COLOR_{"", "agouti", "Glatthaar", "", colour, breed, "", "", "", "", ""});
+    store().litters().addJungtierColor("1j1", COLOR_{"", "agouti", "Glatthaar", "", colour, breed, "", "", "", "", ""});
     const QString full = ObjectDataStore::getColorCodesText(breed, colour, "SkSk BdBd");
     ASSERT_NE(full, ObjectDataStore::getColorCodesTextAlt(breed, colour, "SkSk BdBd"));
 
     ProgramSettings::instance().writeInt(150, 1);
-    EXPECT_EQ(store().getJungtierColor("1j1").codesText,
+    EXPECT_EQ(store().litters().getJungtierColor("1j1").codesText,
               ObjectDataStore::getColorCodesTextAlt(breed, colour, "SkSk BdBd"));
-    EXPECT_EQ(store().getJungtierColorPlain("1j1").codesText, full);
+    EXPECT_EQ(store().litters().getJungtierColorPlain("1j1").codesText, full);
     ProgramSettings::instance().writeInt(150, 0);
-    EXPECT_EQ(store().getJungtierColor("1j1").codesText, full);
-    EXPECT_EQ(store().getJungtierColor("1j1").namesText, "Glatthaar, agouti ");
-    EXPECT_EQ(store().getJungtier("1j1").colorCodes, full);
+    EXPECT_EQ(store().litters().getJungtierColor("1j1").codesText, full);
+    EXPECT_EQ(store().litters().getJungtierColor("1j1").namesText, "Glatthaar, agouti ");
+    EXPECT_EQ(store().litters().getJungtier("1j1").colorCodes, full);
 }

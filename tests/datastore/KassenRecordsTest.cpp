@@ -1,3 +1,4 @@
+#include "StoreCashBook.h"
 #include "StoreFixture.h"
 
 #include "AUSGABE_.h"
@@ -254,33 +255,33 @@ TEST_F(StoreTest, CashBookBookingsMoveTheStockThroughTheStore)
     POSTEN_ article;
     article.bez = "Heu";
     article.suffix = "Sack";
-    const QString id = store().addPosten(article);
+    const QString id = store().cashBook().addPosten(article);
     BESTAND_ stock;
     stock.id = id;
     stock.menge = "10";
     stock.wert = "25.00";
-    store().addBestand(stock);
+    store().cashBook().addBestand(stock);
     EINNAHME_ sale;
     sale.posid = id;
     sale.menge = "4";
-    store().addEinnahme(sale);
-    store().reduceBestand(sale);
+    store().cashBook().addEinnahme(sale);
+    store().cashBook().reduceBestand(sale);
     AUSGABE_ purchase;
     purchase.posid = id;
     purchase.menge = "4";
     purchase.preis = "12.50";
-    store().addAusgabe(purchase);
-    store().increaseBestand(purchase);
+    store().cashBook().addAusgabe(purchase);
+    store().cashBook().increaseBestand(purchase);
 
     reopen();
-    const BESTAND_ after = store().getBestand(id);
+    const BESTAND_ after = store().cashBook().getBestand(id);
     EXPECT_EQ(after.menge, "10.00");
     EXPECT_EQ(after.wert, "27.50");
-    EXPECT_EQ(store().getPostenSuffix("Heu"), "Sack, ");
-    store().delPosten(id);
-    EXPECT_FALSE(store().hasPosten(id));
-    EXPECT_FALSE(store().hasEinnahme("1"));
-    EXPECT_FALSE(store().hasAusgabe("1"));
-    EXPECT_TRUE(store().getBestand(id).id.isNull());
+    EXPECT_EQ(store().cashBook().getPostenSuffix("Heu"), "Sack, ");
+    store().cashBook().delPosten(id);
+    EXPECT_FALSE(store().cashBook().hasPosten(id));
+    EXPECT_FALSE(store().cashBook().hasEinnahme("1"));
+    EXPECT_FALSE(store().cashBook().hasAusgabe("1"));
+    EXPECT_TRUE(store().cashBook().getBestand(id).id.isNull());
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "StoreInfo.h"
 
 #include <QRegularExpression>
 #include <QCryptographicHash>
@@ -70,8 +71,8 @@ TEST_F(StoreTest, DamagedTableIsKeptAsItIsAndReportedOnce)
 
     EXPECT_FALSE(store().isOpen(Id::Basis));
     EXPECT_TRUE(store().isOpen(Id::Colbas));
-    EXPECT_FALSE(store().hasTierId("1"));
-    EXPECT_FALSE(store().hasTierId("2"));
+    EXPECT_FALSE(store().info().hasTierId("1"));
+    EXPECT_FALSE(store().info().hasTierId("2"));
     EXPECT_TRUE(store().weibchenList().isEmpty());
     ASSERT_EQ(m_reporter.warnings.size(), 1);
     EXPECT_TRUE(m_reporter.warnings[0].contains("basis.dbf"));
@@ -141,8 +142,8 @@ TEST_F(StoreTest, ClosedGroupsAndAClosedStoreOpenAgainOnTheNextOperation)
 
     ASSERT_TRUE(store().closeDatabase());
     EXPECT_FALSE(store().isOpen(Id::Inforp));
-    store().setInfo("LAST_NEW", "01.02.2024, 10:00:00");
-    EXPECT_EQ(store().getInfo("LAST_NEW"), "01.02.2024, 10:00:00");
+    store().info().setInfo("LAST_NEW", "01.02.2024, 10:00:00");
+    EXPECT_EQ(store().info().getInfo("LAST_NEW"), "01.02.2024, 10:00:00");
     ASSERT_TRUE(store().closeDatabase());
     EXPECT_EQ(dbfRows("inforp.dbf", {"EINS", "ZWEI"}),
               (QStringList{"HERKUNFT_ID|2", "LAST_NEW|01.02.2024, 10:00:00"}));

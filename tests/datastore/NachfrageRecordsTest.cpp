@@ -1,4 +1,5 @@
 #include "OwnCoreFixture.h"
+#include "StoreSales.h"
 
 #include "NACHFRAGE_.h"
 #include "NachfrageRecords.h"
@@ -162,19 +163,19 @@ TEST_F(StoreTest, RequestsAndReservationsThroughTheStore)
     store().openDatabase();
     NACHFRAGE_ r;
     r.buyer = "4";
-    const QString id = store().addNachfrage(r);
-    store().setNachfrageStatus(id, "12j1");
+    const QString id = store().sales().addNachfrage(r);
+    store().sales().setNachfrageStatus(id, "12j1");
     RESERVIERUNG_ reservation;
     reservation.animal = "12j1";
     reservation.buyer = "4";
     reservation.reserved = true;
-    store().addReservierung(reservation);
+    store().sales().addReservierung(reservation);
 
-    EXPECT_EQ(store().getNachfrageIdByStatus("12j1").trimmed(), id);
-    EXPECT_EQ(store().countNachfragen("4"), 1);
-    EXPECT_EQ(store().countReservierungen("4"), 1);
-    store().delReservierung("12j1");
-    EXPECT_EQ(store().getReservierteTiere(), QStringList{});
+    EXPECT_EQ(store().sales().getNachfrageIdByStatus("12j1").trimmed(), id);
+    EXPECT_EQ(store().sales().countNachfragen("4"), 1);
+    EXPECT_EQ(store().sales().countReservierungen("4"), 1);
+    store().sales().delReservierung("12j1");
+    EXPECT_EQ(store().sales().getReservierteTiere(), QStringList{});
 }
 
 // The payment column holds seven characters: 99999.99 would be stored as 99999.9.

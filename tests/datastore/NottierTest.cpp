@@ -1,4 +1,7 @@
 #include "FremdFixture.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreInfo.h"
 
 #include "AppPaths.h"
 #include "COLORDATA_.h"
@@ -40,11 +43,11 @@ TEST_P(GuestKeys, FollowTheCounterAndJumpPastTakenKeys)
     for (const QString &id : c.existing)
         addRow(Id::Notani, {{"ID", id}, {"NAME", "Alt " + id}});
     if (!c.counter.isNull())
-        store().setInfo("NOT_ID", c.counter);
+        store().info().setInfo("NOT_ID", c.counter);
 
-    EXPECT_EQ(store().addNottier(guest("Neu", "w")), c.key);
-    EXPECT_EQ(store().getInfo("NOT_ID"), c.counterAfter);
-    EXPECT_EQ(store().getNottierName(c.key), "Neu");
+    EXPECT_EQ(store().foreign().addNottier(guest("Neu", "w")), c.key);
+    EXPECT_EQ(store().info().getInfo("NOT_ID"), c.counterAfter);
+    EXPECT_EQ(store().foreign().getNottierName(c.key), "Neu");
 }
 
 // A table of 3 rows: the first candidate is 3 + 10, then steps of 3 + 5.
@@ -57,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Counter, GuestKeys, ::testing::Values(
 
 TEST_F(FremdTest, GuestKeyTooLongForItsFieldIsRefusedWithAMessage)
 {
-    store().setInfo("NOT_ID", "1000000");
-    EXPECT_TRUE(store().addNottier(guest("Neu", "w")).isNull());
+    store().info().setInfo("NOT_ID", "1000000");
+    EXPECT_TRUE(store().foreign().addNottier(guest("Neu", "w")).isNull());
     EXPECT_EQ(m_reporter.warnings.size(), 1);
-    EXPECT_EQ(store().getInfo("NOT_ID"), "1000000");
+    EXPECT_EQ(store().info().getInfo("NOT_ID"), "1000000");
     // The refused operation is taken back whole: a table first made for it goes with it.
     EXPECT_TRUE(!QFileInfo::exists(AppPaths::instance().basePath() + "notani.dbf")
                 || storedRows("notani.dbf", {"ID"}).isEmpty());
@@ -74,9 +77,9 @@ TEST_F(FremdTest, GuestIsStoredAndReadWithItsBreeder)
     animal.code = "Aa BB";
     animal.color = "Impfung  fällig";
     animal.birthText = "02.03.2022";
-    ASSERT_EQ(store().addNottier(animal), "g1");
+    ASSERT_EQ(store().foreign().addNottier(animal), "g1");
 
-    const FREMDTIER_ read = store().getNottier("g1");
+    const FREMDTIER_ read = store().foreign().getNottier("g1");
     EXPECT_EQ(read.id, "g1");
     EXPECT_EQ(read.name, "Flocke");
     EXPECT_EQ(read.color, "Impfung fällig");
@@ -87,24 +90,24 @@ TEST_F(FremdTest, GuestIsStoredAndReadWithItsBreeder)
     EXPECT_EQ(read.mother, "n");
     EXPECT_EQ(read.father, "n");
     EXPECT_EQ(read.art, 0);
-    EXPECT_TRUE(store().hasNottierId("g1"));
-    EXPECT_EQ(store().getNottier("g2").id, "nf");
-    EXPECT_TRUE(store().getNottierName("g2").isNull());
-    EXPECT_FALSE(store().isValidTierId("g1")); // guests are no animals of the pedigrees
+    EXPECT_TRUE(store().foreign().hasNottierId("g1"));
+    EXPECT_EQ(store().foreign().getNottier("g2").id, "nf");
+    EXPECT_TRUE(store().foreign().getNottierName("g2").isNull());
+    EXPECT_FALSE(store().animals().isValidTierId("g1")); // guests are no animals of the pedigrees
 }
 
 TEST_F(FremdTest, GuestChangeBlanksNullTextsKeepsNullParentsAndOddKinds)
 {
     FREMDTIER_ animal = guest("Flocke", "w", 1);
     animal.mother = "u3";
-    store().addNottier(animal);
+    store().foreign().addNottier(animal);
     FREMDTIER_ change;
     change.sex = "m";
     change.art = 3;
-    store().modNottier("g1", change);
+    store().foreign().modNottier("g1", change);
     change.art = -1;
-    store().modNottier("g1", change);
-    store().modNottier("g7", change);
+    store().foreign().modNottier("g1", change);
+    store().foreign().modNottier("g7", change);
     EXPECT_EQ(storedRows("notani.dbf", {"ID", "NAME", "SEX", "MID", "PID", "ART"}), QStringList{"g1||m|u3|n|1"});
 }
 
@@ -113,16 +116,16 @@ TEST_F(FremdTest, GuestListsShowNameKennelAndKey)
     const QString origin = addOrigin("Weihe", "Kennel");
     FREMDTIER_ animal = guest("Zora", "w");
     animal.clan = origin;
-    store().addNottier(animal);
-    store().addNottier(guest("Anna", "w"));
-    store().addNottier(guest("Max", "m"));
-    EXPECT_EQ(store().getNottierWeibchenTexts(), (QStringList{"Anna, ** - g2", "Zora, *Kennel* - g1"}));
-    EXPECT_EQ(store().getNottierMaennchenTexts(), QStringList{"Max, ** - g3"});
+    store().foreign().addNottier(animal);
+    store().foreign().addNottier(guest("Anna", "w"));
+    store().foreign().addNottier(guest("Max", "m"));
+    EXPECT_EQ(store().foreign().getNottierWeibchenTexts(), (QStringList{"Anna, ** - g2", "Zora, *Kennel* - g1"}));
+    EXPECT_EQ(store().foreign().getNottierMaennchenTexts(), QStringList{"Max, ** - g3"});
 }
 
 TEST_F(FremdTest, StayDataIsAddedReadAndChanged)
 {
-    store().addNottier(guest("Flocke", "w"));
+    store().foreign().addNottier(guest("Flocke", "w"));
     NOTTIERDATEN_ stay;
     stay.id = "g1";
     stay.fromText = "01.07.2024";
@@ -130,9 +133,9 @@ TEST_F(FremdTest, StayDataIsAddedReadAndChanged)
     stay.pricePerDay = "2,50";
     stay.vertrag = 2;
     stay.remark = "mag  Gurke";
-    store().addNottierDaten(stay);
+    store().foreign().addNottierDaten(stay);
 
-    NOTTIERDATEN_ read = store().getNottierDaten("g1");
+    NOTTIERDATEN_ read = store().foreign().getNottierDaten("g1");
     EXPECT_EQ(read.id, "g1");
     EXPECT_EQ(read.from, QDate(2024, 7, 1));
     EXPECT_EQ(read.untilText, "14.07.2024");
@@ -144,29 +147,29 @@ TEST_F(FremdTest, StayDataIsAddedReadAndChanged)
 
     NOTTIERDATEN_ change;
     change.untilText = "21.07.2024";
-    store().modNottierDaten("g1", change); // null members keep, the contract is always written
-    read = store().getNottierDaten("g1");
+    store().foreign().modNottierDaten("g1", change); // null members keep, the contract is always written
+    read = store().foreign().getNottierDaten("g1");
     EXPECT_EQ(read.untilText, "21.07.2024");
     EXPECT_EQ(read.fromText, "01.07.2024");
     EXPECT_EQ(read.remark, "mag Gurke");
     EXPECT_EQ(read.vertrag, 0);
-    EXPECT_TRUE(store().getNottierDaten("g2").id.isNull());
+    EXPECT_TRUE(store().foreign().getNottierDaten("g2").id.isNull());
 }
 
 TEST_F(FremdTest, MissingStayDataIsAddedOnlyForGuestKeys)
 {
     NOTTIERDATEN_ stay;
     stay.id = "g4";
-    store().modNottierDaten("g4", stay);
+    store().foreign().modNottierDaten("g4", stay);
     stay.id = "u4";
-    store().modNottierDaten("u4", stay);
+    store().foreign().modNottierDaten("u4", stay);
     EXPECT_EQ(storedRows("notdates.dbf", {"OLDIE"}), QStringList{"g4"});
 }
 
 TEST_F(FremdTest, GuestColourKeepsItsAccessoriesAndTakesTheHairlessLoci)
 {
     ProgramSettings::instance().writeInt(150, 1);
-    store().addNottier(guest("Flocke", "w"));
+    store().foreign().addNottier(guest("Flocke", "w"));
     COLORDATA_ colour;
     colour.farbe = "rot";
     colour.rasse = "Rex";
@@ -175,9 +178,9 @@ TEST_F(FremdTest, GuestColourKeepsItsAccessoriesAndTakesTheHairlessLoci)
     colour.rcode = "ChCh FzFz LL lulu MM rhrh RxRx SnSn stst";
     colour.zcode = "Sksk"; // a marking code that looks like hairless loci
     colour.zub = "Heu";
-    store().modNottierColor("g1", colour); // no row yet: added
+    store().foreign().modNottierColor("g1", colour); // no row yet: added
 
-    COLORDATA_ read = store().getNottierColor("g1");
+    COLORDATA_ read = store().foreign().getNottierColor("g1");
     EXPECT_EQ(read.namesText, "Rex, rot ");
     EXPECT_EQ(read.codesText, "aa ");
     EXPECT_EQ(read.skin, "SkSk BdBd");
@@ -185,28 +188,28 @@ TEST_F(FremdTest, GuestColourKeepsItsAccessoriesAndTakesTheHairlessLoci)
 
     colour.zub = "";
     colour.farbe = "schwarz";
-    store().modNottierColor("g1", colour);
-    read = store().getNottierColor("g1");
+    store().foreign().modNottierColor("g1", colour);
+    read = store().foreign().getNottierColor("g1");
     EXPECT_EQ(read.farbe, "schwarz");
     EXPECT_EQ(read.zub, "Heu");
 
-    store().modNottierColor("g9", colour); // no animal: no row
-    EXPECT_TRUE(store().getNottierColor("g9").id.isNull());
+    store().foreign().modNottierColor("g9", colour); // no animal: no row
+    EXPECT_TRUE(store().foreign().getNottierColor("g9").id.isNull());
 }
 
 TEST_F(FremdTest, DeletingAGuestTakesItsStayAndColourRows)
 {
-    store().addNottier(guest("Flocke", "w"));
-    store().addNottier(guest("Bleibt", "w"));
+    store().foreign().addNottier(guest("Flocke", "w"));
+    store().foreign().addNottier(guest("Bleibt", "w"));
     NOTTIERDATEN_ stay;
     for (const QString id : {"g1", "g2", "g7"}) {
         stay.id = id;
-        store().addNottierDaten(stay);
-        store().addNottierColor(id, COLORDATA_());
+        store().foreign().addNottierDaten(stay);
+        store().foreign().addNottierColor(id, COLORDATA_());
     }
-    store().delNottier("g1");
-    store().delNottier("g7"); // not in notani.dbf: its stray rows stay
-    EXPECT_EQ(store().getNottierDaten("g7").id, "g7");
+    store().foreign().delNottier("g1");
+    store().foreign().delNottier("g7"); // not in notani.dbf: its stray rows stay
+    EXPECT_EQ(store().foreign().getNottierDaten("g7").id, "g7");
     EXPECT_EQ(storedRows("notani.dbf", {"ID"}), QStringList{"g2"});
     EXPECT_EQ(dbfRows("notdates.dbf", {"OLDIE"}), (QStringList{"g2", "g7"}));
     EXPECT_EQ(dbfRows("notcolbas.dbf", {"ID"}), (QStringList{"g2", "g7"}));

@@ -1,5 +1,6 @@
 #include "WurfFixture.h"
 #include "ELTERN_.h"
+#include "StorePedigree.h"
 
 namespace {
 class PedigreeTest : public WurfTest
@@ -19,7 +20,7 @@ protected:
 
 TEST_F(PedigreeTest, MissingRowGivesNixAndNullParents)
 {
-    const ELTERN_ parents = store().getEltern("17");
+    const ELTERN_ parents = store().pedigree().getEltern("17");
     EXPECT_EQ(parents.id, "Nix");
     EXPECT_TRUE(parents.mother.isNull());
     EXPECT_TRUE(parents.father.isNull());
@@ -27,15 +28,15 @@ TEST_F(PedigreeTest, MissingRowGivesNixAndNullParents)
 
 TEST_F(PedigreeTest, AddingParentsMarksANullParentUnknown)
 {
-    ASSERT_TRUE(store().addEltern(ELTERN_{"17", QString(), ""}));
-    ASSERT_TRUE(store().modEltern(ELTERN_{"18", "3", QString()}));
+    ASSERT_TRUE(store().pedigree().addEltern(ELTERN_{"17", QString(), ""}));
+    ASSERT_TRUE(store().pedigree().modEltern(ELTERN_{"18", "3", QString()}));
     EXPECT_EQ(storedRows("geneal1.dbf", {"ID", "M", "V"}), QStringList({"17|n|", "18|3|n"}));
-    const ELTERN_ read = store().getEltern("17");
+    const ELTERN_ read = store().pedigree().getEltern("17");
     EXPECT_EQ(read.mother, "n");
     EXPECT_EQ(read.father, "");
     EXPECT_FALSE(read.father.isNull());
 
-    ASSERT_TRUE(store().modEltern(ELTERN_{"18", QString(), "u4"}));
+    ASSERT_TRUE(store().pedigree().modEltern(ELTERN_{"18", QString(), "u4"}));
     EXPECT_EQ(storedRows("geneal1.dbf", {"ID", "M", "V"}), QStringList({"17|n|", "18|3|u4"}));
 }
 
@@ -49,8 +50,8 @@ TEST_F(PedigreeTest, FullSiblingsLeaveOutTheAnimalYoungAndUnknownKeys)
     link("13", "3", "4");  // no stock row
     link("1j1", "3", "4"); // a young animal
     link("14", "3", "4");
-    EXPECT_EQ(store().getMutterKinderIds("3", "4", "10"), QStringList({"11     ", "14     "}));
-    EXPECT_TRUE(store().getMutterKinderIds("3 ", "4", "10").size() == 2);
+    EXPECT_EQ(store().pedigree().getMutterKinderIds("3", "4", "10"), QStringList({"11     ", "14     "}));
+    EXPECT_TRUE(store().pedigree().getMutterKinderIds("3 ", "4", "10").size() == 2);
 }
 
 TEST_F(PedigreeTest, HalfSiblingsComeFromOtherPartners)
@@ -61,9 +62,9 @@ TEST_F(PedigreeTest, HalfSiblingsComeFromOtherPartners)
     link("11", "3", "5");
     link("12", "6", "4");
     link("1j1", "3", "7");
-    EXPECT_EQ(store().getVaterKinderIds("3", true, "4"), QStringList({"11     ", "1j1    "}));
-    EXPECT_EQ(store().getVaterKinderIds("4", false, "3"), QStringList({"12     "}));
-    EXPECT_TRUE(store().getVaterKinderIds("6", true, "4").isEmpty());
+    EXPECT_EQ(store().pedigree().getVaterKinderIds("3", true, "4"), QStringList({"11     ", "1j1    "}));
+    EXPECT_EQ(store().pedigree().getVaterKinderIds("4", false, "3"), QStringList({"12     "}));
+    EXPECT_TRUE(store().pedigree().getVaterKinderIds("6", true, "4").isEmpty());
 }
 
 TEST_F(PedigreeTest, ForeignChildrenIncludeTheAnimalItself)
@@ -71,9 +72,9 @@ TEST_F(PedigreeTest, ForeignChildrenIncludeTheAnimalItself)
     foreign("u1", "u8", "u9");
     foreign("u2", "u8", "u9");
     foreign("u3", "u8", "u7");
-    EXPECT_EQ(store().getFremdtierMutterKinderIds("u8", "u9"), QStringList({"u1", "u2"}));
-    EXPECT_EQ(store().getFremdtierVaterKinderIds("u8", true), QStringList({"u1", "u2", "u3"}));
-    EXPECT_EQ(store().getFremdtierVaterKinderIds("u7", false), QStringList({"u3"}));
+    EXPECT_EQ(store().pedigree().getFremdtierMutterKinderIds("u8", "u9"), QStringList({"u1", "u2"}));
+    EXPECT_EQ(store().pedigree().getFremdtierVaterKinderIds("u8", true), QStringList({"u1", "u2", "u3"}));
+    EXPECT_EQ(store().pedigree().getFremdtierVaterKinderIds("u7", false), QStringList({"u3"}));
 }
 
 // Several rows name the old key in indexed columns, so that a walk along a
@@ -92,9 +93,9 @@ TEST_P(RepointTest, RewritesEveryParentFieldAndNoRowKey)
     foreign("u6", "u5", "u57");
     foreign("u7", "u57", "u5");
     if (GetParam())
-        store().replaceElternIdTrimmed("u5", "12");
+        store().pedigree().replaceElternIdTrimmed("u5", "12");
     else
-        store().replaceElternId("12", "u5");
+        store().pedigree().replaceElternId("12", "u5");
     EXPECT_EQ(storedRows("geneal1.dbf", {"ID", "M", "V"}), QStringList({"u5|12|12", "20|12|u57", "21|u57|12", "22|12|12"}));
     EXPECT_EQ(storedRows("genealani.dbf", {"ID", "MID", "PID"}), QStringList({"u5|12|12", "u6|12|u57", "u7|u57|12"}));
 }

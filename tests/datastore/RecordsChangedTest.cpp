@@ -1,4 +1,8 @@
+#include "StoreAddresses.h"
+#include "StoreCages.h"
 #include "StoreFixture.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 
 #include "BECKEN_.h"
 #include "DiskFile.h"
@@ -79,36 +83,36 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ObjectDataStore &s) {
                       HERKUNFT_ origin;
                       origin.bez = QStringLiteral("Abel");
-                      s.addHerkunft(origin, true);
+                      s.addresses().addHerkunft(origin, true);
                   },
                   // the counter of the new key lives in the info table
                   {Group::Herkunft, Group::Info}},
         WriteCase{"ChangedStockAnimal",
-                  [](ObjectDataStore &s) { s.loadCurrentStammtier(s.addStammtier(stockAnimal("Anna"), {}, true)); },
+                  [](ObjectDataStore &s) { s.stock().loadCurrentStammtier(s.stock().addStammtier(stockAnimal("Anna"), {}, true)); },
                   [](ObjectDataStore &s) {
-                      STAMMTIER_ animal = s.getCurrentStammtier();
+                      STAMMTIER_ animal = s.stock().getCurrentStammtier();
                       animal.code = QStringLiteral("A-1");
-                      s.modStammtier(animal, s.getCurrentStammColor());
+                      s.stock().modStammtier(animal, s.stock().getCurrentStammColor());
                   },
                   {Group::Stamm}},
         WriteCase{"ManyRowsOfOneGroup", {},
                   [](ObjectDataStore &s) {
                       for (const char *name : {"Anna", "Berta", "Cora"})
-                          s.addStammtier(stockAnimal(name), {}, false);
+                          s.stock().addStammtier(stockAnimal(name), {}, false);
                   },
                   {Group::Stamm, Group::Info}},
         WriteCase{"DeletedAndPackedCage",
                   [](ObjectDataStore &s) {
                       BECKEN_ cage;
                       cage.bez = QStringLiteral("Stall 1");
-                      s.setInfo(QStringLiteral("CAGE"), s.addBecken(cage));
+                      s.info().setInfo(QStringLiteral("CAGE"), s.cages().addBecken(cage));
                   },
-                  [](ObjectDataStore &s) { s.delBecken(s.getInfo(QStringLiteral("CAGE"))); },
+                  [](ObjectDataStore &s) { s.cages().delBecken(s.info().getInfo(QStringLiteral("CAGE"))); },
                   {Group::Becken}},
         WriteCase{"ReadsOnly", {},
                   [](ObjectDataStore &s) {
-                      s.getStammListRows();
-                      s.getHerkunftNames();
+                      s.stock().getStammListRows();
+                      s.addresses().getHerkunftNames();
                   },
                   {}}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -117,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoreTest, AFailedWriteIsCountedAndNotAnnounced)
 {
     store().openDatabase();
-    const QString id = store().addStammtier(stockAnimal("Anna"), {}, true);
-    store().loadCurrentStammtier(id);
-    STAMMTIER_ animal = store().getCurrentStammtier();
+    const QString id = store().stock().addStammtier(stockAnimal("Anna"), {}, true);
+    store().stock().loadCurrentStammtier(id);
+    STAMMTIER_ animal = store().stock().getCurrentStammtier();
     animal.code = QStringLiteral("A-1");
     ChangeRecorder recorder(store());
     const quint64 failedBefore = store().failedWrites();
 
     xbase::DiskFile::failWriteAfter(1);
-    store().modStammtier(animal, store().getCurrentStammColor());
+    store().stock().modStammtier(animal, store().stock().getCurrentStammColor());
     xbase::DiskFile::failWriteAfter(0);
     QCoreApplication::processEvents();
 
@@ -135,7 +139,7 @@ TEST_F(StoreTest, AFailedWriteIsCountedAndNotAnnounced)
 
     // The next write that succeeds is announced and leaves the count alone.
     const quint64 failedAfter = store().failedWrites();
-    store().modStammtier(animal, store().getCurrentStammColor());
+    store().stock().modStammtier(animal, store().stock().getCurrentStammColor());
     QCoreApplication::processEvents();
     EXPECT_EQ(recorder.groups, QList<Group>{Group::Stamm});
     EXPECT_EQ(store().failedWrites(), failedAfter);
@@ -146,27 +150,27 @@ TEST_F(StoreTest, AFailedWriteIsCountedAndNotAnnounced)
 TEST_F(StoreTest, TheCurrentAnimalIsReadAgainBeforeTheStockGroupIsAnnounced)
 {
     store().openDatabase();
-    const QString anna = store().addStammtier(stockAnimal("Anna"), {}, true);
-    const QString berta = store().addStammtier(stockAnimal("Berta"), {}, false);
-    store().loadCurrentStammtier(anna);
+    const QString anna = store().stock().addStammtier(stockAnimal("Anna"), {}, true);
+    const QString berta = store().stock().addStammtier(stockAnimal("Berta"), {}, false);
+    store().stock().loadCurrentStammtier(anna);
     QCoreApplication::processEvents();
     QString cageSeen;
     const auto connection = QObject::connect(&store(), &ObjectDataStore::recordsChanged, [&](Group group) {
         if (group == Group::Stamm)
-            cageSeen = store().getCurrentStammtier().becken.trimmed();
+            cageSeen = store().stock().getCurrentStammtier().becken.trimmed();
     });
 
-    store().setStammField(anna, QStringLiteral("7"), 14); // the cage column
-    EXPECT_EQ(store().getCurrentStammtier().becken.trimmed(), "");
+    store().stock().setStammField(anna, QStringLiteral("7"), 14); // the cage column
+    EXPECT_EQ(store().stock().getCurrentStammtier().becken.trimmed(), "");
     QCoreApplication::processEvents();
     EXPECT_EQ(cageSeen, "7");
 
     // The other animal's save also rewrites the copy; the announcement puts the current one back.
-    STAMMTIER_ other = store().getStammtier(berta);
+    STAMMTIER_ other = store().stock().getStammtier(berta);
     other.name = QStringLiteral("Bertha");
-    store().modStammtier(other, store().getStammColor(berta, false));
+    store().stock().modStammtier(other, store().stock().getStammColor(berta, false));
     QCoreApplication::processEvents();
-    EXPECT_EQ(store().getCurrentStammtier().id.trimmed(), anna.trimmed());
-    EXPECT_EQ(store().getCurrentStammtier().name, "Anna");
+    EXPECT_EQ(store().stock().getCurrentStammtier().id.trimmed(), anna.trimmed());
+    EXPECT_EQ(store().stock().getCurrentStammtier().name, "Anna");
     QObject::disconnect(connection);
 }

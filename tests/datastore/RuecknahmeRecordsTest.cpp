@@ -1,4 +1,5 @@
 #include "OwnCoreFixture.h"
+#include "StoreSales.h"
 
 #include "RUECKNAHME_.h"
 #include "RuecknahmeRecords.h"
@@ -106,9 +107,9 @@ TEST_F(StoreTest, TakeBacksThroughTheStore)
     RUECKNAHME_ t;
     t.animal = "12j1";
     t.buyer = "4";
-    store().addRuecknahme(t);
-    EXPECT_TRUE(store().hasRuecknahmeOfTier("12j1"));
-    EXPECT_EQ(store().getRuecknahmenOfTier("12j1").size(), 1);
-    EXPECT_EQ(store().getRuecknahmeTiereOfAbnehmer("4"), QStringList{"12j1   "});
-    EXPECT_TRUE(store().delRuecknahme(store().getRuecknahmenOfTier("12j1").first().id));
+    store().sales().addRuecknahme(t);
+    EXPECT_TRUE(store().sales().hasRuecknahmeOfTier("12j1"));
+    EXPECT_EQ(store().sales().getRuecknahmenOfTier("12j1").size(), 1);
+    EXPECT_EQ(store().sales().getRuecknahmeTiereOfAbnehmer("4"), QStringList{"12j1   "});
+    EXPECT_TRUE(store().sales().delRuecknahme(store().sales().getRuecknahmenOfTier("12j1").first().id));
 }

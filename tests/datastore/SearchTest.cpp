@@ -1,4 +1,5 @@
 #include "FremdFixture.h"
+#include "StoreAnimals.h"
 #include "SUCHTREFFER_.h"
 
 #include <algorithm>
@@ -71,9 +72,9 @@ TEST_P(Patterns, FindTheSameNamesInEveryAnimalTable)
     }
     expected.sort();
     const QString pattern = QString::fromUtf8(c.pattern);
-    EXPECT_EQ(sorted(store().searchStammtiere(pattern, filter, 0).names), expected);
-    EXPECT_EQ(sorted(store().searchFremdtiere(pattern, filter, 0).names), expected);
-    EXPECT_EQ(sorted(store().searchJungtiere(pattern, filter, 0).names), expected);
+    EXPECT_EQ(sorted(store().animals().searchStammtiere(pattern, filter, 0).names), expected);
+    EXPECT_EQ(sorted(store().animals().searchFremdtiere(pattern, filter, 0).names), expected);
+    EXPECT_EQ(sorted(store().animals().searchJungtiere(pattern, filter, 0).names), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,25 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SearchTest, WholeValueLongerThanTheFieldFindsNothing)
 {
     const QString padded = QString("Lara").leftJustified(51);
-    EXPECT_TRUE(store().searchStammtiere(padded, 0, 0).names.isEmpty());
-    EXPECT_TRUE(store().searchFremdtiere(padded, 0, 0).names.isEmpty());
-    EXPECT_TRUE(store().searchJungtiere(padded, 0, 0).names.isEmpty());
-    EXPECT_EQ(store().searchStammtiere(QString("Lara").leftJustified(50), 0, 0).names, QStringList{"Lara"});
+    EXPECT_TRUE(store().animals().searchStammtiere(padded, 0, 0).names.isEmpty());
+    EXPECT_TRUE(store().animals().searchFremdtiere(padded, 0, 0).names.isEmpty());
+    EXPECT_TRUE(store().animals().searchJungtiere(padded, 0, 0).names.isEmpty());
+    EXPECT_EQ(store().animals().searchStammtiere(QString("Lara").leftJustified(50), 0, 0).names, QStringList{"Lara"});
 }
 
 TEST_F(SearchTest, OtherSexFiltersFindNothing)
 {
     for (const int filter : {3, -1}) {
-        EXPECT_TRUE(store().searchStammtiere("*", filter, 0).names.isEmpty());
-        EXPECT_TRUE(store().searchFremdtiere("*", filter, 0).names.isEmpty());
-        EXPECT_TRUE(store().searchJungtiere("*", filter, 0).names.isEmpty());
-        EXPECT_TRUE(store().searchStammExtras("*", filter).names.isEmpty());
+        EXPECT_TRUE(store().animals().searchStammtiere("*", filter, 0).names.isEmpty());
+        EXPECT_TRUE(store().animals().searchFremdtiere("*", filter, 0).names.isEmpty());
+        EXPECT_TRUE(store().animals().searchJungtiere("*", filter, 0).names.isEmpty());
+        EXPECT_TRUE(store().animals().searchStammExtras("*", filter).names.isEmpty());
     }
 }
 
 TEST_F(SearchTest, StockHitsComeInNameOrderWithStoredKeys)
 {
-    const SUCHTREFFER_ hits = store().searchStammtiere("L*", 0, 0);
+    const SUCHTREFFER_ hits = store().animals().searchStammtiere("L*", 0, 0);
     EXPECT_EQ(hits.names, (QStringList{"L*a", "Lara", "Lara Sue", "Leo", "Lutz"}));
     EXPECT_EQ(hits.ids, (QStringList{"8      ", "1      ", "2      ", "9      ", "7      "}));
     EXPECT_EQ(hits.codes.size(), 5);
@@ -127,12 +128,12 @@ TEST_F(FremdTest, StudbookNumberSearchesShowTheNumberAsDetail)
     addRow(Id::Genealani, {{"ID", "u1"}, {"NAME", "Fremde"}, {"SEX", "w"}, {"COLOR", "ZB 2021/8"}});
     addRow(Id::Litanim, {{"TID", "3j1"}, {"NAME", "Krümel"}, {"SEX", "w"}, {"COLOR_ADD", "ZB 2021/9"}});
 
-    const SUCHTREFFER_ stock = store().searchStammtiere("*2021*", 2, 1);
+    const SUCHTREFFER_ stock = store().animals().searchStammtiere("*2021*", 2, 1);
     EXPECT_EQ(stock.codes, QStringList{"ZB 2021/7"});
-    const SUCHTREFFER_ foreign = store().searchFremdtiere("ZB 2021/8", 0, 1);
+    const SUCHTREFFER_ foreign = store().animals().searchFremdtiere("ZB 2021/8", 0, 1);
     EXPECT_EQ(foreign.ids, QStringList{"u1     "});
     EXPECT_EQ(foreign.codes, QStringList{QString("ZB 2021/8").leftJustified(50)});
-    const SUCHTREFFER_ young = store().searchJungtiere("*/9", 0, 1);
+    const SUCHTREFFER_ young = store().animals().searchJungtiere("*/9", 0, 1);
     EXPECT_EQ(young.names, QStringList{"Krümel"});
     EXPECT_EQ(young.ids, QStringList{"3j1    "});
 }
@@ -161,26 +162,26 @@ protected:
 
 TEST_F(ColourSearchTest, BreedAndColourPatternsOnStockColours)
 {
-    EXPECT_EQ(store().searchStammColors("Rex", 0, 3).names, (QStringList{"Mia", ""}));
-    EXPECT_EQ(store().searchStammColors("Rex", 0, 3).ids, (QStringList{"1", "nf"}));
-    EXPECT_EQ(store().searchStammColors("Rex", 2, 3).names, QStringList{"Mia"});
-    EXPECT_EQ(store().searchStammColors("Rex*", 1, 3).names, QStringList{"Max"});
-    EXPECT_EQ(store().searchStammColors("Rex*", 1, 3).codes, QStringList{QString("Rex Satin").leftJustified(60)});
-    EXPECT_EQ(store().searchStammColors("*schimmel", 0, 4).names, QStringList{"Max"});
-    EXPECT_EQ(store().searchStammColors("*o*", 0, 4).names.size(), 2);
-    EXPECT_TRUE(store().searchStammColors(QString(61, 'R'), 0, 3).names.isEmpty());
+    EXPECT_EQ(store().animals().searchStammColors("Rex", 0, 3).names, (QStringList{"Mia", ""}));
+    EXPECT_EQ(store().animals().searchStammColors("Rex", 0, 3).ids, (QStringList{"1", "nf"}));
+    EXPECT_EQ(store().animals().searchStammColors("Rex", 2, 3).names, QStringList{"Mia"});
+    EXPECT_EQ(store().animals().searchStammColors("Rex*", 1, 3).names, QStringList{"Max"});
+    EXPECT_EQ(store().animals().searchStammColors("Rex*", 1, 3).codes, QStringList{QString("Rex Satin").leftJustified(60)});
+    EXPECT_EQ(store().animals().searchStammColors("*schimmel", 0, 4).names, QStringList{"Max"});
+    EXPECT_EQ(store().animals().searchStammColors("*o*", 0, 4).names.size(), 2);
+    EXPECT_TRUE(store().animals().searchStammColors(QString(61, 'R'), 0, 3).names.isEmpty());
 }
 
 TEST_F(ColourSearchTest, ForeignAndYoungColourHitsFilterByTheirOwnAnimal)
 {
-    const SUCHTREFFER_ foreign = store().searchFremdtierColors("Rex", 2, 3);
+    const SUCHTREFFER_ foreign = store().animals().searchFremdtierColors("Rex", 2, 3);
     EXPECT_EQ(foreign.names, QStringList{"Fremde"});
     EXPECT_EQ(foreign.ids, QStringList{"u1     "});
-    EXPECT_TRUE(store().searchFremdtierColors("Rex", 1, 3).names.isEmpty());
+    EXPECT_TRUE(store().animals().searchFremdtierColors("Rex", 1, 3).names.isEmpty());
 
-    EXPECT_EQ(store().searchJungtierColors("rot", 1, 4).names, QStringList{"Bock"});
-    EXPECT_EQ(store().searchJungtierColors("r*", 2, 4).ids, QStringList{"3j2    "});
-    EXPECT_EQ(store().searchJungtierColors("*ot*", 0, 4).names.size(), 2);
+    EXPECT_EQ(store().animals().searchJungtierColors("rot", 1, 4).names, QStringList{"Bock"});
+    EXPECT_EQ(store().animals().searchJungtierColors("r*", 2, 4).ids, QStringList{"3j2    "});
+    EXPECT_EQ(store().animals().searchJungtierColors("*ot*", 0, 4).names.size(), 2);
 }
 
 TEST_F(FremdTest, ChipCodeSearchFetchesTheStockAnimal)
@@ -189,10 +190,10 @@ TEST_F(FremdTest, ChipCodeSearchFetchesTheStockAnimal)
     addStock("2", "Max", "m");
     addRow(Id::Staaddbas, {{"ID", "1"}, {"X2", "276 0981"}});
     addRow(Id::Staaddbas, {{"ID", "2"}, {"X2", "276 0982"}});
-    EXPECT_EQ(store().searchStammExtras("276*", 0).names, (QStringList{"Mia", "Max"}));
-    const SUCHTREFFER_ males = store().searchStammExtras("*82", 1);
+    EXPECT_EQ(store().animals().searchStammExtras("276*", 0).names, (QStringList{"Mia", "Max"}));
+    const SUCHTREFFER_ males = store().animals().searchStammExtras("*82", 1);
     EXPECT_EQ(males.ids, QStringList{"2"});
     EXPECT_EQ(males.codes, QStringList{"276 0982"});
-    EXPECT_EQ(store().searchStammExtras("276 0981", 0).codes, QStringList{QString("276 0981").leftJustified(60)});
-    EXPECT_TRUE(store().searchStammExtras("276", 0).names.isEmpty());
+    EXPECT_EQ(store().animals().searchStammExtras("276 0981", 0).codes, QStringList{QString("276 0981").leftJustified(60)});
+    EXPECT_TRUE(store().animals().searchStammExtras("276", 0).names.isEmpty());
 }

@@ -1,3 +1,8 @@
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "WurfFixture.h"
 
 #include "FREMDTIER_.h"
@@ -34,7 +39,7 @@ protected:
         animal.sex = sex;
         animal.status = status;
         animal.subStatus = subStatus;
-        return store().addStammtier(animal, COLOR_(), false);
+        return store().stock().addStammtier(animal, COLOR_(), false);
     }
 
     void addForeign(const QString &name, const QString &sex)
@@ -42,7 +47,7 @@ protected:
         FREMDTIER_ animal;
         animal.name = name;
         animal.sex = sex;
-        store().addFremdtier(animal);
+        store().foreign().addFremdtier(animal);
     }
 
     void addGuest(const QString &name, const QString &sex)
@@ -50,7 +55,7 @@ protected:
         FREMDTIER_ animal;
         animal.name = name;
         animal.sex = sex;
-        store().addNottier(animal);
+        store().foreign().addNottier(animal);
     }
 
     void addDeath(const QString &id, const QString &day)
@@ -58,7 +63,7 @@ protected:
         TOD_ death;
         death.id = id;
         death.dateText = day;
-        store().addTod(death);
+        store().sales().addTod(death);
     }
 
     static QString sortedText(QStringList list)
@@ -92,16 +97,16 @@ protected:
         addForeign("Fritz", words.male);
         addGuest("Gerda", words.female);
         addGuest("Gustav", words.male);
-        addDeath(store().getStammIdByName("Berta"), "02.02.2020");
+        addDeath(store().stock().getStammIdByName("Berta"), "02.02.2020");
         addDeath(emil, "03.03.2021");
         reopen();
 
         QStringList counts;
-        for (int count : store().getWurfCounts(litter))
+        for (int count : store().litters().getWurfCounts(litter))
             counts.append(QString::number(count));
         QStringList deathYears[2];
         for (int filter : {0, 1}) {
-            for (int year : store().getTodYears(filter))
+            for (int year : store().sales().getTodYears(filter))
                 deathYears[filter].append(QString::number(year));
         }
         Lines lines{
@@ -109,27 +114,27 @@ protected:
             ("males " + store().maennchenList().join(',')).toStdString(),
             ("breeding females " + store().zuchtWeibchenList().join(',')).toStdString(),
             ("breeding males " + store().zuchtMaennchenList().join(',')).toStdString(),
-            ("former females " + store().getFormerWeibchenNames().join(',')).toStdString(),
-            ("former males " + store().getFormerMaennchenNames().join(',')).toStdString(),
-            ("breeding female ids " + idsText(store().getZuchtWeibchenIds())).toStdString(),
-            ("mother's litters " + idsText(store().getWurfIdsOfStamm(anna))).toStdString(),
-            ("father's litters " + idsText(store().getWurfIdsOfStamm(carl))).toStdString(),
-            ("castrate's litters " + idsText(store().getWurfIdsOfStamm(dieter))).toStdString(),
+            ("former females " + store().stock().getFormerWeibchenNames().join(',')).toStdString(),
+            ("former males " + store().stock().getFormerMaennchenNames().join(',')).toStdString(),
+            ("breeding female ids " + idsText(store().stock().getZuchtWeibchenIds())).toStdString(),
+            ("mother's litters " + idsText(store().litters().getWurfIdsOfStamm(anna))).toStdString(),
+            ("father's litters " + idsText(store().litters().getWurfIdsOfStamm(carl))).toStdString(),
+            ("castrate's litters " + idsText(store().litters().getWurfIdsOfStamm(dieter))).toStdString(),
             ("litter counts " + counts.join(',')).toStdString(),
-            ("litter size " + store().getWurfStaerkeText(litter)).toStdString(),
-            ("female search " + sortedText(store().searchStammtiere("*", 2, 0).names)).toStdString(),
-            ("male search " + sortedText(store().searchStammtiere("*", 1, 0).names)).toStdString(),
-            ("young female search " + sortedText(store().searchJungtiere("*", 2, 0).names)).toStdString(),
-            ("foreign females " + store().getFremdtierWeibchenTexts().join(',').section(',', 0, 0)).toStdString(),
-            ("foreign males " + store().getFremdtierMaennchenTexts().join(',').section(',', 0, 0)).toStdString(),
-            ("guest females " + store().getNottierWeibchenTexts().join(',').section(',', 0, 0)).toStdString(),
-            ("guest males " + store().getNottierMaennchenTexts().join(',').section(',', 0, 0)).toStdString(),
+            ("litter size " + store().litters().getWurfStaerkeText(litter)).toStdString(),
+            ("female search " + sortedText(store().animals().searchStammtiere("*", 2, 0).names)).toStdString(),
+            ("male search " + sortedText(store().animals().searchStammtiere("*", 1, 0).names)).toStdString(),
+            ("young female search " + sortedText(store().animals().searchJungtiere("*", 2, 0).names)).toStdString(),
+            ("foreign females " + store().foreign().getFremdtierWeibchenTexts().join(',').section(',', 0, 0)).toStdString(),
+            ("foreign males " + store().foreign().getFremdtierMaennchenTexts().join(',').section(',', 0, 0)).toStdString(),
+            ("guest females " + store().foreign().getNottierWeibchenTexts().join(',').section(',', 0, 0)).toStdString(),
+            ("guest males " + store().foreign().getNottierMaennchenTexts().join(',').section(',', 0, 0)).toStdString(),
             ("death years without females " + deathYears[0].join(',')).toStdString(),
             ("death years without males " + deathYears[1].join(',')).toStdString(),
-            ("breeding statistics " + store().getZuchttierStatistikHtml().section("davon weiblich", 1, 1).left(60))
+            ("breeding statistics " + store().stock().getZuchttierStatistikHtml().section("davon weiblich", 1, 1).left(60))
                 .toStdString(),
-            ("litters deleted with the mother " + QString::number(store().delWurfeOfStamm(anna))).toStdString(),
-            ("father's litters after " + idsText(store().getWurfIdsOfStamm(carl))).toStdString(),
+            ("litters deleted with the mother " + QString::number(store().litters().delWurfeOfStamm(anna))).toStdString(),
+            ("father's litters after " + idsText(store().litters().getWurfIdsOfStamm(carl))).toStdString(),
             ("young left " + QString::number(storedRows("litanim.dbf", {"TID"}).size())).toStdString(),
         };
         return lines;

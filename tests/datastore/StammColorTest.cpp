@@ -1,4 +1,5 @@
 #include "StammFixture.h"
+#include "StoreStock.h"
 
 #include "STAMMEXTRA_.h"
 #include "ProgramSettings.h"
@@ -27,9 +28,9 @@ TEST_F(StammTest, ColourRowIsStoredAndReadWithItsTexts)
     STAMMEXTRA_ extra;
     extra.id = key;
     extra.skin = "Sksk BdBd";
-    store().addStammExtra(extra);
+    store().stock().addStammExtra(extra);
 
-    const COLOR_ read = store().getStammColor(key, false);
+    const COLOR_ read = store().stock().getStammColor(key, false);
     EXPECT_EQ(read.id, "1");
     EXPECT_EQ(read.farbe, "rot");
     EXPECT_EQ(read.rasse, "Rex");
@@ -39,15 +40,15 @@ TEST_F(StammTest, ColourRowIsStoredAndReadWithItsTexts)
     EXPECT_EQ(read.namesText, "Rex, rot Holländer");
     EXPECT_EQ(read.skin, "Sksk BdBd");
     EXPECT_EQ(read.codesText, "Aa BB BdBd CC ChCh EE FzFz LL lulu MM PP rhrh rnrn RxRx Sksk SnSn SS stst ");
-    EXPECT_EQ(store().getStammColor(key, true).codesText, "Aa Sksk ");
+    EXPECT_EQ(store().stock().getStammColor(key, true).codesText, "Aa Sksk ");
     ProgramSettings::instance().writeInt(150, 1);
-    EXPECT_EQ(store().getStammColor(key, false).codesText, "Aa Sksk ");
-    EXPECT_EQ(store().getStammField(key, 11), "Aa Sksk");
+    EXPECT_EQ(store().stock().getStammColor(key, false).codesText, "Aa Sksk ");
+    EXPECT_EQ(store().stock().getStammField(key, 11), "Aa Sksk");
 
-    const COLOR_ plain = store().getStammColorPlain(key);
+    const COLOR_ plain = store().stock().getStammColorPlain(key);
     EXPECT_TRUE(plain.display.isNull());
     EXPECT_EQ(plain.codesText, read.codesText);
-    EXPECT_EQ(store().getStammColorNames(key), "Rex, rot Holländer");
+    EXPECT_EQ(store().stock().getStammColorNames(key), "Rex, rot Holländer");
     EXPECT_EQ(storedRows("colbas.dbf", {"ID", "RASSE", "FARBE", "ZEICHNUNG", "RCODE", "FCODE", "ZCODE"}),
               QStringList{"1|Rex|rot|Holländer|" + WildBreed + "|Aa BB CC EE PP rnrn SS|z1"});
 }
@@ -58,21 +59,21 @@ TEST_F(StammTest, DisplayTextIsTheColourAloneOnlyForAnAbbreviation)
         {"schw. e. weiß", "z", "schw. e. weiß"}, {"rot", "z2", "rot z2"}, {"rot", "", "rot "}};
     for (const auto &[farbe, zcode, display] : cases) {
         const QString key = addWithColour(animal("T", "weiblich"), colour(farbe, "Rex", zcode));
-        EXPECT_EQ(store().getStammColor(key, false).display, display) << farbe;
+        EXPECT_EQ(store().stock().getStammColor(key, false).display, display) << farbe;
     }
 }
 
 TEST_F(StammTest, AnimalWithoutColourRowHasTheDefaultRecord)
 {
     const QString key = add(animal("Flocke", "weiblich"));
-    ASSERT_TRUE(store().delStammColor(key));
-    EXPECT_FALSE(store().delStammColor(key));
-    EXPECT_EQ(store().getStammColor(key, true), COLOR_());
-    EXPECT_EQ(store().getStammColorPlain(key), COLOR_());
-    EXPECT_EQ(store().getStammColorNames(key), "");
-    EXPECT_FALSE(store().getStammColorNames(key).isNull());
-    store().modStammColorPlain(key, colour("rot", "Rex"));
-    store().modStammColor(key, colour("rot", "Rex"));
+    ASSERT_TRUE(store().stock().delStammColor(key));
+    EXPECT_FALSE(store().stock().delStammColor(key));
+    EXPECT_EQ(store().stock().getStammColor(key, true), COLOR_());
+    EXPECT_EQ(store().stock().getStammColorPlain(key), COLOR_());
+    EXPECT_EQ(store().stock().getStammColorNames(key), "");
+    EXPECT_FALSE(store().stock().getStammColorNames(key).isNull());
+    store().stock().modStammColorPlain(key, colour("rot", "Rex"));
+    store().stock().modStammColor(key, colour("rot", "Rex"));
     EXPECT_EQ(storedRows("colbas.dbf", {"ID"}), QStringList{});
 }
 
@@ -81,14 +82,14 @@ TEST_F(StammTest, OverwritingAColourRowBlanksEmptySlots)
     const QString key = addWithColour(animal("Flocke", "weiblich"), colour("rot", "Rex", "z1"));
     COLOR_ changed;
     changed.farbe = "creme";
-    store().modStammColorPlain(key, changed);
+    store().stock().modStammColorPlain(key, changed);
     EXPECT_EQ(storedRows("colbas.dbf", {"ID", "RASSE", "FARBE", "ZEICHNUNG", "RCODE", "FCODE", "ZCODE"}),
               QStringList{"1||creme||||"});
 }
 
 TEST_F(StammTest, MissingExtrasReadAsHaired)
 {
-    const STAMMEXTRA_ extra = store().getStammExtra("5");
+    const STAMMEXTRA_ extra = store().stock().getStammExtra("5");
     EXPECT_EQ(extra.skin, WildSkin);
     EXPECT_TRUE(extra.id.isNull());
     EXPECT_TRUE(extra.chip.isNull());
@@ -99,22 +100,22 @@ TEST_F(StammTest, ChangingExtrasNeverClearsAStoredValue)
     STAMMEXTRA_ extra;
     extra.id = "5";
     extra.chip = "276000123";
-    store().modStammExtra(extra);
-    STAMMEXTRA_ read = store().getStammExtra("5");
+    store().stock().modStammExtra(extra);
+    STAMMEXTRA_ read = store().stock().getStammExtra("5");
     EXPECT_EQ(read.id, "5      ");
     EXPECT_EQ(read.skin, WildSkin);
     EXPECT_EQ(read.chip, "276000123");
 
     extra.chip = "";
     extra.skin = "sksk BdBd";
-    store().modStammExtra(extra);
-    read = store().getStammExtra("5");
+    store().stock().modStammExtra(extra);
+    read = store().stock().getStammExtra("5");
     EXPECT_EQ(read.chip, "276000123");
     EXPECT_EQ(read.skin, "sksk BdBd");
 
     extra.skin = "";
     extra.chip = "276000999";
-    store().modStammExtra(extra);
+    store().stock().modStammExtra(extra);
     EXPECT_EQ(storedRows("staaddbas.dbf", {"ID", "SKIN", "X2"}), QStringList{"5|sksk BdBd|276000999"});
 }
 

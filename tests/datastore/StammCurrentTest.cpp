@@ -1,4 +1,6 @@
 #include "StammFixture.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
 
 #include "STAMMEXTRA_.h"
 #include "ProgramSettings.h"
@@ -24,12 +26,12 @@ protected:
         STAMMEXTRA_ extra;
         extra.id = m_flocke;
         extra.skin = "Sksk BdBd";
-        store().addStammExtra(extra);
+        store().stock().addStammExtra(extra);
         m_bob = add(animal("Bob", "männlich"));
     }
 
-    const STAMMTIER_ &current() { return store().getCurrentStammtier(); }
-    const COLOR_ &currentColour() { return store().getCurrentStammColor(); }
+    const STAMMTIER_ &current() { return store().stock().getCurrentStammtier(); }
+    const COLOR_ &currentColour() { return store().stock().getCurrentStammColor(); }
 
     QString m_flocke;
     QString m_bob;
@@ -44,8 +46,8 @@ TEST_F(CurrentTest, StoreStartsWithoutCurrentAnimal)
 
 TEST_F(CurrentTest, LoadingCopiesTheRowAndItsColour)
 {
-    store().setStammField(m_flocke, "rot", 13);
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
+    store().stock().setStammField(m_flocke, "rot", 13);
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
     EXPECT_EQ(current().id, "1");
     EXPECT_EQ(current().name, "Flocke");
     EXPECT_EQ(current().clan, "Vom Hof");
@@ -71,20 +73,20 @@ TEST_F(CurrentTest, LoadingCopiesTheRowAndItsColour)
 
 TEST_F(CurrentTest, LoadingAnAbsentAnimalKeepsTheCopies)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
     const STAMMTIER_ before = current();
     const COLOR_ colourBefore = currentColour();
-    EXPECT_FALSE(store().loadCurrentStammtier("77"));
+    EXPECT_FALSE(store().stock().loadCurrentStammtier("77"));
     EXPECT_EQ(current(), before);
     EXPECT_EQ(currentColour(), colourBefore);
 }
 
 TEST_F(CurrentTest, AnimalWithoutColourRowDoesNotKeepThePreviousColour)
 {
-    store().setStammField(m_flocke, "rot", 13);
-    ASSERT_TRUE(store().delStammColor(m_bob));
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bob));
+    store().stock().setStammField(m_flocke, "rot", 13);
+    ASSERT_TRUE(store().stock().delStammColor(m_bob));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bob));
     EXPECT_EQ(current().name, "Bob");
     EXPECT_EQ(current().eyes, "");
     const QString e = "";
@@ -93,7 +95,7 @@ TEST_F(CurrentTest, AnimalWithoutColourRowDoesNotKeepThePreviousColour)
 
 TEST_F(CurrentTest, AppendingWithTheFlagMakesTheNewAnimalCurrent)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
     STAMMTIER_ a = animal("  Neu  ", "weiblich");
     a.code = "ZB 3";
     const QString key = addWithColour(a, colour("schwarz e.", "Rex", "z9"), true);
@@ -112,7 +114,7 @@ TEST_F(CurrentTest, AppendingWithTheFlagMakesTheNewAnimalCurrent)
 
 TEST_F(CurrentTest, AppendingWithoutTheFlagLeavesTheCopies)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
     const STAMMTIER_ before = current();
     add(animal("Neu", "weiblich"));
     EXPECT_EQ(current(), before);
@@ -121,8 +123,8 @@ TEST_F(CurrentTest, AppendingWithoutTheFlagLeavesTheCopies)
 
 TEST_F(CurrentTest, OverwritingPutsTheValuesIntoTheCopy)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    STAMMTIER_ changed = store().getStammtier(m_flocke);
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    STAMMTIER_ changed = store().stock().getStammtier(m_flocke);
     changed.name = "Flocke  II";
     changed.clan = QString();
     changed.status = QString();
@@ -130,14 +132,14 @@ TEST_F(CurrentTest, OverwritingPutsTheValuesIntoTheCopy)
     changed.picture = "/pix/x.jpg";
     changed.subStatus = 2;
     const QString picture = current().picture;
-    store().modStammtier(changed, colour("weiß", "Rex"));
+    store().stock().modStammtier(changed, colour("weiß", "Rex"));
     EXPECT_EQ(current().name, "Flocke II");
     EXPECT_EQ(current().clan, "");
     EXPECT_EQ(current().status, "0");
     EXPECT_EQ(current().code, "ZB 1");
     EXPECT_EQ(current().picture, picture) << "the main-picture choice has its own setter";
     EXPECT_EQ(current().subStatus, 5) << "the copy's sub-status changes through the field setter";
-    EXPECT_EQ(store().getStammSubStatus(m_flocke), 2);
+    EXPECT_EQ(store().stock().getStammSubStatus(m_flocke), 2);
     EXPECT_EQ(currentColour().farbe, "weiß");
     EXPECT_EQ(currentColour().display, "weiß ");
     EXPECT_EQ(currentColour().id, "1      ");
@@ -146,23 +148,23 @@ TEST_F(CurrentTest, OverwritingPutsTheValuesIntoTheCopy)
 TEST_F(CurrentTest, ColourOfAnotherAnimalChangesOnlyThroughThePlainVariant)
 {
     const QString other = addWithColour(animal("Andere", "weiblich"), colour("rot", "Rex"));
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    store().modStammColorPlain(other, colour("creme", "Rex"));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    store().stock().modStammColorPlain(other, colour("creme", "Rex"));
     EXPECT_EQ(currentColour().farbe, "rot");
-    EXPECT_EQ(store().getStammColorPlain(other).farbe, "creme");
-    store().modStammColor("77", colour("blau", "Rex"));
+    EXPECT_EQ(store().stock().getStammColorPlain(other).farbe, "creme");
+    store().stock().modStammColor("77", colour("blau", "Rex"));
     EXPECT_EQ(currentColour().farbe, "rot") << "no row, no change";
 }
 
 TEST_F(CurrentTest, FieldSetterWritesTheRowAndTheCopy)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    store().setCurrentStammField("egal", 8);
-    store().setCurrentStammField("5", 9);
-    store().setCurrentStammField("blau", 13);
-    store().setCurrentStammField("c7", 14);
-    store().setCurrentStammField("z3", 15);
-    store().setCurrentStammField("x", 21);
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    store().stock().setCurrentStammField("egal", 8);
+    store().stock().setCurrentStammField("5", 9);
+    store().stock().setCurrentStammField("blau", 13);
+    store().stock().setCurrentStammField("c7", 14);
+    store().stock().setCurrentStammField("z3", 15);
+    store().stock().setCurrentStammField("x", 21);
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
     EXPECT_EQ(current().picture, "-1,-1");
     EXPECT_EQ(current().status, "5");
@@ -176,60 +178,60 @@ TEST_F(CurrentTest, FieldSetterWritesTheRowAndTheCopy)
 
 TEST_F(CurrentTest, FieldSetterRefusesTheBirthDate)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    store().setCurrentStammField("01.01.2001", 5);
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    store().stock().setCurrentStammField("01.01.2001", 5);
     EXPECT_EQ(m_reporter.warnings,
               QStringList{"Fehler: Fehler beim Überschreiben eines Stammeintrags:<p>Fehlercode 5"});
-    EXPECT_EQ(store().getStammField(m_flocke, 5), "17.05.2023");
+    EXPECT_EQ(store().stock().getStammField(m_flocke, 5), "17.05.2023");
     EXPECT_EQ(current().birthText, "17.05.2023");
 }
 
 TEST_F(CurrentTest, IdSetterReachesTheCopyOnlyForTheCurrentAnimal)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    store().setStammField(m_bob, "grün", 13);
-    store().setStammField(m_bob, "01.01.2001", 5);
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    store().stock().setStammField(m_bob, "grün", 13);
+    store().stock().setStammField(m_bob, "01.01.2001", 5);
     EXPECT_TRUE(current().eyes.isEmpty());
     EXPECT_EQ(current().birthText, "17.05.2023");
-    store().setStammField(m_flocke + "  ", "rot", 13);
-    store().setStammField(m_flocke, "02.02.2002", 5);
+    store().stock().setStammField(m_flocke + "  ", "rot", 13);
+    store().stock().setStammField(m_flocke, "02.02.2002", 5);
     EXPECT_EQ(current().eyes, "rot");
     EXPECT_EQ(current().birthText, "02.02.2002");
 }
 
 TEST_F(CurrentTest, MainPictureIsWrittenButNotCopied)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
     const QString before = current().picture;
-    store().setCurrentStammPix(2, 0);
-    EXPECT_EQ(store().getStammPixList(m_flocke), (QList<int>{2, 0}));
-    store().setCurrentStammPixText("7,1");
-    EXPECT_EQ(store().getStammPixList(m_flocke), (QList<int>{7, 1}));
+    store().stock().setCurrentStammPix(2, 0);
+    EXPECT_EQ(store().stock().getStammPixList(m_flocke), (QList<int>{2, 0}));
+    store().stock().setCurrentStammPixText("7,1");
+    EXPECT_EQ(store().stock().getStammPixList(m_flocke), (QList<int>{7, 1}));
     EXPECT_EQ(current().picture, before);
 }
 
 TEST_F(CurrentTest, DeletingAnyAnimalClearsBothCopies)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    EXPECT_TRUE(store().delStammtier(m_bob));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    EXPECT_TRUE(store().stock().delStammtier(m_bob));
     EXPECT_EQ(current().id, "");
     EXPECT_EQ(current().name, "");
     EXPECT_EQ(current().code, "");
     EXPECT_EQ(currentColour().id, "");
     EXPECT_EQ(currentColour().farbe, "");
     EXPECT_EQ(currentColour().display, "");
-    EXPECT_FALSE(store().delCurrentStammtier()) << "no current animal is left";
-    EXPECT_TRUE(store().hasTierId(m_flocke));
+    EXPECT_FALSE(store().stock().delCurrentStammtier()) << "no current animal is left";
+    EXPECT_TRUE(store().info().hasTierId(m_flocke));
 }
 
 TEST_F(CurrentTest, DeletingTheCurrentAnimal)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    EXPECT_TRUE(store().delCurrentStammtier());
-    EXPECT_FALSE(store().hasTierId(m_flocke));
-    EXPECT_TRUE(store().hasTierId(m_bob));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    EXPECT_TRUE(store().stock().delCurrentStammtier());
+    EXPECT_FALSE(store().info().hasTierId(m_flocke));
+    EXPECT_TRUE(store().info().hasTierId(m_bob));
     EXPECT_EQ(current().id, "");
-    store().setCurrentStammField("5", 9);
+    store().stock().setCurrentStammField("5", 9);
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
@@ -239,14 +241,14 @@ TEST_F(CurrentTest, PairsAndLittersAreFoundByTheCurrentAnimalsRole)
         Id::Litter, [&](rows::FieldWriter &w) { w.text("ID", "1").text("MID", m_flocke).text("PID", m_bob); }));
     ASSERT_TRUE(ObjectDataStoreTestAccess::append(
         Id::Stazu, [&](rows::FieldWriter &w) { w.text("MID", m_bob).text("WID", m_flocke).text("BEMID", "zp1"); }));
-    ASSERT_TRUE(store().loadCurrentStammtier(m_flocke));
-    EXPECT_FALSE(store().hasCurrentStammWurf(true));
-    EXPECT_TRUE(store().hasCurrentStammWurf(false));
-    EXPECT_FALSE(store().hasCurrentStammZuchtpaar(true));
-    EXPECT_TRUE(store().hasCurrentStammZuchtpaar(false));
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bob));
-    EXPECT_TRUE(store().hasCurrentStammWurf(true));
-    EXPECT_FALSE(store().hasCurrentStammWurf(false));
-    EXPECT_TRUE(store().hasCurrentStammZuchtpaar(true));
-    EXPECT_FALSE(store().hasCurrentStammZuchtpaar(false));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_flocke));
+    EXPECT_FALSE(store().stock().hasCurrentStammWurf(true));
+    EXPECT_TRUE(store().stock().hasCurrentStammWurf(false));
+    EXPECT_FALSE(store().stock().hasCurrentStammZuchtpaar(true));
+    EXPECT_TRUE(store().stock().hasCurrentStammZuchtpaar(false));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bob));
+    EXPECT_TRUE(store().stock().hasCurrentStammWurf(true));
+    EXPECT_FALSE(store().stock().hasCurrentStammWurf(false));
+    EXPECT_TRUE(store().stock().hasCurrentStammZuchtpaar(true));
+    EXPECT_FALSE(store().stock().hasCurrentStammZuchtpaar(false));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreFixture.h"
+#include "StoreStock.h"
 
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
@@ -43,10 +44,10 @@ protected:
         return c;
     }
 
-    QString add(const STAMMTIER_ &a, bool makeCurrent = false) { return store().addStammtier(a, COLOR_(), makeCurrent); }
+    QString add(const STAMMTIER_ &a, bool makeCurrent = false) { return store().stock().addStammtier(a, COLOR_(), makeCurrent); }
     QString addWithColour(const STAMMTIER_ &a, const COLOR_ &c, bool makeCurrent = false)
     {
-        return store().addStammtier(a, c, makeCurrent);
+        return store().stock().addStammtier(a, c, makeCurrent);
     }
 
     // Closes the store and reads the rows of a table with an independent reader.

@@ -4,6 +4,9 @@
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "BECKEN_.h"
+#include "StoreBreeding.h"
+#include "StoreCages.h"
+#include "StoreStock.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QFile>
@@ -22,7 +25,7 @@ TEST_F(StammListRowsTest, EveryAnimalInNameOrderWithItsListColumns)
     const QString antonId = add(animal("Anton", "männlich", "0"));
     add(animal("Mia", "weiblich", "5"));
 
-    const QList<StammListRow> rows = store().getStammListRows();
+    const QList<StammListRow> rows = store().stock().getStammListRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].name, "Anton");
     EXPECT_EQ(rows[1].name, "Mia");
@@ -34,18 +37,18 @@ TEST_F(StammListRowsTest, EveryAnimalInNameOrderWithItsListColumns)
     EXPECT_EQ(rows[2].birth, QDate(2007, 3, 19));
     EXPECT_FALSE(rows[0].birth.isValid());
     EXPECT_EQ(rows[2].sex, "weiblich");
-    const COLOR_ stored = store().getStammColor(zoraId, true);
+    const COLOR_ stored = store().stock().getStammColor(zoraId, true);
     EXPECT_EQ(rows[2].colourNames, stored.namesText);
     EXPECT_EQ(rows[2].colourCodes, stored.codesText);
     EXPECT_FALSE(rows[2].colourNames.isEmpty());
-    EXPECT_EQ(store().getStammListRow(zoraId), rows[2]);
+    EXPECT_EQ(store().stock().getStammListRow(zoraId), rows[2]);
 }
 
 TEST_F(StammListRowsTest, AnUnknownKeyGivesAnEmptyRowAndReadingCreatesNoTable)
 {
     add(animal("Anton", "männlich", "0"));
-    EXPECT_TRUE(store().getStammListRow("4711").id.isEmpty());
-    store().getStammListRows();
+    EXPECT_TRUE(store().stock().getStammListRow("4711").id.isEmpty());
+    store().stock().getStammListRows();
     EXPECT_FALSE(QFile::exists(folder() + "/zgf.dbf"));
     EXPECT_FALSE(QFile::exists(folder() + "/container.dbf"));
 }
@@ -61,13 +64,13 @@ TEST_F(StammListRowsTest, EveryRowsColourTextsAreThoseOfItsOwnColour)
     STAMMEXTRA_ extra;
     extra.id = hairless;
     extra.skin = "sksk BdBd";
-    store().modStammExtra(extra);
+    store().stock().modStammExtra(extra);
     add(animal("Dora", "weiblich", "3"));
 
-    const QList<StammListRow> rows = store().getStammListRows();
+    const QList<StammListRow> rows = store().stock().getStammListRows();
     ASSERT_EQ(rows.size(), 4);
     for (const StammListRow &row : rows) {
-        const COLOR_ stored = store().getStammColor(row.id, true);
+        const COLOR_ stored = store().stock().getStammColor(row.id, true);
         EXPECT_EQ(row.colourNames, stored.namesText) << qPrintable(row.name);
         EXPECT_EQ(row.colourCodes, stored.codesText) << qPrintable(row.name);
     }
@@ -84,10 +87,10 @@ TEST_F(StammListRowsTest, GroupsAndCagesShowTheirDesignations)
 {
     ZUCHTGRUPPE_ group;
     group.bez = "Gruppe Süd";
-    const QString groupId = store().addZuchtgruppe(group);
+    const QString groupId = store().breeding().addZuchtgruppe(group);
     BECKEN_ cage;
     cage.bez = "Stall Ä";
-    const QString cageId = store().addBecken(cage);
+    const QString cageId = store().cages().addBecken(cage);
     ASSERT_FALSE(groupId.isEmpty());
     ASSERT_FALSE(cageId.isEmpty());
     struct ListedPlace
@@ -107,11 +110,11 @@ TEST_F(StammListRowsTest, GroupsAndCagesShowTheirDesignations)
         a.becken = place.becken;
         add(a);
     }
-    const QList<StammListRow> rows = store().getStammListRows();
+    const QList<StammListRow> rows = store().stock().getStammListRows();
     ASSERT_EQ(rows.size(), std::size(places));
     for (size_t i = 0; i < std::size(places); ++i) {
         EXPECT_EQ(rows[i].zuchtgruppe, places[i].group) << places[i].name;
         EXPECT_EQ(rows[i].becken, places[i].cage) << places[i].name;
-        EXPECT_EQ(store().getStammListRow(rows[i].id), rows[i]) << places[i].name;
+        EXPECT_EQ(store().stock().getStammListRow(rows[i].id), rows[i]) << places[i].name;
     }
 }

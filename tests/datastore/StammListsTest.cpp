@@ -1,6 +1,7 @@
 #include "StammFixture.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
+#include "StoreStock.h"
 
 using Id = ObjectDataStore::TableId;
 
@@ -10,8 +11,8 @@ class NameListsTest : public StammTest
 protected:
     void reload()
     {
-        store().reloadWeibchenLists();
-        store().reloadMaennchenLists();
+        store().stock().reloadWeibchenLists();
+        store().stock().reloadMaennchenLists();
     }
     QStringList zuchtW() { return store().zuchtWeibchenList(); }
     QStringList zuchtM() { return store().zuchtMaennchenList(); }
@@ -49,20 +50,20 @@ TEST_F(NameListsTest, ListsFollowChangesOfSexAndStatusAndDeletions)
 
     a.sex = "männlich";
     a.status = "1";
-    store().modStammtier(a, COLOR_());
+    store().stock().modStammtier(a, COLOR_());
     EXPECT_TRUE(allW().isEmpty());
     EXPECT_EQ(zuchtM(), (QStringList{"Bob", "Flocke"}));
 
-    store().setStammField(bob, "2", 9);
+    store().stock().setStammField(bob, "2", 9);
     EXPECT_EQ(zuchtM(), QStringList{"Flocke"});
     EXPECT_EQ(allM(), (QStringList{"Bob", "Flocke"}));
 
-    ASSERT_TRUE(store().loadCurrentStammtier(a.id));
-    store().setCurrentStammField("0", 9);
-    store().setCurrentStammField("4", 21);
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(a.id));
+    store().stock().setCurrentStammField("0", 9);
+    store().stock().setCurrentStammField("4", 21);
     EXPECT_TRUE(zuchtM().isEmpty());
 
-    ASSERT_TRUE(store().delStammtier(bob));
+    ASSERT_TRUE(store().stock().delStammtier(bob));
     EXPECT_EQ(allM(), QStringList{"Flocke"});
 }
 
@@ -131,10 +132,10 @@ TEST_F(NameListsTest, ListsHoldSimplifiedNamesInCharacterOrderWhicheverWayTheyAr
     EXPECT_EQ(zuchtM(), zuchtMaennchen);
     EXPECT_EQ(allM(), maennchen);
 
-    store().reloadWeibchenLists();
+    store().stock().reloadWeibchenLists();
     EXPECT_EQ(zuchtW(), zuchtWeibchen);
     EXPECT_EQ(allW(), weibchen);
-    store().reloadMaennchenLists();
+    store().stock().reloadMaennchenLists();
     EXPECT_EQ(zuchtM(), zuchtMaennchen);
     EXPECT_EQ(allM(), maennchen);
 }
@@ -144,11 +145,11 @@ TEST_F(NameListsTest, ReloadingOneSexAfterAWriteRebuildsBothAndKeepsTheTablePosi
     add(animal("Zora", "weiblich", "1"));
     const QString bob = add(animal("Bob", QString::fromUtf8("männlich"), "1"));
     reload();
-    store().setStammField(bob, "2", 9);
+    store().stock().setStammField(bob, "2", 9);
     ObjectDataStoreTestAccess::selectTag(Id::Basis, "SEX TAG");
     xbase::Table *basis = ObjectDataStoreTestAccess::handle(Id::Basis);
     ASSERT_EQ(basis->go(2), xbase::Status::Ok);
-    store().reloadWeibchenLists();
+    store().stock().reloadWeibchenLists();
     EXPECT_TRUE(zuchtM().isEmpty()) << "the sold male left the males' lists too";
     EXPECT_EQ(zuchtW(), QStringList{"Zora"});
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Basis), "SEX TAG");
@@ -175,9 +176,9 @@ TEST_F(StammTest, NamesByStatus)
         add(animal(name, "weiblich", status));
     STAMMTIER_ blank = animal("Sb", "weiblich");
     blank.id = add(blank);
-    store().setStammField(blank.id, "", 9);
-    EXPECT_EQ(store().getStammNamesInStock(), (QStringList{"S0", "S1", "S5", "Sb", "Sx"}));
-    EXPECT_EQ(store().getStammNamesStatusBelow3(), (QStringList{"S0", "S1", "S2", "Sb", "Sx"}));
+    store().stock().setStammField(blank.id, "", 9);
+    EXPECT_EQ(store().stock().getStammNamesInStock(), (QStringList{"S0", "S1", "S5", "Sb", "Sx"}));
+    EXPECT_EQ(store().stock().getStammNamesStatusBelow3(), (QStringList{"S0", "S1", "S2", "Sb", "Sx"}));
 }
 
 TEST_F(StammTest, FormerAnimalsAndBreedingFemalesBySex)
@@ -187,9 +188,9 @@ TEST_F(StammTest, FormerAnimalsAndBreedingFemalesBySex)
         {"Lisa", "weiblich", "3"}, {"Zora", "weiblich", "1"}, {"Anna", "weiblich", "1"}, {"Mia", "weiblich", "0"}};
     for (const auto &[name, sex, status] : animals)
         add(animal(name, sex, status));
-    EXPECT_EQ(store().getFormerMaennchenNames(), (QStringList{"Anton", "Kurt", "Max"}));
-    EXPECT_EQ(store().getFormerWeibchenNames(), QStringList{"Lisa"});
-    EXPECT_EQ(store().getZuchtWeibchenIds(), (QStringList{"6      ", "7      "}));
+    EXPECT_EQ(store().stock().getFormerMaennchenNames(), (QStringList{"Anton", "Kurt", "Max"}));
+    EXPECT_EQ(store().stock().getFormerWeibchenNames(), QStringList{"Lisa"});
+    EXPECT_EQ(store().stock().getZuchtWeibchenIds(), (QStringList{"6      ", "7      "}));
 }
 
 TEST_F(StammTest, IdsByStatusAndOrigin)
@@ -202,9 +203,9 @@ TEST_F(StammTest, IdsByStatusAndOrigin)
     a.herkunft = "21";
     a.status = "5";
     add(a);
-    EXPECT_EQ(store().getAngebotStammIds(), (QStringList{"1      ", "3      "}));
-    EXPECT_EQ(store().getStammIdsByHerkunft("2"), (QStringList{"1      ", "2      "}));
-    EXPECT_TRUE(store().getStammIdsByHerkunft("9").isEmpty());
+    EXPECT_EQ(store().stock().getAngebotStammIds(), (QStringList{"1      ", "3      "}));
+    EXPECT_EQ(store().stock().getStammIdsByHerkunft("2"), (QStringList{"1      ", "2      "}));
+    EXPECT_TRUE(store().stock().getStammIdsByHerkunft("9").isEmpty());
 }
 
 TEST_F(StammTest, AnimalsStillAwayWithABuyerAreListed)
@@ -222,8 +223,8 @@ TEST_F(StammTest, AnimalsStillAwayWithABuyerAreListed)
     for (const QString &id : {died, back, offered, sold})
         handOver(id, "3");
     handOver(other, "31");
-    EXPECT_EQ(store().getStammIdsByAbnehmer("3"), (QStringList{"2      ", "1      "}));
-    EXPECT_TRUE(store().getStammIdsByAbnehmer("4").isEmpty());
+    EXPECT_EQ(store().stock().getStammIdsByAbnehmer("3"), (QStringList{"2      ", "1      "}));
+    EXPECT_TRUE(store().stock().getStammIdsByAbnehmer("4").isEmpty());
 }
 
 TEST_F(StammTest, NamesMatchExactly)
@@ -231,13 +232,13 @@ TEST_F(StammTest, NamesMatchExactly)
     add(animal("Flocke", "weiblich"));
     add(animal("Flocke", "männlich"));
     add(animal(QString(50, 'n'), "weiblich"));
-    EXPECT_EQ(store().getStammIdByName("Flocke"), "1");
-    EXPECT_TRUE(store().getStammIdByName("flocke").isNull());
-    EXPECT_TRUE(store().getStammIdByName("Flock").isNull());
-    EXPECT_TRUE(store().getStammIdByName(QString(51, 'n')).isNull());
-    EXPECT_EQ(store().getStammIdByName(QString(50, 'n')), "3");
-    EXPECT_TRUE(store().hasStammName("Flocke"));
-    EXPECT_FALSE(store().hasStammName("FLOCKE"));
-    EXPECT_FALSE(store().hasStammName(""));
-    EXPECT_EQ(store().countStammtiere(), 3);
+    EXPECT_EQ(store().stock().getStammIdByName("Flocke"), "1");
+    EXPECT_TRUE(store().stock().getStammIdByName("flocke").isNull());
+    EXPECT_TRUE(store().stock().getStammIdByName("Flock").isNull());
+    EXPECT_TRUE(store().stock().getStammIdByName(QString(51, 'n')).isNull());
+    EXPECT_EQ(store().stock().getStammIdByName(QString(50, 'n')), "3");
+    EXPECT_TRUE(store().stock().hasStammName("Flocke"));
+    EXPECT_FALSE(store().stock().hasStammName("FLOCKE"));
+    EXPECT_FALSE(store().stock().hasStammName(""));
+    EXPECT_EQ(store().stock().countStammtiere(), 3);
 }

@@ -1,4 +1,8 @@
 #include "StammFixture.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 
 #include "ABSTAMMUNG_.h"
 #include "STAMMEXTRA_.h"
@@ -67,7 +71,7 @@ TEST_F(StammTest, NewAnimalRowHoldsWhatWasPassedAndTheFixedColumns)
     a.eyes = "rot";
     a.code = "ZB 1";
     EXPECT_EQ(add(a), "1");
-    EXPECT_EQ(store().getInfo("BASE_ID"), "2");
+    EXPECT_EQ(store().info().getInfo("BASE_ID"), "2");
     EXPECT_EQ(storedRows("basis.dbf", {"ID", "NAME", "CLAN", "LINIE", "SEX", "BIRTH", "HERKUNFT", "SPECIES", "PIX",
                                        "BECKEN", "ZL", "CODE", "EYES", "WID"}),
               QStringList{"1|Flocke vom Hof|Vom Hof|3|weiblich|2023-05-17|1|3|-1,-1|4|z7|ZB 1||12j3"});
@@ -83,12 +87,12 @@ TEST_F(StammTest, TakenCounterKeyStillGivesAFreeKeyAndTheCounterFollowsIt)
 {
     add(animal("A", "weiblich"));
     add(animal("B", "weiblich"));
-    store().setInfo("BASE_ID", "1");
+    store().info().setInfo("BASE_ID", "1");
     const QString key = add(animal("C", "weiblich"));
     EXPECT_NE(key, "1");
     EXPECT_NE(key, "2");
-    EXPECT_EQ(store().getStammtier(key).name, "C");
-    EXPECT_EQ(store().getInfo("BASE_ID"), QString::number(key.toInt() + 1));
+    EXPECT_EQ(store().stock().getStammtier(key).name, "C");
+    EXPECT_EQ(store().info().getInfo("BASE_ID"), QString::number(key.toInt() + 1));
 }
 
 TEST_F(StammTest, OnlyTheProposedStudbookNumberAdvancesTheRule)
@@ -117,7 +121,7 @@ TEST_F(StammTest, OnlyTheProposedStudbookNumberAdvancesTheRule)
     const QString key = add(numbered);
     EXPECT_EQ(settings.readString(78), advanceZBRule(rule, true));
     EXPECT_EQ(settings.readString(78), "ZB-<123:8#0>/<geb:yy>");
-    EXPECT_EQ(store().getStammCode(key), "ZB-7/21");
+    EXPECT_EQ(store().stock().getStammCode(key), "ZB-7/21");
 }
 
 TEST_F(StammTest, OverwritingWithTheProposedNumberAdvancesTheRuleByTheNewBirthDate)
@@ -128,10 +132,10 @@ TEST_F(StammTest, OverwritingWithTheProposedNumberAdvancesTheRuleByTheNewBirthDa
     a.id = add(a);
     a.birthText = "01.02.2019";
     a.code = "7-2019";
-    store().modStammtier(a, COLOR_());
+    store().stock().modStammtier(a, COLOR_());
     EXPECT_EQ(settings.readString(78), "<123:8#0>-<geb:yyyy>");
     a.code = "8-2020";
-    store().modStammtier(a, COLOR_());
+    store().stock().modStammtier(a, COLOR_());
     EXPECT_EQ(settings.readString(78), "<123:8#0>-<geb:yyyy>");
 }
 
@@ -144,7 +148,7 @@ TEST_F(StammTest, ReadAnimalComesBackSimplifiedWithItsBirthDate)
     a.code = "ZB 1";
     a.becken = "4";
     const QString key = add(a);
-    const STAMMTIER_ read = store().getStammtier(key);
+    const STAMMTIER_ read = store().stock().getStammtier(key);
     EXPECT_EQ(read.id, "1");
     EXPECT_EQ(read.name, "Flocke");
     EXPECT_EQ(read.clan, "Vom Hof");
@@ -162,15 +166,15 @@ TEST_F(StammTest, ReadAnimalComesBackSimplifiedWithItsBirthDate)
 TEST_F(StammTest, AbsentAnimalReadsAsNotFound)
 {
     add(animal("Flocke", "weiblich"));
-    const STAMMTIER_ read = store().getStammtier("2");
+    const STAMMTIER_ read = store().stock().getStammtier("2");
     EXPECT_EQ(read.id, "nf");
     EXPECT_TRUE(read.name.isNull());
     EXPECT_EQ(read.subStatus, -1);
-    EXPECT_EQ(store().getStammSubStatus("2"), -1);
-    EXPECT_EQ(store().getStammCode("2"), "");
-    EXPECT_FALSE(store().getStammCode("2").isNull());
-    EXPECT_TRUE(store().getStammPixList("2").isEmpty());
-    EXPECT_EQ(store().getStammAbstammungRecord("2"), ABSTAMMUNG_());
+    EXPECT_EQ(store().stock().getStammSubStatus("2"), -1);
+    EXPECT_EQ(store().stock().getStammCode("2"), "");
+    EXPECT_FALSE(store().stock().getStammCode("2").isNull());
+    EXPECT_TRUE(store().stock().getStammPixList("2").isEmpty());
+    EXPECT_EQ(store().stock().getStammAbstammungRecord("2"), ABSTAMMUNG_());
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
@@ -184,12 +188,12 @@ TEST_F(StammTest, FieldCodesReadTheirColumns)
     a.zl = "z7";
     a.wid = "9j1";
     const QString key = add(a);
-    store().setStammField(key, "rot", 13);
+    store().stock().setStammField(key, "rot", 13);
     const std::pair<int, QString> expected[] = {{1, "Flocke"}, {3, "L1"}, {4, "weiblich"}, {5, "03.04.2022"},
                                                 {6, "1"},      {7, "3"},  {9, "5"},        {13, "rot"},
                                                 {14, "4"},     {15, "z7"}, {20, "9j1"}};
     for (const auto &[code, text] : expected)
-        EXPECT_EQ(store().getStammField(key, code), text) << "code " << code;
+        EXPECT_EQ(store().stock().getStammField(key, code), text) << "code " << code;
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
@@ -198,23 +202,23 @@ TEST_F(StammTest, UnknownReadingCodeIsReportedOnceAndGivesNull)
     const QString key = add(animal("Flocke", "weiblich"));
     for (const int code : {0, 2, 8, 12, 16, 21}) {
         m_reporter.warnings.clear();
-        EXPECT_TRUE(store().getStammField(key, code).isNull()) << code;
+        EXPECT_TRUE(store().stock().getStammField(key, code).isNull()) << code;
         EXPECT_EQ(m_reporter.warnings,
                   QStringList{QString("Fehler: Fehler beim Lesen eines Stammeintrags:<p>Fehlercode %1").arg(code)});
     }
     m_reporter.warnings.clear();
-    EXPECT_TRUE(store().getStammField("77", 2).isNull());
-    EXPECT_TRUE(store().getStammField("77", 1).isNull());
+    EXPECT_TRUE(store().stock().getStammField("77", 2).isNull());
+    EXPECT_TRUE(store().stock().getStammField("77", 1).isNull());
     EXPECT_TRUE(m_reporter.warnings.isEmpty()) << "an absent animal is no error";
 }
 
 TEST_F(StammTest, ColourCodesWithoutColourRowGiveAnEmptyText)
 {
     const QString key = add(animal("Flocke", "weiblich"));
-    ASSERT_TRUE(store().delStammColor(key)) << "every new animal gets a colour row";
+    ASSERT_TRUE(store().stock().delStammColor(key)) << "every new animal gets a colour row";
     for (const QString &id : {key, QString("77")}) {
         for (const int code : {10, 11}) {
-            const QString text = store().getStammField(id, code);
+            const QString text = store().stock().getStammField(id, code);
             EXPECT_TRUE(text.isEmpty() && !text.isNull()) << id.toStdString() << " " << code;
         }
     }
@@ -223,18 +227,18 @@ TEST_F(StammTest, ColourCodesWithoutColourRowGiveAnEmptyText)
 TEST_F(StammTest, FieldCodesWriteTheirColumnsAsPassed)
 {
     const QString key = add(animal("Flocke", "weiblich", "0", 3));
-    store().setStammField(key, "09.10.2020", 5);
-    store().setStammField(key, "4,2", 8);
-    store().setStammField(key, "2", 9);
-    store().setStammField(key, "blau", 13);
-    store().setStammField(key, "c1", 14);
-    store().setStammField(key, "z9", 15);
-    store().setStammField(key, "4", 21);
-    store().setStammLinie(key, "G2");
-    store().setStammField("77", "x", 13);
+    store().stock().setStammField(key, "09.10.2020", 5);
+    store().stock().setStammField(key, "4,2", 8);
+    store().stock().setStammField(key, "2", 9);
+    store().stock().setStammField(key, "blau", 13);
+    store().stock().setStammField(key, "c1", 14);
+    store().stock().setStammField(key, "z9", 15);
+    store().stock().setStammField(key, "4", 21);
+    store().stock().setStammLinie(key, "G2");
+    store().stock().setStammField("77", "x", 13);
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
-    EXPECT_EQ(store().getStammSubStatus(key), 4);
-    EXPECT_EQ(store().getStammPixList(key), (QList<int>{4, 2}));
+    EXPECT_EQ(store().stock().getStammSubStatus(key), 4);
+    EXPECT_EQ(store().stock().getStammPixList(key), (QList<int>{4, 2}));
     EXPECT_EQ(storedRows("basis.dbf", {"ID", "BIRTH", "PIX", "STATUS", "EYES", "BECKEN", "ZL", "COLOR", "LINIE"}),
               QStringList{"1|2020-10-09|4,2|2|blau|c1|z9|4|G2"});
 }
@@ -242,12 +246,12 @@ TEST_F(StammTest, FieldCodesWriteTheirColumnsAsPassed)
 TEST_F(StammTest, UnknownWritingCodeIsReportedAndWritesNothing)
 {
     const QString key = add(animal("Flocke", "weiblich"));
-    store().setStammField(key, "x", 12);
-    store().setStammField(key, "x", 1);
+    store().stock().setStammField(key, "x", 12);
+    store().stock().setStammField(key, "x", 1);
     EXPECT_EQ(m_reporter.warnings,
               (QStringList{"Fehler: Fehler beim Überschreiben eines Stammeintrags:<p>Fehlercode 12",
                            "Fehler: Fehler beim Überschreiben eines Stammeintrags:<p>Fehlercode 1"}));
-    EXPECT_EQ(store().getStammField(key, 1), "Flocke");
+    EXPECT_EQ(store().stock().getStammField(key, 1), "Flocke");
 }
 
 TEST_F(StammTest, PictureChoiceListsItsNumbers)
@@ -256,8 +260,8 @@ TEST_F(StammTest, PictureChoiceListsItsNumbers)
     const std::pair<QString, QList<int>> cases[] = {
         {"-1,-1", {-1, -1}}, {"2,1", {2, 1}}, {"3", {3}}, {"", {}}, {"x,5", {0, 5}}, {"4,", {4, 0}}};
     for (const auto &[pix, numbers] : cases) {
-        store().setStammField(key, pix, 8);
-        EXPECT_EQ(store().getStammPixList(key), numbers) << pix.toStdString();
+        store().stock().setStammField(key, pix, 8);
+        EXPECT_EQ(store().stock().getStammPixList(key), numbers) << pix.toStdString();
     }
 }
 
@@ -268,14 +272,14 @@ TEST_F(StammTest, OverwritingKeepsNumberSubStatusLineAndEyes)
     a.code = "ZB 1";
     a.birthText = "01.01.2020";
     a.id = add(a);
-    store().setStammField(a.id, "2,1", 8);
-    store().setStammField(a.id, "rot", 13);
+    store().stock().setStammField(a.id, "2,1", 8);
+    store().stock().setStammField(a.id, "rot", 13);
 
     STAMMTIER_ changed;
     changed.id = a.id;
     changed.name = " Flocke  II ";
     changed.subStatus = -1;
-    store().modStammtier(changed, COLOR_());
+    store().stock().modStammtier(changed, COLOR_());
     EXPECT_EQ(storedRows("basis.dbf", {"NAME", "CLAN", "LINIE", "BIRTH", "STATUS", "COLOR", "CODE", "PIX", "EYES",
                                        "SPECIES"}),
               QStringList{"Flocke II||G1||0|5|ZB 1|2,1|rot|"});
@@ -287,20 +291,20 @@ TEST_F(StammTest, OverwritingKeepsTheMainPictureChoice)
 {
     STAMMTIER_ a = animal("Flocke", "weiblich", "1", 2);
     a.id = add(a);
-    store().setStammField(a.id, "2,1", 8);
+    store().stock().setStammField(a.id, "2,1", 8);
     a.picture = "/pix/a.jpg";
     a.status = "5";
     a.subStatus = 0;
     a.species = "3";
     a.code = "";
-    store().modStammtier(a, COLOR_());
-    EXPECT_EQ(store().getStammPixList(a.id), (QList<int>{2, 1}));
-    EXPECT_EQ(store().getStammSubStatus(a.id), 0);
-    EXPECT_EQ(store().getStammField(a.id, 9), "5");
-    EXPECT_EQ(store().getStammCode(a.id), "");
+    store().stock().modStammtier(a, COLOR_());
+    EXPECT_EQ(store().stock().getStammPixList(a.id), (QList<int>{2, 1}));
+    EXPECT_EQ(store().stock().getStammSubStatus(a.id), 0);
+    EXPECT_EQ(store().stock().getStammField(a.id, 9), "5");
+    EXPECT_EQ(store().stock().getStammCode(a.id), "");
     a.picture = QString();
-    store().modStammtier(a, COLOR_());
-    EXPECT_EQ(store().getStammPixList(a.id), (QList<int>{2, 1}));
+    store().stock().modStammtier(a, COLOR_());
+    EXPECT_EQ(store().stock().getStammPixList(a.id), (QList<int>{2, 1}));
 }
 
 // A damaged or imported folder can hold an ID twice; a save changes both rows.
@@ -313,7 +317,7 @@ TEST_F(StammTest, OverwritingChangesEveryRowOfTheId)
     }));
     STAMMTIER_ changed = animal("Neu", "männlich");
     changed.id = first;
-    store().modStammtier(changed, COLOR_());
+    store().stock().modStammtier(changed, COLOR_());
     EXPECT_EQ(storedRows("basis.dbf", {"ID", "NAME", "SEX"}),
               (QStringList{"1|Neu|männlich", "2|Anders|weiblich", "1|Neu|männlich"}));
     EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join('\n').toStdString();
@@ -325,7 +329,7 @@ TEST_F(StammTest, OverwritingAnAbsentAnimalChangesNothing)
     add(a);
     a.id = "2";
     a.name = "Anders";
-    store().modStammtier(a, COLOR_());
+    store().stock().modStammtier(a, COLOR_());
     EXPECT_EQ(storedRows("basis.dbf", {"ID", "NAME"}), QStringList{"1|Flocke"});
 }
 
@@ -342,13 +346,13 @@ TEST_F(StammTest, DeletingRemovesTheAnimalWithItsAcquisitionColourAndExtras)
         STAMMEXTRA_ extra;
         extra.id = key;
         extra.chip = "chip" + key;
-        store().addStammExtra(extra);
+        store().stock().addStammExtra(extra);
     }
-    EXPECT_TRUE(store().delStammtier(gone));
-    EXPECT_FALSE(store().delStammtier(gone));
-    EXPECT_FALSE(store().delStammtier("77"));
-    EXPECT_TRUE(store().hasTierId(keep));
-    EXPECT_FALSE(store().hasTierId(gone));
+    EXPECT_TRUE(store().stock().delStammtier(gone));
+    EXPECT_FALSE(store().stock().delStammtier(gone));
+    EXPECT_FALSE(store().stock().delStammtier("77"));
+    EXPECT_TRUE(store().info().hasTierId(keep));
+    EXPECT_FALSE(store().info().hasTierId(gone));
     ASSERT_TRUE(store().closeDatabase());
     EXPECT_EQ(dbfRows("basis.dbf", {"ID", "NAME"}), QStringList{"1|Bleibt"});
     EXPECT_EQ(dbfRows("colbas.dbf", {"ID", "FARBE"}), QStringList{"1|rot"});
@@ -364,12 +368,12 @@ TEST_F(StammTest, AnimalWithAReusedKeyDoesNotInheritTheExtras)
     extra.id = first;
     extra.skin = "sksk BdBd";
     extra.chip = "276000123";
-    store().addStammExtra(extra);
-    ASSERT_TRUE(store().delStammtier(first));
-    store().setInfo("BASE_ID", first);
+    store().stock().addStammExtra(extra);
+    ASSERT_TRUE(store().stock().delStammtier(first));
+    store().info().setInfo("BASE_ID", first);
     const QString second = add(animal("Zweite", "weiblich"));
     ASSERT_EQ(second, first);
-    const STAMMEXTRA_ read = store().getStammExtra(second);
+    const STAMMEXTRA_ read = store().stock().getStammExtra(second);
     EXPECT_EQ(read.skin, "SkSk BdBd");
     EXPECT_TRUE(read.chip.isNull());
 }
@@ -381,9 +385,9 @@ TEST_F(StammTest, ClearingACageEmptiesItInEveryAnimal)
         a.becken = cage;
         add(a);
     }
-    EXPECT_TRUE(store().clearBeckenInStamm("4"));
-    EXPECT_FALSE(store().clearBeckenInStamm("4"));
-    EXPECT_FALSE(store().clearBeckenInStamm("9"));
+    EXPECT_TRUE(store().stock().clearBeckenInStamm("4"));
+    EXPECT_FALSE(store().stock().clearBeckenInStamm("4"));
+    EXPECT_FALSE(store().stock().clearBeckenInStamm("9"));
     EXPECT_EQ(storedRows("basis.dbf", {"NAME", "BECKEN"}), (QStringList{"A|", "B|", "C|44"}));
 }
 
@@ -396,7 +400,7 @@ TEST_F(StammTest, ClearingACageOfManyAnimalsEmptiesItInEachAndLeavesTheNeighbour
         add(a);
         expected.append(a.name + "|" + (a.becken == "44" ? "44" : ""));
     }
-    EXPECT_TRUE(store().clearBeckenInStamm("4"));
+    EXPECT_TRUE(store().stock().clearBeckenInStamm("4"));
     EXPECT_EQ(storedRows("basis.dbf", {"NAME", "BECKEN"}), expected);
 }
 
@@ -404,13 +408,13 @@ TEST_F(StammTest, DescentRecordGathersOriginColoursAndParents)
 {
     HERKUNFT_ origin;
     origin.bez = "Zucht am Bach";
-    const QString originKey = store().addHerkunft(origin, true);
+    const QString originKey = store().addresses().addHerkunft(origin, true);
     STAMMTIER_ a = animal("Flocke", "weiblich");
     a.herkunft = originKey;
     a.birthText = "02.03.2021";
     const QString key = addWithColour(a, colour("rot", "Rex"));
-    store().addEltern(ELTERN_{key, "u3", "n"});
-    const ABSTAMMUNG_ record = store().getStammAbstammungRecord(key);
+    store().pedigree().addEltern(ELTERN_{key, "u3", "n"});
+    const ABSTAMMUNG_ record = store().stock().getStammAbstammungRecord(key);
     EXPECT_EQ(record, (ABSTAMMUNG_{"1", "Flocke", "weiblich", "02.03.2021", "Zucht am Bach", "Rex, rot Holländer",
                                    "u3", "n"}));
 }
@@ -439,13 +443,13 @@ TEST_F(StammPictureTest, MainPictureIsTheChosenSlotOfTheChosenRow)
         {"2,1", pix + "b2.jpg"}, {"1,0", pix + "a1.jpg"}, {"2,5", QString()}, {"3,0", QString()},
         {"-1,-1", QString()},    {"", ""},                {"2", ""}};
     for (const auto &[choice, path] : cases) {
-        store().setStammField(key, choice, 8);
-        const QString found = store().getStammPicturePath(key);
+        store().stock().setStammField(key, choice, 8);
+        const QString found = store().stock().getStammPicturePath(key);
         EXPECT_EQ(found, path) << choice.toStdString();
         EXPECT_EQ(found.isNull(), path.isNull()) << choice.toStdString();
     }
-    store().setStammField(key, "1,1", 8);
-    EXPECT_EQ(store().getStammtier(key).picture, pix + "a2.jpg");
+    store().stock().setStammField(key, "1,1", 8);
+    EXPECT_EQ(store().stock().getStammtier(key).picture, pix + "a2.jpg");
 }
 
 TEST_F(StammTest, KeyLookupsLeaveTheSelectedTagsAsTheOperationsSelectThem)
@@ -453,12 +457,12 @@ TEST_F(StammTest, KeyLookupsLeaveTheSelectedTagsAsTheOperationsSelectThem)
     const QString key = addWithColour(animal("Flocke", "weiblich"), colour("rot", "Rex"));
     ObjectDataStoreTestAccess::selectTag(Id::Basis, "NAME TAG");
     ObjectDataStoreTestAccess::selectTag(Id::Colbas, "FARBE TAG");
-    EXPECT_EQ(store().getStammtier(key).name, "Flocke");
-    EXPECT_EQ(store().getStammField(key, 4), "weiblich");
-    store().setStammField(key, "rot", 13);
-    EXPECT_TRUE(store().hasTierId(key));
+    EXPECT_EQ(store().stock().getStammtier(key).name, "Flocke");
+    EXPECT_EQ(store().stock().getStammField(key, 4), "weiblich");
+    store().stock().setStammField(key, "rot", 13);
+    EXPECT_TRUE(store().info().hasTierId(key));
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Basis), "NAME TAG");
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Colbas), "FARBE TAG");
-    EXPECT_EQ(store().getStammField(key, 10), "Rex, rot Holländer");
+    EXPECT_EQ(store().stock().getStammField(key, 10), "Rex, rot Holländer");
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Colbas), "ID TAG");
 }

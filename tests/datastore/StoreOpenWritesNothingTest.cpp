@@ -3,6 +3,8 @@
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 #include "StoreFixture.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 
 #include <QDateTime>
@@ -22,13 +24,13 @@ TEST_F(StoreTest, OpenAndCloseThatChangeNoRowLeaveEveryFileAsItWas)
         animal.name = QStringLiteral("Tier %1").arg(i);
         animal.sex = i % 2 ? QStringLiteral("weiblich") : QStringLiteral("männlich");
         animal.birthText = QStringLiteral("0%1.03.2020").arg(i + 1);
-        ids << store().addStammtier(animal, colour, false);
+        ids << store().stock().addStammtier(animal, colour, false);
     }
     WURF_ litter;
     litter.mother = ids[1];
     litter.father = ids[0];
     litter.dateText = QStringLiteral("01.06.2024");
-    ASSERT_FALSE(store().addWurf(litter).isNull());
+    ASSERT_FALSE(store().litters().addWurf(litter).isNull());
     ASSERT_TRUE(store().closeDatabase());
 
     QMap<QString, std::pair<QDateTime, QByteArray>> before;
@@ -41,7 +43,7 @@ TEST_F(StoreTest, OpenAndCloseThatChangeNoRowLeaveEveryFileAsItWas)
     for (int round = 0; round < 2; ++round) {
         store().resetCodeBase();
         store().openDatabase();
-        EXPECT_EQ(store().getStammtier(ids[3]).name, QStringLiteral("Tier 3"));
+        EXPECT_EQ(store().stock().getStammtier(ids[3]).name, QStringLiteral("Tier 3"));
         ASSERT_TRUE(store().closeDatabase());
     }
     QStringList changed;
@@ -73,7 +75,7 @@ TEST_F(StoreTest, ATableCountsAsOpenedUnchangedOnlyUntilItChanges)
     STAMMTIER_ animal;
     animal.name = QStringLiteral("Neu");
     animal.sex = QStringLiteral("weiblich");
-    ASSERT_FALSE(store().addStammtier(animal, COLOR_(), false).isEmpty());
+    ASSERT_FALSE(store().stock().addStammtier(animal, COLOR_(), false).isEmpty());
     ASSERT_TRUE(store().flushDatabase());
     EXPECT_FALSE(store().isOpenedUnchanged(basis));
     ASSERT_TRUE(store().closeDatabase());

@@ -1,4 +1,7 @@
 #include "FremdFixture.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 
 #include "COLOR_.h"
 #include "ABSTAMMUNG_.h"
@@ -38,7 +41,7 @@ class ValidKeys : public TierLookupTest, public ::testing::WithParamInterface<Va
 
 TEST_P(ValidKeys, OnlyExistingStockAndForeignAnimalsCount)
 {
-    EXPECT_EQ(store().isValidTierId(QString::fromUtf8(GetParam().key)), GetParam().valid);
+    EXPECT_EQ(store().animals().isValidTierId(QString::fromUtf8(GetParam().key)), GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ValidKeys, ::testing::Values(
@@ -55,29 +58,29 @@ INSTANTIATE_TEST_SUITE_P(Keys, ValidKeys, ::testing::Values(
 
 TEST_F(TierLookupTest, NamesAndSexesOfEveryKind)
 {
-    EXPECT_EQ(store().getTierName("1"), "Mia");
-    EXPECT_EQ(store().getTierName("u2"), "Fremder");
-    EXPECT_EQ(store().getTierName("9"), "9");
-    EXPECT_TRUE(store().getTierName("u9").isNull());
+    EXPECT_EQ(store().animals().getTierName("1"), "Mia");
+    EXPECT_EQ(store().animals().getTierName("u2"), "Fremder");
+    EXPECT_EQ(store().animals().getTierName("9"), "9");
+    EXPECT_TRUE(store().animals().getTierName("u9").isNull());
 
-    EXPECT_EQ(store().getTierNameMitJung("12j1"), "Krümel");
-    EXPECT_EQ(store().getTierSex("12j1"), "w");
-    EXPECT_EQ(store().getTierSex("u2"), "m");
-    EXPECT_EQ(store().getTierSex("2"), "m");
-    EXPECT_TRUE(store().getTierSex("12j9").isNull());
-    EXPECT_TRUE(store().getTierNameMitJung("u9").isNull());
-    EXPECT_TRUE(store().getTierNameMitJung("9").isNull());
+    EXPECT_EQ(store().animals().getTierNameMitJung("12j1"), "Krümel");
+    EXPECT_EQ(store().animals().getTierSex("12j1"), "w");
+    EXPECT_EQ(store().animals().getTierSex("u2"), "m");
+    EXPECT_EQ(store().animals().getTierSex("2"), "m");
+    EXPECT_TRUE(store().animals().getTierSex("12j9").isNull());
+    EXPECT_TRUE(store().animals().getTierNameMitJung("u9").isNull());
+    EXPECT_TRUE(store().animals().getTierNameMitJung("9").isNull());
 }
 
 TEST_F(TierLookupTest, KeyOfANameOrOfAForeignListText)
 {
-    EXPECT_EQ(store().getTierIdByName("Mia"), "1      ");
-    EXPECT_EQ(store().getTierIdByName("Fremder"), "u2     ");
-    EXPECT_EQ(store().getTierIdByName("Unbekannt, *Zwinger* - u1"), "u1");
-    EXPECT_EQ(store().getTierIdByName("  Unbekannt  - u1 "), "u1"); // surplus blanks
-    EXPECT_EQ(store().getTierIdByName("Anna-Lena - u2"), "u2");
-    EXPECT_TRUE(store().getTierIdByName("Unbekannt - u9").isNull());
-    EXPECT_TRUE(store().getTierIdByName("Niemand").isNull());
+    EXPECT_EQ(store().animals().getTierIdByName("Mia"), "1      ");
+    EXPECT_EQ(store().animals().getTierIdByName("Fremder"), "u2     ");
+    EXPECT_EQ(store().animals().getTierIdByName("Unbekannt, *Zwinger* - u1"), "u1");
+    EXPECT_EQ(store().animals().getTierIdByName("  Unbekannt  - u1 "), "u1"); // surplus blanks
+    EXPECT_EQ(store().animals().getTierIdByName("Anna-Lena - u2"), "u2");
+    EXPECT_TRUE(store().animals().getTierIdByName("Unbekannt - u9").isNull());
+    EXPECT_TRUE(store().animals().getTierIdByName("Niemand").isNull());
 }
 
 // A search key is never cut to the width of the name field onto another animal's name.
@@ -87,12 +90,12 @@ TEST_F(TierLookupTest, NameLongerThanTheFieldMatchesNoAnimal)
     const QString foreignName(30, 'f');
     addStock("3", stockName, "w");
     addForeign(foreignName, "m");
-    EXPECT_EQ(store().getTierIdByName(stockName), "3      ");
-    EXPECT_EQ(store().getTierIdByName(foreignName), "u3     ");
+    EXPECT_EQ(store().animals().getTierIdByName(stockName), "3      ");
+    EXPECT_EQ(store().animals().getTierIdByName(foreignName), "u3     ");
     for (const QString &longer : {stockName + "x", foreignName + "g"}) {
-        EXPECT_TRUE(store().getTierIdByName(longer).isNull()) << longer.size();
-        EXPECT_TRUE(store().getStammIdByName(longer).isNull()) << longer.size();
-        EXPECT_TRUE(store().getFremdtierIdByName(longer).isNull()) << longer.size();
+        EXPECT_TRUE(store().animals().getTierIdByName(longer).isNull()) << longer.size();
+        EXPECT_TRUE(store().stock().getStammIdByName(longer).isNull()) << longer.size();
+        EXPECT_TRUE(store().foreign().getFremdtierIdByName(longer).isNull()) << longer.size();
     }
 }
 
@@ -100,18 +103,18 @@ TEST_F(TierLookupTest, ParentsTextNamesOnlyExistingParents)
 {
     addLinks("2", "1", "u7"); // u7 exists nowhere
     addLinks("1", "n", "n");
-    EXPECT_EQ(store().getTierElternText("u1"), Sections);
-    EXPECT_EQ(store().getTierElternText("u2"), "1" + Sections);
-    EXPECT_EQ(store().getTierElternText("2"), "1" + Sections);
-    EXPECT_EQ(store().getTierElternText("12j1"), "1" + Sections + "u2");
-    EXPECT_EQ(store().getTierElternText("9"), "");
+    EXPECT_EQ(store().animals().getTierElternText("u1"), Sections);
+    EXPECT_EQ(store().animals().getTierElternText("u2"), "1" + Sections);
+    EXPECT_EQ(store().animals().getTierElternText("2"), "1" + Sections);
+    EXPECT_EQ(store().animals().getTierElternText("12j1"), "1" + Sections + "u2");
+    EXPECT_EQ(store().animals().getTierElternText("9"), "");
 
-    EXPECT_TRUE(store().countTierEltern("2"));
-    EXPECT_TRUE(store().countTierEltern("u2"));
-    EXPECT_FALSE(store().countTierEltern("1"));
-    EXPECT_FALSE(store().countTierEltern("u1"));
-    EXPECT_FALSE(store().countTierEltern("12j1")); // whatever its litter says
-    EXPECT_FALSE(store().countTierEltern("9"));
+    EXPECT_TRUE(store().animals().countTierEltern("2"));
+    EXPECT_TRUE(store().animals().countTierEltern("u2"));
+    EXPECT_FALSE(store().animals().countTierEltern("1"));
+    EXPECT_FALSE(store().animals().countTierEltern("u1"));
+    EXPECT_FALSE(store().animals().countTierEltern("12j1")); // whatever its litter says
+    EXPECT_FALSE(store().animals().countTierEltern("9"));
 }
 
 TEST_F(TierLookupTest, InfoRecordAndColourOfEitherTable)
@@ -120,17 +123,17 @@ TEST_F(TierLookupTest, InfoRecordAndColourOfEitherTable)
     COLOR_ colour;
     colour.farbe = "schwarz";
     colour.rasse = "Glatthaar";
-    store().addFremdtierColor("u2", colour);
+    store().foreign().addFremdtierColor("u2", colour);
 
-    EXPECT_EQ(store().getTierInfoRecord("u2"),
+    EXPECT_EQ(store().animals().getTierInfoRecord("u2"),
               (ABSTAMMUNG_{"u2", "Fremder", "m", {}, {}, "Glatthaar, schwarz ", {}, {}}));
-    EXPECT_EQ(store().getTierInfoRecord("1"), (ABSTAMMUNG_{"1", "Mia", "w", {}, {}, "Rex, rot ", {}, {}}));
-    const ABSTAMMUNG_ missing = store().getTierInfoRecord("u9");
+    EXPECT_EQ(store().animals().getTierInfoRecord("1"), (ABSTAMMUNG_{"1", "Mia", "w", {}, {}, "Rex, rot ", {}, {}}));
+    const ABSTAMMUNG_ missing = store().animals().getTierInfoRecord("u9");
     EXPECT_EQ(missing.id, "u9");
     EXPECT_TRUE(missing.name.isNull());
 
-    EXPECT_EQ(store().getTierColorNames("u2"), "Glatthaar, schwarz ");
-    EXPECT_EQ(store().getTierColorNames("1"), "Rex, rot ");
-    EXPECT_EQ(store().getTierColor("u2").farbe, "schwarz");
-    EXPECT_EQ(store().getTierColor("1").farbe, "rot");
+    EXPECT_EQ(store().animals().getTierColorNames("u2"), "Glatthaar, schwarz ");
+    EXPECT_EQ(store().animals().getTierColorNames("1"), "Rex, rot ");
+    EXPECT_EQ(store().animals().getTierColor("u2").farbe, "schwarz");
+    EXPECT_EQ(store().animals().getTierColor("1").farbe, "rot");
 }

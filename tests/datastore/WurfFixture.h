@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreFixture.h"
+#include "StoreLitters.h"
 
 #include "JUNGTIER_.h"
 #include "WURF_.h"
@@ -23,7 +24,7 @@ protected:
         litter.mother = mother;
         litter.father = father;
         litter.dateText = date;
-        return store().addWurf(litter);
+        return store().litters().addWurf(litter);
     }
 
     void addYoung(const QString &wurf, const QString &number, const QString &name, const QString &sex,
@@ -36,7 +37,7 @@ protected:
         young.sex = sex;
         young.cause = cause;
         young.abnehmer = buyer;
-        store().addJungtier(young);
+        store().litters().addJungtier(young);
     }
 
     static void addRow(Id id, const QList<std::pair<const char *, QString>> &fields)

@@ -1,3 +1,5 @@
+#include "StoreInfo.h"
+#include "StoreLitters.h"
 #include "WurfFixture.h"
 
 #include "COLOR_.h"
@@ -8,31 +10,31 @@
 TEST_F(WurfTest, FirstLitterTakesKeyOneAndAdvancesTheCounter)
 {
     EXPECT_EQ(addLitter("3", "4", "01.03.2024"), "1");
-    EXPECT_EQ(store().getInfo("WURF_ID"), "2");
+    EXPECT_EQ(store().info().getInfo("WURF_ID"), "2");
     EXPECT_EQ(addLitter("3", QString(), "02.03.2024"), "2");
-    EXPECT_EQ(store().getInfo("WURF_ID"), "3");
+    EXPECT_EQ(store().info().getInfo("WURF_ID"), "3");
     EXPECT_EQ(storedRows("litter.dbf", {"ID", "MID", "PID", "DATE", "ART"}),
               QStringList({"1|3|4|2024-03-01|3", "2|3||2024-03-02|3"}));
-    EXPECT_EQ(store().getWurf("2").father, "");
+    EXPECT_EQ(store().litters().getWurf("2").father, "");
 }
 
 TEST_F(WurfTest, KeysComeBackBlankPaddedAndFindTheirLitter)
 {
-    store().setInfo("WURF_ID", "12");
+    store().info().setInfo("WURF_ID", "12");
     ASSERT_EQ(addLitter("3", "4", "01.03.2024"), "12");
     addStock("3", "weiblich");
     addStock("4", "männlich");
 
     const QStringList expected{"12     "};
-    EXPECT_EQ(store().getWurfIds("3", false), expected);
-    EXPECT_EQ(store().getWurfIds("4", true), expected);
-    EXPECT_EQ(store().getWurfIdsOfStamm("3"), expected);
-    EXPECT_EQ(store().getWurfIdsOfStamm("4"), expected);
-    EXPECT_EQ(store().getWurfIdsOfPaar("3", "4   "), expected);
-    EXPECT_TRUE(store().getWurfIdsOfPaar("3", "44").isEmpty());
-    EXPECT_EQ(store().getWurf(expected.first()).id, "12");
-    EXPECT_TRUE(store().hasWurfId("12"));
-    EXPECT_FALSE(store().hasWurfId("1"));
+    EXPECT_EQ(store().litters().getWurfIds("3", false), expected);
+    EXPECT_EQ(store().litters().getWurfIds("4", true), expected);
+    EXPECT_EQ(store().litters().getWurfIdsOfStamm("3"), expected);
+    EXPECT_EQ(store().litters().getWurfIdsOfStamm("4"), expected);
+    EXPECT_EQ(store().litters().getWurfIdsOfPaar("3", "4   "), expected);
+    EXPECT_TRUE(store().litters().getWurfIdsOfPaar("3", "44").isEmpty());
+    EXPECT_EQ(store().litters().getWurf(expected.first()).id, "12");
+    EXPECT_TRUE(store().litters().hasWurfId("12"));
+    EXPECT_FALSE(store().litters().hasWurfId("1"));
 }
 
 TEST_F(WurfTest, BlankLitterDateReadsAsSeparatorsAndYearZero)
@@ -41,24 +43,24 @@ TEST_F(WurfTest, BlankLitterDateReadsAsSeparatorsAndYearZero)
     addLitter("3", "4", "05.06.2023");
     addLitter("3", "4", "07.01.2023");
 
-    const WURF_ blank = store().getWurf("1");
+    const WURF_ blank = store().litters().getWurf("1");
     EXPECT_EQ(blank.dateText, ". .");
     EXPECT_EQ(blank.julianDay, 0);
     EXPECT_EQ(blank.species, "Cavia aperea f. porcellus");
-    EXPECT_EQ(store().getWurf("2").julianDay, QDate(2023, 6, 5).toJulianDay());
-    EXPECT_EQ(store().getWurf("2").dateText, "05.06.2023");
+    EXPECT_EQ(store().litters().getWurf("2").julianDay, QDate(2023, 6, 5).toJulianDay());
+    EXPECT_EQ(store().litters().getWurf("2").dateText, "05.06.2023");
 
-    EXPECT_EQ(store().getLastWurfDate("3"), QDate(2023, 6, 5));
-    EXPECT_EQ(store().getWurfJahre("3"), QList<int>({0, 2023}));
-    EXPECT_EQ(store().getWurfJahre(""), QList<int>({0, 2023}));
+    EXPECT_EQ(store().litters().getLastWurfDate("3"), QDate(2023, 6, 5));
+    EXPECT_EQ(store().litters().getWurfJahre("3"), QList<int>({0, 2023}));
+    EXPECT_EQ(store().litters().getWurfJahre(""), QList<int>({0, 2023}));
 }
 
 TEST_F(WurfTest, MotherWithoutDatedLitterHasLatestLitterIn1900)
 {
     addLitter("3", "4", "");
-    EXPECT_EQ(store().getLastWurfDate("3"), QDate(1900, 1, 1));
-    EXPECT_EQ(store().getLastWurfDate("8"), QDate(1900, 1, 1));
-    EXPECT_EQ(store().getWurf("9"), WURF_());
+    EXPECT_EQ(store().litters().getLastWurfDate("3"), QDate(1900, 1, 1));
+    EXPECT_EQ(store().litters().getLastWurfDate("8"), QDate(1900, 1, 1));
+    EXPECT_EQ(store().litters().getWurf("9"), WURF_());
 }
 
 TEST_F(WurfTest, ChangingALitterRewritesParentsAndDate)
@@ -67,9 +69,9 @@ TEST_F(WurfTest, ChangingALitterRewritesParentsAndDate)
     WURF_ changed;
     changed.id = "1";
     changed.mother = "5";
-    store().modWurf(changed); // null father and date blank their fields
+    store().litters().modWurf(changed); // null father and date blank their fields
     changed.id = "7";
-    store().modWurf(changed); // no such litter: nothing is appended
+    store().litters().modWurf(changed); // no such litter: nothing is appended
     EXPECT_EQ(storedRows("litter.dbf", {"ID", "MID", "PID", "DATE", "ART"}), QStringList({"1|5|||3"}));
 }
 
@@ -86,12 +88,12 @@ protected:
         for (const QString &young : QStringList{"1j1", "1j2", "2j1", "3j1"}) {
             const QString wurf = young.left(1);
             addYoung(wurf, young.mid(2), "Junges " + young, "weiblich");
-            store().addJungtierColor(young, COLOR_{young, "rot", "Rex", "", "", "", "", "", "", "", ""});
+            store().litters().addJungtierColor(young, COLOR_{young, "rot", "Rex", "", "", "", "", "", "", "", ""});
             addRow(Id::Have, {{"TID", young}, {"RES", "1"}});
             addRow(Id::Juwati, {{"ID", young + "w1"}, {"TID", young}, {"WID", wurf}});
         }
-        store().addWurfText(WURFTEXT_{"1", "A-Wurf", "Bemerkung", QString(), QString()});
-        store().addWurfText(WURFTEXT_{"1j1", QString(), "Foto", "a.jpg", QString()});
+        store().litters().addWurfText(WURFTEXT_{"1", "A-Wurf", "Bemerkung", QString(), QString()});
+        store().litters().addWurfText(WURFTEXT_{"1j1", QString(), "Foto", "a.jpg", QString()});
     }
 
     void expectLeft(const QStringList &litters, const QStringList &young)
@@ -108,7 +110,7 @@ protected:
 
 TEST_F(WurfDeleteTest, DeletingALitterTakesItsYoungButKeepsTextsAndWeighings)
 {
-    store().delWurf("1");
+    store().litters().delWurf("1");
     expectLeft({"2", "3"}, {"2j1", "3j1"});
     EXPECT_EQ(storedRows("littername.dbf", {"ID"}), QStringList({"1", "1j1"}));
     EXPECT_EQ(storedRows("juwati.dbf", {"TID"}), QStringList({"1j1", "1j2", "2j1", "3j1"}));
@@ -119,13 +121,13 @@ TEST_F(WurfDeleteTest, YoungOfAMissingLitterAreDeletedToo)
     ASSERT_TRUE(ObjectDataStoreTestAccess::append(Id::Litanim, [](rows::FieldWriter &w) {
         w.text("WID", "9").text("TID", "9j1");
     }));
-    store().delWurf("9");
+    store().litters().delWurf("9");
     expectLeft({"1", "2", "3"}, {"1j1", "1j2", "2j1", "3j1"});
 }
 
 TEST_F(WurfDeleteTest, DeletingAYoungAlsoTakesItsWeighings)
 {
-    store().delJungtier("1j2");
+    store().litters().delJungtier("1j2");
     expectLeft({"1", "2", "3"}, {"1j1", "2j1", "3j1"});
     EXPECT_EQ(storedRows("juwati.dbf", {"TID"}), QStringList({"1j1", "2j1", "3j1"}));
 }
@@ -133,16 +135,16 @@ TEST_F(WurfDeleteTest, DeletingAYoungAlsoTakesItsWeighings)
 TEST_F(WurfDeleteTest, AllLittersOfAMotherGoWithTheirYoung)
 {
     addStock("3", "weiblich");
-    EXPECT_EQ(store().delWurfeOfStamm("3"), 2);
+    EXPECT_EQ(store().litters().delWurfeOfStamm("3"), 2);
     expectLeft({"3"}, {"3j1"});
 }
 
 TEST_F(WurfDeleteTest, AnAnimalWithoutSexLosesItsLittersAsFather)
 {
     addStock("4", "");
-    EXPECT_EQ(store().delWurfeOfStamm("4"), 2);
+    EXPECT_EQ(store().litters().delWurfeOfStamm("4"), 2);
     expectLeft({"2"}, {"2j1"});
-    EXPECT_EQ(store().delWurfeOfStamm("4"), 0);
+    EXPECT_EQ(store().litters().delWurfeOfStamm("4"), 0);
 }
 
 struct StaerkeCase
@@ -166,7 +168,7 @@ TEST_P(WurfStaerkeTest, LitterSizeFollowsTheChosenForm)
     addYoung("1", "3", "C", "Kastrat", "Totgeburt");
     addYoung("1", "4", "D", "männlich");
     addYoung("1", "5", "E", "weiblich");
-    EXPECT_EQ(store().getWurfStaerkeText("1"), QString::fromLatin1(GetParam().text));
+    EXPECT_EQ(store().litters().getWurfStaerkeText("1"), QString::fromLatin1(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WurfStaerkeTest,
@@ -184,12 +186,12 @@ TEST_F(WurfTest, LitterCountsAndLitterSizeTellStillbirthsApart)
     addYoung("1", "3", "C", "männlich", "Totgeburt nach Kaiserschnitt");
     addYoung("1", "4", "D", "männlich");
     // all, not female, female, stillborn, stillborn not female, stillborn female, unused
-    EXPECT_EQ(store().getWurfCounts("1"), QList<int>({4, 2, 1, 2, 1, 1, 0}));
-    EXPECT_EQ(store().countTotgeburten(), 2.0);
+    EXPECT_EQ(store().litters().getWurfCounts("1"), QList<int>({4, 2, 1, 2, 1, 1, 0}));
+    EXPECT_EQ(store().litters().countTotgeburten(), 2.0);
     // The litter size finds "Totgeburt" inside a longer cause and counts the blank sex apart.
-    EXPECT_EQ(store().getWurfStaerkeText("1"), "4 (2,1,3)");
-    EXPECT_EQ(store().getWurfStaerkeText("2"), "0 (0,0,0)");
-    EXPECT_EQ(store().countJungtiere("1"), 4);
-    EXPECT_EQ(store().getJungtierNummern("1"), QStringList({"1", "2", "3", "4"}));
-    EXPECT_EQ(store().getJungtierIds("1").first(), "1j1    ");
+    EXPECT_EQ(store().litters().getWurfStaerkeText("1"), "4 (2,1,3)");
+    EXPECT_EQ(store().litters().getWurfStaerkeText("2"), "0 (0,0,0)");
+    EXPECT_EQ(store().litters().countJungtiere("1"), 4);
+    EXPECT_EQ(store().litters().getJungtierNummern("1"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(store().litters().getJungtierIds("1").first(), "1j1    ");
 }

@@ -1,4 +1,6 @@
 #include "OwnCoreFixture.h"
+#include "StoreBreeding.h"
+#include "StoreHusbandry.h"
 
 #include "BemerkungRecords.h"
 #include "VERPAARUNG_.h"
@@ -172,17 +174,17 @@ TEST_F(StoreTest, GroupsForeignLittersAndRemarksThroughTheStore)
     ZUCHTGRUPPE_ g;
     g.bez = "Rex";
     g.colours = {"rot", "weiß"};
-    const QString id = store().addZuchtgruppe(g);
-    EXPECT_EQ(store().getZuchtgruppeByName("Rex").colours, (QStringList{"rot", "weiß"}));
-    EXPECT_EQ(store().getZuchtgruppeNames(), QStringList{"Rex"});
-    EXPECT_EQ(store().getZuchtgruppeIdByName("Rex"), id);
+    const QString id = store().breeding().addZuchtgruppe(g);
+    EXPECT_EQ(store().breeding().getZuchtgruppeByName("Rex").colours, (QStringList{"rot", "weiß"}));
+    EXPECT_EQ(store().breeding().getZuchtgruppeNames(), QStringList{"Rex"});
+    EXPECT_EQ(store().breeding().getZuchtgruppeIdByName("Rex"), id);
     VERPAARUNG_ litter;
     litter.count = "3";
-    const QString foreign = store().addVerpaarung(litter);
-    EXPECT_EQ(store().getVerpaarung(foreign).count, "3");
-    store().delVerpaarung(foreign);
-    EXPECT_TRUE(store().getVerpaarung(foreign).id.isNull());
-    store().setBemerkung("1", "Notiz");
-    EXPECT_EQ(store().getBemerkung("1"), "Notiz");
-    EXPECT_TRUE(store().delBemerkung2("1"));
+    const QString foreign = store().breeding().addVerpaarung(litter);
+    EXPECT_EQ(store().breeding().getVerpaarung(foreign).count, "3");
+    store().breeding().delVerpaarung(foreign);
+    EXPECT_TRUE(store().breeding().getVerpaarung(foreign).id.isNull());
+    store().husbandry().setBemerkung("1", "Notiz");
+    EXPECT_EQ(store().husbandry().getBemerkung("1"), "Notiz");
+    EXPECT_TRUE(store().husbandry().delBemerkung2("1"));
 }

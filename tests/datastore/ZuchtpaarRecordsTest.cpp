@@ -1,4 +1,6 @@
 #include "GroupStackFixture.h"
+#include "StoreBreeding.h"
+#include "StoreHusbandry.h"
 
 #include "BemerkungRecords.h"
 #include "WURF_.h"
@@ -225,15 +227,15 @@ TEST_F(StoreTest, BreedingPairsThroughTheStore)
     pair.female = "2";
     pair.matedText = "01.01.2024";
     pair.remark = "Paar";
-    const QString id = store().addZuchtpaar(pair);
+    const QString id = store().breeding().addZuchtpaar(pair);
     WURF_ litter;
     litter.mother = "2";
     litter.father = "1";
     litter.dateText = "10.03.2024";
-    ASSERT_EQ(store().getZuchtpaareForWurf(litter).size(), 1);
-    store().setZuchtpaarWurf(id, "5");
-    EXPECT_TRUE(store().hasZuchtpaarForWurf("5"));
-    EXPECT_EQ(store().getBemerkung2(id), "Paar");
-    store().delZuchtpaareOfWurf("5");
-    EXPECT_EQ(store().getZuchtpaar(id), ZUCHTPAAR_());
+    ASSERT_EQ(store().breeding().getZuchtpaareForWurf(litter).size(), 1);
+    store().breeding().setZuchtpaarWurf(id, "5");
+    EXPECT_TRUE(store().breeding().hasZuchtpaarForWurf("5"));
+    EXPECT_EQ(store().husbandry().getBemerkung2(id), "Paar");
+    store().breeding().delZuchtpaareOfWurf("5");
+    EXPECT_EQ(store().breeding().getZuchtpaar(id), ZUCHTPAAR_());
 }

@@ -1,6 +1,7 @@
 #include "DataFolderBuilder.h"
 #include "FailedSave.h"
 #include "ObjectDataStore.h"
+#include "StoreBreeding.h"
 #include "ZUCHTPAAR_.h"
 #include "ZuchtWurfSelectDlg.h"
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
             entry.female = dora;
             entry.male = max;
             entry.togetherText = QStringLiteral("01.01.2025");
-            entryId() = store().addZuchtpaar(entry).simplified();
+            entryId() = store().breeding().addZuchtpaar(entry).simplified();
             auto dialog = std::make_unique<ZuchtWurfSelectDlg>(nullptr, QStringList{entryId()}, litterId());
             dialog->candidates()->setCurrentItem(dialog->candidates()->topLevelItem(0));
             return std::unique_ptr<QDialog>(std::move(dialog));
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
             const QTreeWidgetItem *chosen = static_cast<ZuchtWurfSelectDlg &>(d).candidates()->currentItem();
             return chosen ? chosen->text(2) : QString();
         },
-        [] { return store().getZuchtpaar(entryId()).wurf.trimmed() == litterId(); }}),
+        [] { return store().breeding().getZuchtpaar(entryId()).wurf.trimmed() == litterId(); }}),
     failedSaveName);
 
 } // namespace link_saves

@@ -3,6 +3,8 @@
 #include "HerkListDlg.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
 #include "ZuchtWurfSelectDlg.h"
 #include "ADRESSE_.h"
 #include "HERKUNFT_.h"
@@ -37,7 +39,7 @@ protected:
         pair.male = male;
         pair.togetherText = together;
         pair.together = QDate::fromString(together, "dd.MM.yyyy");
-        return store().addZuchtpaar(pair);
+        return store().breeding().addZuchtpaar(pair);
     }
 
     DataFolderBuilder folder;
@@ -68,9 +70,9 @@ TEST_F(PickersTest, LitterPickerListsTheEntriesLastFirstAndLinksTheChosenOne)
     buttonNamed(dialog, "&Übernehmen")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.isLinked());
-    EXPECT_EQ(store().getZuchtpaar(b).wurf.trimmed(), litter.trimmed());
-    EXPECT_TRUE(store().getZuchtpaar(a).wurf.trimmed().isEmpty());
-    EXPECT_TRUE(store().getZuchtpaar(c).wurf.trimmed().isEmpty());
+    EXPECT_EQ(store().breeding().getZuchtpaar(b).wurf.trimmed(), litter.trimmed());
+    EXPECT_TRUE(store().breeding().getZuchtpaar(a).wurf.trimmed().isEmpty());
+    EXPECT_TRUE(store().breeding().getZuchtpaar(c).wurf.trimmed().isEmpty());
 }
 
 TEST_F(PickersTest, LitterPickerWithoutAChoiceStaysOpenAndNewEntryLinksNothing)
@@ -90,17 +92,17 @@ TEST_F(PickersTest, LitterPickerWithoutAChoiceStaysOpenAndNewEntryLinksNothing)
     buttonNamed(dialog, "&Automatisch neu anlegen")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isLinked());
-    EXPECT_TRUE(store().getZuchtpaar(a).wurf.trimmed().isEmpty());
+    EXPECT_TRUE(store().breeding().getZuchtpaar(a).wurf.trimmed().isEmpty());
 }
 
 TEST_F(PickersTest, OriginPickerReturnsTypedKeys)
 {
     HERKUNFT_ origin;
     origin.bez = "Zucht vom Bach";
-    const QString originId = store().addHerkunft(origin, true);
+    const QString originId = store().addresses().addHerkunft(origin, true);
     ADRESSE_ buyer;
     buyer.bez = "Frau Klein";
-    const QString buyerId = store().addAbnehmer(buyer, true);
+    const QString buyerId = store().addresses().addAbnehmer(buyer, true);
 
     HerkListDlg dialog(nullptr);
     EXPECT_EQ(dialog.originBox()->itemText(0), "");

@@ -14,6 +14,7 @@
 #include "RecordingDevice.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StoreStock.h"
 #include "TestEnvironment.h"
 #include "TitleDesign.h"
 
@@ -483,9 +484,9 @@ TEST_F(AbstammWidgetTest, TheBreederBlockShowsTheOwnersAddressAndTheOpenPageFoll
     EXPECT_TRUE(texts.contains(QStringLiteral("Alter Weg 3")));
 
     ObjectDataStore &store = ObjectDataStore::instance();
-    STAMMTIER_ animal = store.getStammtier(bella);
+    STAMMTIER_ animal = store.stock().getStammtier(bella);
     animal.name = QStringLiteral("Bella II");
-    store.modStammtier(animal, store.getStammColor(bella, false));
+    store.stock().modStammtier(animal, store.stock().getStammColor(bella, false));
     QCoreApplication::processEvents(); // the store tells its followers after the burst of writes
     texts = recorded(page, true)->texts();
     EXPECT_EQ(texts.count(QStringLiteral("Bella II")), 2) << "the data row and the base box";

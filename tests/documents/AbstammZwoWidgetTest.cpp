@@ -12,6 +12,7 @@
 #include "PdfTools.h"
 #include "PrintDialogs.h"
 #include "RecordingDevice.h"
+#include "StorePedigree.h"
 #include "TestEnvironment.h"
 #include "TitleDesign.h"
 
@@ -65,7 +66,7 @@ TEST_F(AbstammZwoWidgetTest, AFullPedigreeShowsFourteenBoxesAndAMissingGrandpare
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.cut) {
-            const QString mother = ObjectDataStore::instance().getEltern(zora).mother.trimmed();
+            const QString mother = ObjectDataStore::instance().pedigree().getEltern(zora).mother.trimmed();
             ParentsRecord parents(mother);
             parents.setEltern(parents.eltern.mother.trimmed(), QStringLiteral("n"));
             ASSERT_TRUE(parents.save());

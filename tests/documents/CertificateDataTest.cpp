@@ -9,6 +9,10 @@
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
 #include "ToldUser.h"
 
 #include <QFileInfo>
@@ -82,17 +86,17 @@ TEST_F(CertificateDataTest, AYoungsRowsAndItsParentsRowWrittenOnlyOnce)
     young.sex = QStringLiteral("weiblich");
     young.ex1 = QStringLiteral("G");
     young.ex2 = QStringLiteral("A");
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     JUNGWAAGE_ weight;
     weight.tid = young.tid;
     weight.wid = litter;
     weight.id = young.tid + QStringLiteral("G");
     weight.gramm = QStringLiteral("85");
-    store().addJungWaage(weight);
+    store().husbandry().addJungWaage(weight);
 
     CertificateData data;
     data.load(young.tid);
-    EXPECT_EQ(store().getEltern(young.tid).id, ObjectDataStore::tr("Nix")) << "a read writes nothing";
+    EXPECT_EQ(store().pedigree().getEltern(young.tid).id, ObjectDataStore::tr("Nix")) << "a read writes nothing";
     EXPECT_TRUE(CertificateData::storeYoungsParents(young.tid));
     EXPECT_TRUE(data.isYoung());
     EXPECT_EQ(data.row(CertificateData::Name), QStringLiteral("---"));
@@ -100,7 +104,7 @@ TEST_F(CertificateDataTest, AYoungsRowsAndItsParentsRowWrittenOnlyOnce)
     EXPECT_EQ(data.row(CertificateData::SeparationWeight), QString());
     EXPECT_EQ(data.row(CertificateData::Birth), QStringLiteral("01.05.2024"));
     EXPECT_EQ(names(data, 1, 2), (QStringList{"Max", "Mia"}));
-    const ELTERN_ written = store().getEltern(young.tid);
+    const ELTERN_ written = store().pedigree().getEltern(young.tid);
     EXPECT_EQ(written.mother.trimmed(), mother);
     EXPECT_EQ(written.father.trimmed(), father);
 
@@ -128,7 +132,7 @@ TEST_F(CertificateDataTest, AFailedWriteOfAYoungsParentsRowIsToldOnceAndGivesFal
         EXPECT_FALSE(CertificateData::storeYoungsParents(young));
     }
     EXPECT_EQ(told.messages.size(), 1) << told.messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(store().getEltern(young).id, ObjectDataStore::tr("Nix"));
+    EXPECT_EQ(store().pedigree().getEltern(young).id, ObjectDataStore::tr("Nix"));
     CertificateData data;
     data.load(young);
     EXPECT_EQ(names(data, 1, 2), (QStringList{"Max", "Mia"})) << "the parents still come from the litter";
@@ -143,7 +147,7 @@ TEST_F(CertificateDataTest, AForeignAnimalAndAMissingForeignAncestor)
     animal.sex = QStringLiteral("weiblich");
     animal.father = father;
     animal.mother = QStringLiteral("u999");
-    const QString key = store().addFremdtier(animal).trimmed();
+    const QString key = store().foreign().addFremdtier(animal).trimmed();
     CertificateData data;
     data.load(key);
     EXPECT_TRUE(data.isForeign());

@@ -20,6 +20,8 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "TestEnvironment.h"
 #include "TitleBaumDlg.h"
 #include "TitleRenderArea.h"
@@ -202,7 +204,7 @@ TEST_F(NachweisWidgetTest, AYoungsMissingParentsRowIsWrittenOnceBeforeThePagesRe
     const QString young = herd.addJungtier(litter, QStringLiteral("1"), QStringLiteral("Krümel"),
                                            QStringLiteral("weiblich"));
     ObjectDataStore &store = ObjectDataStore::instance();
-    ASSERT_EQ(store.getEltern(young).id, ObjectDataStore::tr("Nix")) << "the young has no parents row yet";
+    ASSERT_EQ(store.pedigree().getEltern(young).id, ObjectDataStore::tr("Nix")) << "the young has no parents row yet";
 
     QCoreApplication::processEvents(); // the fixture's own burst of writes
     QList<store::TableGroup> changed;
@@ -212,7 +214,7 @@ TEST_F(NachweisWidgetTest, AYoungsMissingParentsRowIsWrittenOnceBeforeThePagesRe
     auto dialog = std::make_unique<NachweisWidget>(nullptr, young, false, counted());
     QCoreApplication::processEvents(); // the store tells of a burst of writes afterwards
     EXPECT_EQ(changed, QList<store::TableGroup>{store::TableGroup::Ahnen}) << "the parents row, once";
-    const ELTERN_ row = store.getEltern(young);
+    const ELTERN_ row = store.pedigree().getEltern(young);
     EXPECT_EQ(row.mother.trimmed(), mia);
     EXPECT_EQ(row.father.trimmed(), max);
     EXPECT_EQ(loads, QStringList{"0:" + young});
@@ -234,9 +236,9 @@ TEST_F(NachweisWidgetTest, AYoungsMissingParentsRowIsWrittenOnceBeforeThePagesRe
     dialog->show();
     dialog->designButtons()->button(1)->click();
     loads.clear();
-    STAMMTIER_ mother = store.getStammtier(mia);
+    STAMMTIER_ mother = store.stock().getStammtier(mia);
     mother.name = QStringLiteral("Mia II");
-    store.modStammtier(mother, store.getStammColor(mia, false));
+    store.stock().modStammtier(mother, store.stock().getStammColor(mia, false));
     QCoreApplication::processEvents(); // the store tells its followers after the burst of writes
     EXPECT_EQ(loads, (QStringList{"0:changed", "1:changed"})) << "each shown page once, the other none";
     EXPECT_EQ(dialog->data().slot(CertificateData::damOf(0)).name, QStringLiteral("Mia II"));

@@ -12,6 +12,8 @@
 #include "ObjectDataStore.h"
 #include "PrePixLabel.h"
 #include "SexAbsDialog.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "TestEnvironment.h"
 
 #include <QButtonGroup>
@@ -70,9 +72,9 @@ protected:
     {
         const QString id = herd.addStammtier(QStringLiteral("Flocke"), QStringLiteral("weiblich")).trimmed();
         ObjectDataStore &store = ObjectDataStore::instance();
-        store.addPhoto(id, AppPaths::instance().pixDir() + QStringLiteral("flocke1.jpg"), QStringLiteral("a"), 1, 0);
-        store.addPhoto(id, AppPaths::instance().pixDir() + QStringLiteral("flocke2.jpg"), QStringLiteral("b"), 2, 0);
-        EXPECT_TRUE(store.loadCurrentStammtier(id));
+        store.husbandry().addPhoto(id, AppPaths::instance().pixDir() + QStringLiteral("flocke1.jpg"), QStringLiteral("a"), 1, 0);
+        store.husbandry().addPhoto(id, AppPaths::instance().pixDir() + QStringLiteral("flocke2.jpg"), QStringLiteral("b"), 2, 0);
+        EXPECT_TRUE(store.stock().loadCurrentStammtier(id));
         return id;
     }
     DataFolderBuilder herd;

@@ -17,6 +17,8 @@
 #include "StableCardMenu.h"
 #include "StaKaWidget.h"
 #include "StallKartenWidget.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "TestEnvironment.h"
 #include "AppPaths.h"
 
@@ -76,9 +78,9 @@ protected:
     static void setStatus(const QString &key, const QString &status)
     {
         ObjectDataStore &store = ObjectDataStore::instance();
-        STAMMTIER_ animal = store.getStammtier(key);
+        STAMMTIER_ animal = store.stock().getStammtier(key);
         animal.status = status;
-        store.modStammtier(animal, store.getStammColor(key, false));
+        store.stock().modStammtier(animal, store.stock().getStammColor(key, false));
     }
 
     static int count(const QString &text, const QString &part) { return int(text.count(part)); }
@@ -248,8 +250,8 @@ TEST_F(StableCardsTest, CardsComeFromTheKeysNotTheNames)
 {
     const QString first = herd.addStammtier("Bella", "weiblich", "Glatthaar", "schwarz");
     const QString second = herd.addStammtier("Bella", "weiblich", "Rex", "rot");
-    const QString firstBreed = ObjectDataStore::instance().getStammColor(first, false).namesText;
-    const QString secondBreed = ObjectDataStore::instance().getStammColor(second, false).namesText;
+    const QString firstBreed = ObjectDataStore::instance().stock().getStammColor(first, false).namesText;
+    const QString secondBreed = ObjectDataStore::instance().stock().getStammColor(second, false).namesText;
     ASSERT_NE(firstBreed, secondBreed);
     StaKaWidget dialog;
     const QString html = dialog.htmlView()->sheetHtml();
@@ -294,11 +296,11 @@ TEST_F(StableCardsTest, PicturesAreQuotedFileUrlsAndMissingOnesSaySo)
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(picture));
-    store.addPhoto(shown, picture, QString(), 1, 0);
-    store.addPhoto(gone, AppPaths::instance().pixDir() + QStringLiteral("weg.png"), QString(), 1, 0);
-    store.setStammField(shown, QStringLiteral("1,0"), 8);
-    store.setStammField(gone, QStringLiteral("1,0"), 8);
-    ASSERT_FALSE(store.getStammPicturePath(gone).isEmpty());
+    store.husbandry().addPhoto(shown, picture, QString(), 1, 0);
+    store.husbandry().addPhoto(gone, AppPaths::instance().pixDir() + QStringLiteral("weg.png"), QString(), 1, 0);
+    store.stock().setStammField(shown, QStringLiteral("1,0"), 8);
+    store.stock().setStammField(gone, QStringLiteral("1,0"), 8);
+    ASSERT_FALSE(store.stock().getStammPicturePath(gone).isEmpty());
 
     StallKartenWidget view;
     const QString withPicture = view.cardHtml(shown, 0);

@@ -15,6 +15,7 @@
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
 #include "StepFailures.h"
+#include "StoreHusbandry.h"
 #include "TROPHY_.h"
 #include "WAAGE_.h"
 
@@ -114,7 +115,7 @@ TEST_F(EntryImportTest, TwelveIllnessesWithinOneSecondGetTwelveNewKeysThatFit)
     stored.id = animal + "141226153011" + "2"; // the key row two would get
     stored.tid = animal;
     stored.bem = "vorher";
-    ObjectDataStore::instance().addKrankheit(stored);
+    ObjectDataStore::instance().husbandry().addKrankheit(stored);
     QString section = "<krank>\n";
     for (int i = 0; i < 12; ++i)
         section += QStringLiteral("  <ill>\n    <date>01.01.2025\n    <bem>Fall %1\n").arg(i);
@@ -123,7 +124,7 @@ TEST_F(EntryImportTest, TwelveIllnessesWithinOneSecondGetTwelveNewKeysThatFit)
     ASSERT_TRUE(page.importKrank(animal));
     QSet<QString> keys;
     QSet<QString> findings;
-    for (const KRANKHEIT_ &illness : ObjectDataStore::instance().getKrankheitenOfTier(animal)) {
+    for (const KRANKHEIT_ &illness : ObjectDataStore::instance().husbandry().getKrankheitenOfTier(animal)) {
         EXPECT_LE(illness.id.trimmed().size(), 20) << illness.id.toStdString();
         keys.insert(illness.id.trimmed());
         findings.insert(illness.bem);
@@ -174,12 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, EntryStepTest,
     testing::Values(
         EntryStep{"Illnesses", [] { return new KrankImportWidget(nullptr); }, illnesses,
-                  [](const QString &animal) { return ObjectDataStore::instance().getKrankheitenOfTier(animal).size(); },
+                  [](const QString &animal) { return ObjectDataStore::instance().husbandry().getKrankheitenOfTier(animal).size(); },
                   2},
         EntryStep{"Weighings", [] { return new GewichtImportWidget(nullptr); }, weights,
-                  [](const QString &animal) { return ObjectDataStore::instance().getWaagenOfTier(animal).size(); }, 2},
+                  [](const QString &animal) { return ObjectDataStore::instance().husbandry().getWaagenOfTier(animal).size(); }, 2},
         EntryStep{"Prizes", [] { return new PreisImportWidget(nullptr); }, prizes,
-                  [](const QString &animal) { return ObjectDataStore::instance().getTrophyList(animal).size(); }, 1}),
+                  [](const QString &animal) { return ObjectDataStore::instance().husbandry().getTrophyList(animal).size(); }, 1}),
     [](const testing::TestParamInfo<EntryStep> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -15,6 +15,13 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "TROPHY_.h"
 #include "WAAGE_.h"
@@ -43,7 +50,7 @@ QString addOrigin(const QString &bez, const QString &anrede, const QString &vorn
     origin.plz = plz;
     origin.ort = ort;
     origin.clan = clan;
-    return herdStore().addHerkunft(origin, false);
+    return herdStore().addresses().addHerkunft(origin, false);
 }
 
 COLOR_ colour(const QString &farbe, const QString &rasse, const QString &fcode)
@@ -69,7 +76,7 @@ QString addStock(const QString &name, const QString &sex, const QString &birth, 
     animal.herkunft = origin;
     animal.code = code;
     animal.zl = QStringLiteral("3");
-    return herdStore().addStammtier(animal, c, false);
+    return herdStore().stock().addStammtier(animal, c, false);
 }
 
 void addWeighing(const QString &animal, const QString &day, const QString &grams, const QString &reason)
@@ -79,7 +86,7 @@ void addWeighing(const QString &animal, const QString &day, const QString &grams
     weighing.dateText = day;
     weighing.gramm = grams;
     weighing.grund = reason;
-    herdStore().addWaage(weighing);
+    herdStore().husbandry().addWaage(weighing);
 }
 
 void addYoungWeight(const QString &young, const QString &litter, const QString &day, const QString &grams)
@@ -90,7 +97,7 @@ void addYoungWeight(const QString &young, const QString &litter, const QString &
     weight.tid = young;
     weight.dateText = day;
     weight.gramm = grams;
-    herdStore().addJungWaage(weight);
+    herdStore().husbandry().addJungWaage(weight);
 }
 
 QString addYoung(const QString &litter, const QString &number, const QString &name, const QString &sex,
@@ -107,8 +114,8 @@ QString addYoung(const QString &litter, const QString &number, const QString &na
     young.deathText = cause.isEmpty() ? QString() : QStringLiteral("01.03.2026");
     young.colorAdd = QStringLiteral("J-") + number;
     young.ex1 = birthWeighing;
-    herdStore().addJungtier(young);
-    herdStore().addJungtierColor(young.tid, colour(QStringLiteral("creme"), QStringLiteral("Sheltie"), QStringLiteral("ee")));
+    herdStore().litters().addJungtier(young);
+    herdStore().litters().addJungtierColor(young.tid, colour(QStringLiteral("creme"), QStringLiteral("Sheltie"), QStringLiteral("ee")));
     return young.tid;
 }
 
@@ -118,7 +125,7 @@ ExchangeHerd::ExchangeHerd()
 {
     Clock::setNow(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     ProgramSettings::instance().writeSystemString(SettingId::OwnerName, QStringLiteral("Anna Muster"));
-    herdStore().setInfo(QStringLiteral("CLAN_MAN"), QStringLiteral("vom Quiekhof"));
+    herdStore().info().setInfo(QStringLiteral("CLAN_MAN"), QStringLiteral("vom Quiekhof"));
     const QString sonnenhof = addOrigin("Zucht Sonnenhof", "Frau", "Erika", "Sommer", "Hauptstr. 1", "12345", "Ahausen",
                                         "Sonnenhof");
     const QString plain = addOrigin("Nur Name", "", "Otto", "Ohne", "", "", "", "Ohneort");
@@ -133,23 +140,23 @@ ExchangeHerd::ExchangeHerd()
     foreign.color = QStringLiteral("F-7");
     foreign.birthText = QStringLiteral("07.07.2021");
     foreign.father = grandfather;
-    fremda = herdStore().addFremdtier(foreign);
+    fremda = herdStore().foreign().addFremdtier(foreign);
     FREMDTIERDATEN_ dates;
     dates.id = fremda;
     dates.deathText = QStringLiteral("08.08.2025");
     dates.t3 = QStringLiteral("Champion 2023");
-    herdStore().addFremdtierDaten(dates);
-    herdStore().addFremdtierColor(fremda, colour(QStringLiteral("gold"), QStringLiteral("Rex"), QStringLiteral("Aa")));
+    herdStore().foreign().addFremdtierDaten(dates);
+    herdStore().foreign().addFremdtierColor(fremda, colour(QStringLiteral("gold"), QStringLiteral("Rex"), QStringLiteral("Aa")));
     ParentsRecord(fremda, bruno, bella);
-    herdStore().setBemerkung(bella, QString::fromUtf8("Zahm, ä€Š\nzweite Zeile"));
+    herdStore().husbandry().setBemerkung(bella, QString::fromUtf8("Zahm, ä€Š\nzweite Zeile"));
     TROPHY_ award;
     award.tid = ObjectDataStore::awardTextKey(bruno);
     award.komment = QStringLiteral("Bester Bock");
-    herdStore().setTrophyKomment(award);
+    herdStore().husbandry().setTrophyKomment(award);
     TOD_ death;
     death.id = bruno;
     death.dateText = QStringLiteral("09.09.2026");
-    herdStore().addTod(death);
+    herdStore().sales().addTod(death);
 
     addWeighing(bella, "01.02.2024", "85", "");
     addWeighing(bella, "01.05.2024", "", "ohne Gewicht");
@@ -157,7 +164,7 @@ ExchangeHerd::ExchangeHerd()
     addWeighing(bella, "01.08.2024", "950", "nach\nder Schau");
     ADRESSE_ vet;
     vet.bez = QStringLiteral("Dr. Kleintier");
-    const QString vetId = herdStore().addArzt(vet);
+    const QString vetId = herdStore().addresses().addArzt(vet);
     KRANKHEIT_ illness;
     illness.id = QStringLiteral("K1");
     illness.tid = bella;
@@ -165,7 +172,7 @@ ExchangeHerd::ExchangeHerd()
     illness.bem = QStringLiteral("Schnupfen\nleicht");
     illness.azid = vetId;
     illness.med = QStringLiteral("Kamille");
-    herdStore().addKrankheit(illness);
+    herdStore().husbandry().addKrankheit(illness);
     TROPHY_ result;
     result.tid = bella;
     result.date = QDate(2025, 6, 1);
@@ -176,14 +183,14 @@ ExchangeHerd::ExchangeHerd()
     result.extra = QStringLiteral("Pokal");
     result.juroren = QStringLiteral("R. Richter");
     result.komment = QStringLiteral("schönes Fell");
-    herdStore().addTrophy(result);
+    herdStore().husbandry().addTrophy(result);
 
     ADRESSE_ buyer;
     buyer.bez = QStringLiteral("Familie Kauf");
     buyer.anrede = QStringLiteral("Herr");
     buyer.vorname = QStringLiteral("Karl");
     buyer.nachname = QStringLiteral("Kauf");
-    const QString buyerId = herdStore().addAbnehmer(buyer, false);
+    const QString buyerId = herdStore().addresses().addAbnehmer(buyer, false);
     litter = folder.addWurf(bella, bruno, QStringLiteral("01.03.2026"));
     soldYoung = addYoung(litter, "1", "Krümel", "weiblich", buyerId, "15.05.2026", "", "01.03.2026");
     addYoung(litter, "2", "Still", "männlich", "", "", "Totgeburt", "");
@@ -193,7 +200,7 @@ ExchangeHerd::ExchangeHerd()
     addYoungWeight(orphan, fatherless, "10.10.2026", "9.5");
     addYoungWeight(orphan, fatherless, "20.10.2026", "10");
     addYoungWeight(orphan, fatherless, "01.01.1900", "50");
-    herdStore().setWurfBemerkung(orphan, QStringLiteral("ruhig"), QString());
+    herdStore().litters().setWurfBemerkung(orphan, QStringLiteral("ruhig"), QString());
 }
 
 QByteArray ExchangeHerd::golden(const QString &name)

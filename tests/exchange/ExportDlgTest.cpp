@@ -11,6 +11,7 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "SpecialTreeView.h"
+#include "StoreStock.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -112,9 +113,9 @@ TEST_F(ExportDlgTest, AnExtensionInCapitalsGetsTheLowerCaseOneAppended)
 
 TEST_F(ExportDlgTest, TheProposedNameStaysInsideTheBackupFolder)
 {
-    STAMMTIER_ animal = ObjectDataStore::instance().getStammtier(herd.bruno);
+    STAMMTIER_ animal = ObjectDataStore::instance().stock().getStammtier(herd.bruno);
     animal.name = "../a/..\\b:c";
-    ObjectDataStore::instance().modStammtier(animal, ObjectDataStore::instance().getStammColor(herd.bruno, false));
+    ObjectDataStore::instance().stock().modStammtier(animal, ObjectDataStore::instance().stock().getStammColor(herd.bruno, false));
     ExportDlg dialog(nullptr, herd.bruno, false);
     dialog.exportMe();
     ASSERT_EQ(requests.size(), 1);

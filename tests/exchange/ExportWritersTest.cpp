@@ -2,6 +2,7 @@
 #include "ExportJungesParser.h"
 #include "ExportParser.h"
 #include "ObjectDataStore.h"
+#include "StoreLitters.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,9 @@ TEST(ExportWriters, TheWeaningAndBirthWeighingsAreNamed)
     const auto weightBlock = [&] {
         return ExportJungesParser(herd.orphan, allFields, {0, 1}, fullAddress).htmlText().section("<weight>\n", 1);
     };
-    store.setJungtierCode(herd.orphan, "20.10.2026");
+    store.litters().setJungtierCode(herd.orphan, "20.10.2026");
     EXPECT_EQ(weightBlock(), "  <wei>\n    <date>20.10.2026\n    <gew>10\n    <bem>Absetzgewicht\n</weight>\n");
-    store.setJungtierEx1(herd.orphan, "20.10.2026");
+    store.litters().setJungtierEx1(herd.orphan, "20.10.2026");
     EXPECT_TRUE(weightBlock().contains("<bem>Geburtsgewicht\n"));
 }
 

@@ -8,6 +8,8 @@
 #include "STAMMTIER_.h"
 #include "OriginDesignation.h"
 #include "StepByStepImportDlg.h"
+#include "StoreAddresses.h"
+#include "StoreStock.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -85,7 +87,7 @@ protected:
         HERKUNFT_ origin;
         origin.bez = bez;
         origin.clan = clan;
-        return ObjectDataStore::instance().addHerkunft(origin, false).trimmed();
+        return ObjectDataStore::instance().addresses().addHerkunft(origin, false).trimmed();
     }
 
     DataFolderBuilder folder;
@@ -290,8 +292,8 @@ TEST_F(BreederSelectDlgTest, ABreederWithoutNamesBecomesTheNextFreeUnknownOrigin
     request.animal.name = "Flocke";
     const BaseImportSave::Outcome outcome = BaseImportSave(ObjectDataStore::instance()).run(request);
     ASSERT_EQ(outcome.failure, BaseImportSave::Failure::None);
-    EXPECT_EQ(ObjectDataStore::instance().getHerkunftName(outcome.originId), "unbek.11");
-    EXPECT_EQ(ObjectDataStore::instance().getStammtier(outcome.animalId).herkunft, outcome.originId);
+    EXPECT_EQ(ObjectDataStore::instance().addresses().getHerkunftName(outcome.originId), "unbek.11");
+    EXPECT_EQ(ObjectDataStore::instance().stock().getStammtier(outcome.animalId).herkunft, outcome.originId);
 }
 
 } // namespace

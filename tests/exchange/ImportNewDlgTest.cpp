@@ -16,6 +16,7 @@
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
 #include "StepFailures.h"
+#include "StoreAddresses.h"
 #include "TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -120,7 +121,7 @@ TEST_F(ImportNewDlgTest, ABaseDataFileIsOneStepAndGivesAStandardStockAnimal)
     const QString id = dialog.newAnimalId();
     ASSERT_FALSE(id.isEmpty());
 
-    const QString origin = ObjectDataStore::instance().getHerkunftIdByName("Hof Sommer").trimmed();
+    const QString origin = ObjectDataStore::instance().addresses().getHerkunftIdByName("Hof Sommer").trimmed();
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "NAME", "SEX", "BIRTH", "HERKUNFT", "STATUS", "SPECIES", "CODE"}),
               QStringList{id + "|Flocke|weiblich|2024-02-01|" + origin + "|0|3|ZB-7"});
     EXPECT_EQ(rowsOf("colbas.dbf", {"ID", "FARBE", "FCODE", "RASSE", "RCODE", "ZEICHNUNG", "ZCODE"}),

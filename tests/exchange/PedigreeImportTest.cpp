@@ -17,6 +17,10 @@
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
 #include "StepFailures.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WhenShown.h"
 
 #include <QPushButton>
@@ -55,7 +59,7 @@ protected:
         HERKUNFT_ origin;
         origin.bez = bez;
         origin.clan = clan;
-        return pedigreeStore().addHerkunft(origin, false).trimmed();
+        return pedigreeStore().addresses().addHerkunft(origin, false).trimmed();
     }
     static QString addForeign(const QString &name, const QString &sex, const QString &origin)
     {
@@ -63,7 +67,7 @@ protected:
         animal.name = name;
         animal.sex = sex;
         animal.clan = origin;
-        return pedigreeStore().addFremdtier(animal).trimmed();
+        return pedigreeStore().foreign().addFremdtier(animal).trimmed();
     }
     // The page's rows handed to the dialog, as the import step does.
     void fill(BaumPreviewDlg &dialog, const QString &text)
@@ -138,7 +142,7 @@ TEST_F(PedigreeImportTest, MatchingMarksForeignStockAndBreederOnlyMatchesAndTheF
     bruno.name = "Bruno";
     bruno.sex = QString::fromUtf8("männlich");
     bruno.herkunft = bergland;
-    const QString brunoId = pedigreeStore().addStammtier(bruno, {}, false).trimmed();
+    const QString brunoId = pedigreeStore().stock().addStammtier(bruno, {}, false).trimmed();
 
     BaumPreviewDlg dialog(nullptr);
     fill(dialog, section({ahne("m", "Fremda", "Sonnenhof"), ahne("mv", "Neu", "Bergland"),
@@ -182,12 +186,12 @@ TEST_F(PedigreeImportTest, TakingOverCreatesEachAncestorAndBreederOnce)
     EXPECT_EQ(tableRows("origin.dbf", {"BEZ", "ANREDE", "VORNAME", "NACHNAME", "STRASSE", "PLZ", "ORT", "CLAN"}),
               (QStringList{"my breeding|||||||", "Hof Sommer|Frau|Erika|Sommer|Hauptstr. 1|12345|Ahausen|Sonnenhof"}));
     const QStringList animals = tableRows("genealani.dbf", {"ID", "NAME", "SEX", "MID", "PID", "COLOR"});
-    const QString origin = pedigreeStore().getHerkunftIdByName("Hof Sommer").trimmed();
+    const QString origin = pedigreeStore().addresses().getHerkunftIdByName("Hof Sommer").trimmed();
     EXPECT_EQ(animals, (QStringList{parents.mother + "|Mia|weiblich|" + oma + "|n|ZB-m",
                                     oma + "|Oma|weiblich|n|n|ZB-mm",
                                     parents.father + QString::fromUtf8("|Max|männlich|") + oma + "|n|ZB-v"}));
-    EXPECT_EQ(pedigreeStore().getFremdtier(oma).clan.trimmed(), origin);
-    EXPECT_EQ(pedigreeStore().getFremdtierColor(parents.father).rasse, "Rex");
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtier(oma).clan.trimmed(), origin);
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierColor(parents.father).rasse, "Rex");
 }
 
 TEST_F(PedigreeImportTest, AnExistingAnimalKeepsItsParentsGetsTheMissingOnesAndNoLoop)
@@ -208,12 +212,12 @@ TEST_F(PedigreeImportTest, AnExistingAnimalKeepsItsParentsGetsTheMissingOnesAndN
     dialog.ok_pressed();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
-    const ELTERN_ bertas = pedigreeStore().getEltern(berta);
+    const ELTERN_ bertas = pedigreeStore().pedigree().getEltern(berta);
     EXPECT_EQ(bertas.father, alt) << "the folder's father stays";
     EXPECT_EQ(bertas.mother, at(dialog.motherModel(), "mm", BaumPreviewDlg::Id)) << "the missing mother is filled";
     EXPECT_TRUE(bertas.mother.startsWith('u'));
-    EXPECT_EQ(pedigreeStore().getEltern(karl).father, paul);
-    EXPECT_NE(pedigreeStore().getEltern(paul).father, karl);
+    EXPECT_EQ(pedigreeStore().pedigree().getEltern(karl).father, paul);
+    EXPECT_NE(pedigreeStore().pedigree().getEltern(paul).father, karl);
     ASSERT_EQ(boxes.size(), 1);
     const QString &report = boxes[0].text;
     EXPECT_TRUE(report.contains("Berta (" + berta + "): Vater bleibt Alt (" + alt + "), die Datei nennt Neu (u"))
@@ -236,8 +240,8 @@ TEST_F(PedigreeImportTest, AKnownDesignationIsAskedAboutAndEachNoTriesAnother)
     EXPECT_TRUE(boxes[0].text.contains("\nHof\n"));
     EXPECT_TRUE(boxes[1].text.contains("\nHof1\n"));
     EXPECT_EQ(boxes[0].buttons, (QStringList{"&Ja", "&Nein, bitte neu anlegen"}));
-    EXPECT_FALSE(pedigreeStore().getHerkunftIdByName("Hof11").trimmed().isEmpty());
-    EXPECT_FALSE(pedigreeStore().getHerkunftIdByName("unbek.").trimmed().isEmpty()) << "no names: no question";
+    EXPECT_FALSE(pedigreeStore().addresses().getHerkunftIdByName("Hof11").trimmed().isEmpty());
+    EXPECT_FALSE(pedigreeStore().addresses().getHerkunftIdByName("unbek.").trimmed().isEmpty()) << "no names: no question";
 }
 
 TEST_F(PedigreeImportTest, TheStepStoresTheParentsOrEndsWhenCancelled)
@@ -246,13 +250,13 @@ TEST_F(PedigreeImportTest, TheStepStoresTheParentsOrEndsWhenCancelled)
     ASSERT_TRUE(page.parseBaum(section({ahne("m", "Mia"), ahne("v", "Max")})));
     whenShown<BaumPreviewDlg>([](BaumPreviewDlg *dialog) { dialog->reject(); });
     EXPECT_FALSE(page.importBaum(animal));
-    EXPECT_EQ(pedigreeStore().getFremdtierIdByName("Mia"), QString()) << "nothing written";
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierIdByName("Mia"), QString()) << "nothing written";
 
     whenShown<BaumPreviewDlg>([](BaumPreviewDlg *dialog) { dialog->ok_pressed(); });
     EXPECT_TRUE(page.importBaum(animal));
-    const ELTERN_ parents = pedigreeStore().getEltern(animal);
-    EXPECT_EQ(pedigreeStore().getFremdtierName(parents.mother), "Mia");
-    EXPECT_EQ(pedigreeStore().getFremdtierName(parents.father), "Max");
+    const ELTERN_ parents = pedigreeStore().pedigree().getEltern(animal);
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierName(parents.mother), "Mia");
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierName(parents.father), "Max");
 }
 
 // Whichever write of "&Übernehmen" fails, nothing of the pedigree stays (its
@@ -283,11 +287,11 @@ TEST_F(PedigreeImportTest, AFailedWriteLeavesTheTablesAsBeforeAndOkAgainWritesTh
              return false;
          }});
     EXPECT_GT(writes, 10);
-    const ELTERN_ parents = pedigreeStore().getEltern(animal);
-    EXPECT_EQ(pedigreeStore().getFremdtierName(parents.mother), "Mia");
-    EXPECT_EQ(pedigreeStore().getFremdtierName(parents.father), "Max");
-    EXPECT_EQ(pedigreeStore().getFremdtier(parents.mother).mother.trimmed(), oma);
-    EXPECT_EQ(pedigreeStore().getFremdtierName(pedigreeStore().getFremdtier(oma).father), "Uropa");
+    const ELTERN_ parents = pedigreeStore().pedigree().getEltern(animal);
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierName(parents.mother), "Mia");
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierName(parents.father), "Max");
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtier(parents.mother).mother.trimmed(), oma);
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierName(pedigreeStore().foreign().getFremdtier(oma).father), "Uropa");
 }
 
 // "&Kein Stammbaum importieren" creates nothing, but gives the new animal the
@@ -308,8 +312,8 @@ TEST_F(PedigreeImportTest, NoPedigreeLinksTheParentsFoundAndAFailedWriteKeepsThe
                                              dialog->none_pressed();
                                              return dialog->result() == QDialog::Accepted;
                                          }});
-    EXPECT_EQ(pedigreeStore().getEltern(animal), (ELTERN_{animal, mother, "n"}));
-    EXPECT_EQ(pedigreeStore().getFremdtierIdByName("Oma"), QString()) << "no ancestor created";
+    EXPECT_EQ(pedigreeStore().pedigree().getEltern(animal), (ELTERN_{animal, mother, "n"}));
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierIdByName("Oma"), QString()) << "no ancestor created";
 }
 
 // The whole run through the import manager: the pedigree tab is part of it
@@ -329,10 +333,10 @@ TEST_F(PedigreeImportTest, TheImportManagerRunsThePedigreeStep)
     manager.importManuell();
     EXPECT_TRUE(answers.allUsed());
     EXPECT_EQ(manager.result(), QDialog::Accepted);
-    const ELTERN_ parents = pedigreeStore().getEltern(manager.newAnimalId());
-    EXPECT_EQ(pedigreeStore().getFremdtierName(parents.father), "Vater");
+    const ELTERN_ parents = pedigreeStore().pedigree().getEltern(manager.newAnimalId());
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierName(parents.father), "Vater");
     EXPECT_EQ(parents.mother, "n");
-    EXPECT_EQ(pedigreeStore().getFremdtierName(pedigreeStore().getFremdtier(parents.father).mother), "Oma");
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtierName(pedigreeStore().foreign().getFremdtier(parents.father).mother), "Oma");
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "AnimalKey.h"
 #include "BaumParser.h"
+#include "StoreAnimals.h"
+#include "StoreForeign.h"
 #include "StoreIds.h"
 #include "DataFolderBuilder.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
 #include "StepFailures.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
 #include "WURF_.h"
 #include "WurfParser.h"
 
@@ -26,7 +30,7 @@ QString baumKnownFather()
     stored.name = "Vater";
     stored.sex = QString::fromUtf8("männlich");
     stored.birthText = "01.01.2020";
-    return ObjectDataStore::instance().addFremdtier(stored).trimmed();
+    return ObjectDataStore::instance().foreign().addFremdtier(stored).trimmed();
 }
 
 QStringList foreignNames()
@@ -43,7 +47,7 @@ TEST(BaumParser, ATextWithoutRowEndsStoresNothingAndLinksNoParents)
     const QString id = folder.addStammtier("Neu", "weiblich");
     const BaumParser parser("<baum>   <bp><#>v<#>Vater<#>", id);
     EXPECT_TRUE(parser.ok());
-    const ELTERN_ parents = ObjectDataStore::instance().getEltern(id);
+    const ELTERN_ parents = ObjectDataStore::instance().pedigree().getEltern(id);
     EXPECT_EQ(parents.mother, "n");
     EXPECT_EQ(parents.father, "n");
     EXPECT_TRUE(foreignNames().isEmpty());
@@ -63,11 +67,11 @@ TEST(BaumParser, TheHundredAndFirstRowIsNotRead)
     const QStringList names = foreignNames();
     EXPECT_EQ(names.size(), BaumParser::MaxRows);
     EXPECT_FALSE(names.contains(QStringLiteral("A%1").arg(BaumParser::MaxRows)));
-    const ELTERN_ parents = ObjectDataStore::instance().getEltern(id);
-    EXPECT_EQ(ObjectDataStore::instance().getTierName(parents.father), "A0");
-    EXPECT_EQ(ObjectDataStore::instance().getTierName(parents.mother), "A1");
-    const FREMDTIER_ father = ObjectDataStore::instance().getFremdtier(parents.father);
-    EXPECT_EQ(ObjectDataStore::instance().getTierName(father.mother), "A3") << "vm";
+    const ELTERN_ parents = ObjectDataStore::instance().pedigree().getEltern(id);
+    EXPECT_EQ(ObjectDataStore::instance().animals().getTierName(parents.father), "A0");
+    EXPECT_EQ(ObjectDataStore::instance().animals().getTierName(parents.mother), "A1");
+    const FREMDTIER_ father = ObjectDataStore::instance().foreign().getFremdtier(parents.father);
+    EXPECT_EQ(ObjectDataStore::instance().animals().getTierName(father.mother), "A3") << "vm";
     EXPECT_EQ(father.sex, QString::fromUtf8("männlich"));
 }
 
@@ -82,16 +86,16 @@ TEST(BaumParser, AKnownParentIsKeptAndReportedAndAMissingOneFilled)
     const QString opa = folder.addFremdtier("Opa Alt", QString::fromUtf8("männlich"));
     FREMDTIER_ link;
     link.father = opa;
-    store.setFremdtierEltern(vater, link);
+    store.pedigree().setFremdtierEltern(vater, link);
     const QString text = "<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Opa Neu") +
                          baumRow("vm", "Oma") + baumRow("mv", "Waise") + baumRow("vx", "Falsch");
     const BaumParser parser(text, id);
     EXPECT_TRUE(parser.ok());
-    EXPECT_EQ(store.getEltern(id).father.trimmed(), vater) << "the stored ancestor is found, not created again";
-    EXPECT_EQ(store.getEltern(id).mother, "n");
-    const FREMDTIER_ found = store.getFremdtier(vater);
+    EXPECT_EQ(store.pedigree().getEltern(id).father.trimmed(), vater) << "the stored ancestor is found, not created again";
+    EXPECT_EQ(store.pedigree().getEltern(id).mother, "n");
+    const FREMDTIER_ found = store.foreign().getFremdtier(vater);
     EXPECT_EQ(found.father.trimmed(), opa);
-    EXPECT_EQ(store.getTierName(found.mother), "Oma");
+    EXPECT_EQ(store.animals().getTierName(found.mother), "Oma");
     EXPECT_EQ(parser.differences(), QStringList{"Vater: Vater laut Datei Opa Neu, im Bestand Opa Alt"});
     EXPECT_FALSE(foreignNames().contains("Waise"));
     EXPECT_FALSE(foreignNames().contains("Falsch"));
@@ -107,16 +111,16 @@ TEST(BaumParser, ALinkThatMakesAnAncestorItsOwnAncestorIsRefused)
     animal.sex = QString::fromUtf8("männlich");
     animal.name = "Vater";
     animal.birthText = "01.01.2020";
-    const QString vater = store.addFremdtier(animal).trimmed();
+    const QString vater = store.foreign().addFremdtier(animal).trimmed();
     animal.name = "Sohn";
     animal.birthText = "01.01.2022";
-    const QString sohn = store.addFremdtier(animal).trimmed();
+    const QString sohn = store.foreign().addFremdtier(animal).trimmed();
     FREMDTIER_ link;
     link.father = vater;
-    store.setFremdtierEltern(sohn, link);
+    store.pedigree().setFremdtierEltern(sohn, link);
     const BaumParser parser("<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Sohn", "01.01.2022"), id);
-    EXPECT_EQ(store.getEltern(id).father.trimmed(), vater);
-    EXPECT_FALSE(AnimalKey::isKnown(store.getFremdtier(vater).father.trimmed()));
+    EXPECT_EQ(store.pedigree().getEltern(id).father.trimmed(), vater);
+    EXPECT_FALSE(AnimalKey::isKnown(store.foreign().getFremdtier(vater).father.trimmed()));
     EXPECT_EQ(parser.differences(),
               QStringList{"Vater: Sohn als Vater machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen"});
 }
@@ -135,15 +139,15 @@ TEST(WurfParser, TwoDateBlocksGiveTwoLittersWithYoungNumberedFromOne)
                             id);
     EXPECT_TRUE(parser.ok());
     EXPECT_EQ(parser.litterCount(), 2);
-    const QStringList litters = store.getWurfIdsOfStamm(id);
+    const QStringList litters = store.litters().getWurfIdsOfStamm(id);
     ASSERT_EQ(litters.size(), 2);
     QStringList young;
     for (const QString &litter : litters) {
-        const WURF_ wurf = store.getWurf(litter.trimmed());
+        const WURF_ wurf = store.litters().getWurf(litter.trimmed());
         EXPECT_EQ(wurf.mother.trimmed(), id);
         EXPECT_TRUE(wurf.father.startsWith('u'));
         for (const char *number : {"1", "2"})
-            young.append(store.getJungtier(litter.trimmed() + "j" + QString::fromLatin1(number)).name);
+            young.append(store.litters().getJungtier(litter.trimmed() + "j" + QString::fromLatin1(number)).name);
     }
     young.sort();
     EXPECT_EQ(young, (QStringList{"Drei", "Eins", "Vier", "Zwei"}));
@@ -164,7 +168,7 @@ TEST(BaumParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresThePedigr
     QStringList names = foreignNames();
     names.sort();
     EXPECT_EQ(names, (QStringList{"Mutter", "Oma", "Vater"}));
-    EXPECT_EQ(store.getTierName(store.getFremdtier(vater).mother), "Oma");
+    EXPECT_EQ(store.animals().getTierName(store.foreign().getFremdtier(vater).mother), "Oma");
 }
 
 TEST(WurfParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresTheLittersOnce)
@@ -181,7 +185,7 @@ TEST(WurfParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresTheLitter
                                                                 return parser.ok();
                                                             }});
     EXPECT_GT(writes, 10);
-    EXPECT_EQ(ObjectDataStore::instance().getWurfIdsOfStamm(id).size(), 2);
+    EXPECT_EQ(ObjectDataStore::instance().litters().getWurfIdsOfStamm(id).size(), 2);
     QStringList names = foreignNames();
     names.sort();
     EXPECT_EQ(names, (QStringList{"Bock", "Bock2"}));

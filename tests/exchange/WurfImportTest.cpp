@@ -14,9 +14,12 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
 #include "StoreIds.h"
 #include "StepByStepImportDlg.h"
 #include "StepFailures.h"
+#include "StoreLitters.h"
 #include "WurfImportWidget.h"
 
 #include <QComboBox>
@@ -108,8 +111,8 @@ TEST_P(WurfImportTest, TwoLittersAreStoredWithTheirPartnersAndYoung)
     EXPECT_EQ(litters[1].section('|', 1), mother + "|" + id + "|2026-10-10");
     EXPECT_EQ(rowsOf("genealani.dbf", {"ID", "NAME", "SEX", "GEB"}),
               QStringList{partner + "|Berta|weiblich|2023-05-05"});
-    const QString origin = ObjectDataStore::instance().getHerkunftIdByName("Hof Otto").trimmed();
-    EXPECT_EQ(ObjectDataStore::instance().getFremdtier(partner).clan.trimmed(), origin);
+    const QString origin = ObjectDataStore::instance().addresses().getHerkunftIdByName("Hof Otto").trimmed();
+    EXPECT_EQ(ObjectDataStore::instance().foreign().getFremdtier(partner).clan.trimmed(), origin);
     EXPECT_EQ(rowsOf("litanim.dbf", {"TID", "WID", "NAME", "SEX", "COLOR_ADD", "ABAM", "TODAM", "URSACHE", "ABNEHMER"}),
               (QStringList{first + "j1|" + first + "|Eins|weiblich|J-1|2026-05-15|||",
                            first + "j2|" + first + QString::fromUtf8("|Zwei|männlich|J-2||2026-03-01|Totgeburt|"),
@@ -140,7 +143,7 @@ TEST(WurfImportWidget, OneLitterIsAskedForAsTheLitterAndNoWritesNothing)
     EXPECT_EQ(boxes[0].text, QString::fromUtf8("Wollen Sie den Wurf übernehmen oder ohne Wurfimport fortfahren?"));
     EXPECT_EQ(boxes[0].buttons, (QStringList{QString::fromUtf8("&Übernehmen"), "&Nein, weiter"}));
     EXPECT_EQ(asked, 0);
-    EXPECT_TRUE(ObjectDataStore::instance().getWurfIdsOfStamm(id).isEmpty());
+    EXPECT_TRUE(ObjectDataStore::instance().litters().getWurfIdsOfStamm(id).isEmpty());
 }
 
 TEST(WurfImportWidget, ThePreviewShowsPartnersWithTheirColourNamesAndTheYoungBelow)
@@ -201,15 +204,15 @@ TEST(WurfImportWidget, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunWritesThe
          [&] { return page->importWuerfe(id); }});
     EXPECT_GT(writes, 20);
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList stored = store.getWurfIdsOfStamm(id);
+    const QStringList stored = store.litters().getWurfIdsOfStamm(id);
     ASSERT_EQ(stored.size(), 2);
-    EXPECT_EQ(store.getWurfIdsOfStamm(mama).size(), 1);
+    EXPECT_EQ(store.litters().getWurfIdsOfStamm(mama).size(), 1);
     const QList<QStringList> partners = store.readColumns(store::TableId::Genealani, {"NAME"});
     ASSERT_EQ(partners.size(), 1);
     EXPECT_EQ(partners[0].value(0).trimmed(), "Berta");
-    const QString first = store.getWurfIdsOfStamm(mama).contains(stored[0]) ? stored[1].trimmed() : stored[0].trimmed();
-    EXPECT_EQ(store.getJungtierIds(first).size(), 2);
-    EXPECT_EQ(store.getJungtier(AnimalKey::young(first, "2")).name, "Zwei");
+    const QString first = store.litters().getWurfIdsOfStamm(mama).contains(stored[0]) ? stored[1].trimmed() : stored[0].trimmed();
+    EXPECT_EQ(store.litters().getJungtierIds(first).size(), 2);
+    EXPECT_EQ(store.litters().getJungtier(AnimalKey::young(first, "2")).name, "Zwei");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "GeneticsFixture.h"
 #include "ObjectDataStore.h"
 #include "RedirectGeneticCheck.h"
+#include "StoreStock.h"
 
 #include <QLineEdit>
 
@@ -21,10 +22,10 @@ ObjectDataStore &store() { return ObjectDataStore::instance(); }
 QString withCodes(DataFolderBuilder &folder, const QString &name, const QString &sex, const QString &fcode)
 {
     const QString id = folder.addStammtier(name, sex, QStringLiteral("Glatthaar"), QStringLiteral("Agouti"));
-    COLOR_ colour = store().getStammColorPlain(id);
+    COLOR_ colour = store().stock().getStammColorPlain(id);
     colour.fcode = fcode;
     colour.rcode = WildBreed;
-    store().modStammColorPlain(id, colour);
+    store().stock().modStammColorPlain(id, colour);
     return id;
 }
 
@@ -37,7 +38,7 @@ const QString Homozygous = QStringLiteral("AA BB CC EE PP rnrn SS");
 
 QLineEdit *codeField(QDialog &dialog, const char *name) { return dialog.findChild<QLineEdit *>(QLatin1String(name)); }
 
-QString storedCode(const QString &name) { return store().getStammColorPlain(store().getStammIdByName(name)).fcode; }
+QString storedCode(const QString &name) { return store().stock().getStammColorPlain(store().stock().getStammIdByName(name)).fcode; }
 
 // Bruno's colour code corrected, and Bella's too when both.
 std::unique_ptr<QDialog> correctionDialog(DataFolderBuilder &folder, bool both)

@@ -1,4 +1,6 @@
 #include "GeneticsFixture.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 
 #include "COLORDATA_.h"
 #include "GenotypeTables.h"
@@ -81,7 +83,7 @@ TEST_F(GeneConflictTest, TheCheckFindsEveryImpossibleLocusAndOnlyJudgesPresentTo
     EXPECT_FALSE(LitterGeneCheck(bella, bruno, youngWith("AA BB")).ok) << "A judged, the rest not";
     EXPECT_TRUE(LitterGeneCheck(bella, bruno, youngWith("Aa BB")).ok);
 
-    const COLOR_ first = store().getStammColor(bella, false), second = store().getStammColor(bruno, false);
+    const COLOR_ first = store().stock().getStammColor(bella, false), second = store().stock().getStammColor(bruno, false);
     const LitterGeneCheck record(first, second, youngWith("AA BB cc EE PP RnRn SS", "ChCh FzFz LL lulu MM rhrh rxrx SnSn stst"));
     EXPECT_TRUE(record.ok);
     EXPECT_EQ(record.colorConflicts, QList<int>({0, 2, 5}));
@@ -209,7 +211,7 @@ TEST_F(GeneConflictTest, AForeignParentIsNamedInsteadOfWrittenSilently)
     colour.rasse = "Glatthaar";
     colour.fcode = Recessive;
     colour.rcode = WildBreed;
-    store().addFremdtierColor(guest, colour);
+    store().foreign().addFremdtierColor(guest, colour);
     ASSERT_FALSE(LitterGeneCheck(bella, guest, youngWith(Dominant)).ok) << "the foreign parent's codes are read";
     RedirectGeneticCheck dialog(nullptr, bella, guest, youngWith(Dominant));
     dialog.show();
@@ -223,7 +225,7 @@ TEST_F(GeneConflictTest, AForeignParentIsNamedInsteadOfWrittenSilently)
     dialog.okPressed();
     ASSERT_EQ(boxes.size(), 2) << boxes.join("\n").toStdString();
     EXPECT_TRUE(boxes[1].startsWith("Änderungen... | ") && boxes[1].contains("ist kein eigenes Tier")) << boxes[1].toStdString();
-    EXPECT_EQ(store().getFremdtierColor(guest).fcode, Recessive);
+    EXPECT_EQ(store().foreign().getFremdtierColor(guest).fcode, Recessive);
     EXPECT_TRUE(colbasRows({"ID", "FCODE"}).contains(bella.trimmed() + "|Aa BB CC EE PP rnrn SS"));
 }
 

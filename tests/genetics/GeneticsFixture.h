@@ -8,6 +8,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "QStringPrinter.h"
+#include "StoreStock.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -46,10 +47,10 @@ protected:
                    const QString &farbe = QStringLiteral("Agouti"))
     {
         const QString id = m_folder->addStammtier(name, sex, QStringLiteral("Glatthaar"), farbe);
-        COLOR_ colour = store().getStammColorPlain(id);
+        COLOR_ colour = store().stock().getStammColorPlain(id);
         colour.fcode = fcode;
         colour.rcode = rcode;
-        store().modStammColorPlain(id, colour);
+        store().stock().modStammColorPlain(id, colour);
         return id;
     }
 

@@ -12,6 +12,7 @@
 #include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
 #include "SpecialItemModel.h"
+#include "StoreStock.h"
 #include "TestEnvironment.h"
 #include "QStringPrinter.h"
 
@@ -179,19 +180,19 @@ TEST_F(PredictorWindowTest, AStockAnimalReplacesItsParentsFieldsAndTheEmptyEntry
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = m_folder->addStammtier("Bella", "weiblich", "Glatthaar", "Schwarz");
-    COLOR_ colour = store.getStammColorPlain(id);
+    COLOR_ colour = store.stock().getStammColorPlain(id);
     colour.fcode = "aa BB CC EE PP rnrn SS";
     colour.rcode = "ChCh FzFz LL lulu MM rhrh RxRx SnSn stst";
-    store.modStammColorPlain(id, colour);
-    STAMMEXTRA_ extra = store.getStammExtra(id);
+    store.stock().modStammColorPlain(id, colour);
+    STAMMEXTRA_ extra = store.stock().getStammExtra(id);
     extra.skin = "Sksk BdBd";
     if (extra.id.trimmed().isEmpty()) {
         extra.id = id;
-        store.addStammExtra(extra);
+        store.stock().addStammExtra(extra);
     } else {
-        store.modStammExtra(extra);
+        store.stock().modStammExtra(extra);
     }
-    store.reloadWeibchenLists();
+    store.stock().reloadWeibchenLists();
 
     auto *stock = window().findChild<QComboBox *>("parent1Stock");
     ASSERT_EQ(stock->itemText(0), "");

@@ -1,4 +1,6 @@
 #include "HealthFixture.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
 
 #include "ADRESSE_.h"
 #include "ArztDlg.h"
@@ -46,13 +48,13 @@ TEST_F(ArztWidgetTest, DeletingAVetKeepsItsIllnessRecordsWithNoVet)
 {
     const QString bell = addVet("Dr. Bell");
     const QString kern = addVet("Dr. Kern");
-    store().addKrankheit(illness("k1", m_bella, bell));
-    store().addKrankheit(illness("k2", m_bella, kern));
+    store().husbandry().addKrankheit(illness("k1", m_bella, bell));
+    store().husbandry().addKrankheit(illness("k2", m_bella, kern));
     MEDIKATION_ treatment;
     treatment.kid = "k1";
     treatment.tid = m_bella;
     treatment.dauer = 5;
-    store().addMedikation(treatment);
+    store().husbandry().addMedikation(treatment);
 
     ArztWidget directory;
     ASSERT_EQ(directory.vetList()->currentText(), "Dr. Bell");
@@ -106,13 +108,13 @@ TEST_F(ArztWidgetTest, ShortNamesMustBeUniqueWhenAddedOrRenamed)
         if (c.refusal.isEmpty()) {
             EXPECT_TRUE(m_shown.isEmpty()) << c.typed.toStdString();
             EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.typed.toStdString();
-            EXPECT_EQ(store().getArztByName(c.typed).ort, "Bonn") << c.typed.toStdString();
+            EXPECT_EQ(store().addresses().getArztByName(c.typed).ort, "Bonn") << c.typed.toStdString();
         } else {
             EXPECT_EQ(shownTexts(), QStringList{c.refusal}) << c.typed.toStdString();
             EXPECT_NE(dialog.result(), QDialog::Accepted);
         }
     }
-    EXPECT_EQ(store().getArztNames(), (QStringList{"Dr. Bell", "Dr. Kern", "dr. bell"}));
+    EXPECT_EQ(store().addresses().getArztNames(), (QStringList{"Dr. Bell", "Dr. Kern", "dr. bell"}));
 }
 
 TEST_F(ArztWidgetTest, ANewVetIsListedAtTheEndAndItsCardEscapesStoredTexts)
@@ -184,7 +186,7 @@ TEST_F(ArztWidgetTest, OnlyWebAndPlainMailLinksOfTheCardLeaveTheProgram)
         vet.bez = "Dr. " + c.mail;
         vet.mail = c.mail;
         vet.http = c.http;
-        store().addArzt(vet);
+        store().addresses().addArzt(vet);
         ArztWidget directory;
         directory.vetList()->setCurrentText(vet.bez);
         directory.loadData(vet.bez);

@@ -1,4 +1,7 @@
 #include "CageFixture.h"
+#include "StoreCages.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "AnimalKey.h"
 #include "BECKEN_.h"
@@ -85,13 +88,13 @@ TEST_F(BeckenOverviewWindowTest, HandedOverAndDeceasedAnimalsAndLeftYoungAreNotL
 {
     const QString cage = addCage("Stall", "01.03.2009", 7);
     const QString young = addYoungOfBella("Krümel");
-    const QString litter = store().getJungtier(young).wid.trimmed();
+    const QString litter = store().litters().getJungtier(young).wid.trimmed();
     const QString sold = m_builder->addJungtier(litter, "2", "Verkauft", "männlich").trimmed();
-    store().setJungtierStamm(sold, "99", "Verkauft");
+    store().litters().setJungtierStamm(sold, "99", "Verkauft");
     putInCage(m_bella, cage);
     const QString gone = addStock("Weg", "männlich");
     putInCage(gone, cage);
-    store().setStammField(gone, "2", 9);
+    store().stock().setStammField(gone, "2", 9);
     EXPECT_EQ(treeLines(*Overview::instance().model()), (QStringList{"Stall", "  Bella", "    Krümel"}));
 }
 
@@ -111,7 +114,7 @@ TEST_F(BeckenOverviewWindowTest, StayingYoungKeepTheOldCageAndReturnToTheirMothe
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Jungtiere?");
     EXPECT_EQ(treeLines(model), (QStringList{"Erster", "  Krümel", "Zweiter", "  Bella"}));
-    EXPECT_EQ(store().getStammField(m_bella, StammBeckenField).trimmed(), second);
+    EXPECT_EQ(store().stock().getStammField(m_bella, StammBeckenField).trimmed(), second);
     window.loadData();
     EXPECT_EQ(treeLines(model), (QStringList{"Erster", "  Krümel", "Zweiter", "  Bella"}))
         << "the young has a cage of its own now";
@@ -135,7 +138,7 @@ TEST_F(BeckenOverviewWindowTest, ChangingMovesTheYoungWithTheirMotherAndCancelCh
     m_answers = {2}; // "Abbrechen"
     window.moveSelectedTo(second);
     EXPECT_EQ(treeLines(model), (QStringList{"Erster", "  Bella", "    Krümel", "Zweiter"}));
-    EXPECT_EQ(store().getStammField(m_bella, StammBeckenField).trimmed(), first);
+    EXPECT_EQ(store().stock().getStammField(m_bella, StammBeckenField).trimmed(), first);
 
     m_answers = {0}; // "&Wechseln"
     window.moveSelectedTo(second);
@@ -234,8 +237,8 @@ TEST_F(BeckenOverviewWindowTest, DeletingACageEmptiesItForEveryAnimalInIt)
     window.del();
     EXPECT_EQ(window.model()->rowCount(), 0);
     for (const QString &animal : {max, moritz, m_bella})
-        EXPECT_EQ(store().getStammField(animal, StammBeckenField).trimmed(), "");
-    EXPECT_TRUE(store().getBeckenList().isEmpty());
+        EXPECT_EQ(store().stock().getStammField(animal, StammBeckenField).trimmed(), "");
+    EXPECT_TRUE(store().cages().getBeckenList().isEmpty());
 
     window.del();
     ASSERT_EQ(m_shown.size(), 3);
@@ -250,19 +253,19 @@ TEST_F(BeckenOverviewWindowTest, EachFailedWriteOfACageDeletionKeepsTheCageAndIt
     const QString young = addYoungOfBella("Krümel");
     putInCage(max, cage);
     putInCage(m_bella, cage);
-    store().setJungtierBecken(young, cage);
+    store().litters().setJungtierBecken(young, cage);
     Overview &window = Overview::instance();
     const int failed = checkEachWriteFailing(
         [&] {
             select(window, window.model()->item(0));
             window.del();
-            return store().getBeckenList().isEmpty();
+            return store().cages().getBeckenList().isEmpty();
         },
         1);
     EXPECT_GT(failed, 2);
     EXPECT_EQ(window.model()->rowCount(), 0);
     for (const QString &animal : {max, m_bella})
-        EXPECT_EQ(store().getStammField(animal, StammBeckenField).trimmed(), "");
+        EXPECT_EQ(store().stock().getStammField(animal, StammBeckenField).trimmed(), "");
     EXPECT_TRUE(dbfRows("litanim.dbf", {"TID", "ART"}).contains(young + "|"));
 }
 
@@ -277,7 +280,7 @@ TEST_F(BeckenOverviewWindowTest, EachFailedWriteOfAMoveLeavesEveryAnimalWhereItW
     putInCage(m_bella, first);
     const int failed = checkEachWriteFailing([&] { return CageMove::run(m_bella, false, second, young, first); });
     EXPECT_GT(failed, 2);
-    EXPECT_EQ(store().getStammField(m_bella, StammBeckenField).trimmed(), second);
+    EXPECT_EQ(store().stock().getStammField(m_bella, StammBeckenField).trimmed(), second);
     for (const QString &key : young)
         EXPECT_TRUE(dbfRows("litanim.dbf", {"TID", "ART"}).contains(key + "|B" + first)) << key.toStdString();
 }

@@ -1,4 +1,6 @@
 #include "CageFixture.h"
+#include "StoreCages.h"
+#include "StoreStock.h"
 
 #include "BECKEN_.h"
 #include "Clock.h"
@@ -18,12 +20,12 @@ QString CageTest::addCage(const QString &bez, const QString &cleaned, int cycle)
     cage.cleanedText = cleaned;
     cage.cycle = QString::number(cycle);
     cage.nextCleanText = QDate::fromString(cleaned, "dd.MM.yyyy").addDays(cycle).toString("dd.MM.yyyy");
-    return store().addBecken(cage).trimmed();
+    return store().cages().addBecken(cage).trimmed();
 }
 
 void CageTest::putInCage(const QString &animal, const QString &cage)
 {
-    store().setStammField(animal, cage, StammBeckenField);
+    store().stock().setStammField(animal, cage, StammBeckenField);
 }
 
 QString CageTest::addStock(const QString &name, const QString &sex)

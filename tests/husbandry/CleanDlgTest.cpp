@@ -1,4 +1,5 @@
 #include "CageFixture.h"
+#include "StoreCages.h"
 
 #include "BECKEN_.h"
 #include "CleanDlg.h"
@@ -26,7 +27,7 @@ TEST_F(CleanDlgTest, NewCageGetsItsNextCleaningFromTheCycle)
     dialog.saveData();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_FALSE(dialog.savedBeckenId().isEmpty());
-    const BECKEN_ cage = store().getBecken(dialog.savedBeckenId());
+    const BECKEN_ cage = store().cages().getBecken(dialog.savedBeckenId());
     EXPECT_EQ(cage.bez, "Stall 1");
     EXPECT_EQ(cage.cleanedText, "28.02.2009");
     EXPECT_EQ(cage.nextCleanText, "07.03.2009");
@@ -57,14 +58,14 @@ TEST_F(CleanDlgTest, ADesignationInUseIsRefusedForNewAndRenamedCages)
     ASSERT_EQ(m_shown.size(), 2);
     for (const MessageRequest &shown : m_shown)
         EXPECT_EQ(shown.title, "Achtung!");
-    EXPECT_EQ(store().getBecken(second).bez, "Stall 2") << "the renamed cage was not written";
+    EXPECT_EQ(store().cages().getBecken(second).bez, "Stall 2") << "the renamed cage was not written";
 
     CleanDlg own(nullptr, second);
     own.cycleBox()->setValue(3);
     own.saveData();
     EXPECT_EQ(own.result(), QDialog::Accepted) << "its own designation is no conflict";
-    EXPECT_EQ(store().getBecken(second).nextCleanText, "03.03.2009");
-    EXPECT_EQ(store().getBeckenList().size(), 2);
+    EXPECT_EQ(store().cages().getBecken(second).nextCleanText, "03.03.2009");
+    EXPECT_EQ(store().cages().getBeckenList().size(), 2);
 }
 
 TEST_F(CleanDlgTest, AMissingDateIsRefusedAndAnUneditedCageClosesWithCancel)
@@ -74,7 +75,7 @@ TEST_F(CleanDlgTest, AMissingDateIsRefusedAndAnUneditedCageClosesWithCancel)
     fresh.saveData();
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Ouupss...");
-    EXPECT_TRUE(store().getBeckenList().isEmpty());
+    EXPECT_TRUE(store().cages().getBeckenList().isEmpty());
 
     const QString id = addCage("Stall 2", "28.02.2009", 0);
     CleanDlg opened(nullptr, id);
@@ -91,10 +92,10 @@ TEST_F(CleanDlgTest, ClosingWithChangesAsksAndSavesOnYes)
     dialog.cycleBox()->setValue(10);
     m_answers = {2};
     dialog.ok_pressed();
-    EXPECT_EQ(store().getBecken(id).cycle, "7") << "\"&Abbrechen\" stores nothing";
+    EXPECT_EQ(store().cages().getBecken(id).cycle, "7") << "\"&Abbrechen\" stores nothing";
     m_answers = {0};
     dialog.ok_pressed();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getBecken(id).cycle, "10");
-    EXPECT_EQ(store().getBecken(id).nextCleanText, "10.03.2009");
+    EXPECT_EQ(store().cages().getBecken(id).cycle, "10");
+    EXPECT_EQ(store().cages().getBecken(id).nextCleanText, "10.03.2009");
 }

@@ -1,4 +1,8 @@
 #include "HealthFixture.h"
+#include "StoreHusbandry.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "COLOR_.h"
 #include "Clock.h"
@@ -27,7 +31,7 @@ using ConditionWidgetTest = HealthTest;
 
 TEST_F(ConditionWidgetTest, AMultiLineDefectSurvivesAnEdit)
 {
-    store().setBemerkung2(m_bella + "E", "Wirbel am Rücken\nKnick im Ohr");
+    store().husbandry().setBemerkung2(m_bella + "E", "Wirbel am Rücken\nKnick im Ohr");
     FehlerWidget section;
     section.loadBodyData(m_bella);
     EXPECT_EQ(section.defectView()->toPlainText(), "Wirbel am Rücken Knick im Ohr") << "the view shows one running text";
@@ -62,12 +66,12 @@ TEST_F(ConditionWidgetTest, TheLitterPlaceholderIsStoredOnlyWhenTyped)
     EXPECT_TRUE(section.saveButton()->isEnabled());
     section.saveSize();
     EXPECT_FALSE(section.saveButton()->isEnabled());
-    EXPECT_EQ(store().getStammField(m_bella, 13), "250");
+    EXPECT_EQ(store().stock().getStammField(m_bella, 13), "250");
     EXPECT_TRUE(dbfRows("props.dbf", {"WHAT"}).isEmpty()) << "nothing stored, nothing edited";
 
     section.strengthField()->setText("4 (3,1)");
     section.saveSize();
-    EXPECT_EQ(store().getProp(m_bella), "4 (3,1)");
+    EXPECT_EQ(store().info().getProp(m_bella), "4 (3,1)");
     section.loadBodyData(m_bella);
     EXPECT_EQ(section.strengthField()->text(), "4 (3,1)");
     EXPECT_EQ(section.sizeField()->text(), "250");
@@ -85,8 +89,8 @@ TEST_F(ConditionWidgetTest, EachFailedWriteKeepsSizeAndStrengthUnsaved)
         return !section.saveButton()->isEnabled();
     });
     EXPECT_GT(failed, 1);
-    EXPECT_EQ(store().getStammField(m_bella, 13), "250");
-    EXPECT_EQ(store().getProp(m_bella), "4 (3,1)");
+    EXPECT_EQ(store().stock().getStammField(m_bella, 13), "250");
+    EXPECT_EQ(store().info().getProp(m_bella), "4 (3,1)");
 }
 
 TEST_F(ConditionWidgetTest, AnOwnBredAnimalShowsItsLittersStrengthReadOnly)
@@ -100,19 +104,19 @@ TEST_F(ConditionWidgetTest, AnOwnBredAnimalShowsItsLittersStrengthReadOnly)
     kira.sex = "weiblich";
     kira.status = "1";
     kira.wid = young;
-    const QString stock = store().addStammtier(kira, COLOR_(), true).trimmed();
-    ASSERT_TRUE(store().loadCurrentStammtier(stock));
+    const QString stock = store().stock().addStammtier(kira, COLOR_(), true).trimmed();
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(stock));
 
     FehlerWidget section;
     section.loadBodyData(stock);
-    EXPECT_EQ(section.strengthField()->text(), store().getWurfStaerkeText(litter));
+    EXPECT_EQ(section.strengthField()->text(), store().litters().getWurfStaerkeText(litter));
     EXPECT_TRUE(section.strengthField()->isReadOnly());
     section.strengthField()->setText("9 (9,0)");
     EXPECT_FALSE(section.saveButton()->isEnabled()) << "not for the read-only strength";
     section.sizeField()->setText("230");
     section.saveSize();
-    EXPECT_TRUE(store().getProp(stock).isNull());
-    EXPECT_EQ(store().getStammField(stock, 13), "230");
+    EXPECT_TRUE(store().info().getProp(stock).isNull());
+    EXPECT_EQ(store().stock().getStammField(stock, 13), "230");
 }
 
 TEST_F(ConditionWidgetTest, HidingWeightsAndIllnessesShowsTheFiller)
@@ -143,8 +147,8 @@ TEST_F(ConditionWidgetTest, LoadingAndClearingReachEverySection)
     illness.id = "k1";
     illness.tid = m_bella;
     illness.dateText = "03.03.2008";
-    store().addKrankheit(illness);
-    store().setBemerkung2(m_bella + "E", "Knick");
+    store().husbandry().addKrankheit(illness);
+    store().husbandry().setBemerkung2(m_bella + "E", "Knick");
 
     ConditionWidget page;
     page.loadAnimal(m_bella);
@@ -186,13 +190,13 @@ TEST_F(ConditionWidgetTest, SizeAndStrengthTakeOnlyWhatTheirFieldsHold)
 TEST_F(ConditionWidgetTest, ALongerStoredStrengthIsNeitherShownNorStoredCut)
 {
     const QString stored = "14 (6,5,2,1) laut Züchter";
-    store().setProp(m_bella, stored);
+    store().info().setProp(m_bella, stored);
     FehlerWidget section;
     section.loadBodyData(m_bella);
     EXPECT_EQ(section.strengthField()->text(), stored);
     section.sizeField()->setText("240");
     section.saveSize();
-    EXPECT_EQ(store().getProp(m_bella), stored);
+    EXPECT_EQ(store().info().getProp(m_bella), stored);
     section.clearBodyData();
     section.strengthField()->clear();
     QTest::keyClicks(section.strengthField(), "12345678901234");

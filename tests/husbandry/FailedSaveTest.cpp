@@ -10,6 +10,10 @@
 #include "KrankDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreCages.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "WAAGE_.h"
 #include "WaageInputDlg.h"
 
@@ -27,11 +31,11 @@ ObjectDataStore &store() { return ObjectDataStore::instance(); }
 QString addBella(DataFolderBuilder &folder)
 {
     const QString bella = folder.addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich")).trimmed();
-    store().loadCurrentStammtier(bella);
+    store().stock().loadCurrentStammtier(bella);
     return bella;
 }
 
-QString bellaId() { return store().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+QString bellaId() { return store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
 
 template <typename D> D &as(QDialog &dialog) { return static_cast<D &>(dialog); }
 
@@ -48,32 +52,32 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return as<ArztDlg>(d).shortNameField()->text(); },
-                   [] { return store().getArztByName(QStringLiteral("Dr. Huf")).ort == QLatin1String("Bonn"); }},
+                   [] { return store().addresses().getArztByName(QStringLiteral("Dr. Huf")).ort == QLatin1String("Bonn"); }},
         FailedSave{"ChangedVet",
                    [](DataFolderBuilder &) {
                        ADRESSE_ vet;
                        vet.bez = QStringLiteral("Dr. Huf");
-                       store().addArzt(vet);
+                       store().addresses().addArzt(vet);
                        auto dialog = std::make_unique<ArztDlg>(nullptr, QStringLiteral("Dr. Huf"));
                        dialog->field(QStringLiteral("ORT"))->setText(QStringLiteral("Bonn"));
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return as<ArztDlg>(d).field(QStringLiteral("ORT"))->text(); },
-                   [] { return store().getArztByName(QStringLiteral("Dr. Huf")).ort == QLatin1String("Bonn"); }},
+                   [] { return store().addresses().getArztByName(QStringLiteral("Dr. Huf")).ort == QLatin1String("Bonn"); }},
         FailedSave{"ChangedCage",
                    [](DataFolderBuilder &) {
                        BECKEN_ cage;
                        cage.bez = QStringLiteral("Stall 1");
                        cage.cleanedText = QStringLiteral("28.02.2009");
                        cage.cycle = QStringLiteral("7");
-                       const QString id = store().addBecken(cage);
+                       const QString id = store().cages().addBecken(cage);
                        auto dialog = std::make_unique<CleanDlg>(nullptr, id);
                        dialog->sizeList()->setEditText(QStringLiteral("120x50x50"));
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return as<CleanDlg>(d).sizeList()->currentText(); },
                    [] {
-                       return store().getBecken(store().getBeckenIdByName(QStringLiteral("Stall 1"))).size
+                       return store().cages().getBecken(store().cages().getBeckenIdByName(QStringLiteral("Stall 1"))).size
                               == QLatin1String("120x50x50");
                    }},
         FailedSave{"ConditionRemark",
@@ -84,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](QDialog &d) { return as<FehlerInputDlg>(d).textField()->toPlainText(); },
                    [] {
-                       return store().getBemerkung2(bellaId() + QStringLiteral("E"))
+                       return store().husbandry().getBemerkung2(bellaId() + QStringLiteral("E"))
                               == QLatin1String("Zahnfehlstellung");
                    }},
         FailedSave{"NewIllness",
@@ -97,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](QDialog &d) { return as<KrankDlg>(d).findingField()->toPlainText(); },
                    [] {
-                       const QList<KRANKHEIT_> illnesses = store().getKrankheitenOfTier(bellaId());
+                       const QList<KRANKHEIT_> illnesses = store().husbandry().getKrankheitenOfTier(bellaId());
                        return illnesses.size() == 1 && illnesses.first().bem == QLatin1String("Schnupfen");
                    }},
         FailedSave{"ChangedWeighing",
@@ -106,14 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                        weighing.tid = addBella(folder);
                        weighing.dateText = QStringLiteral("01.02.2009");
                        weighing.gramm = QStringLiteral("700");
-                       const QString id = store().addWaage(weighing).trimmed();
+                       const QString id = store().husbandry().addWaage(weighing).trimmed();
                        auto dialog = std::make_unique<WaageInputDlg>(nullptr, true, weighing.tid, id);
                        dialog->weightField()->setValue(850);
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return QString::number(as<WaageInputDlg>(d).weightField()->value()); },
                    [] {
-                       const QList<WAAGE_> weighings = store().getWaagenOfTier(bellaId());
+                       const QList<WAAGE_> weighings = store().husbandry().getWaagenOfTier(bellaId());
                        return weighings.size() == 1 && weighings.first().gramm.trimmed() == QLatin1String("850");
                    }}),
     failedSaveName);

@@ -1,4 +1,7 @@
 #include "HealthFixture.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 
 #include "ADRESSE_.h"
 #include "AppPaths.h"
@@ -13,7 +16,7 @@ void HealthTest::SetUp()
         return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
     });
     m_bella = m_builder->addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich")).trimmed();
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bella));
 }
 
 void HealthTest::TearDown()
@@ -27,14 +30,14 @@ QString HealthTest::addWeighing(const QString &animal, const QString &day, const
     weighing.tid = animal;
     weighing.dateText = day;
     weighing.gramm = grams;
-    return store().addWaage(weighing).trimmed();
+    return store().husbandry().addWaage(weighing).trimmed();
 }
 
 QString HealthTest::addVet(const QString &shortName)
 {
     ADRESSE_ vet;
     vet.bez = shortName;
-    return store().addArzt(vet).trimmed();
+    return store().addresses().addArzt(vet).trimmed();
 }
 
 QStringList HealthTest::dbfRows(const QString &table, const QStringList &fields) const

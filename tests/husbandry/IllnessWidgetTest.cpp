@@ -1,4 +1,5 @@
 #include "HealthFixture.h"
+#include "StoreStock.h"
 
 #include "Clock.h"
 #include "DateEdit.h"
@@ -132,7 +133,7 @@ TEST_F(IllnessWidgetTest, TwoPastesInOneSecondGiveTwoIds)
     EXPECT_EQ(cell(widget, 0, IllnessWidget::IdColumn)->text(), first);
 
     const QString kira = m_builder->addStammtier("Kira", "weiblich").trimmed();
-    ASSERT_TRUE(store().loadCurrentStammtier(kira));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(kira));
     widget.view()->setCurrentIndex(cell(widget, 0, 0)->child(0, 0)->index());
     widget.copyMe();
     widget.clearIllnesses();

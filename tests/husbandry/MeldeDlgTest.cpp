@@ -1,4 +1,5 @@
 #include "CageFixture.h"
+#include "StoreCages.h"
 
 #include "BECKEN_.h"
 #include "MeldeDlg.h"
@@ -49,18 +50,18 @@ TEST_F(MeldeDlgTest, ListsOccupiedCagesMostOverdueFirstAndCleaningClearsTheMark)
     dialog.view()->setCurrentIndex(model.index(1, 0));
     dialog.doToday();
     EXPECT_EQ(rows(model)[1], "Heute|7|false");
-    EXPECT_EQ(store().getBecken(today).nextCleanText, "16.03.2009");
+    EXPECT_EQ(store().cages().getBecken(today).nextCleanText, "16.03.2009");
 
     m_answers = {1}; // "&Nur überfällige"
     dialog.doAllToday();
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Alle?");
-    EXPECT_EQ(store().getBecken(late).cleanedText, "09.03.2009");
-    EXPECT_EQ(store().getBecken(later).cleanedText, "08.03.2009") << "not yet due: unchanged";
+    EXPECT_EQ(store().cages().getBecken(late).cleanedText, "09.03.2009");
+    EXPECT_EQ(store().cages().getBecken(later).cleanedText, "08.03.2009") << "not yet due: unchanged";
     EXPECT_EQ(model.item(0, MeldeDlg::ColNext)->foreground().color(), QColor(Qt::darkRed))
         << "the colours stay until the dialog is opened again";
 
     m_answers = {2}; // "A&bbrechen"
     dialog.doAllToday();
-    EXPECT_EQ(store().getBecken(later).cleanedText, "08.03.2009");
+    EXPECT_EQ(store().cages().getBecken(later).cleanedText, "08.03.2009");
 }

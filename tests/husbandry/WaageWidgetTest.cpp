@@ -1,4 +1,7 @@
 #include "HealthFixture.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "Clock.h"
 #include "COLOR_.h"
@@ -86,8 +89,8 @@ TEST_F(WaageWidgetTest, AYoungAnimalsWeightsAreListedReadOnlyAndNeverCounted)
     const QString bruno = m_builder->addStammtier("Bruno", "männlich").trimmed();
     const QString litter = m_builder->addWurf(m_bella, bruno, "01.01.2008").trimmed();
     const QString young = m_builder->addJungtier(litter, "1", "Kira", "weiblich").trimmed();
-    store().setJungtierEx1(young, "01.01.2008");
-    store().setJungtierCode(young, "01.02.2008");
+    store().litters().setJungtierEx1(young, "01.01.2008");
+    store().litters().setJungtierCode(young, "01.02.2008");
     int n = 0;
     for (const auto &[day, grams] : QList<std::pair<QString, QString>>{
              {"01.01.2008", "90"}, {"01.01.2008", "95"}, {"01.02.2008", "250"}, {"08.02.2008", "8"}}) {
@@ -97,15 +100,15 @@ TEST_F(WaageWidgetTest, AYoungAnimalsWeightsAreListedReadOnlyAndNeverCounted)
         weight.tid = young;
         weight.dateText = day;
         weight.gramm = grams;
-        store().addJungWaage(weight);
+        store().husbandry().addJungWaage(weight);
     }
     STAMMTIER_ kira;
     kira.name = "Kira";
     kira.sex = "weiblich";
     kira.status = "1";
     kira.wid = young;
-    const QString stock = store().addStammtier(kira, COLOR_(), true).trimmed();
-    ASSERT_TRUE(store().loadCurrentStammtier(stock));
+    const QString stock = store().stock().addStammtier(kira, COLOR_(), true).trimmed();
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(stock));
     addWeighing(stock, "01.03.2008", "500");
     addWeighing(stock, "01.04.2008", "520");
 
@@ -231,5 +234,5 @@ TEST_F(WaageWidgetTest, ChangingADateMovesTheRowAndEmptySelectionsAreRefused)
         },
         [&] { widget.modEntry(); });
     EXPECT_EQ(column(widget, WaageWidget::DateColumn), (QStringList{"12.03.2008", "20.03.2008"}));
-    EXPECT_EQ(store().getWaage(first).dateText, "20.03.2008");
+    EXPECT_EQ(store().husbandry().getWaage(first).dateText, "20.03.2008");
 }

@@ -417,12 +417,15 @@ STORE_WRITE = re.compile(r'^\s+(?:virtual\s+)?[\w:<>,\s*&]+?\b((?:add|del|mod|se
 
 def check_store_writes(rule, files, _build):
     """A source file that throws away the result of one of the store's writing members must check the write."""
-    header = next((f for f in files if f.rel == rule.options['header']), None)
-    names = sorted(set(STORE_WRITE.findall(header.code))) if header else []
+    globs = rule.options['header'].split()
+    headers = [f for f in files if any(fnmatch.fnmatch(f.rel, g) for g in globs)]
+    names = sorted({n for h in headers for n in STORE_WRITE.findall(h.code)})
     if not names:
         return
-    # A call whose result is thrown away, on the store however it is reached.
-    calls = re.compile(r'(?:^|[;{})])\s*(?:ObjectDataStore::instance\(\)|\w*[sS]tore\w*(?:\(\))?)\s*(?:\.|->)\s*('
+    # A call whose result is thrown away, on the store however it is reached,
+    # directly or through the accessor of one of its groups.
+    calls = re.compile(r'(?:^|[;{})])\s*(?:ObjectDataStore::instance\(\)|\w*[sS]tore\w*(?:\(\))?)\s*(?:\.|->)\s*'
+                       r'(?:\w+\(\)\s*\.\s*)?('
                        + '|'.join(n for n in names if n not in rule.options.get('ignore', '').split()) + r')\s*\(')
     needs = re.compile(rule.options['needs'])
     for f in files:

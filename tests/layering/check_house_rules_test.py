@@ -55,6 +55,8 @@ BASE = {
     'datastore/ObjectDataStore.h': 'class ObjectDataStore\n{\npublic:\n    QString addArzt(const ARZT_ &vet);\n'
                                    '    bool delArzt(const QString &id);\n    QString getArzt(const QString &id) const;\n'
                                    '    void setReporter(Reporter *reporter);\n};\n',
+    'datastore/StoreCages.h': 'class StoreCages\n{\npublic:\n    bool delBecken(const QString &id);\n'
+                              '    QString getBeckenName(const QString &id);\n};\n',
     'foundation/widgets/PrintedReport.cpp': 'void PrintedReport::preview(QWidget *parent, const QString &html)\n'
                                             '{\n    TextPrinter printer(parent);\n}\n',
     'foundation/widgets/MandatoryFields.cpp': 'bool MandatoryFields::confirm() const\n{\n'
@@ -118,6 +120,10 @@ class HouseRules(unittest.TestCase):
             'a write whose failure is lost': ('store-write', 'husbandry/Bad.cpp', 'void V::del()\n{\n    ObjectDataStore &store = '
                                               'ObjectDataStore::instance();\n    store.delArzt(m_id);\n    close();\n}\n'),
             'a write in an unbraced if': ('store-write', 'others/Bad.cpp', 'if (ok)\n    m_store->addArzt(vet);\n'),
+            'a write through a group of the store': ('store-write', 'others/Bad.cpp',
+                                                     'ObjectDataStore::instance().cages().delBecken(id);\n'),
+            'a write through a group reached by a member': ('store-write', 'others/Bad.cpp',
+                                                            'if (ok)\n    m_store->cages().delBecken(id);\n'),
             'an empty field refused by hand': ('mandatory', 'cashbook/Bad.cpp', 'if (m_menge->text().trimmed().isEmpty()) {\n'
                                                '    MessageBoxes::warning(this, a, b);\n    return;\n}\n'),
             'a slot asking who called it': ('sender', 'calendar/Bad.cpp',
@@ -158,6 +164,9 @@ class HouseRules(unittest.TestCase):
             'a write checked by its result': ('husbandry/Fine.cpp', 'if (!store.delArzt(id))\n    return;\n'
                                                                     'const QString id = store.addArzt(vet);\n'),
             'a write under a write check': ('husbandry/Fine.cpp', 'const WriteCheck check(store);\nstore.delArzt(id);\n'),
+            'a group write under a write check': ('others/Fine.cpp', 'const WriteCheck check(store);\n'
+                                                                  'store.cages().delBecken(id);\n'),
+            'a group read': ('others/Fine.cpp', 'store.cages().getBeckenName(id);\n'),
             'a read or a non-writing member': ('husbandry/Fine.cpp', 'store.getArzt(id);\nstore.setReporter(this);\n'
                                                                      'm_list->addArzt(name);\n'),
             'an empty cell, not a field': ('breeding/Fine.cpp', 'if (m_model->item(row, 2)->text().isEmpty()) {\n'

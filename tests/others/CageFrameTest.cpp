@@ -5,6 +5,8 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreCages.h"
+#include "StoreStock.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,8 +29,8 @@ protected:
         m_animal = m_folder.addStammtier("Mara", "weiblich").trimmed();
         m_a = addCage("Käfig A");
         m_b = addCage("Käfig B");
-        store().loadCurrentStammtier(m_animal);
-        store().setCurrentStammField(m_a, 14);
+        store().stock().loadCurrentStammtier(m_animal);
+        store().stock().setCurrentStammField(m_a, 14);
     }
     void TearDown() override
     {
@@ -40,7 +42,7 @@ protected:
     {
         BECKEN_ cage;
         cage.bez = name;
-        return store().addBecken(cage).trimmed();
+        return store().cages().addBecken(cage).trimmed();
     }
     static void choose(Breeding &frame, const QString &text)
     {
@@ -66,7 +68,7 @@ TEST_F(CageFrameTest, NoKeepsTheOldCageAndTheAnimalUnchanged)
     EXPECT_EQ(frame.currentBecken(), "Käfig A");
     EXPECT_EQ(changes.count(), 0);
     frame.saveData();
-    EXPECT_EQ(store().getCurrentStammtier().becken.trimmed(), m_a);
+    EXPECT_EQ(store().stock().getCurrentStammtier().becken.trimmed(), m_a);
 }
 
 // The cage overview learns of a move from the store.
@@ -87,8 +89,8 @@ TEST_F(CageFrameTest, TheSameCageMarksButStoresNothingAndEmptyingIsStored)
     frame.saveData();
     QCoreApplication::processEvents();
     EXPECT_EQ(written.count(), 1);
-    EXPECT_EQ(store().getStammField(m_animal, 14).trimmed(), "");
-    EXPECT_EQ(store().getCurrentStammtier().becken.trimmed(), "");
+    EXPECT_EQ(store().stock().getStammField(m_animal, 14).trimmed(), "");
+    EXPECT_EQ(store().stock().getCurrentStammtier().becken.trimmed(), "");
     EXPECT_FALSE(frame.isChanged()); // stored: a later save writes nothing again
 }
 

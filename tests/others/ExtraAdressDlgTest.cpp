@@ -5,6 +5,7 @@
 #include "ExtraAdressDlg.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -36,7 +37,7 @@ protected:
             address.bez = name;
             address.nachname = QString(name) + "-Name";
             address.ort = "Celle";
-            store().addExtraAdresse(address, false);
+            store().addresses().addExtraAdresse(address, false);
         }
     }
     void TearDown() override
@@ -77,12 +78,12 @@ TEST_F(ExtraAdressDlgTest, ANewAddressUnderAnExistingDesignationIsRefused)
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(m_boxes[0].startsWith("Bezeichnung geändert | <qt>Die Kurzbezeichnung für diese Adresse"));
     EXPECT_NE(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getExtraAdresseRawNames().size(), 3);
+    EXPECT_EQ(store().addresses().getExtraAdresseRawNames().size(), 3);
 
     line(editor, "designation")->setText("Futterhof Nord");
     clickTake(editor);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getExtraAdresseByName("Futterhof Nord").nachname, "Zweiter");
+    EXPECT_EQ(store().addresses().getExtraAdresseByName("Futterhof Nord").nachname, "Zweiter");
 }
 
 TEST_F(ExtraAdressDlgTest, RenamingRefusesAnotherAddressDesignationButKeepsItsOwn)
@@ -100,7 +101,7 @@ TEST_F(ExtraAdressDlgTest, RenamingRefusesAnotherAddressDesignationButKeepsItsOw
     clickTake(editor);
     EXPECT_EQ(m_boxes.size(), 1);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getExtraAdresseByName("Verein").ort, "Uelzen");
+    EXPECT_EQ(store().addresses().getExtraAdresseByName("Verein").ort, "Uelzen");
 }
 
 TEST_F(ExtraAdressDlgTest, AnEmptyDesignationIsNotStored)
@@ -110,7 +111,7 @@ TEST_F(ExtraAdressDlgTest, AnEmptyDesignationIsNotStored)
     clickTake(editor);
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(m_boxes[0].startsWith("Bezeichnung | "));
-    EXPECT_EQ(store().getExtraAdresseRawNames().size(), 3);
+    EXPECT_EQ(store().addresses().getExtraAdresseRawNames().size(), 3);
 }
 
 TEST_F(ExtraAdressDlgTest, FieldsTakeOnlyWhatTheirColumnsHold)
@@ -163,7 +164,7 @@ TEST_F(ExtraAdressDlgTest, TheListOutputHoldsEveryAddressAndADeletedOneIsGone)
     EXPECT_TRUE(book.view()->toPlainText().isEmpty());
     html = book.listHtml();
     EXPECT_FALSE(html.contains("Futterhof"));
-    EXPECT_TRUE(store().getExtraAdresseIdByName("Futterhof").isEmpty());
+    EXPECT_TRUE(store().addresses().getExtraAdresseIdByName("Futterhof").isEmpty());
     ExtraAdressDlg reopened(nullptr, QString());
     EXPECT_EQ(listed(reopened), (QStringList{"Tierarztpraxis", "Verein"}));
 }

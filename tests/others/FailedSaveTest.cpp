@@ -9,6 +9,10 @@
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
 #include "RUECKNAHME_.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -28,8 +32,8 @@ QTextEdit *backRemark(QDialog &dialog) { return dialog.findChild<QTextEdit *>(QS
 
 QString takeBackId()
 {
-    const QString animal = store().getStammIdByName(QStringLiteral("Bella")).trimmed();
-    return store().getRuecknahmenOfTier(animal).value(0).id.trimmed();
+    const QString animal = store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed();
+    return store().sales().getRuecknahmenOfTier(animal).value(0).id.trimmed();
 }
 
 TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
@@ -45,30 +49,30 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return text(d, "designation") + text(d, "town"); },
-                   [] { return store().getHerkunftByName(QStringLiteral("Mühlenhof")).ort == QLatin1String("Bonn"); }},
+                   [] { return store().addresses().getHerkunftByName(QStringLiteral("Mühlenhof")).ort == QLatin1String("Bonn"); }},
         FailedSave{"ChangedOrigin",
                    [](DataFolderBuilder &) {
                        HERKUNFT_ origin;
                        origin.bez = QStringLiteral("Mühlenhof");
-                       store().addHerkunft(origin, true);
+                       store().addresses().addHerkunft(origin, true);
                        auto dialog = std::make_unique<HDlg>(nullptr, QStringLiteral("Mühlenhof"), false);
                        type(*dialog, "town", QStringLiteral("Bonn"));
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return text(d, "town"); },
-                   [] { return store().getHerkunftByName(QStringLiteral("Mühlenhof")).ort == QLatin1String("Bonn"); }},
+                   [] { return store().addresses().getHerkunftByName(QStringLiteral("Mühlenhof")).ort == QLatin1String("Bonn"); }},
         FailedSave{"ChangedAddress",
                    [](DataFolderBuilder &) {
                        ADRESSE_ address;
                        address.bez = QStringLiteral("Futterhaus");
-                       store().addExtraAdresse(address, true);
+                       store().addresses().addExtraAdresse(address, true);
                        auto dialog = std::make_unique<EADlg>(nullptr, QStringLiteral("Futterhaus"));
                        type(*dialog, "town", QStringLiteral("Köln"));
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return text(d, "town"); },
                    [] {
-                       return store().getExtraAdresseByName(QStringLiteral("Futterhaus")).ort == QStringLiteral("Köln");
+                       return store().addresses().getExtraAdresseByName(QStringLiteral("Futterhaus")).ort == QStringLiteral("Köln");
                    }},
         FailedSave{"NewGuestAnimal",
                    [](DataFolderBuilder &) {
@@ -78,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](QDialog &d) { return text(d, "name"); },
                    [] {
-                       const QStringList guests = store().getNottierIds();
-                       return guests.size() == 1 && store().getNottierName(guests.first()) == QStringLiteral("Gästin");
+                       const QStringList guests = store().foreign().getNottierIds();
+                       return guests.size() == 1 && store().foreign().getNottierName(guests.first()) == QStringLiteral("Gästin");
                    }},
         FailedSave{"NewForeignAnimal",
                    [](DataFolderBuilder &) {
@@ -88,19 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return text(d, "name"); },
-                   [] { return !store().getFremdtierIdByName(QStringLiteral("Fremde")).isNull(); }},
+                   [] { return !store().foreign().getFremdtierIdByName(QStringLiteral("Fremde")).isNull(); }},
         FailedSave{"ChangedTakeBack",
                    [](DataFolderBuilder &folder) {
                        RUECKNAHME_ takeBack;
                        takeBack.animal = folder.addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich"));
                        takeBack.backText = QStringLiteral("01.03.2009");
-                       store().addRuecknahme(takeBack);
+                       store().sales().addRuecknahme(takeBack);
                        auto dialog = std::make_unique<BackModDlg>(nullptr, takeBackId());
                        backRemark(*dialog)->setPlainText(QStringLiteral("zu laut"));
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return backRemark(d)->toPlainText(); },
-                   [] { return store().getRuecknahme(takeBackId()).remark == QLatin1String("zu laut"); }}),
+                   [] { return store().sales().getRuecknahme(takeBackId()).remark == QLatin1String("zu laut"); }}),
     failedSaveName);
 
 } // namespace others_saves

@@ -18,6 +18,12 @@
 #include "STAMMTIER_.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
 
@@ -91,7 +97,7 @@ protected:
         animal.sex = sex;
         animal.mother = mother;
         animal.father = father;
-        return ObjectDataStore::instance().addFremdtier(animal).trimmed();
+        return ObjectDataStore::instance().foreign().addFremdtier(animal).trimmed();
     }
 
     DataFolderBuilder m_folder;
@@ -163,7 +169,7 @@ TEST_F(ForeignBredTest, ALoadedAnimalKeepsItsStockMotherAndForeignFatherWhenSave
     entry.loadAnimal(child);
     entry.ok_pressed();
     ASSERT_EQ(entry.result(), QDialog::Accepted);
-    const FREMDTIER_ stored = ObjectDataStore::instance().getFremdtier(child);
+    const FREMDTIER_ stored = ObjectDataStore::instance().foreign().getFremdtier(child);
     EXPECT_EQ(stored.mother.trimmed(), stockMother);
     EXPECT_EQ(stored.father.trimmed(), father);
 }
@@ -177,27 +183,27 @@ TEST_F(ForeignBredTest, TakingOverLeavesNoReferenceToTheForeignKeyAndCarriesPare
     colour.rasse = "Rosette";
     colour.farbe = "schwarz";
     colour.fcode = "aa";
-    ObjectDataStore::instance().addFremdtierColor(taken, colour);
+    ObjectDataStore::instance().foreign().addFremdtierColor(taken, colour);
     QImage(40, 30, QImage::Format_RGB32).save(AppPaths::instance().picturePath("bella.png"));
     FREMDTIERDATEN_ dates;
     dates.id = taken;
     dates.file = "bella.png";
-    ObjectDataStore::instance().addFremdtierDaten(dates);
+    ObjectDataStore::instance().foreign().addFremdtierDaten(dates);
     // Every kind of row that names an animal.
     addForeign("Tochter", "weiblich", taken, father);
     const QString son = m_folder.addStammtier("Sohn", "männlich").trimmed();
-    ObjectDataStore::instance().addEltern(ELTERN_{son, taken, "n"});
+    ObjectDataStore::instance().pedigree().addEltern(ELTERN_{son, taken, "n"});
     const QString male = m_folder.addStammtier("Bock", "männlich").trimmed();
     m_folder.addWurf(taken, male, "01.03.2020");
     ZUCHTPAAR_ pair;
     pair.male = male;
     pair.female = taken;
-    ObjectDataStore::instance().addZuchtpaar(pair);
+    ObjectDataStore::instance().breeding().addZuchtpaar(pair);
     FREMDTIER_ guest;
     guest.name = "Gast";
     guest.sex = "weiblich";
     guest.mother = taken;
-    ObjectDataStore::instance().addNottier(guest);
+    ObjectDataStore::instance().foreign().addNottier(guest);
 
     ForeignAffairsDlg manager(nullptr);
     int row = -1;
@@ -211,14 +217,14 @@ TEST_F(ForeignBredTest, TakingOverLeavesNoReferenceToTheForeignKeyAndCarriesPare
     EXPECT_TRUE(m_boxes.last().startsWith("Beendet..."));
 
     EXPECT_EQ(everyCellHolding(taken), QStringList());
-    const QString newId = ObjectDataStore::instance().getStammIdByName("Bella").trimmed();
+    const QString newId = ObjectDataStore::instance().stock().getStammIdByName("Bella").trimmed();
     ASSERT_FALSE(newId.isEmpty());
-    const ELTERN_ parents = ObjectDataStore::instance().getEltern(newId);
+    const ELTERN_ parents = ObjectDataStore::instance().pedigree().getEltern(newId);
     EXPECT_EQ(parents.mother, stockMother);
     EXPECT_EQ(parents.father, father);
-    EXPECT_EQ(ObjectDataStore::instance().getStammColor(newId, false).rasse, "Rosette");
-    EXPECT_EQ(ObjectDataStore::instance().getEltern(son).mother, newId);
-    EXPECT_TRUE(ObjectDataStore::instance().getStammPicturePath(newId).endsWith("bella.png"));
+    EXPECT_EQ(ObjectDataStore::instance().stock().getStammColor(newId, false).rasse, "Rosette");
+    EXPECT_EQ(ObjectDataStore::instance().pedigree().getEltern(son).mother, newId);
+    EXPECT_TRUE(ObjectDataStore::instance().stock().getStammPicturePath(newId).endsWith("bella.png"));
     EXPECT_TRUE(rowsOf("npho.dbf", {"ID", "P1"}).contains(newId + "|bella.png"));
     EXPECT_TRUE(rowsOf("litter.dbf", {"MID"}).contains(newId));
     EXPECT_TRUE(rowsOf("stazu.dbf", {"WID"}).contains(newId));
@@ -233,21 +239,21 @@ TEST_F(ForeignBredTest, TakingOverKeepsTheBreederAsOriginAndTheAwardsAsTheAwardT
     HERKUNFT_ breeder;
     breeder.bez = "Zucht Ost";
     breeder.clan = "vom Osthang";
-    const QString breederId = store.addHerkunft(breeder, false).trimmed();
+    const QString breederId = store.addresses().addHerkunft(breeder, false).trimmed();
     HERKUNFT_ owner;
     owner.bez = "Halter West";
     owner.clan = "vom Westhang";
-    const QString ownerId = store.addHerkunft(owner, false).trimmed();
+    const QString ownerId = store.addresses().addHerkunft(owner, false).trimmed();
     FREMDTIER_ animal;
     animal.name = "Fremde";
     animal.sex = "weiblich";
     animal.clan = breederId;
     animal.code = ownerId;
-    const QString key = store.addFremdtier(animal).trimmed();
+    const QString key = store.foreign().addFremdtier(animal).trimmed();
     FREMDTIERDATEN_ dates;
     dates.id = key;
     dates.t3 = "Bundessiegerin 2020";
-    store.addFremdtierDaten(dates);
+    store.foreign().addFremdtierDaten(dates);
     EXPECT_EQ(rowsOf("genealani.dbf", {"ID", "CLAN", "CODE"}), QStringList{key + "|" + breederId + "|" + ownerId});
     EXPECT_EQ(rowsOf("oldiedates.dbf", {"OLDIE", "T2", "T3"}), QStringList{key + "||Bundessiegerin 2020"});
 
@@ -256,14 +262,14 @@ TEST_F(ForeignBredTest, TakingOverKeepsTheBreederAsOriginAndTheAwardsAsTheAwardT
     manager.indexLeftClicked(manager.model()->index(0, 0));
     manager.addToStamm();
     ASSERT_TRUE(m_boxes.last().startsWith("Beendet...")) << m_boxes.join('\n').toStdString();
-    const QString newId = store.getStammIdByName("Fremde").trimmed();
+    const QString newId = store.stock().getStammIdByName("Fremde").trimmed();
     ASSERT_FALSE(newId.isEmpty());
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "HERKUNFT", "CLAN"}),
               QStringList{newId + "|" + breederId + "|vom Osthang"});
     EXPECT_EQ(rowsOf("originanim.dbf", {"T_ID", "ID"}), QStringList{newId + "|" + breederId});
     EXPECT_EQ(rowsOf("shf.dbf", {"TID", "KOMMENT"}),
               QStringList{ObjectDataStore::awardTextKey(newId) + "|Bundessiegerin 2020"});
-    EXPECT_EQ(store.getTrophyKomment(ObjectDataStore::awardTextKey(newId)), "Bundessiegerin 2020");
+    EXPECT_EQ(store.husbandry().getTrophyKomment(ObjectDataStore::awardTextKey(newId)), "Bundessiegerin 2020");
 }
 
 TEST_F(ForeignBredTest, ANameBorneByAStockAnimalNeedsANewOneAndClosingTheNameDialogStops)
@@ -281,7 +287,7 @@ TEST_F(ForeignBredTest, ANameBorneByAStockAnimalNeedsANewOneAndClosingTheNameDia
     });
     manager.addToStamm();
     EXPECT_TRUE(m_boxes.last().startsWith("Namenskonflikt!"));
-    EXPECT_TRUE(ObjectDataStore::instance().hasFremdtierId(foreign));
+    EXPECT_TRUE(ObjectDataStore::instance().foreign().hasFremdtierId(foreign));
 }
 
 TEST_F(ForeignBredTest, TheNameDialogProposesTheTakenNameWithATwo)
@@ -302,12 +308,12 @@ TEST_F(ForeignBredTest, MergingRedirectsEveryReferenceAndCutsASelfParentWithAWar
     const QString stays = addForeign("Bob", "männlich");
     const QString duplicate = addForeign(" Bob ", "männlich");
     // The remaining animal named the duplicate as its father: it would become its own.
-    FREMDTIER_ own = ObjectDataStore::instance().getFremdtier(stays);
+    FREMDTIER_ own = ObjectDataStore::instance().foreign().getFremdtier(stays);
     own.father = duplicate;
-    ObjectDataStore::instance().setFremdtierEltern(stays, own);
+    ObjectDataStore::instance().pedigree().setFremdtierEltern(stays, own);
     const QString child = addForeign("Kind", "weiblich", "n", duplicate);
     const QString stockChild = m_folder.addStammtier("Enkel", "männlich").trimmed();
-    ObjectDataStore::instance().addEltern(ELTERN_{stockChild, "n", duplicate});
+    ObjectDataStore::instance().pedigree().addEltern(ELTERN_{stockChild, "n", duplicate});
     m_folder.addWurf(m_folder.addStammtier("Mutter", "weiblich").trimmed(), duplicate, "02.02.2021");
 
     MultiOldieDlg merge(nullptr, stays);
@@ -326,9 +332,9 @@ TEST_F(ForeignBredTest, MergingRedirectsEveryReferenceAndCutsASelfParentWithAWar
     EXPECT_TRUE(m_boxes.last().contains("Es wurde ein überzähliger Datensatz gelöscht!"));
 
     EXPECT_EQ(everyCellHolding(duplicate), QStringList());
-    EXPECT_EQ(ObjectDataStore::instance().getFremdtier(child).father.trimmed(), stays);
-    EXPECT_EQ(ObjectDataStore::instance().getFremdtier(stays).father.trimmed(), "n");
-    EXPECT_EQ(ObjectDataStore::instance().getEltern(stockChild).father, stays);
+    EXPECT_EQ(ObjectDataStore::instance().foreign().getFremdtier(child).father.trimmed(), stays);
+    EXPECT_EQ(ObjectDataStore::instance().foreign().getFremdtier(stays).father.trimmed(), "n");
+    EXPECT_EQ(ObjectDataStore::instance().pedigree().getEltern(stockChild).father, stays);
     EXPECT_TRUE(rowsOf("litter.dbf", {"PID"}).contains(stays));
 }
 

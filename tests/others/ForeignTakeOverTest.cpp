@@ -5,6 +5,9 @@
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
+#include "StoreForeign.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "ToldUser.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +16,20 @@ namespace foreign_take_over {
 
 ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
-bool foreignExists(const QString &key) { return store().getFremdtier(key).id != QLatin1String("nf"); }
+bool foreignExists(const QString &key) { return store().foreign().getFremdtier(key).id != QLatin1String("nf"); }
 
 TEST(ForeignTakeOverTest, TheStockAnimalTakesTheParentsAndTheForeignAnimalGoes)
 {
     DataFolderBuilder folder;
     const QString mother = folder.addStammtier(QStringLiteral("Bella"), QStringLiteral("weiblich")).trimmed();
     const QString key = folder.addFremdtier(QStringLiteral("Fremde"), QStringLiteral("weiblich")).trimmed();
-    FREMDTIER_ foreign = store().getFremdtier(key);
+    FREMDTIER_ foreign = store().foreign().getFremdtier(key);
     foreign.mother = mother;
-    store().setFremdtierEltern(key, foreign);
+    store().pedigree().setFremdtierEltern(key, foreign);
 
     const TakeOverResult taken = ForeignTakeOver::run(key, QStringLiteral("Fremde"));
     ASSERT_TRUE(taken.complete);
-    EXPECT_EQ(store().getStammtier(taken.stockId).name, "Fremde");
+    EXPECT_EQ(store().stock().getStammtier(taken.stockId).name, "Fremde");
     EXPECT_EQ(ParentsRecord(taken.stockId).eltern.mother.trimmed(), mother);
     EXPECT_FALSE(foreignExists(key));
 }

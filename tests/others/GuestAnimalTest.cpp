@@ -18,6 +18,8 @@
 #include "SpecialItemModel.h"
 #include "StatusWindows.h"
 #include "StayPrice.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -68,7 +70,7 @@ protected:
         animal.art = kind;
         animal.mother = mother;
         animal.father = father;
-        return ObjectDataStore::instance().addNottier(animal).trimmed();
+        return ObjectDataStore::instance().foreign().addNottier(animal).trimmed();
     }
 
     DataFolderBuilder m_folder;
@@ -114,9 +116,9 @@ TEST_F(GuestAnimalTest, TheParentButtonCyclesForeignGuestStockWithTheEmptyEntryS
         EXPECT_EQ(mother->box()->currentIndex(), 0);
         mother->button()->click();
     }
-    EXPECT_EQ(seen, QStringList({"F:" + ObjectDataStore::instance().getFremdtierListText(ObjectDataStore::instance().getFremdtierIdByName("Fremde").trimmed()),
-                                 "N:Gästin, ** - " + ObjectDataStore::instance().getNottierIds().first().trimmed(), "S:Stamm",
-                                 "F:" + ObjectDataStore::instance().getFremdtierListText(ObjectDataStore::instance().getFremdtierIdByName("Fremde").trimmed())}));
+    EXPECT_EQ(seen, QStringList({"F:" + ObjectDataStore::instance().foreign().getFremdtierListText(ObjectDataStore::instance().foreign().getFremdtierIdByName("Fremde").trimmed()),
+                                 "N:Gästin, ** - " + ObjectDataStore::instance().foreign().getNottierIds().first().trimmed(), "S:Stamm",
+                                 "F:" + ObjectDataStore::instance().foreign().getFremdtierListText(ObjectDataStore::instance().foreign().getFremdtierIdByName("Fremde").trimmed())}));
 }
 
 TEST_F(GuestAnimalTest, ANewAnimalWithOnlyANameIsStoredAsNeitherKindWithUnknownParents)
@@ -142,14 +144,14 @@ TEST_F(GuestAnimalTest, ANewBuyerJoinsTheEndOfTheBuyerListAndIsStoredWhenPicked)
     }
     ADRESSE_ first;
     first.bez = QStringLiteral("Albers");
-    ObjectDataStore::instance().addAbnehmer(first, false);
+    ObjectDataStore::instance().addresses().addAbnehmer(first, false);
     QString entered; // what the buyer dialog stores; empty: cancelled
     StatusWindows::newBuyer.install([&](QWidget *parent) {
         EXPECT_NE(parent, nullptr);
         if (!entered.isEmpty()) {
             ADRESSE_ address;
             address.bez = entered;
-            ObjectDataStore::instance().addAbnehmer(address, false);
+            ObjectDataStore::instance().addresses().addAbnehmer(address, false);
         }
         return entered;
     });
@@ -171,10 +173,10 @@ TEST_F(GuestAnimalTest, ANewBuyerJoinsTheEndOfTheBuyerListAndIsStoredWhenPicked)
     buyers->setCurrentIndex(2);
     entry.ok_pressed();
     ASSERT_EQ(entry.result(), QDialog::Accepted) << m_boxes.join(", ").toStdString();
-    const NAMEIDLISTEN_ stored = ObjectDataStore::instance().getAbnehmerNameIds();
+    const NAMEIDLISTEN_ stored = ObjectDataStore::instance().addresses().getAbnehmerNameIds();
     const QString aaron = stored.ids.value(stored.names.indexOf("Aaron"));
     ASSERT_FALSE(aaron.isEmpty());
-    EXPECT_EQ(ObjectDataStore::instance().getNottierDaten(entry.tierId()).abnehmer.trimmed(), aaron.trimmed());
+    EXPECT_EQ(ObjectDataStore::instance().foreign().getNottierDaten(entry.tierId()).abnehmer.trimmed(), aaron.trimmed());
 }
 
 TEST_F(GuestAnimalTest, GuestParentsAreStoredByKeyAndLoadBackSelected)
@@ -191,7 +193,7 @@ TEST_F(GuestAnimalTest, GuestParentsAreStoredByKeyAndLoadBackSelected)
     fatherBox->box()->setCurrentIndex(fatherBox->box()->findData(father));
     entry.ok_pressed();
     ASSERT_EQ(entry.result(), QDialog::Accepted);
-    const FREMDTIER_ stored = ObjectDataStore::instance().getNottier(entry.tierId());
+    const FREMDTIER_ stored = ObjectDataStore::instance().foreign().getNottier(entry.tierId());
     EXPECT_EQ(stored.mother.trimmed(), mother);
     EXPECT_EQ(stored.father.trimmed(), father);
 
@@ -214,7 +216,7 @@ TEST_F(GuestAnimalTest, TheManagerScalesPicturesAndTitlesEachKind)
     NOTTIERDATEN_ stay;
     stay.id = plain;
     stay.picture = "schnuppi pic.png";
-    ObjectDataStore::instance().addNottierDaten(stay);
+    ObjectDataStore::instance().foreign().addNottierDaten(stay);
     addGuest("<i>Gast</i>", "männlich", 1);
 
     NotAffairsDlg manager(nullptr);
@@ -237,7 +239,7 @@ TEST_F(GuestAnimalTest, ThePictureIsAskedForWithItsOwnCaptionAndFilterAtTheCurre
     NOTTIERDATEN_ stay;
     stay.id = guest;
     stay.picture = "schnuppi.png";
-    ObjectDataStore::instance().addNottierDaten(stay);
+    ObjectDataStore::instance().foreign().addNottierDaten(stay);
     QList<FileRequest> asked;
     FileDialogs::setHook([&asked](const FileRequest &request) {
         asked.append(request);
@@ -319,7 +321,7 @@ TEST_F(GuestAnimalTest, AGuestsPriceShowsItsTotalAndIsShownInThePaneAndOnTheShee
     NOTTIERDATEN_ stay;
     stay.id = emergency;
     stay.pricePerDay = "40";
-    ObjectDataStore::instance().addNottierDaten(stay);
+    ObjectDataStore::instance().foreign().addNottierDaten(stay);
     EXPECT_TRUE(NotAffairsDlg::paneHtml(emergency).contains("<tr><td><b>Preis:</b></td><td>40.00 Euro</td></tr>"));
     EXPECT_FALSE(NotAffairsDlg::paneHtml(emergency).contains("Gesamtbetrag:"));
 }

@@ -5,6 +5,7 @@
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreAddresses.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,10 +31,10 @@ protected:
         origin.bez = "Sonnenhof";
         origin.clan = "vom Sonnenhof";
         origin.ort = "Celle";
-        m_sonnenhof = store().addHerkunft(origin, false);
+        m_sonnenhof = store().addresses().addHerkunft(origin, false);
         origin.bez = "Waldrand";
         origin.clan = "vom Waldrand";
-        store().addHerkunft(origin, false);
+        store().addresses().addHerkunft(origin, false);
     }
     void TearDown() override { m_folder.close(); }
 
@@ -82,7 +83,7 @@ TEST_F(HDlgTest, ANewOriginIsStoredWithEveryFieldAndItsDesignationAndKennelNameA
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     EXPECT_EQ(dialog.bezeichnung(), "Mühlenhof");
     EXPECT_EQ(dialog.zuchtname(), "von der Mühle");
-    const HERKUNFT_ stored = store().getHerkunftByName("Mühlenhof");
+    const HERKUNFT_ stored = store().addresses().getHerkunftByName("Mühlenhof");
     EXPECT_EQ(stored.id.trimmed(), dialog.originId().trimmed());
     EXPECT_EQ(stored.mail, "erna.kunz@a-rather-long-mail-domain.example");
     EXPECT_EQ(stored.bem, "Rosetten");
@@ -100,7 +101,7 @@ TEST_F(HDlgTest, TheTitleTellsANewOriginFromAChangedOne)
 
 TEST_F(HDlgTest, ADuplicateDesignationIsRefusedAndNothingIsStored)
 {
-    const int before = store().getHerkunftNames().size();
+    const int before = store().addresses().getHerkunftNames().size();
     struct Case
     {
         QString opened;
@@ -134,8 +135,8 @@ TEST_F(HDlgTest, ADuplicateDesignationIsRefusedAndNothingIsStored)
         EXPECT_NE(dialog.result(), QDialog::Accepted) << c.typed.toStdString();
         EXPECT_EQ(m_boxes, QStringList{"Bezeichnung geändert | " + c.text}) << c.typed.toStdString();
     }
-    EXPECT_EQ(store().getHerkunftNames().size(), before);
-    EXPECT_EQ(store().getHerkunftByName("Sonnenhof").clan, "vom Sonnenhof");
+    EXPECT_EQ(store().addresses().getHerkunftNames().size(), before);
+    EXPECT_EQ(store().addresses().getHerkunftByName("Sonnenhof").clan, "vom Sonnenhof");
 }
 
 TEST_F(HDlgTest, AnUnchangedDesignationStoresTheOtherFieldsWithoutAQuestion)
@@ -145,21 +146,21 @@ TEST_F(HDlgTest, AnUnchangedDesignationStoresTheOtherFieldsWithoutAQuestion)
     clickTake(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(m_boxes.isEmpty());
-    EXPECT_EQ(store().getHerkunftByName("Sonnenhof").ort, "Uelzen");
-    EXPECT_EQ(store().getHerkunftIdByName("Sonnenhof").trimmed(), m_sonnenhof.trimmed());
+    EXPECT_EQ(store().addresses().getHerkunftByName("Sonnenhof").ort, "Uelzen");
+    EXPECT_EQ(store().addresses().getHerkunftIdByName("Sonnenhof").trimmed(), m_sonnenhof.trimmed());
 
     HDlg rename(nullptr, "Sonnenhof", false);
     line(rename, "designation")->setText("Sonnenwiese");
     clickTake(rename);
-    EXPECT_EQ(store().getHerkunftIdByName("Sonnenwiese").trimmed(), m_sonnenhof.trimmed());
-    EXPECT_TRUE(store().getHerkunftIdByName("Sonnenhof").isNull());
+    EXPECT_EQ(store().addresses().getHerkunftIdByName("Sonnenwiese").trimmed(), m_sonnenhof.trimmed());
+    EXPECT_TRUE(store().addresses().getHerkunftIdByName("Sonnenhof").isNull());
 
     // Its own designation in other letter case is no duplicate.
     HDlg recase(nullptr, "Sonnenwiese", false);
     line(recase, "designation")->setText("SONNENWIESE");
     clickTake(recase);
     EXPECT_EQ(recase.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getHerkunftIdByName("SONNENWIESE").trimmed(), m_sonnenhof.trimmed());
+    EXPECT_EQ(store().addresses().getHerkunftIdByName("SONNENWIESE").trimmed(), m_sonnenhof.trimmed());
 }
 
 TEST_F(HDlgTest, AnEmptyDesignationIsRefusedWithTheFocusOnIt)
@@ -203,7 +204,7 @@ TEST_F(HDlgTest, ThePostcodeTakesFiveDigitsAndMayStayEmpty)
     postcode->clear();
     clickTake(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getHerkunftByName("Bergwiese").plz, "");
+    EXPECT_EQ(store().addresses().getHerkunftByName("Bergwiese").plz, "");
 }
 
 TEST_F(HDlgTest, ClosingDiscardsTheEntries)
@@ -212,5 +213,5 @@ TEST_F(HDlgTest, ClosingDiscardsTheEntries)
     dialog.show();
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_TRUE(store().getHerkunftIdByName("Neuhof").isNull());
+    EXPECT_TRUE(store().addresses().getHerkunftIdByName("Neuhof").isNull());
 }

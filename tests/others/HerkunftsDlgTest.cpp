@@ -13,6 +13,10 @@
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 
 #include <QAction>
@@ -79,7 +83,7 @@ protected:
         origin.clan = "vom " + designation;
         origin.mail = mail;
         origin.http = http;
-        return store().addHerkunft(origin, false);
+        return store().addresses().addHerkunft(origin, false);
     }
     // A stock animal received from the origin on the day for the price.
     QString addBought(const QString &name, const QString &origin, const QString &day, const QString &price,
@@ -93,13 +97,13 @@ protected:
         animal.birthText = "01.02.2024";
         COLOR_ colour;
         colour.rasse = "Rex";
-        const QString id = store().addStammtier(animal, colour, false);
+        const QString id = store().stock().addStammtier(animal, colour, false);
         HERKUNFTTIER_ bought;
         bought.id = origin;
         bought.tid = id;
         bought.got = day;
         bought.euro = price;
-        store().addHerkunftTier(bought);
+        store().addresses().addHerkunftTier(bought);
         return id;
     }
     static QStandardItem *sumRow(HerkunftsDlg &dialog)
@@ -172,12 +176,12 @@ TEST_F(HerkunftsDlgTest, AnimalRowsCarryTheirDataHandOverAndDeathAndTheGivenAnim
     handOver.dateText = "01.06.2025";
     handOver.price = "35";
     handOver.remark = "an Meier";
-    store().addAbgabe(handOver);
+    store().sales().addAbgabe(handOver);
     TOD_ death;
     death.id = sold;
     death.dateText = "02.07.2025";
     death.cause = "Alter";
-    store().addTod(death);
+    store().sales().addTod(death);
     const QString kept = addBought("Berta", origin, "04.04.2025", "10");
 
     HerkunftsDlg dialog(nullptr, "Sonnenhof", " " + kept);
@@ -232,13 +236,13 @@ TEST_F(HerkunftsDlgTest, ForeignBredAnimalsNameTheirRelationAndTheViewButtonSwit
     bred.sex = "weiblich";
     bred.clan = origin;
     bred.code = origin;
-    store().addFremdtier(bred);
+    store().foreign().addFremdtier(bred);
     FREMDTIER_ owned;
     owned.name = "Gero";
     owned.sex = "männlich";
     owned.clan = other;
     owned.code = origin;
-    store().addFremdtier(owned);
+    store().foreign().addFremdtier(owned);
 
     HerkunftsDlg dialog(nullptr, "Sonnenhof", QString());
     ASSERT_EQ(dialog.foreignModel()->rowCount(), 2);
@@ -331,7 +335,7 @@ TEST_F(HerkunftsDlgTest, StoredValuesCannotBreakOutOfThePaneOrItsLinks)
     origin.nachname = "<img src=x>";
     origin.clan = "%2 & Co";
     origin.http = "http://example.org/\"onclick=\"x";
-    store().addHerkunft(origin, false);
+    store().addresses().addHerkunft(origin, false);
     HerkunftsDlg dialog(nullptr, "Haken", QString());
     const QString plain = dialog.addressPane()->toPlainText();
     EXPECT_TRUE(plain.contains("<img src=x>"));
@@ -348,7 +352,7 @@ TEST_F(HerkunftsDlgTest, DeletingAsksWithTheNumberOfAnimalsThatReferToTheOrigin)
     FREMDTIER_ bred;
     bred.name = "Fina";
     bred.clan = origin;
-    store().addFremdtier(bred);
+    store().foreign().addFremdtier(bred);
 
     HerkunftsDlg dialog(nullptr, QString(), QString());
     dialog.delHerkunft();
@@ -362,16 +366,16 @@ TEST_F(HerkunftsDlgTest, DeletingAsksWithTheNumberOfAnimalsThatReferToTheOrigin)
     ASSERT_EQ(m_boxes.size(), 2);
     EXPECT_TRUE(m_boxes[1].startsWith("Löschen? | "));
     EXPECT_TRUE(m_boxes[1].contains("verweisen 2 Stammtiere und 1 Fremdzuchttiere"));
-    EXPECT_FALSE(store().getHerkunftIdByName("Sonnenhof").isEmpty());
+    EXPECT_FALSE(store().addresses().getHerkunftIdByName("Sonnenhof").isEmpty());
 
     m_answer = 0;
     dialog.delHerkunft();
-    EXPECT_TRUE(store().getHerkunftIdByName("Sonnenhof").isEmpty());
+    EXPECT_TRUE(store().addresses().getHerkunftIdByName("Sonnenhof").isEmpty());
     EXPECT_TRUE(dialog.herkunftChanged());
     EXPECT_EQ(dialog.originList()->count(), 1);
     EXPECT_EQ(dialog.stockModel()->rowCount(), 0);
     EXPECT_FALSE(dialog.listHtml().contains("Sonnenhof"));
-    EXPECT_EQ(store().getStammtier(anni).herkunft.trimmed(), origin.trimmed()) << "the animals keep the ID";
+    EXPECT_EQ(store().stock().getStammtier(anni).herkunft.trimmed(), origin.trimmed()) << "the animals keep the ID";
 }
 
 TEST_F(HerkunftsDlgTest, TheOwnBreedingIsShownButNotListedSoNothingIsMarked)

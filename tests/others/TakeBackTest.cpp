@@ -11,6 +11,8 @@
 #include "RUECKNAHME_.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreAddresses.h"
+#include "StoreSales.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,7 +40,7 @@ protected:
         m_animal = m_folder.addStammtier("Mara", "weiblich").trimmed();
         ADRESSE_ buyer;
         buyer.bez = "Meier";
-        m_buyer = store().addAbnehmer(buyer, true).trimmed();
+        m_buyer = store().addresses().addAbnehmer(buyer, true).trimmed();
     }
     void TearDown() override
     {
@@ -62,8 +64,8 @@ protected:
         takeBack.backText = back;
         takeBack.backPrice = "30";
         takeBack.remark = remark;
-        store().addRuecknahme(takeBack);
-        return store().getRuecknahmenOfTier(m_animal).last().id.trimmed();
+        store().sales().addRuecknahme(takeBack);
+        return store().sales().getRuecknahmenOfTier(m_animal).last().id.trimmed();
     }
     QStringList takeBackRows()
     {
@@ -87,7 +89,7 @@ TEST_F(TakeBackTest, TheDialogShowsTheHandOverAndBuildsTheRecordWhenTicked)
     handOver.dateText = "01.03.2022";
     handOver.price = "40";
     handOver.remark = "mit Papieren";
-    store().addAbgabe(handOver);
+    store().sales().addAbgabe(handOver);
 
     BackTierDlg dialog(nullptr, m_animal);
     EXPECT_EQ(dialog.findChild<QLabel *>("buyer")->text(), "Meier");
@@ -161,7 +163,7 @@ TEST_F(TakeBackTest, TheListShowsEachTakeBackUnderItsSaleAndEditsOnlyThatOne)
     EXPECT_EQ(model->item(1)->child(0, 2)->text(), "35.5");
     EXPECT_EQ(model->item(1)->child(0, 3)->text(), "zweite Zeile"); // whole after an edit
     EXPECT_EQ(model->item(0)->child(0, 2)->text(), "30");
-    EXPECT_EQ(store().getRuecknahme(second).backPrice, "35.5");
+    EXPECT_EQ(store().sales().getRuecknahme(second).backPrice, "35.5");
 
     list.delEntry();
     EXPECT_TRUE(m_boxes.last().startsWith("Löschen? | Wollen Sie die Rücknahme/den Rückkauf wirklich dauerhaft"));

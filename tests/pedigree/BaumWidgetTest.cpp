@@ -9,6 +9,7 @@
 #include "PdfTools.h"
 #include "PreBaumWidget.h"
 #include "SheetTitleDialogs.h"
+#include "StorePedigree.h"
 #include "TestEnvironment.h"
 #include "ELTERN_.h"
 
@@ -168,7 +169,7 @@ TEST_F(BaumWidgetTest, youngSheetStoresTheLitterParents)
     const QString young = m_folder.addJungtier(litter, "1", "Kleines", "weiblich");
     BaumWidget sheet;
     sheet.setAnimal(young);
-    const ELTERN_ stored = ObjectDataStore::instance().getEltern(young);
+    const ELTERN_ stored = ObjectDataStore::instance().pedigree().getEltern(young);
     EXPECT_EQ(stored.mother, mother);
     EXPECT_EQ(stored.father, father);
     EXPECT_EQ(sheet.baseLines().first(), "Kleines");

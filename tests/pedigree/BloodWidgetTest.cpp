@@ -7,6 +7,9 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -41,14 +44,14 @@ protected:
     QString takeIntoStock(const QString &young, const QString &name, const QString &sex)
     {
         const QString id = m_folder.addStammtier(name, sex);
-        ObjectDataStore::instance().setJungtierStamm(young, id, name);
+        ObjectDataStore::instance().litters().setJungtierStamm(young, id, name);
         ParentsRecord(m_anna, m_bert, id);
         return id;
     }
 
     void show(const QString &animal, int degree)
     {
-        ObjectDataStore::instance().loadCurrentStammtier(animal);
+        ObjectDataStore::instance().stock().loadCurrentStammtier(animal);
         m_page.degreeList()->setCurrentRow(degree);
         m_page.loadAnimal(animal);
     }
@@ -188,7 +191,7 @@ TEST_F(BloodWidgetTest, ancestorTermsFollowTheDepth)
     FREMDTIER_ parents;
     parents.mother = p4;
     parents.father = "n";
-    ObjectDataStore::instance().setFremdtierEltern(p3, parents);
+    ObjectDataStore::instance().pedigree().setFremdtierEltern(p3, parents);
 
     show(x, BloodWidget::Ancestors);
     EXPECT_EQ(column(BloodWidget::Term), QStringList({"Mutter", "Grandfather", "Ur-GF", "Ur-Ur-GM"}));
@@ -243,9 +246,9 @@ TEST_F(BloodWidgetTest, fullSiblingsComeOnceAndNeedBothParents)
     m_folder.addJungtier(litter, "2", "Jan", "männlich");
     const QString lea = m_folder.addJungtier(litter, "3", "Lea", "weiblich");
     const QString idaStock = m_folder.addStammtier("Ida", "weiblich");
-    ObjectDataStore::instance().setJungtierStamm(ida, idaStock, "Ida");
+    ObjectDataStore::instance().litters().setJungtierStamm(ida, idaStock, "Ida");
     const QString leaStock = m_folder.addStammtier("Lea", "weiblich");
-    ObjectDataStore::instance().setJungtierStamm(lea, leaStock, "Lea");
+    ObjectDataStore::instance().litters().setJungtierStamm(lea, leaStock, "Lea");
     const QString kai = m_folder.addStammtier("Kai", "männlich");
     for (const QString &id : {idaStock, leaStock, kai})
         ParentsRecord(mia, max, id);

@@ -7,6 +7,7 @@
 #include "ParentsRecord.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreStock.h"
 #include "TreeOptDlg.h"
 
 #include <QAction>
@@ -34,7 +35,7 @@ protected:
         m_kira = m_folder.addStammtier("Kira", "weiblich");
         m_mona = m_folder.addStammtier("Mona", "weiblich");
         ParentsRecord(m_mona, "", m_kira);
-        ObjectDataStore::instance().loadCurrentStammtier(m_kira);
+        ObjectDataStore::instance().stock().loadCurrentStammtier(m_kira);
     }
     void TearDown() override { m_folder.close(); }
 

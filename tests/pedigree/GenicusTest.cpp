@@ -6,6 +6,8 @@
 #include "ParentsRecord.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,7 +38,7 @@ protected:
         ParentsRecord(m_mona, m_fritz, m_kira);
         ParentsRecord(m_mm, m_mv, m_mona);
         ParentsRecord(m_vm, m_vv, m_fritz);
-        ObjectDataStore::instance().loadCurrentStammtier(m_kira);
+        ObjectDataStore::instance().stock().loadCurrentStammtier(m_kira);
         m_chart.resize(710, 460);
     }
     void TearDown() override
@@ -148,7 +150,7 @@ TEST_F(GenicusTest, youngImageIs460By848AndStoresTheLitterParentsWithAnUnknownFa
     chart.resize(600, 1500);
     ASSERT_TRUE(chart.saveJungImage(young));
     EXPECT_EQ(QImageReader(Genicus::imagePath()).size(), QSize(460, 848));
-    const ELTERN_ row = ObjectDataStore::instance().getEltern(young);
+    const ELTERN_ row = ObjectDataStore::instance().pedigree().getEltern(young);
     EXPECT_EQ(row.mother, m_kira);
     EXPECT_EQ(row.father, "n");
     EXPECT_EQ(chart.boxIds().first(), m_kira); // the father's box is the unknown one
@@ -164,7 +166,7 @@ TEST_F(GenicusTest, youngImageRewritesTheParentsRowOnlyWhenItDiffers)
         chart.resize(600, 1500);
         ASSERT_TRUE(chart.saveJungImage(young));
     }
-    EXPECT_EQ(ObjectDataStore::instance().getEltern(young).mother, m_kira);
+    EXPECT_EQ(ObjectDataStore::instance().pedigree().getEltern(young).mother, m_kira);
 
     QCoreApplication::processEvents();
     QSignalSpy written(&ObjectDataStore::instance(), &ObjectDataStore::recordsChanged);

@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "PureInzCalc.h"
+#include "StoreStock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,8 +54,8 @@ protected:
         m_xaver = m_folder.addStammtier("Xaver", "männlich");
         ParentsRecord(m_oma, m_opa, m_anton);
         ParentsRecord("", m_opa, m_berta);
-        ObjectDataStore::instance().reloadMaennchenLists();
-        ObjectDataStore::instance().reloadWeibchenLists();
+        ObjectDataStore::instance().stock().reloadMaennchenLists();
+        ObjectDataStore::instance().stock().reloadWeibchenLists();
     }
     void TearDown() override { m_folder.close(); }
 
@@ -91,8 +92,8 @@ protected:
             females = nextFemales;
             males = nextMales;
         }
-        ObjectDataStore::instance().reloadMaennchenLists();
-        ObjectDataStore::instance().reloadWeibchenLists();
+        ObjectDataStore::instance().stock().reloadMaennchenLists();
+        ObjectDataStore::instance().stock().reloadWeibchenLists();
         return {lastFemales, lastMales};
     }
 
@@ -188,7 +189,7 @@ TEST_F(MainInzuchtDlgTest, longHeadingIsCutInStepsOfThree)
     const QString longName = QString("Sehr langer Name ").repeated(3).trimmed();
     ASSERT_EQ(longName.size(), 50);
     const QString male = m_folder.addStammtier(longName, "männlich");
-    ObjectDataStore::instance().reloadMaennchenLists();
+    ObjectDataStore::instance().stock().reloadMaennchenLists();
     MainInzuchtDlg dialog;
     dialog.resize(700, 700);
     dialog.show();
@@ -317,13 +318,13 @@ TEST_F(MainInzuchtDlgTest, TheMostInbredPairOfTheColonyShowsItsThousandRowsAndTh
     ObjectDataStore &store = ObjectDataStore::instance();
     for (const QString &f : females)
         for (const QString &m : males)
-            if (const double value = PureInzCalc(store.getStammIdByName(f), store.getStammIdByName(m)).coefficient();
+            if (const double value = PureInzCalc(store.stock().getStammIdByName(f), store.stock().getStammIdByName(m)).coefficient();
                 value > highest) {
                 highest = value;
                 female = f;
                 male = m;
             }
-    const PureInzCalc calc(store.getStammIdByName(female), store.getStammIdByName(male));
+    const PureInzCalc calc(store.stock().getStammIdByName(female), store.stock().getStammIdByName(male));
     ASSERT_EQ(calc.pairs().size(), 1000) << "the list is cut";
     ASSERT_FALSE(calc.isComplete());
     EXPECT_TRUE(calc.htmlReport().contains("<tr><td colspan=3><i>Weitere Pfadpaare sind nicht einzeln aufgeführt; sie "

@@ -8,6 +8,10 @@
 #include "ParentsRecord.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreForeign.h"
+#include "StoreInfo.h"
+#include "StorePedigree.h"
+#include "StoreStock.h"
 #include "ToolTip.h"
 
 #include <QAction>
@@ -31,9 +35,9 @@ protected:
         m_max = m_folder.addStammtier("Max", "männlich");
         m_oma = m_folder.addStammtier("Oma", "weiblich");
         ParentsRecord(m_mona, "", m_kira);
-        ObjectDataStore::instance().reloadWeibchenLists();
-        ObjectDataStore::instance().reloadMaennchenLists();
-        ObjectDataStore::instance().loadCurrentStammtier(m_kira);
+        ObjectDataStore::instance().stock().reloadWeibchenLists();
+        ObjectDataStore::instance().stock().reloadMaennchenLists();
+        ObjectDataStore::instance().stock().loadCurrentStammtier(m_kira);
         ProgramSettings::instance().writeString(SettingId::Stammdirect, "2");
         m_tree.resetZoom();
         m_tree.setMenuShown([this](QMenu *menu, const QPoint &) { m_shown = menu; });
@@ -75,7 +79,7 @@ protected:
         });
     }
     int boxOf(const QString &id) const { return int(m_tree.ids().indexOf(id)); }
-    static ELTERN_ parents(const QString &id) { return ObjectDataStore::instance().getEltern(id); }
+    static ELTERN_ parents(const QString &id) { return ObjectDataStore::instance().pedigree().getEltern(id); }
 
     DataFolderBuilder m_folder;
     OverTreeWidget m_tree;
@@ -148,7 +152,7 @@ TEST_F(OverTreeWidgetTest, AddingAMotherThroughTheSlotMenuWritesANewParentsRow)
     // Mona, the last shown generation, has no parents row: her add fields.
     m_tree.buildTree(m_kira);
     ASSERT_EQ(m_tree.addFieldPaths(), QStringList({"mv", "mm"}));
-    ASSERT_EQ(parents(m_mona).id, ObjectDataStore::instance().getEltern("nobody").id) << "no row yet";
+    ASSERT_EQ(parents(m_mona).id, ObjectDataStore::instance().pedigree().getEltern("nobody").id) << "no row yet";
     press(m_tree.addFieldRects()[1], Qt::LeftButton);
     ASSERT_EQ(m_shown, m_tree.slotMenu());
     EXPECT_EQ(m_tree.selectedPath(), "mm");
@@ -181,7 +185,7 @@ TEST_F(OverTreeWidgetTest, AFathersPlaceholderTakesTheChosenFatherIntoTheExistin
     ASSERT_EQ(m_tree.childId(), m_mona);
     m_tree.setChoiceRun([](AhnenSelectWidget &) { return false; });
     m_tree.addStammAction()->trigger();
-    EXPECT_EQ(parents(m_mona).id, ObjectDataStore::instance().getEltern("nobody").id);
+    EXPECT_EQ(parents(m_mona).id, ObjectDataStore::instance().pedigree().getEltern("nobody").id);
 }
 
 TEST_F(OverTreeWidgetTest, AForeignChildGetsTheParentInItsOwnRecord)
@@ -195,8 +199,8 @@ TEST_F(OverTreeWidgetTest, AForeignChildGetsTheParentInItsOwnRecord)
     EXPECT_EQ(m_tree.childId(), stranger);
     choose("Oma");
     m_tree.addStammAction()->trigger();
-    EXPECT_EQ(ObjectDataStore::instance().getFremdtier(stranger).mother.trimmed(), m_oma);
-    EXPECT_EQ(parents(stranger).id, ObjectDataStore::instance().getEltern("nobody").id) << "no parents row";
+    EXPECT_EQ(ObjectDataStore::instance().foreign().getFremdtier(stranger).mother.trimmed(), m_oma);
+    EXPECT_EQ(parents(stranger).id, ObjectDataStore::instance().pedigree().getEltern("nobody").id) << "no parents row";
 }
 
 TEST_F(OverTreeWidgetTest, RemovingHappensOnlyOnYes)
@@ -220,7 +224,7 @@ TEST_F(OverTreeWidgetTest, RemovingHappensOnlyOnYes)
     // No parent is left: Kira alone, with her add fields.
     EXPECT_EQ(m_tree.ids(), QStringList{m_kira});
     EXPECT_EQ(m_tree.addFieldPaths(), QStringList({"v", "m"}));
-    EXPECT_TRUE(ObjectDataStore::instance().hasTierId(m_mona)) << "only the link is cut";
+    EXPECT_TRUE(ObjectDataStore::instance().info().hasTierId(m_mona)) << "only the link is cut";
 }
 
 TEST_F(OverTreeWidgetTest, TheChildOrItsDescendantIsRefusedAsAncestor)
@@ -233,14 +237,14 @@ TEST_F(OverTreeWidgetTest, TheChildOrItsDescendantIsRefusedAsAncestor)
     m_tree.addStammAction()->trigger();
     ASSERT_EQ(m_asked.size(), 1);
     EXPECT_TRUE(m_asked.first().startsWith("Achtung | Dieses Tier kann hier nicht als Ahne"));
-    EXPECT_EQ(parents(m_mona).id, ObjectDataStore::instance().getEltern("nobody").id);
+    EXPECT_EQ(parents(m_mona).id, ObjectDataStore::instance().pedigree().getEltern("nobody").id);
 
     // Mona as her own mother.
     press(m_tree.addFieldRects()[1]);
     choose("Mona");
     m_tree.addStammAction()->trigger();
     EXPECT_EQ(m_asked.size(), 2);
-    EXPECT_EQ(parents(m_mona).id, ObjectDataStore::instance().getEltern("nobody").id);
+    EXPECT_EQ(parents(m_mona).id, ObjectDataStore::instance().pedigree().getEltern("nobody").id);
 }
 
 TEST_F(OverTreeWidgetTest, TheRootOpensButCannotBeEdited)

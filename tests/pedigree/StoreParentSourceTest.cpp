@@ -6,6 +6,7 @@
 #include "ParentsRecord.h"
 #include "PureInzCalc.h"
 #include "StoreParentSource.h"
+#include "StorePedigree.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
         FREMDTIER_ parents;
         parents.mother = m_mia;
         parents.father = m_vito;
-        ObjectDataStore::instance().setFremdtierEltern(m_ulla, parents);
+        ObjectDataStore::instance().pedigree().setFremdtierEltern(m_ulla, parents);
         const QString litter = m_folder.addWurf(m_dora, m_sam, "01.03.2026");
         m_yuki = m_folder.addJungtier(litter, "1", "Yuki", "weiblich");
     }

@@ -11,6 +11,9 @@
 #include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "VerfuegbarJungtierRow.h"
 
@@ -38,7 +41,7 @@ protected:
         young.name = name;
         young.sex = "weiblich";
         young.birthText = birth;
-        store().addJungtier(young);
+        store().litters().addJungtier(young);
         return young.tid;
     }
 
@@ -90,7 +93,7 @@ TEST_F(AbgabetierParserTest, OnlyYoungStillWithTheBreederAreListed)
     addYoung("1", "Bleibt", "01.03.2008");
     ADRESSE_ buyer;
     buyer.bez = "Familie Kunz";
-    const QString buyerId = store().addAbnehmer(buyer, true);
+    const QString buyerId = store().addresses().addAbnehmer(buyer, true);
 
     struct Case
     {
@@ -98,30 +101,30 @@ TEST_F(AbgabetierParserTest, OnlyYoungStillWithTheBreederAreListed)
         std::function<void(const QString &)> mark;
     };
     const QList<Case> gone = {
-        {"TakenIntoStock", [&](const QString &key) { store().setJungtierStamm(key, mother, "Stammtier"); }},
+        {"TakenIntoStock", [&](const QString &key) { store().litters().setJungtierStamm(key, mother, "Stammtier"); }},
         {"WithBuyer",
          [&](const QString &key) {
              ABGABE_ handOver;
              handOver.buyer = buyerId;
-             store().setJungtierAbgabe(key, handOver);
+             store().litters().setJungtierAbgabe(key, handOver);
          }},
         {"HandedOver",
          [&](const QString &key) {
              ABGABE_ handOver;
              handOver.dateText = "01.05.2008";
-             store().setJungtierAbgabe(key, handOver);
+             store().litters().setJungtierAbgabe(key, handOver);
          }},
         {"Stillborn",
          [&](const QString &key) {
              TOD_ death;
              death.cause = "Totgeburt";
-             store().setJungtierTod(key, death);
+             store().litters().setJungtierTod(key, death);
          }},
         {"Died",
          [&](const QString &key) {
              TOD_ death;
              death.dateText = "02.04.2008";
-             store().setJungtierTod(key, death);
+             store().litters().setJungtierTod(key, death);
          }},
     };
     int number = 2;
@@ -141,18 +144,18 @@ TEST_F(AbgabetierParserTest, TheGeneFormulaEndsWithTheHairlessLociWhenThereAreAn
     colour.farbe = "schwarz";
     colour.rcode = "ChCh FzFz LL LuLu MM rhrh rxrx SnSn StSt";
     colour.fcode = "AA BB CC EE PP rnrn SS";
-    store().addJungtierColor(coloured, colour);
+    store().litters().addJungtierColor(coloured, colour);
     STAMMEXTRA_ extra;
     extra.id = coloured;
     extra.skin = "sksk BdBd";
-    store().addStammExtra(extra);
+    store().stock().addStammExtra(extra);
     addYoung("2", "Ohne Farbe", "01.03.2008");
 
     const QList<QStringList> shown = rows(AbgabetierParser(-1).htmlText());
     ASSERT_EQ(shown.size(), 2);
     EXPECT_FALSE(shown[0][3].isEmpty());
     EXPECT_TRUE(shown[0][4].endsWith(" - sksk BdBd")) << shown[0][4].toStdString();
-    EXPECT_TRUE(shown[0][4].startsWith(store().getJungtierColor(coloured).codesText.left(4)));
+    EXPECT_TRUE(shown[0][4].startsWith(store().litters().getJungtierColor(coloured).codesText.left(4)));
     EXPECT_EQ(shown[1][4], "");
 }
 
@@ -173,7 +176,7 @@ TEST_F(AbgabetierParserTest, YoungComeInTheOrderOfTheirLitters)
     young.tid = later + "j1";
     young.name = "Aus dem zweiten Wurf";
     young.birthText = "01.06.2008";
-    store().addJungtier(young);
+    store().litters().addJungtier(young);
     addYoung("1", "Aus dem ersten Wurf", "01.03.2008");
 
     const QString first = AbgabetierParser(-1).htmlText();

@@ -14,6 +14,11 @@
 #include "STAMMTIER_.h"
 #include "SheetChoice.h"
 #include "StepProgress.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +43,7 @@ protected:
         origin.bez = bez;
         origin.clan = clan;
         origin.ort = "Bremen";
-        return addressListStore().addHerkunft(origin, false).trimmed();
+        return addressListStore().addresses().addHerkunft(origin, false).trimmed();
     }
 
     // A stock animal received from the origin, or without origin for an empty one.
@@ -49,12 +54,12 @@ protected:
         animal.sex = "weiblich";
         animal.status = "1";
         animal.herkunft = origin;
-        const QString id = addressListStore().addStammtier(animal, COLOR_(), false);
+        const QString id = addressListStore().stock().addStammtier(animal, COLOR_(), false);
         HERKUNFTTIER_ bought;
         bought.id = origin;
         bought.tid = id;
         bought.bem = "Bemerkung " + name;
-        addressListStore().addHerkunftTier(bought);
+        addressListStore().addresses().addHerkunftTier(bought);
         return id;
     }
 
@@ -65,7 +70,7 @@ protected:
         animal.sex = "männlich";
         animal.clan = breeder;
         animal.code = owner;
-        return addressListStore().addFremdtier(animal);
+        return addressListStore().foreign().addFremdtier(animal);
     }
 
     static QString addBuyer(const QString &bez, const QString &town = "Kiel")
@@ -73,7 +78,7 @@ protected:
         ADRESSE_ buyer;
         buyer.bez = bez;
         buyer.ort = town;
-        return addressListStore().addAbnehmer(buyer, false).trimmed();
+        return addressListStore().addresses().addAbnehmer(buyer, false).trimmed();
     }
 
     DataFolderBuilder herd;
@@ -148,7 +153,7 @@ TEST_F(AddressListsTest, ALongEmailAddressComesFromItsMemo)
     HERKUNFT_ origin;
     origin.bez = "Langpost";
     origin.mail = QString("zuechter.mit.einer.sehr.langen.adresse@") + QString(60, 'x') + ".de";
-    addressListStore().addHerkunft(origin, false);
+    addressListStore().addresses().addHerkunft(origin, false);
     EXPECT_TRUE(HerListParser(-1, SheetChoice()).htmlText().contains(origin.mail));
 }
 
@@ -193,14 +198,14 @@ TEST_F(AddressListsTest, OneBuyerListsTheYoungAndStockAnimalsHandedOverToThem)
         return h;
     };
     const QString kept = herd.addJungtier(litter, "1", "", "weiblich", "01.03.2008");
-    addressListStore().setJungtierAbgabe(kept, handOver(kept, buyer));
+    addressListStore().litters().setJungtierAbgabe(kept, handOver(kept, buyer));
     const QString takenIn = herd.addJungtier(litter, "2", "Zurück", "weiblich");
-    addressListStore().setJungtierAbgabe(takenIn, handOver(takenIn, buyer));
-    addressListStore().setJungtierStamm(takenIn, herd.addStammtier("Zurück", "weiblich"), "Zurück");
+    addressListStore().litters().setJungtierAbgabe(takenIn, handOver(takenIn, buyer));
+    addressListStore().litters().setJungtierStamm(takenIn, herd.addStammtier("Zurück", "weiblich"), "Zurück");
     const QString elsewhere = herd.addJungtier(litter, "3", "Woanders", "männlich");
-    addressListStore().setJungtierAbgabe(elsewhere, handOver(elsewhere, other));
+    addressListStore().litters().setJungtierAbgabe(elsewhere, handOver(elsewhere, other));
     const QString sold = herd.addStammtier("Verkauft", "männlich");
-    addressListStore().addAbgabe(handOver(sold, buyer));
+    addressListStore().sales().addAbgabe(handOver(sold, buyer));
 
     const QString html = AbListParser(-1, SheetChoice::ofName("Meier")).htmlText();
     EXPECT_TRUE(html.contains("<font size=+2>Abnehmer: Meier</font>"));
@@ -228,7 +233,7 @@ TEST_F(AddressListsTest, TheAddressBookListsEveryAddressAnEmptyDesignationInclud
         ADRESSE_ address;
         address.bez = bez;
         address.ort = town;
-        addressListStore().addExtraAdresse(address, false);
+        addressListStore().addresses().addExtraAdresse(address, false);
     }
     const QString html = AdressListParser(-1).htmlText();
     EXPECT_TRUE(html.contains("<font size=+2>Liste anderer Adressen</font>"));

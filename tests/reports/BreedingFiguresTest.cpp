@@ -9,6 +9,8 @@
 #include "SettingIds.h"
 #include "StepProgress.h"
 #include "StoreColumns.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
 #include "TOD_.h"
 
 #include <QRegularExpression>
@@ -65,7 +67,7 @@ protected:
         animal.sex = sex;
         animal.birthText = "01.03.2026";
         animal.cause = cause;
-        store().addJungtier(animal);
+        store().litters().addJungtier(animal);
         return animal.tid;
     }
 
@@ -131,11 +133,11 @@ TEST_F(BreedingFiguresTest, YoungAreCountedByWhatBecameOfThem)
 {
     const QString id = herd.addWurf(mother, father, "01.03.2026");
     const QString taken = young(id, 1, "männlich");
-    store().setJungtierStamm(taken, mother, "Übernommen");
+    store().litters().setJungtierStamm(taken, mother, "Übernommen");
     const auto died = [&](int number, const QString &sex, int days) {
         TOD_ death;
         death.dateText = QDate(2026, 3, 1).addDays(days).toString("dd.MM.yyyy");
-        store().setJungtierTod(young(id, number, sex), death);
+        store().litters().setJungtierTod(young(id, number, sex), death);
     };
     died(2, "männlich", 34);
     died(3, "männlich", 35);
@@ -168,7 +170,7 @@ TEST_F(BreedingFiguresTest, VarietiesAreOrderedByNameOrByNumber)
         for (int i = 0; i < count; ++i) {
             COLOR_ c;
             c.farbe = colour;
-            store().addJungtierColor(young(id, ++number, "weiblich"), c);
+            store().litters().addJungtierColor(young(id, ++number, "weiblich"), c);
         }
     young(id, ++number, "weiblich");
     const QRegularExpression row("<tr( bgcolor=#e2eaff)?><td>([^<]*)</td><td align=\"center\">(\\d+)</td></tr>");
@@ -178,9 +180,9 @@ TEST_F(BreedingFiguresTest, VarietiesAreOrderedByNameOrByNumber)
             found.append(m.captured(2) + " " + m.captured(3) + (m.captured(1).isEmpty() ? "" : " tinted"));
         return found;
     };
-    const QString agouti = store().getJungtierColor(id + "j6").namesText;
-    const QString creme = store().getJungtierColor(id + "j8").namesText;
-    const QString schwarz = store().getJungtierColor(id + "j1").namesText;
+    const QString agouti = store().litters().getJungtierColor(id + "j6").namesText;
+    const QString creme = store().litters().getJungtierColor(id + "j8").namesText;
+    const QString schwarz = store().litters().getJungtierColor(id + "j1").namesText;
     EXPECT_EQ(varieties(), (QStringList{"??? 1 tinted", agouti + " 2", creme + " 2 tinted", schwarz + " 5"}));
     ProgramSettings::instance().writeInt(SettingId::Zdsort, 0);
     EXPECT_EQ(varieties(), (QStringList{schwarz + " 5", creme + " 2 tinted", agouti + " 2", "??? 1 tinted"}));
@@ -196,7 +198,7 @@ TEST_F(BreedingFiguresTest, SectionsFollowTheirSettingsAndTheKennelNameIsEscaped
     EXPECT_TRUE(head.contains("<font size=+2>Zentrale Zuchtdaten</font>"));
     EXPECT_EQ(html.mid(head.size()), QString("<tr><td><hr></td></tr>").repeated(5) + "</table>");
 
-    store().setInfo(infokey::CLAN_MAN, "vom <Bach>");
+    store().info().setInfo(infokey::CLAN_MAN, "vom <Bach>");
     html = ZuDaParser(-1).htmlText();
     EXPECT_TRUE(html.contains("<font size=+2>Zentrale Daten<br>für die Zucht: vom &lt;Bach&gt;</font>"));
 }

@@ -9,6 +9,8 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "StammField.h"
+#include "StoreBreeding.h"
+#include "StoreStock.h"
 #include "ZUCHTGRUPPE_.h"
 #include "ZUCHTPAAR_.h"
 
@@ -55,7 +57,7 @@ protected:
     {
         const QString id = herd.addStammtier(name, "weiblich");
         if (!birth.isEmpty())
-            store().setStammField(id, birth, StammField::Birth);
+            store().stock().setStammField(id, birth, StammField::Birth);
         return id;
     }
     QString pair(const QString &femaleId, const QString &maleId, const QString &together, const QString &mated)
@@ -67,7 +69,7 @@ protected:
             entry.togetherText = together;
         if (!mated.isEmpty())
             entry.matedText = mated;
-        return store().addZuchtpaar(entry);
+        return store().breeding().addZuchtpaar(entry);
     }
     static QList<QStringList> matingRows(const QString &html)
     {
@@ -175,7 +177,7 @@ TEST_F(BreedingPlanListsTest, NoExpectedBirthGivesHeadAndClosingOnly)
     const QString bella = female("Bella");
     const QString bruno = herd.addStammtier("Bruno", "männlich");
     const QString entry = pair(bella, bruno, QString(), PlanToday.addDays(-20).toString("dd.MM.yyyy"));
-    store().setZuchtpaarWurf(entry, herd.addWurf(bella, bruno, PlanToday.toString("dd.MM.yyyy")));
+    store().breeding().setZuchtpaarWurf(entry, herd.addWurf(bella, bruno, PlanToday.toString("dd.MM.yyyy")));
     const QString html = GeburtsListParser(-1).htmlText();
     EXPECT_TRUE(html.endsWith("<tr><td><hr></td></tr></table>"));
     EXPECT_FALSE(html.contains("Weibchen"));
@@ -191,14 +193,14 @@ protected:
         g.fell = coat;
         g.colours = colours;
         g.description = "Bemerkung zu " + designation;
-        return store().addZuchtgruppe(g);
+        return store().breeding().addZuchtgruppe(g);
     }
     QString member(const QString &name, const QString &groupId, const QString &status = "1")
     {
         const QString id = herd.addStammtier(name, "weiblich", "Glatthaar", "schwarz");
-        store().setStammLinie(id, groupId);
-        store().setStammField(id, status, StammField::Status);
-        store().setStammField(id, "03.04.2024", StammField::Birth);
+        store().stock().setStammLinie(id, groupId);
+        store().stock().setStammField(id, status, StammField::Status);
+        store().stock().setStammField(id, "03.04.2024", StammField::Birth);
         return id;
     }
 };
@@ -219,7 +221,7 @@ TEST_F(BreedingGroupSheetTest, AGroupBlockShowsItsDesignationCoatColoursAndBreed
     EXPECT_TRUE(html.contains("<tr><td><b>Farbschläge:</b></td><td>schwarz</td></tr><tr><td> </td><td>rot</td>"
                               "</tr><tr><td><b>Bemerkungen:</b></td><td>Bemerkung zu Rosetten</td></tr>"));
     EXPECT_EQ(planRows(html, "<tr bgcolor=#E1F5FF><td>"),
-              (QList<QStringList>{{"Anna", "weiblich", store().getStammColorNames(store().getStammIdByName("Anna")),
+              (QList<QStringList>{{"Anna", "weiblich", store().stock().getStammColorNames(store().stock().getStammIdByName("Anna")),
                                    "03.04.2024"}}));
     EXPECT_FALSE(html.contains("Rentnerin"));
     EXPECT_FALSE(html.contains("Andere"));

@@ -9,6 +9,10 @@
 #include "QStringPrinter.h"
 #include "STAMMTIER_.h"
 #include "SheetChoice.h"
+#include "StoreCages.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "TROPHY_.h"
 
@@ -36,7 +40,7 @@ protected:
         cage.size = "120x60";
         cage.bedding = "20";
         cage.cycle = "7";
-        return cageListStore().addBecken(cage).trimmed();
+        return cageListStore().cages().addBecken(cage).trimmed();
     }
 
     static QString addResident(const QString &name, const QString &sex, const QString &cage,
@@ -47,7 +51,7 @@ protected:
         animal.sex = sex;
         animal.status = status;
         animal.becken = cage;
-        return cageListStore().addStammtier(animal, COLOR_(), false);
+        return cageListStore().stock().addStammtier(animal, COLOR_(), false);
     }
 
     static void addResult(const QString &animal, const QDate &day, const QString &placing, const QString &prize,
@@ -60,7 +64,7 @@ protected:
         result.extra = prize;
         result.ausz = grade;
         result.verort = "Messe  Bremen";
-        cageListStore().addTrophy(result);
+        cageListStore().husbandry().addTrophy(result);
     }
 
     DataFolderBuilder herd;
@@ -109,15 +113,15 @@ TEST_F(CageAndShowListsTest, ACageListsItsStockAnimalsTheYoungWithTheirMotherAnd
     const QString handedOver = herd.addJungtier(litter, "2", "Abgegeben", "weiblich");
     ABGABE_ handOver;
     handOver.dateText = "01.06.2008";
-    cageListStore().setJungtierAbgabe(handedOver, handOver);
+    cageListStore().litters().setJungtierAbgabe(handedOver, handOver);
     const QString dead = herd.addJungtier(litter, "3", "Verstorben", "männlich");
     TOD_ death;
     death.dateText = "02.03.2008";
-    cageListStore().setJungtierTod(dead, death);
+    cageListStore().litters().setJungtierTod(dead, death);
     const QString takenIn = herd.addJungtier(litter, "4", "Übernommen", "weiblich");
-    cageListStore().setJungtierStamm(takenIn, herd.addStammtier("Übernommen", "weiblich"), "Übernommen");
+    cageListStore().litters().setJungtierStamm(takenIn, herd.addStammtier("Übernommen", "weiblich"), "Übernommen");
     const QString own = herd.addJungtier(litter, "5", "Eigener Käfig", "männlich");
-    cageListStore().setJungtierBecken(own, ownCage);
+    cageListStore().litters().setJungtierBecken(own, ownCage);
 
     const QString html = BeckenParser(SheetChoice::ofName("Stall"), -1).htmlText();
     EXPECT_TRUE(html.contains("<title>Käfigbelegung und -daten</title>"));

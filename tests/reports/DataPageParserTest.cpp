@@ -17,6 +17,13 @@
 #include "SettingIds.h"
 #include "StammField.h"
 #include "StepProgress.h"
+#include "StoreAddresses.h"
+#include "StoreCages.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 
 #include <gtest/gtest.h>
@@ -55,18 +62,18 @@ protected:
     static QString sheet(const QString &id) { return DataPageParser(id, -1).htmlText(); }
     static int count(const QString &html, const QString &part) { return int(html.count(part)); }
 
-    void setField(const QString &id, int code, const QString &value) { store().setStammField(id, value, code); }
+    void setField(const QString &id, int code, const QString &value) { store().stock().setStammField(id, value, code); }
     void setCode(const QString &id, const QString &code)
     {
-        STAMMTIER_ animal = store().getStammtier(id);
+        STAMMTIER_ animal = store().stock().getStammtier(id);
         animal.code = code;
-        store().modStammtier(animal, store().getStammColorPlain(id));
+        store().stock().modStammtier(animal, store().stock().getStammColorPlain(id));
     }
     QString addBuyer(const QString &designation)
     {
         ADRESSE_ buyer;
         buyer.bez = designation;
-        return store().addAbnehmer(buyer, true);
+        return store().addresses().addAbnehmer(buyer, true);
     }
 
     DataFolderBuilder herd;
@@ -134,7 +141,7 @@ TEST_F(DataPageParserTest, TheLossOptionAddsTheAgeAtDeath)
     TOD_ death;
     death.dateText = "06.03.2008";
     death.cause = "Schwäche";
-    store().setJungtierTod(gone, death);
+    store().litters().setJungtierTod(gone, death);
     sectionsOff();
 
     QString html = sheet(bella);
@@ -153,7 +160,7 @@ TEST_F(DataPageParserTest, AnAnimalAloneInItsCageGetsTheHeaderWithoutRows)
 {
     BECKEN_ stall;
     stall.bez = "Stall 1";
-    const QString cage = store().addBecken(stall);
+    const QString cage = store().cages().addBecken(stall);
     setField(bella, StammField::Becken, cage);
     onlySection(SettingId::DpHaltung);
     const QString header = "<tr><td><b>zusammen mit:</b></td><td><b>Farbschlag</b></td><td><b>Geschlecht</b></td></tr>";
@@ -165,7 +172,7 @@ TEST_F(DataPageParserTest, AnAnimalAloneInItsCageGetsTheHeaderWithoutRows)
     setField(bruno, StammField::Status, "2");
     html = sheet(bella);
     EXPECT_TRUE(html.contains(header + "<tr><td bgcolor=#FFFFFF>Bruno</td><td bgcolor=#FFFFFF>"
-                              + store().getStammColorNames(bruno).toHtmlEscaped()
+                              + store().stock().getStammColorNames(bruno).toHtmlEscaped()
                               + "</td><td bgcolor=#FFFFFF>männlich</td></tr></table></td></tr>"));
 
     setField(bella, StammField::Becken, "");
@@ -198,12 +205,12 @@ TEST_F(DataPageParserTest, TheStatusCodeDecidesTheDetailRows)
     handOver.buyer = addBuyer("Familie Meier");
     handOver.dateText = "01.06.2009";
     handOver.price = "25.00";
-    store().addAbgabe(handOver);
+    store().sales().addAbgabe(handOver);
     TOD_ death;
     death.id = bella;
     death.dateText = "01.07.2010";
     death.cause = "Alter";
-    store().addTod(death);
+    store().sales().addTod(death);
     onlySection(SettingId::DpHaltung);
     for (const StatusCase &c : cases) {
         SCOPED_TRACE(std::string(c.status) + "/" + std::to_string(c.subStatus));
@@ -238,7 +245,7 @@ TEST_F(DataPageParserTest, ACancelAfterTheLittersSkipsTheRestAndClosesTheDocumen
 TEST_F(DataPageParserTest, MarkupInNamesAndRemarksPrintsAsText)
 {
     const QString odd = herd.addStammtier("<i>X</i>", "weiblich");
-    store().setBemerkung(odd, "<b>ruhig</b> & zutraulich");
+    store().husbandry().setBemerkung(odd, "<b>ruhig</b> & zutraulich");
     onlySection(SettingId::DpBem);
     const QString html = sheet(odd);
     EXPECT_TRUE(html.contains("<title>Datenblatt für &lt;i&gt;X&lt;/i&gt;</title>"));
@@ -267,35 +274,35 @@ TEST_F(DataPageParserTest, OnlyABoughtAnimalShowsItsPurchase)
     bought.tid = bella;
     bought.got = "02.02.2007";
     bought.bem = "vom Markt";
-    store().addHerkunftTier(bought);
+    store().addresses().addHerkunftTier(bought);
     QString html = sheet(bella);
     EXPECT_TRUE(html.contains("<b>erhalten am:</b></td><td>02.02.2007</td>"));
     // No price: an empty cell, not the bare currency word.
     EXPECT_TRUE(html.contains("<b>Preis:</b></td><td></td>"));
 
     bought.euro = "12.50";
-    store().modHerkunftTier(bought);
+    store().addresses().modHerkunftTier(bought);
     EXPECT_TRUE(sheet(bella).contains("<b>Preis:</b></td><td>12.50 Euro</td>"));
 
     // Bred in an own litter: no purchase rows even with a purchase record,
     // and the weight of the young's birth weighing.
     const QString litter = herd.addWurf(bella, bruno, "01.03.2008");
     const QString young = herd.addJungtier(litter, "1", "Krümel", "weiblich");
-    store().setJungtierEx1(young, "01.03.2008");
+    store().litters().setJungtierEx1(young, "01.03.2008");
     JUNGWAAGE_ weight;
     weight.id = JUNGWAAGE_::keyOf(young, "01.03.2008");
     weight.wid = litter;
     weight.tid = young;
     weight.dateText = "01.03.2008";
     weight.gramm = "95";
-    store().addJungWaage(weight);
+    store().husbandry().addJungWaage(weight);
     STAMMTIER_ animal;
     animal.name = "Krümel";
     animal.sex = "weiblich";
     animal.wid = young;
-    const QString kept = store().addStammtier(animal, COLOR_(), false);
+    const QString kept = store().stock().addStammtier(animal, COLOR_(), false);
     bought.tid = kept;
-    store().addHerkunftTier(bought);
+    store().addresses().addHerkunftTier(bought);
     html = sheet(kept);
     EXPECT_FALSE(html.contains("erhalten am:"));
     EXPECT_TRUE(html.contains("<b>Geburtsgewicht:</b></td><td>95</td>"));
@@ -309,8 +316,8 @@ TEST_F(DataPageParserTest, TheInbreedingBlockIsTheCalculatorsReport)
     // Half-siblings as parents: a common grandfather.
     const QString child = herd.addStammtier("Kind", "weiblich");
     herd.addAncestors(bella, "B", 2);
-    store().addEltern({bruno, herd.addStammtier("Brunos Mutter", "weiblich"), store().getEltern(bella).father});
-    store().addEltern({child, bella, bruno});
+    store().pedigree().addEltern({bruno, herd.addStammtier("Brunos Mutter", "weiblich"), store().pedigree().getEltern(bella).father});
+    store().pedigree().addEltern({child, bella, bruno});
     InzCalc calculator(bella, bruno);
     calculator.calculate(bella, bruno);
     const QString html = sheet(child);
@@ -318,7 +325,7 @@ TEST_F(DataPageParserTest, TheInbreedingBlockIsTheCalculatorsReport)
     EXPECT_TRUE(html.contains("<tr><td><table border=0 cellpadding=3 cellspacing=1 width=100%><tr><td>"
                               + calculator.htmlReport() + "</td></tr></table></td></tr>"));
 
-    store().modEltern({child, bella, "n"});
+    store().pedigree().modEltern({child, bella, "n"});
     EXPECT_TRUE(sheet(child).contains("kein Inzuchtkoeffizient errechnet"));
 }
 

@@ -12,6 +12,9 @@
 #include "PdfTools.h"
 #include "PrintedReport.h"
 #include "STAMMTIER_.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "TextPrinter.h"
 #include "WAAGE_.h"
 
@@ -49,7 +52,7 @@ protected:
         weighing.date = QDate::fromString(day, "dd.MM.yyyy");
         weighing.gramm = grams;
         weighing.grund = reason;
-        store().addWaage(weighing);
+        store().husbandry().addWaage(weighing);
     }
     void weighYoung(const QString &litter, const QString &young, const QString &day, const QString &grams)
     {
@@ -59,7 +62,7 @@ protected:
         weight.tid = young;
         weight.dateText = day;
         weight.gramm = grams;
-        store().addJungWaage(weight);
+        store().husbandry().addJungWaage(weight);
     }
     void treat(const QString &animal, const QString &illness, const QString &medicine, int days, const QDate &end)
     {
@@ -70,7 +73,7 @@ protected:
         treatment.dos = "2 Tropfen§§morgens";
         treatment.dauer = days;
         treatment.end = end;
-        store().addMedikation(treatment);
+        store().husbandry().addMedikation(treatment);
     }
     // The rows of the medication plan, after its two head rows.
     static QStringList planRows(const QString &html)
@@ -91,8 +94,8 @@ TEST_F(HealthSheetsTest, WeightSheetMergesYoungAndStockWeighingsInDateOrder)
     const QString bruno = herd.addStammtier("Bruno", "männlich");
     const QString litter = herd.addWurf(bella, bruno, "01.03.2008");
     const QString young = herd.addJungtier(litter, "1", "Krümel", "weiblich");
-    store().setJungtierEx1(young, "01.03.2008");
-    store().setJungtierCode(young, "22.04.2008");
+    store().litters().setJungtierEx1(young, "01.03.2008");
+    store().litters().setJungtierCode(young, "22.04.2008");
     weighYoung(litter, young, "01.03.2008", "10");
     weighYoung(litter, young, "02.03.2008", "9");
     weighYoung(litter, young, "03.03.1900", "120");
@@ -101,7 +104,7 @@ TEST_F(HealthSheetsTest, WeightSheetMergesYoungAndStockWeighingsInDateOrder)
     animal.name = "Krümel <Kleine>";
     animal.sex = "weiblich";
     animal.wid = young;
-    const QString kept = store().addStammtier(animal, COLOR_(), false);
+    const QString kept = store().stock().addStammtier(animal, COLOR_(), false);
     weigh(kept, "22.04.2008", "305", "nach <Umzug>");
     weigh(kept, "01.01.2008", "", "leer");
     weigh(kept, "01.06.2009", "800");
@@ -133,13 +136,13 @@ TEST_F(HealthSheetsTest, IllnessRecordShowsTheEndOfATreatmentStillRunning)
     running.dateText = Today.addDays(-3).toString("dd.MM.yyyy");
     running.bem = "Schnupfen & Husten";
     running.med = "Tee";
-    store().addKrankheit(running);
+    store().husbandry().addKrankheit(running);
     treat(bella, "k1", "Tee", 10, Today.addDays(7));
     KRANKHEIT_ over = running;
     over.id = "k2";
     over.dateText = "01.01.2026";
     over.bem = "Milben";
-    store().addKrankheit(over);
+    store().husbandry().addKrankheit(over);
     treat(bella, "k2", "Spot-on", 5, QDate(2026, 1, 6));
 
     const QString html = IllSheetParser(-1, bella).htmlText();

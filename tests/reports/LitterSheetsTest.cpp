@@ -10,6 +10,9 @@
 #include "PrintedReport.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
+#include "StoreLitters.h"
 #include "TextPrinter.h"
 #include "WURFTEXT_.h"
 
@@ -105,10 +108,10 @@ TEST_F(LitterSheetsTest, YoungSheetWithEverySectionOffIsHeadAndRuleOnly)
 TEST_F(LitterSheetsTest, YoungSheetShowsBaseDataHandOverAndParentsAges)
 {
     const QString young = herd.addJungtier(litter, "1", "Krümel <1>", "Kastrat", "01.03.2008");
-    store().setInfo("K" + young, "05.06.2008");
+    store().info().setInfo("K" + young, "05.06.2008");
     ABGABE_ handOver;
     handOver.dateText = "01.05.2008";
-    store().setJungtierAbgabe(young, handOver);
+    store().litters().setJungtierAbgabe(young, handOver);
     ProgramSettings::instance().writeInt(SettingId::DpjInz, 0);
     ProgramSettings::instance().writeInt(SettingId::DpjStamm, 0);
     const QString html = YoungDataPageParser(young, -1).htmlText();
@@ -126,13 +129,13 @@ TEST_F(LitterSheetsTest, LitterSheetAlternatesItsYoungRowsAndNamesUnknownBuyers)
     WURFTEXT_ name;
     name.id = litter;
     name.bez = "A";
-    store().addWurfText(name);
+    store().litters().addWurfText(name);
     ADRESSE_ buyer;
     buyer.bez = "Meier & Co";
     buyer.strasse = "Hauptstr. 1";
     buyer.plz = "12345";
     buyer.ort = "Berlin";
-    const QString buyerId = store().addAbnehmer(buyer, false);
+    const QString buyerId = store().addresses().addAbnehmer(buyer, false);
     const QString first = herd.addJungtier(litter, "1", "Anton", "männlich");
     herd.addJungtier(litter, "2", "Berta", "weiblich");
     herd.addJungtier(litter, "3", "Cäsar", "männlich");
@@ -140,7 +143,7 @@ TEST_F(LitterSheetsTest, LitterSheetAlternatesItsYoungRowsAndNamesUnknownBuyers)
     handOver.buyer = buyerId;
     handOver.dateText = "01.05.2008";
     handOver.date = QDate(2008, 5, 1);
-    store().setJungtierAbgabe(first, handOver);
+    store().litters().setJungtierAbgabe(first, handOver);
 
     const QString html = WurfSheetParser(-1, litter).htmlText();
     // The litter's own year, not today's.

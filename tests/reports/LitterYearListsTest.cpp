@@ -7,6 +7,7 @@
 #include "LitterYears.h"
 #include "ObjectDataStore.h"
 #include "SheetCatalogue.h"
+#include "StoreLitters.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 
@@ -46,7 +47,7 @@ protected:
         animal.sex = sex;
         animal.colorAdd = studbook;
         animal.cause = cause;
-        store().addJungtier(animal);
+        store().litters().addJungtier(animal);
         return animal.tid;
     }
 
@@ -127,7 +128,7 @@ TEST_F(LitterYearListsTest, TheLitterListKeepsLittersOfStockFemalesInDateOrder)
     WURFTEXT_ text;
     text.id = late;
     text.bez = "A-Wurf <1>";
-    store().addWurfText(text);
+    store().litters().addWurfText(text);
 
     const QString html = WurfJahrParser(-1, "2025").htmlText();
     EXPECT_TRUE(html.contains("Übersicht - Würfe im Jahr <b>2025</b>"));

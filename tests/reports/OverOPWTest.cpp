@@ -14,6 +14,7 @@
 #include "SettingIds.h"
 #include "SpecialTreeView.h"
 #include "StepProgress.h"
+#include "StoreLitters.h"
 #include "TestEnvironment.h"
 #include "TextPrinter.h"
 #include "WhenShown.h"
@@ -98,7 +99,7 @@ protected:
         young.tid = litter + "j" + QString::number(number);
         young.name = name;
         young.birthText = "01.03.2008";
-        ObjectDataStore::instance().addJungtier(young);
+        ObjectDataStore::instance().litters().addJungtier(young);
     }
 
     QString addLitter()

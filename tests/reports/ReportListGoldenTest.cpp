@@ -17,6 +17,11 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StammField.h"
+#include "StoreAddresses.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 #include "WAAGE_.h"
 
@@ -38,7 +43,7 @@ protected:
         const QString litter = herd.addWurf(bella, herd.addStammtier("Bruno", "männlich"), "01.03.2006");
         ADRESSE_ buyer;
         buyer.bez = "Familie <Kunz> & %1";
-        const QString kunz = store.addAbnehmer(buyer, true);
+        const QString kunz = store.addresses().addAbnehmer(buyer, true);
         int number = 0;
         const auto young = [&](const char *name) {
             return herd.addJungtier(litter, QString::number(++number), name, "weiblich", "01.03.2006");
@@ -51,34 +56,34 @@ protected:
             handOver.dateText = QString::fromUtf8(day);
             handOver.buyer = toKunz ? kunz : QString();
             handOver.price = QString::fromUtf8(price);
-            store.setJungtierAbgabe(young(name), handOver);
+            store.litters().setJungtierAbgabe(young(name), handOver);
         }
         for (const auto &[name, day, cause] : {std::tuple{"Flocke & Co", "03.04.2006", "Biss <Fieber> %2"},
                                                std::tuple{"Still", "", "Totgeburt"}}) {
             TOD_ death;
             death.dateText = QString::fromUtf8(day);
             death.cause = QString::fromUtf8(cause);
-            store.setJungtierTod(young(name), death);
+            store.litters().setJungtierTod(young(name), death);
         }
 
         ABGABE_ sold;
         sold.id = herd.addStammtier("Max & Moritz", "männlich");
-        store.setStammField(sold.id, "2", StammField::Status);
+        store.stock().setStammField(sold.id, "2", StammField::Status);
         sold.buyer = kunz;
         sold.dateText = "01.05.2007";
         sold.price = "50";
-        store.addAbgabe(sold);
+        store.sales().addAbgabe(sold);
 
         HERKUNFT_ breeder;
         breeder.bez = "Zucht <am> Bach";
         HERKUNFTTIER_ bought;
-        bought.id = store.addHerkunft(breeder, true).trimmed();
+        bought.id = store.addresses().addHerkunft(breeder, true).trimmed();
         for (const auto &[name, day, price] :
              {std::tuple{"Siebener", "01.03.2007", "40"}, std::tuple{"Ohne <Datum>", "", "15"}}) {
             bought.tid = herd.addStammtier(name, "weiblich");
             bought.got = QString::fromUtf8(day);
             bought.euro = QString::fromUtf8(price);
-            store.addHerkunftTier(bought);
+            store.addresses().addHerkunftTier(bought);
         }
 
         WAAGE_ weighing;
@@ -90,7 +95,7 @@ protected:
             weighing.date = QDate::fromString(day, "dd.MM.yyyy");
             weighing.gramm = grams;
             weighing.grund = reason;
-            store.addWaage(weighing);
+            store.husbandry().addWaage(weighing);
         }
         KRANKHEIT_ illness;
         illness.tid = bella;
@@ -101,7 +106,7 @@ protected:
             illness.id = id;
             illness.dateText = day;
             illness.bem = remark;
-            store.addKrankheit(illness);
+            store.husbandry().addKrankheit(illness);
         }
     }
     void TearDown() override { Clock::reset(); }

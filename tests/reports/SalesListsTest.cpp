@@ -10,6 +10,10 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StammField.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "StringTables.h"
 
 #include <QRegularExpression>
@@ -48,7 +52,7 @@ protected:
         litter = herd.addWurf(mother, herd.addStammtier("Bruno", "männlich"), "01.03.2006");
         ADRESSE_ buyer;
         buyer.bez = "Familie Kunz";
-        kunz = store().addAbnehmer(buyer, true);
+        kunz = store().addresses().addAbnehmer(buyer, true);
     }
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
@@ -60,7 +64,7 @@ protected:
         row.tid = herd.addStammtier(name, "weiblich");
         row.got = day;
         row.euro = price;
-        store().addHerkunftTier(row);
+        store().addresses().addHerkunftTier(row);
     }
 
     void soldYoung(const QString &name, const QString &day, const QString &price)
@@ -70,18 +74,18 @@ protected:
         handOver.buyer = kunz;
         handOver.dateText = day;
         handOver.price = price;
-        store().setJungtierAbgabe(key, handOver);
+        store().litters().setJungtierAbgabe(key, handOver);
     }
     QString soldStock(const QString &name, const QString &day, const QString &price)
     {
         const QString id = herd.addStammtier(name, "männlich");
-        store().setStammField(id, "2", StammField::Status);
+        store().stock().setStammField(id, "2", StammField::Status);
         ABGABE_ handOver;
         handOver.id = id;
         handOver.buyer = kunz;
         handOver.dateText = day;
         handOver.price = price;
-        store().addAbgabe(handOver);
+        store().sales().addAbgabe(handOver);
         return id;
     }
 
@@ -118,7 +122,7 @@ TEST_F(SalesListsTest, SoldStockIsListedWhileItsStatusStillSaysSold)
 {
     soldStock("Max", "01.05.2007", "50");
     const QString back = soldStock("Zurück", "01.06.2007", "40");
-    store().setStammField(back, "0", StammField::Status);
+    store().stock().setStammField(back, "0", StammField::Status);
 
     const QString html = VerkaufsParser(-1, "Alle Jahre").htmlText();
     const QString stock = html.mid(html.indexOf("verkaufte Stammtiere:"));
@@ -139,8 +143,8 @@ TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingAndStartWithTheUndated)
 {
     HERKUNFT_ breeder;
     breeder.bez = "Zucht vom Bach";
-    const QString bach = store().addHerkunft(breeder, true).trimmed();
-    const QString own = store().getHerkunftIdByName(MyBreeding).trimmed();
+    const QString bach = store().addresses().addHerkunft(breeder, true).trimmed();
+    const QString own = store().addresses().getHerkunftIdByName(MyBreeding).trimmed();
     bought("Eigene", own, "01.02.2007", "0");
     bought("Siebener", bach, "01.03.2007", "40");
     bought("Ohne Datum", bach, QString(), "15");
@@ -160,7 +164,7 @@ TEST_F(SalesListsTest, APurchaseYearHeadingStandsOnlyOverItsRows)
 {
     HERKUNFT_ breeder;
     breeder.bez = "Zucht vom Bach";
-    const QString bach = store().addHerkunft(breeder, true).trimmed();
+    const QString bach = store().addresses().addHerkunft(breeder, true).trimmed();
     bought("Siebener", bach, "01.03.2007", "40");
     bought("Neuner", bach, "01.03.2009", "25");
     const struct Case
@@ -179,13 +183,13 @@ TEST_F(SalesListsTest, APurchaseYearHeadingStandsOnlyOverItsRows)
 // An older folder whose first origin was removed: the own breeding came later under another key.
 TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingUnderAnyKey)
 {
-    ASSERT_TRUE(store().delHerkunft(store().getHerkunftIdByName(MyBreeding).trimmed()));
+    ASSERT_TRUE(store().addresses().delHerkunft(store().addresses().getHerkunftIdByName(MyBreeding).trimmed()));
     HERKUNFT_ breeder;
     breeder.bez = "Zucht vom Bach";
-    const QString bach = store().addHerkunft(breeder, true).trimmed();
+    const QString bach = store().addresses().addHerkunft(breeder, true).trimmed();
     HERKUNFT_ mine;
     mine.bez = MyBreeding;
-    const QString own = store().addHerkunft(mine, true).trimmed();
+    const QString own = store().addresses().addHerkunft(mine, true).trimmed();
     ASSERT_NE(own, "1");
     for (const auto &[name, origin] : {std::pair{"Eigene", own}, std::pair{"Gekaufte", bach}}) {
         HERKUNFTTIER_ row;
@@ -193,7 +197,7 @@ TEST_F(SalesListsTest, PurchasesLeaveOutTheOwnBreedingUnderAnyKey)
         row.tid = herd.addStammtier(name, "weiblich");
         row.got = "01.02.2007";
         row.euro = "30";
-        store().addHerkunftTier(row);
+        store().addresses().addHerkunftTier(row);
     }
     EXPECT_EQ(salesItems(EinkaufsParser(-1, "Alle Jahre").htmlText()),
               (QStringList{"[2007]", "Gekaufte", "Gesamt: 30.00"}));

@@ -11,6 +11,10 @@
 #include "SettingIds.h"
 #include "SheetCatalogue.h"
 #include "StammField.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TOD_.h"
 
 #include <QRegularExpression>
@@ -39,7 +43,7 @@ protected:
     QString animal(const QString &name, const QString &sex, int status)
     {
         const QString id = herd.addStammtier(name, sex);
-        store().setStammField(id, QString::number(status), StammField::Status);
+        store().stock().setStammField(id, QString::number(status), StammField::Status);
         return id;
     }
     void died(const QString &id, const QString &day)
@@ -48,7 +52,7 @@ protected:
         death.id = id;
         death.dateText = day;
         death.cause = "Alter";
-        store().addTod(death);
+        store().sales().addTod(death);
     }
 
     DataFolderBuilder herd;
@@ -120,13 +124,13 @@ TEST_F(StockListsTest, TheTotalListHoldsTheStockInHandThenTheYoungStillHere)
     animal("Zu verkaufen", "männlich", 5);
     const QString litter = herd.addWurf(bella, herd.addStammtier("Bruno", "männlich"), "01.03.2026");
     const QString taken = herd.addJungtier(litter, "1", "Übernommen", "weiblich", "01.03.2026");
-    store().setJungtierStamm(taken, animal("Übernommen", "weiblich", 0), "Übernommen");
+    store().litters().setJungtierStamm(taken, animal("Übernommen", "weiblich", 0), "Übernommen");
     herd.addJungtier(litter, "2", "Klein", "männlich", "01.03.2026");
     ADRESSE_ buyer;
     buyer.bez = "Familie Kunz";
     ABGABE_ promised;
-    promised.buyer = store().addAbnehmer(buyer, true);
-    store().setJungtierAbgabe(herd.addJungtier(litter, "3", "Verkauft jung", "männlich"), promised);
+    promised.buyer = store().addresses().addAbnehmer(buyer, true);
+    store().litters().setJungtierAbgabe(herd.addJungtier(litter, "3", "Verkauft jung", "männlich"), promised);
 
     const QString html = GesamtListParser(-1, true).htmlText();
     EXPECT_EQ(stockItems(html), (QStringList{"Bella", "Bruno", "Zu verkaufen", "Übernommen", "Klein"}));

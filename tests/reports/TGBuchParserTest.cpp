@@ -3,6 +3,7 @@
 #include "DataFolderBuilder.h"
 #include "ObjectDataStore.h"
 #include "QStringPrinter.h"
+#include "StoreStock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ TEST(TGBuchParserTest, WrapsTheDiaryRowsUnderTheCurrentAnimalsName)
 {
     DataFolderBuilder herd;
     const QString id = herd.addStammtier("Bella <Sonnenhof>", "weiblich");
-    ASSERT_TRUE(ObjectDataStore::instance().loadCurrentStammtier(id));
+    ASSERT_TRUE(ObjectDataStore::instance().stock().loadCurrentStammtier(id));
     const QString rows = "<tr><td bgcolor=#FFFFAB>01.03.2008</td><td><b>Wurf</b> &amp; mehr</td></tr>";
 
     const QString html = TGBuchParser(-1, rows).htmlText();

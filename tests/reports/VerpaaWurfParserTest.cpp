@@ -3,6 +3,8 @@
 #include "DataFolderBuilder.h"
 #include "ObjectDataStore.h"
 #include "QStringPrinter.h"
+#include "StoreBreeding.h"
+#include "StoreLitters.h"
 #include "VERPAARUNG_.h"
 #include "WURFTEXT_.h"
 #include "ZUCHTPAAR_.h"
@@ -31,7 +33,7 @@ protected:
         pair.wurf = reference;
         pair.togetherText = "01.01.2008";
         pair.matedText = "05.01.2008";
-        store().addZuchtpaar(pair);
+        store().breeding().addZuchtpaar(pair);
     }
 
     DataFolderBuilder herd;
@@ -54,11 +56,11 @@ TEST_F(VerpaaWurfParserTest, PairsShowTheirLitterOrMatingAndPartner)
     WURFTEXT_ name;
     name.id = litter;
     name.bez = "A-Wurf";
-    store().addWurfText(name);
+    store().litters().addWurfText(name);
     VERPAARUNG_ foreign;
     foreign.dateText = "10.10.2009";
     foreign.count = "3";
-    const QString mating = store().addVerpaarung(foreign);
+    const QString mating = store().breeding().addVerpaarung(foreign);
     const QString stranger = herd.addFremdtier("Fremder", "männlich");
     addPair(bruno, bella, litter);
     addPair(stranger, bella, mating);
@@ -67,7 +69,7 @@ TEST_F(VerpaaWurfParserTest, PairsShowTheirLitterOrMatingAndPartner)
     const QString html = VerpaaWurfParser::matingRows(bella).html();
     EXPECT_TRUE(html.contains("<tr><td bgcolor=#ffffff>Bruno</td><td bgcolor=#ffffff>01.01.2008</td><td bgcolor="
                               "#ffffff>05.01.2008</td><td bgcolor=#ffffff>01.03.2008, A-Wurf</td><td bgcolor=#ffffff>"
-                              + store().getWurfStaerkeText(litter).toHtmlEscaped() + "</td>"))
+                              + store().litters().getWurfStaerkeText(litter).toHtmlEscaped() + "</td>"))
         << qPrintable(html);
     EXPECT_TRUE(html.contains("<tr><td bgcolor=#e2eaff>Fremder</td><td bgcolor=#e2eaff>01.01.2008</td><td bgcolor="
                               "#e2eaff>05.01.2008</td><td bgcolor=#e2eaff>10.10.2009</td><td bgcolor=#e2eaff>3</td>"));

@@ -8,6 +8,8 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
 #include "TOD_.h"
 
 #include <QRegularExpression>
@@ -47,14 +49,14 @@ protected:
         handOver.dateText = day;
         handOver.buyer = buyer;
         handOver.price = price;
-        store().setJungtierAbgabe(key, handOver);
+        store().litters().setJungtierAbgabe(key, handOver);
     }
     void die(const QString &key, const QString &day, const QString &cause)
     {
         TOD_ death;
         death.dateText = day;
         death.cause = cause;
-        store().setJungtierTod(key, death);
+        store().litters().setJungtierTod(key, death);
     }
 
     DataFolderBuilder herd;
@@ -66,7 +68,7 @@ TEST_F(YoungByYearListsTest, HandedOverYoungAreGroupedByYearAscending)
 {
     ADRESSE_ buyer;
     buyer.bez = "Familie <Kunz>";
-    const QString kunz = store().addAbnehmer(buyer, true);
+    const QString kunz = store().addresses().addAbnehmer(buyer, true);
     handOver(young("Sieben"), "01.05.2007", QString(), "25.00");
     handOver(young("Sechs"), "01.05.2006", kunz, "30.00");
     handOver(young("Ohne Datum"), QString(), kunz);

@@ -1,4 +1,7 @@
 #include "OrderBookFixture.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 
 #include "AAWidget.h"
 #include "ABGABE_.h"
@@ -36,7 +39,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             NACHFRAGE_ request;
             request.buyer = buyer;
-            store().addNachfrage(request);
+            store().sales().addNachfrage(request);
         }
     }
     static void mark(AW &tab, const QString &buyerId)
@@ -85,7 +88,7 @@ TEST_F(AAWidgetTest, CountsSortAsNumbersUnderTheirTotals)
 
 TEST_F(AAWidgetTest, AnEmptyFolderHasNoBuyersToPrint)
 {
-    ASSERT_TRUE(store().delAbnehmer(m_meier));
+    ASSERT_TRUE(store().addresses().delAbnehmer(m_meier));
     AW tab;
     tab.load();
     EXPECT_EQ(tab.buyerModel()->item(0)->rowCount(), 0);
@@ -121,17 +124,17 @@ TEST_F(AAWidgetTest, AYoungTakenIntoStockAndSoldIsListedOnce)
     ABGABE_ first;
     first.buyer = m_meier;
     first.dateText = "10.03.2025";
-    store().setJungtierAbgabe(young, first);
+    store().litters().setJungtierAbgabe(young, first);
     const QString stock = m_builder->addStammtier("Flocke", "weiblich").simplified();
-    store().setJungtierStamm(young, stock, "Flocke");
+    store().litters().setJungtierStamm(young, stock, "Flocke");
     ABGABE_ sale;
     sale.id = stock;
     sale.buyer = m_meier;
     sale.dateText = "20.03.2025";
     sale.price = "30";
-    store().modAbgabe(stock, sale, true);
+    store().sales().modAbgabe(stock, sale, true);
     const QString other = addYoung(2, "Wolke", "weiblich", "01.03.2025");
-    store().setJungtierAbgabe(other, first);
+    store().litters().setJungtierAbgabe(other, first);
 
     AW tab;
     tab.load();
@@ -174,12 +177,12 @@ TEST_F(AAWidgetTest, TheAnimalListPrintsTheLayoutOfWhatItShows)
 
 TEST_F(AAWidgetTest, TheAddressIsEscapedAndItsLinksPassOnlyTheAllowList)
 {
-    ADRESSE_ buyer = store().getAbnehmer(m_meier);
+    ADRESSE_ buyer = store().addresses().getAbnehmer(m_meier);
     buyer.vorname = "%2 <i>";
     buyer.nachname = "Meier";
     buyer.mail = "anna@example.org";
     buyer.http = "file:///etc/passwd";
-    store().modAbnehmer(buyer);
+    store().addresses().modAbnehmer(buyer);
     QList<QUrl> opened;
     DesktopUrls::setHook([&opened](const QUrl &url) {
         opened.append(url);
@@ -245,7 +248,7 @@ TEST_F(AAWidgetTest, BuyersStandInGermanOrderAndTheKeyboardMovesTheAddressPane)
         ADRESSE_ buyer;
         buyer.bez = QString::fromUtf8(name);
         buyer.ort = QString::fromUtf8(name) + QStringLiteral("stadt");
-        store().addAbnehmer(buyer, false);
+        store().addresses().addAbnehmer(buyer, false);
     }
     AW tab;
     tab.load();
@@ -256,7 +259,7 @@ TEST_F(AAWidgetTest, BuyersStandInGermanOrderAndTheKeyboardMovesTheAddressPane)
     EXPECT_EQ(names, (QStringList{"adler", "Käufer", "Krüger", "Meier", "Zander"}));
 
     tab.show();
-    mark(tab, store().getAbnehmerIdByName("Käufer").trimmed());
+    mark(tab, store().addresses().getAbnehmerIdByName("Käufer").trimmed());
     EXPECT_TRUE(tab.addressBrowser()->toPlainText().contains("Käuferstadt"));
     tab.buyerView()->setFocus();
     QTest::keyClick(tab.buyerView(), Qt::Key_Down);

@@ -1,4 +1,6 @@
 #include "SaleFixture.h"
+#include "StoreAddresses.h"
+#include "StoreStock.h"
 
 #include "ADRESSE_.h"
 #include "ADlg.h"
@@ -56,7 +58,7 @@ TEST_F(ADlgTest, ANewBuyerIsStoredWithItsAddress)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.hasBezeichnung());
     EXPECT_EQ(dialog.bezeichnung(), "Schulz");
-    EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
+    EXPECT_EQ(store().addresses().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
 }
 
 TEST_F(ADlgTest, ANewBuyerWithATakenShortNameIsRefusedAndTheDialogStaysOpen)
@@ -69,7 +71,7 @@ TEST_F(ADlgTest, ANewBuyerWithATakenShortNameIsRefusedAndTheDialogStaysOpen)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(shownTitles(), QStringList{"Bezeichnung existiert bereits"});
     EXPECT_TRUE(tables() == before);
-    EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Meier")).ort, "");
+    EXPECT_EQ(store().addresses().getAbnehmerByName(QStringLiteral("Meier")).ort, "");
 }
 
 TEST_F(ADlgTest, RenamingABuyerToAnotherBuyersNameIsRefusedButKeepingOrCaseChangesPass)
@@ -86,8 +88,8 @@ TEST_F(ADlgTest, RenamingABuyerToAnotherBuyersNameIsRefusedButKeepingOrCaseChang
     field(dialog, "street")->setText(QStringLiteral("Hauptstr. 1"));
     dialog.modPartner();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Meier")).strasse, "Hauptstr. 1");
-    EXPECT_EQ(store().getAbnehmerIdByName(QStringLiteral("Meier")).simplified(), m_meier);
+    EXPECT_EQ(store().addresses().getAbnehmerByName(QStringLiteral("Meier")).strasse, "Hauptstr. 1");
+    EXPECT_EQ(store().addresses().getAbnehmerIdByName(QStringLiteral("Meier")).simplified(), m_meier);
 }
 
 TEST_F(ADlgTest, AnEmptyShortNameIsRefused)
@@ -101,7 +103,7 @@ TEST_F(ADlgTest, AnEmptyShortNameIsRefused)
 // The young editor of the litter dialog enters a new buyer through this editor.
 TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
 {
-    ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bella));
     StatusWindows::newBuyer.install(&ADlg::enterNew); // as the main window installs it
     LitterDlg litter(nullptr, QString());
     litter.youngPage()->newBaby();
@@ -120,5 +122,5 @@ TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
     litter.youngPage()->form()->newBuyerButton()->click();
     EXPECT_EQ(litter.youngPage()->form()->buyerList()->currentText(), "Schulz");
     EXPECT_EQ(litter.youngPage()->form()->buyerList()->count(), 3) << "the empty item, Meier and Schulz";
-    EXPECT_EQ(store().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
+    EXPECT_EQ(store().addresses().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
 }

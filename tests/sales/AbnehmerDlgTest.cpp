@@ -1,4 +1,7 @@
 #include "SaleFixture.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
@@ -44,7 +47,7 @@ protected:
         sale.buyer = buyer;
         sale.dateText = day;
         sale.price = price;
-        store().modAbgabe(animal, sale, true);
+        store().sales().modAbgabe(animal, sale, true);
     }
 
     static void takeBack(const QString &animal, const QString &buyer, const QString &price, const QString &backPrice)
@@ -56,7 +59,7 @@ protected:
         back.handOverPrice = price;
         back.backText = QStringLiteral("01.06.2025");
         back.backPrice = backPrice;
-        store().addRuecknahme(back);
+        store().sales().addRuecknahme(back);
     }
 
     // Bella sold to Meier for 100, bought back for 80, then sold to Schulz for 150.
@@ -128,8 +131,8 @@ TEST_F(AbnehmerDlgTest, AYoungHandedOverIsSelectedByItsPaddedKeyAndCountsOnce)
     sale.buyer = m_meier;
     sale.dateText = QStringLiteral("01.05.2025");
     sale.price = QStringLiteral("45.5");
-    store().setJungtierAbgabe(young, sale);
-    store().setAbgabePreis(young, QStringLiteral("45.5"));
+    store().litters().setJungtierAbgabe(young, sale);
+    store().sales().setAbgabePreis(young, QStringLiteral("45.5"));
     AbnehmerDlg dialog(nullptr, QStringLiteral("Meier"), QStringLiteral("  ") + young + QStringLiteral(" "));
     QStandardItem *anna = topRow(dialog, QStringLiteral("Anna"));
     ASSERT_TRUE(anna);
@@ -184,10 +187,10 @@ TEST_F(AbnehmerDlgTest, ABuyerWithAHandOverIsNotDeletedOneWithoutIsAfterTheQuest
 TEST_F(AbnehmerDlgTest, OutputsPrintOneLinePerAnimalAndEscapeEveryAddress)
 {
     resold();
-    ADRESSE_ odd = store().getAbnehmerByName(QStringLiteral("Meier"));
+    ADRESSE_ odd = store().addresses().getAbnehmerByName(QStringLiteral("Meier"));
     odd.strasse = QStringLiteral("<b>Weg %4</b>");
     odd.bem = QStringLiteral("Tom & Jerry");
-    store().modAbnehmer(odd);
+    store().addresses().modAbnehmer(odd);
     AbnehmerDlg dialog(nullptr, QStringLiteral("Schulz"), QString());
     const QString single = dialog.singleHtml();
     EXPECT_EQ(single.count(QStringLiteral("<tr><td bgcolor=")), 1) << single.toStdString();
@@ -225,7 +228,7 @@ TEST_F(AbnehmerDlgTest, BuyersStandInGermanOrderARenamedOneMovesAndTheKeyboardMo
         ADRESSE_ buyer;
         buyer.bez = QString::fromUtf8(name);
         buyer.ort = QString::fromUtf8(name) + QStringLiteral("stadt");
-        store().addAbnehmer(buyer, false);
+        store().addresses().addAbnehmer(buyer, false);
     }
     AbnehmerDlg directory(nullptr, QString(), QString());
     auto *list = directory.findChild<QListWidget *>(QStringLiteral("buyers"));

@@ -1,4 +1,6 @@
 #include "SaleFixture.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 
 #include "ABGABE_.h"
 #include "AbtierAbDlg.h"
@@ -121,14 +123,14 @@ TEST_F(AbtierAbDlgTest, CorrectingTheHandOverOfADeceasedOwnAnimalKeepsItsStatus)
 {
     for (const char *status : {"4", "5"}) {
         SCOPED_TRACE(status);
-        STAMMTIER_ animal = store().getStammtier(m_bruno);
+        STAMMTIER_ animal = store().stock().getStammtier(m_bruno);
         animal.status = QString::fromLatin1(status);
-        store().modStammtier(animal, store().getStammColor(m_bruno, false));
+        store().stock().modStammtier(animal, store().stock().getStammColor(m_bruno, false));
         AbtierAbDlg dialog(nullptr, true, m_bruno, QString());
         handOver(dialog, QStringLiteral("Meier"), QStringLiteral("10.05.2025"), QStringLiteral("80"), QString());
         dialog.ok_pressed();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(store().getStammtier(m_bruno).status, QString::fromLatin1(*status == '4' ? "4" : "2"));
+        EXPECT_EQ(store().stock().getStammtier(m_bruno).status, QString::fromLatin1(*status == '4' ? "4" : "2"));
         EXPECT_EQ(dbfRows("staab.dbf", {"ID", "IDAB", "ABAM", "PREIS"}),
                   QStringList{m_bruno + "|" + m_meier + "|2025-05-10|80"});
     }
@@ -149,7 +151,7 @@ TEST_F(AbtierAbDlgTest, APriceTheHandOverTablesCannotHoldIsRefusedNotCut)
     ABGABE_ price;
     price.id = young;
     price.price = QStringLiteral("99999999999");
-    store().setJungtierAbgabe(young, price); // as a wider field once let it through
+    store().litters().setJungtierAbgabe(young, price); // as a wider field once let it through
 
     AbtierAbDlg dialog(nullptr, true, young, QString());
     auto *field = in<QLineEdit>(dialog, "price");

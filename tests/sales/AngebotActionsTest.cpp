@@ -1,4 +1,5 @@
 #include "OrderBookFixture.h"
+#include "StoreSales.h"
 
 #include "AbtierAbDlg.h"
 #include "AngebotFilter.h"
@@ -157,7 +158,7 @@ TEST_F(AngebotActionsTest, ReservingAgainAsksForWhatWouldBeLost)
         settled();
 
         EXPECT_EQ(questions(), c.asked);
-        const RESERVIERUNG_ stored = store().getReservierung(young);
+        const RESERVIERUNG_ stored = store().sales().getReservierung(young);
         EXPECT_TRUE(stored.reserved);
         EXPECT_EQ(stored.payment, c.reserved ? 0 : c.payment);
         EXPECT_EQ(stored.buyer.simplified(), c.blanked ? "" : m_meier);
@@ -166,7 +167,7 @@ TEST_F(AngebotActionsTest, ReservingAgainAsksForWhatWouldBeLost)
             EXPECT_EQ(stored.remark, "holt selbst ab") << "the remark stays";
         }
         if (c.forRequest) {
-            EXPECT_EQ(store().getNachfrage(request).status, c.reserved ? "" : young);
+            EXPECT_EQ(store().sales().getNachfrage(request).status, c.reserved ? "" : young);
         }
         EXPECT_EQ(state(tab, young), c.reserved ? 2 : c.payment != 0 ? 3 : 2);
         EXPECT_EQ(cell(tab, young, AngebotWidget::BuyerColumn, AngebotWidget::RequestRole),
@@ -198,7 +199,7 @@ TEST_F(AngebotActionsTest, HandingOverAnAnimalOfARequestAsksAboutTheRequestAndTh
     EXPECT_EQ(m_shown[0].title, "Anfrage");
     EXPECT_EQ(m_shown[0].text,
               "Das Tier wurde auf eine Anfrage hin reserviert.<br>Soll die dazugehörige Anfrage gelöscht werden?");
-    EXPECT_EQ(store().getNachfrage(request).status, anna) << "\"&Nein\" keeps the request naming the animal";
+    EXPECT_EQ(store().sales().getNachfrage(request).status, anna) << "\"&Nein\" keeps the request naming the animal";
     EXPECT_EQ(tab.rowOf(anna), -1);
     EXPECT_EQ(tab.rowOf(bob), 0);
     EXPECT_EQ(tab.shownCount(F::kindOf(F::All)), 1);
@@ -218,7 +219,7 @@ TEST_F(AngebotActionsTest, TheMenuOffersWhatTheRowsStateAllows)
     const QString stock = addStockOnOffer("Rosi", "weiblich");
     RUECKNAHME_ takeBack;
     takeBack.animal = back;
-    store().addRuecknahme(takeBack);
+    store().sales().addRuecknahme(takeBack);
     reserve(reserved, 0, QString());
     reserve(paid, 1111, m_meier);
     AngebotWidget tab;
@@ -338,7 +339,7 @@ TEST_F(AngebotActionsTest, AReservationStopsAtAFailedWrite)
         EXPECT_TRUE(told.messages[0].endsWith(RequestQuestion));
     }
     EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
-    EXPECT_EQ(store().getNachfrage(request).status, anna);
+    EXPECT_EQ(store().sales().getNachfrage(request).status, anna);
     EXPECT_EQ(state(tab, anna), -1);
     EXPECT_TRUE(changed.isEmpty());
 }

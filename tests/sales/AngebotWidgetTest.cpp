@@ -1,4 +1,5 @@
 #include "OrderBookFixture.h"
+#include "StoreSales.h"
 
 #include "AngebotFilter.h"
 #include "RESERVIERUNG_.h"
@@ -36,7 +37,7 @@ protected:
         reserve(stockMale, 0, QString());
         RUECKNAHME_ back;
         back.animal = boughtBack;
-        store().addRuecknahme(back);
+        store().sales().addRuecknahme(back);
     }
 
     QString ready, tooYoung, castrate, paid, deposit, boughtBack, stockFemale, stockMale;

@@ -1,4 +1,6 @@
 #include "SaleFixture.h"
+#include "StoreAddresses.h"
+#include "StoreSales.h"
 
 #include "ADlg.h"
 #include "BezahlDlg.h"
@@ -98,7 +100,7 @@ TEST_F(BezahlDlgTest, ARefusedAmountLeavesEveryTableUnchangedAndAddsNoBuyer)
             EXPECT_TRUE(tables() == before) << "a table changed";
         }
     }
-    EXPECT_EQ(store().getAbnehmerIdByName(QStringLiteral("Neukunde")), QString());
+    EXPECT_EQ(store().addresses().getAbnehmerIdByName(QStringLiteral("Neukunde")), QString());
 }
 
 TEST_F(BezahlDlgTest, ANewDesignationBecomesABuyerWhenTheAmountsPass)
@@ -109,7 +111,7 @@ TEST_F(BezahlDlgTest, ANewDesignationBecomesABuyerWhenTheAmountsPass)
     choose(dialog, "paid");
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    const QString id = store().getAbnehmerIdByName(QStringLiteral("Neukunde")).simplified();
+    const QString id = store().addresses().getAbnehmerIdByName(QStringLiteral("Neukunde")).simplified();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "ART"}), QStringList{young + "|" + id + "|1111"});
 }
@@ -128,7 +130,7 @@ TEST_F(BezahlDlgTest, ADepositOf1111IsToldAndStoredAsPaidInFull)
     EXPECT_TRUE(m_shown[0].text.contains("vollständig bezahlt"));
     EXPECT_EQ(dialog.bezahlStatus(), 1);
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{young + "|1111"});
-    EXPECT_EQ(store().getReservierung(young).payment, 1111);
+    EXPECT_EQ(store().sales().getReservierung(young).payment, 1111);
 }
 
 TEST_F(BezahlDlgTest, PaymentOnlyKeepsTheTypedDepositExactAndWritesOnlyThePriceWithoutAReservation)

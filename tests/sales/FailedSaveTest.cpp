@@ -16,6 +16,10 @@
 #include "RUECKNAHME_.h"
 #include "SaleHandOver.h"
 #include "SaleReservation.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "ToldUser.h"
 
 #include <QAbstractButton>
@@ -35,10 +39,10 @@ QString addMeier()
 {
     ADRESSE_ buyer;
     buyer.bez = QStringLiteral("Meier");
-    return store().addAbnehmer(buyer, true).trimmed();
+    return store().addresses().addAbnehmer(buyer, true).trimmed();
 }
 
-QString bella() { return store().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+QString bella() { return store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
 
 // The young the reservation case opens its dialog for.
 QString &reservedYoung()
@@ -70,7 +74,7 @@ QString handedOver(DataFolderBuilder &folder, const QString &name)
     handOver.buyer = addMeier();
     handOver.dateText = QStringLiteral("10.05.2025");
     handOver.price = QStringLiteral("120");
-    store().modAbgabe(animal, handOver, true);
+    store().sales().modAbgabe(animal, handOver, true);
     return animal;
 }
 
@@ -87,7 +91,7 @@ QString youngAnna(DataFolderBuilder &folder, bool reserved)
         reservation.buyer = addMeier();
         reservation.reserved = true;
         reservation.remark = QStringLiteral("holt sie ab");
-        store().addReservierung(reservation);
+        store().sales().addReservierung(reservation);
     }
     return reservedYoung();
 }
@@ -111,10 +115,10 @@ QString addRequest(const QString &buyer, const QString &status)
     NACHFRAGE_ asked;
     asked.buyer = buyer;
     asked.status = status;
-    return store().addNachfrage(asked).simplified();
+    return store().sales().addNachfrage(asked).simplified();
 }
 
-QString requestStatus(const QString &id) { return store().getNachfrage(id).status.trimmed(); }
+QString requestStatus(const QString &id) { return store().sales().getNachfrage(id).status.trimmed(); }
 
 TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
 
@@ -129,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return in<QLineEdit>(d, "town")->text(); },
-                   [] { return store().getAbnehmerByName(QStringLiteral("Meier")).ort == QLatin1String("Bremen"); }},
+                   [] { return store().addresses().getAbnehmerByName(QStringLiteral("Meier")).ort == QLatin1String("Bremen"); }},
         FailedSave{"HandOver",
                    [](DataFolderBuilder &folder) {
                        addMeier();
@@ -141,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QDialog &d) {
                        return in<DateEdit>(d, "handOverDate")->dateText() + in<QLineEdit>(d, "price")->text();
                    },
-                   [] { return store().getAbgabe(bella(), true).price.trimmed() == QLatin1String("120"); }},
+                   [] { return store().sales().getAbgabe(bella(), true).price.trimmed() == QLatin1String("120"); }},
         FailedSave{"BuyBack",
                    [](DataFolderBuilder &folder) {
                        const QString bella = handedOver(folder, QStringLiteral("Bella"));
@@ -150,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return in<DateEdit>(d, "backDate")->dateText(); },
-                   [] { return store().getRuecknahmenOfTier(bella()).size() == 1; }},
+                   [] { return store().sales().getRuecknahmenOfTier(bella()).size() == 1; }},
         FailedSave{"Reservation",
                    [](DataFolderBuilder &folder) {
                        addMeier();
@@ -168,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QDialog &d) {
                        return in<QComboBox>(d, "buyer")->currentText() + in<QLineEdit>(d, "total")->text();
                    },
-                   [] { return store().getReservierung(reservedYoung()).reserved; }},
+                   [] { return store().sales().getReservierung(reservedYoung()).reserved; }},
         // The young's hand-over ends its reservation.
         FailedSave{"YoungHandOver",
                    [](DataFolderBuilder &folder) {
@@ -180,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                        return in<DateEdit>(d, "handOverDate")->dateText() + in<QLineEdit>(d, "price")->text();
                    },
                    [] {
-                       return !store().getJungtier(reservedYoung()).abnehmer.trimmed().isEmpty()
-                              && !store().getReservierung(reservedYoung()).reserved;
+                       return !store().litters().getJungtier(reservedYoung()).abnehmer.trimmed().isEmpty()
+                              && !store().sales().getReservierung(reservedYoung()).reserved;
                    }},
         FailedSave{"Payment",
                    [](DataFolderBuilder &folder) {
@@ -192,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](QDialog &d) { return in<QLineEdit>(d, "total")->text(); },
                    [] {
-                       const JUNGTIER_ young = store().getJungtier(reservedYoung());
-                       const RESERVIERUNG_ reservation = store().getReservierung(reservedYoung());
+                       const JUNGTIER_ young = store().litters().getJungtier(reservedYoung());
+                       const RESERVIERUNG_ reservation = store().sales().getReservierung(reservedYoung());
                        return young.ex3.trimmed() == QLatin1String("90") && reservation.payment == 1111;
                    }},
         // The reservation from the list of animals for sale gives the request free that held the animal.
@@ -211,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return in<QComboBox>(d, "buyer")->currentText() + in<QLineEdit>(d, "total")->text();
                    },
                    [] {
-                       return store().getReservierung(reservedYoung()).reserved && requestStatus(request()).isEmpty();
+                       return store().sales().getReservierung(reservedYoung()).reserved && requestStatus(request()).isEmpty();
                    }},
         FailedSave{"NewRequest",
                    [](DataFolderBuilder &) {
@@ -221,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return d.findChild<QComboBox *>()->currentText(); },
-                   [] { return store().getNachfrageRows().size() == 1; }}),
+                   [] { return store().sales().getNachfrageRows().size() == 1; }}),
     failedSaveName);
 
 TEST_P(FailedOperationTest, LeavesTheTablesAsTheyWereOrWhole) { checkFailedOperation(GetParam()); }
@@ -236,48 +240,48 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         [] { return SaleReservation(store()).reserve(reservedYoung(), request(), true); },
                         [] {
-                            return store().getReservierung(reservedYoung()).reserved
+                            return store().sales().getReservierung(reservedYoung()).reserved
                                    && requestStatus(request()).isEmpty();
                         }},
         FailedOperation{"ReservationForARequest",
                         [](DataFolderBuilder &folder) {
                             youngAnna(folder, true);
-                            const QString meier = store().getAbnehmerIdByName(QStringLiteral("Meier"));
+                            const QString meier = store().addresses().getAbnehmerIdByName(QStringLiteral("Meier"));
                             otherRequest() = addRequest(meier, reservedYoung());
                             ADRESSE_ buyer;
                             buyer.bez = QStringLiteral("Schulze");
-                            request() = addRequest(store().addAbnehmer(buyer, true), QString());
+                            request() = addRequest(store().addresses().addAbnehmer(buyer, true), QString());
                         },
                         [] {
                             return SaleReservation(store()).reserveFor(reservedYoung(), request(), otherRequest(),
                                                                        true);
                         },
                         [] {
-                            const RESERVIERUNG_ reservation = store().getReservierung(reservedYoung());
-                            return store().getAbnehmerName(reservation.buyer) == QLatin1String("Schulze")
+                            const RESERVIERUNG_ reservation = store().sales().getReservierung(reservedYoung());
+                            return store().addresses().getAbnehmerName(reservation.buyer) == QLatin1String("Schulze")
                                    && requestStatus(request()) == reservedYoung()
                                    && requestStatus(otherRequest()).isEmpty();
                         }},
         FailedOperation{"ReservationRemovedWithItsRequest",
                         [](DataFolderBuilder &folder) {
                             youngAnna(folder, true);
-                            request() = addRequest(store().getAbnehmerIdByName(QStringLiteral("Meier")),
+                            request() = addRequest(store().addresses().getAbnehmerIdByName(QStringLiteral("Meier")),
                                                    reservedYoung());
                         },
                         [] { return SaleReservation(store()).remove(reservedYoung(), request()); },
                         [] {
-                            return !store().getReservierung(reservedYoung()).reserved
+                            return !store().sales().getReservierung(reservedYoung()).reserved
                                    && requestStatus(request()).isEmpty();
                         }},
         FailedOperation{"RequestOfAHandedOverAnimal",
                         [](DataFolderBuilder &folder) {
                             youngAnna(folder, false);
                             addRequest(addMeier(), QStringLiteral("x"));
-                            request() = addRequest(store().getAbnehmerIdByName(QStringLiteral("Meier")),
+                            request() = addRequest(store().addresses().getAbnehmerIdByName(QStringLiteral("Meier")),
                                                    reservedYoung());
                         },
                         [] { return SaleHandOver(store()).dropRequestOf(reservedYoung()); },
-                        [] { return store().getNachfrageRows().size() == 1; }}),
+                        [] { return store().sales().getNachfrageRows().size() == 1; }}),
     failedOperationName);
 
 // The take-back row and the hand-over's deletion are one save: when a write of
@@ -305,8 +309,8 @@ TEST(FailedBuyBack, ASecondPressAfterAFailedHandOverDeletionAddsNoSecondTakeBack
         deletionFailed = true;
         dialog.ok_pressed();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(store().getRuecknahmenOfTier(animal).size(), 1);
-        EXPECT_TRUE(store().getAbgabe(animal, true).id.trimmed().isEmpty());
+        EXPECT_EQ(store().sales().getRuecknahmenOfTier(animal).size(), 1);
+        EXPECT_TRUE(store().sales().getAbgabe(animal, true).id.trimmed().isEmpty());
     }
     EXPECT_TRUE(deletionFailed) << "no write of the hand-over's deletion failed";
 }

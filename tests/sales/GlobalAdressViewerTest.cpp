@@ -1,4 +1,5 @@
 #include "SaleFixture.h"
+#include "StoreAddresses.h"
 
 #include "ADRESSE_.h"
 #include "DesktopUrls.h"
@@ -24,16 +25,16 @@ protected:
         });
         HERKUNFT_ origin;
         origin.bez = QStringLiteral("Sonnenhof");
-        store().addHerkunft(origin, false);
+        store().addresses().addHerkunft(origin, false);
         ADRESSE_ general;
         general.bez = QStringLiteral("Verein");
         general.http = QStringLiteral("file:///etc/passwd");
         general.mail = QStringLiteral("a@b.de?attach=/etc/passwd");
-        store().addExtraAdresse(general, false);
+        store().addresses().addExtraAdresse(general, false);
         ADRESSE_ vet;
         vet.bez = QStringLiteral("Dr. Huf");
         vet.telp = QStringLiteral("0123");
-        store().addArzt(vet);
+        store().addresses().addArzt(vet);
     }
     void TearDown() override
     {
@@ -111,9 +112,9 @@ TEST_F(GlobalAdressViewerTest, UnsafeLinksAreNotOpened)
 
 TEST_F(GlobalAdressViewerTest, ThePrintedListEscapesAndAnEmptyTableIsToldSo)
 {
-    ADRESSE_ vet = store().getArztByName(QStringLiteral("Dr. Huf"));
+    ADRESSE_ vet = store().addresses().getArztByName(QStringLiteral("Dr. Huf"));
     vet.strasse = QStringLiteral("<i>Weg</i> %4");
-    store().modArzt(vet);
+    store().addresses().modArzt(vet);
     GlobalAdressViewer viewer(nullptr);
     const QString html = viewer.listHtml();
     EXPECT_TRUE(html.contains("&lt;i&gt;Weg&lt;/i&gt; %4")) << html.toStdString();

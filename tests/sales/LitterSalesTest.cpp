@@ -1,4 +1,5 @@
 #include "SaleFixture.h"
+#include "StoreStock.h"
 
 #include "AbtierAbDlg.h"
 #include "BackDirectDlg.h"
@@ -78,7 +79,7 @@ protected:
     }
     void load()
     {
-        ASSERT_TRUE(store().loadCurrentStammtier(m_bella));
+        ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bella));
         m_tree.loadWuerfe(m_bella);
     }
 

@@ -1,4 +1,7 @@
 #include "OrderBookFixture.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
@@ -69,7 +72,7 @@ protected:
         colour.zeichnung = names.value(2);
         colour.fcode = fcode;
         colour.rcode = rcode;
-        store().modJungtierColor(key, colour);
+        store().litters().modJungtierColor(key, colour);
         return key;
     }
     QString request(const QString &sex, const QString &colour, const QString &code, const QString &buyer = {})
@@ -81,7 +84,7 @@ protected:
         wish.code = code;
         wish.status = QStringLiteral("");
         wish.madeText = QStringLiteral("02.03.2025");
-        return store().addNachfrage(wish).simplified();
+        return store().sales().addNachfrage(wish).simplified();
     }
     static void selectRequest(W &tab, const QString &id)
     {
@@ -197,14 +200,14 @@ TEST_F(NachfrageTest, ABadDateIsRefusedWithTheExpectedFormatAndNothingIsStored)
     EXPECT_EQ(m_shown[0].text, "Das Datum der \"Frist\" ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen "
                                "Format gelten.<br>Es wird folgendes Format erwartet:<br><p>dd.MM.yyyy</p><br><p>Bitte "
                                "verbessern Sie Ihre Eingabe!");
-    EXPECT_TRUE(store().getNachfrageRows().isEmpty());
+    EXPECT_TRUE(store().sales().getNachfrageRows().isEmpty());
 }
 
 TEST_F(NachfrageTest, AChangedRequestKeepsItsReservedAnimalAndReopensItsSex)
 {
     const QString anna = addYoung(1, "Anna", "weiblich");
     const QString id = request("Kastrat", "Lilac", "bb");
-    store().setNachfrageStatus(id, anna);
+    store().sales().setNachfrageStatus(id, anna);
     AntragsDlg dialog(nullptr, id);
     EXPECT_EQ(dialog.sexBox()->currentText(), "Kastrat");
     EXPECT_EQ(dialog.colourEdit()->text(), "Lilac");
@@ -215,8 +218,8 @@ TEST_F(NachfrageTest, AChangedRequestKeepsItsReservedAnimalAndReopensItsSex)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dbfRows("will.dbf", {"ID", "SEX", "COLOR", "STATUS"}), QStringList{id + "|weiblich|Gold|" + anna});
 
-    store().modNachfrage(id, [&] {
-        NACHFRAGE_ other = store().getNachfrage(id);
+    store().sales().modNachfrage(id, [&] {
+        NACHFRAGE_ other = store().sales().getNachfrage(id);
         other.sex = "female?";
         return other;
     }());
@@ -228,7 +231,7 @@ TEST_F(NachfrageTest, TheListShowsEveryRequestWithItsBuyerAndStateInIdOrder)
     const QString anna = addYoung(1, "Anna", "weiblich");
     const QString first = request("weiblich", "Lilac", "egal");
     const QString second = request("egal", "egal", "bb", addBuyer("A&B <x>"));
-    store().setNachfrageStatus(first, anna);
+    store().sales().setNachfrageStatus(first, anna);
     W tab;
     EXPECT_FALSE(tab.isLoaded());
     tab.load();
@@ -319,7 +322,7 @@ TEST_F(NachfrageTest, ResultRowsShowTheSaleStateAndTheOutputPrintsIt)
     const QString other = addYoung(5, "A&B <x>", "weiblich", "01.03.2025");
     RUECKNAHME_ takeBack;
     takeBack.animal = back;
-    store().addRuecknahme(takeBack);
+    store().sales().addRuecknahme(takeBack);
     reserve(held, 0, m_meier);
     reserve(paid, 1111, m_meier);
     const QString otherRequest = addRequestFor(other);
@@ -409,7 +412,7 @@ TEST_F(NachfrageTest, ReservingAnotherRequestsPaidAnimalAsksBothQuestionsFirst)
     const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
     const QString otherBuyer = addBuyer("Otto");
     const QString other = request("egal", "egal", "egal", otherBuyer);
-    store().setNachfrageStatus(other, anna);
+    store().sales().setNachfrageStatus(other, anna);
     reserve(anna, 20, otherBuyer);
     const QString id = request("egal", "egal", "egal");
     W tab;
@@ -439,7 +442,7 @@ TEST_F(NachfrageTest, ReservingAnotherRequestsUnpaidAnimalKeepsItsAppointment)
 {
     const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
     const QString other = request("egal", "egal", "egal");
-    store().setNachfrageStatus(other, anna);
+    store().sales().setNachfrageStatus(other, anna);
     reserve(anna, 0, m_meier);
     const QString id = request("egal", "egal", "egal", addBuyer("Otto"));
     W tab;
@@ -479,7 +482,7 @@ TEST_F(NachfrageTest, HandingOverToTheRequesterDeletesOrKeepsTheRequest)
     EXPECT_FALSE(onOffer(anna));
 
     // "&Ja" from the request's own menu: the request and its row are gone.
-    store().setNachfrageStatus(drop, bob);
+    store().sales().setNachfrageStatus(drop, bob);
     settled();
     openRequestMenu(tab, drop);
     whenOpened<AbtierAbDlg>(handOverOnDay);
@@ -571,7 +574,7 @@ TEST_F(NachfrageTest, TheRequestListFollowsAChangeMadePastIt)
     tab.show();
     selectRequest(tab, id);
     ASSERT_EQ(tab.requestModel()->index(0, W::RStatus).data(W::ValueRole).toString(), anna);
-    store().setNachfrageStatus(id, "");
+    store().sales().setNachfrageStatus(id, "");
     QCoreApplication::processEvents();
     EXPECT_EQ(tab.requestModel()->index(0, W::RStatus).data(W::ValueRole).toString(), "");
     EXPECT_EQ(tab.requestView()->currentIndex().row(), 0) << "the current request stays current";
@@ -587,7 +590,7 @@ TEST_F(NachfrageTest, TypedDatesAreStoredAndAnImpossibleOneIsRefusedWithAMessage
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Ouupss...");
     EXPECT_TRUE(m_shown[0].text.startsWith("Das Datum der \"Frist\" ist inkorrekt?!")) << m_shown[0].text.toStdString();
-    EXPECT_TRUE(store().getNachfrageRows().isEmpty());
+    EXPECT_TRUE(store().sales().getNachfrageRows().isEmpty());
 
     typeDate(*dialog.deadlineEdit(), "30.04.2026");
     dialog.ok_pressed();
@@ -597,7 +600,7 @@ TEST_F(NachfrageTest, TypedDatesAreStoredAndAnImpossibleOneIsRefusedWithAMessage
 
 TEST_F(NachfrageTest, ARequestWithoutARequesterIsRefusedWithAMessage)
 {
-    ASSERT_TRUE(store().delAbnehmer(m_meier));
+    ASSERT_TRUE(store().addresses().delAbnehmer(m_meier));
     AntragsDlg dialog(nullptr, QString());
     ASSERT_EQ(dialog.buyerBox()->count(), 0) << "no buyer stored yet";
     dialog.ok_pressed();
@@ -605,7 +608,7 @@ TEST_F(NachfrageTest, ARequestWithoutARequesterIsRefusedWithAMessage)
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Bezeichnung");
     EXPECT_TRUE(m_shown[0].text.startsWith("Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!"));
-    EXPECT_TRUE(store().getNachfrageRows().isEmpty());
+    EXPECT_TRUE(store().sales().getNachfrageRows().isEmpty());
 }
 
 namespace {
@@ -723,11 +726,11 @@ INSTANTIATE_TEST_SUITE_P(
         ResultChangeCase{"TheBuyerRenamed",
                          [](const QString &animal, const QString &) {
                              ObjectDataStore &store = ObjectDataStore::instance();
-                             const QString buyer = store.getReservierung(animal).buyer.trimmed();
-                             ADRESSE_ address = store.getAbnehmer(buyer);
+                             const QString buyer = store.sales().getReservierung(animal).buyer.trimmed();
+                             ADRESSE_ address = store.addresses().getAbnehmer(buyer);
                              address.id = buyer;
                              address.bez = "Meyer";
-                             store.modAbnehmer(address);
+                             store.addresses().modAbnehmer(address);
                          },
                          "2/Meyer/marked"},
         ResultChangeCase{"TheReservationRemoved",
@@ -741,8 +744,8 @@ INSTANTIATE_TEST_SUITE_P(
                              ADRESSE_ otto;
                              otto.bez = "Otto";
                              NACHFRAGE_ wish;
-                             wish.buyer = store.addAbnehmer(otto, true).trimmed();
-                             const QString other = store.addNachfrage(wish).simplified();
+                             wish.buyer = store.addresses().addAbnehmer(otto, true).trimmed();
+                             const QString other = store.sales().addNachfrage(wish).simplified();
                              EXPECT_TRUE(SaleReservation(store).reserveFor(animal, other, request, false));
                          },
                          "2/Otto/unmarked"},
@@ -750,7 +753,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const QString &animal, const QString &) {
                              ABGABE_ handOver;
                              handOver.id = animal;
-                             handOver.buyer = ObjectDataStore::instance().getReservierung(animal).buyer;
+                             handOver.buyer = ObjectDataStore::instance().sales().getReservierung(animal).buyer;
                              handOver.dateText = "31.03.2025";
                              handOver.date = QDate(2025, 3, 31);
                              EXPECT_TRUE(SaleHandOver(ObjectDataStore::instance()).write(handOver, false));
@@ -769,7 +772,7 @@ TEST_F(NachfrageTest, AResultRowShowsTheNewColourOfItsAnimal)
     COLOR_ colour;
     colour.rasse = "Rex";
     colour.farbe = "Gold";
-    store().modJungtierColor(anna, colour);
+    store().litters().modJungtierColor(anna, colour);
     QCoreApplication::processEvents();
     EXPECT_EQ(result(tab, anna, W::SColour).trimmed(), "Rex, Gold");
 }

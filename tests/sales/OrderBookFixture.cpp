@@ -1,4 +1,6 @@
 #include "OrderBookFixture.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "Clock.h"
 #include "NACHFRAGE_.h"
@@ -31,13 +33,13 @@ QString OrderBookTest::addRequestFor(const QString &key)
     NACHFRAGE_ request;
     request.buyer = m_meier;
     request.status = key;
-    return store().addNachfrage(request).simplified();
+    return store().sales().addNachfrage(request).simplified();
 }
 
 QString OrderBookTest::addStockOnOffer(const QString &name, const QString &sex)
 {
     const QString id = m_builder->addStammtier(name, sex, QStringLiteral("Rex"), QStringLiteral("rot")).simplified();
-    store().setStammField(id, QStringLiteral("5"), 9);
+    store().stock().setStammField(id, QStringLiteral("5"), 9);
     return id;
 }
 

@@ -1,4 +1,6 @@
 #include "SaleFixture.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
 
 #include "ADRESSE_.h"
 #include "COLORDATA_.h"
@@ -35,12 +37,12 @@ protected:
         owner.vorname = QStringLiteral("Jana");
         owner.nachname = QStringLiteral("Albers");
         owner.strasse = QStringLiteral("Am Deich 3");
-        const QString ownerId = store().addHerkunft(owner, false).trimmed();
+        const QString ownerId = store().addresses().addHerkunft(owner, false).trimmed();
         HERKUNFT_ breeder;
         breeder.bez = QStringLiteral("Zucht vom Moor");
         breeder.nachname = QStringLiteral("Moorhof");
         breeder.strasse = QStringLiteral("Moorweg 12");
-        const QString breederId = store().addHerkunft(breeder, false).trimmed();
+        const QString breederId = store().addresses().addHerkunft(breeder, false).trimmed();
         FREMDTIER_ animal;
         animal.name = QStringLiteral("Krümel");
         animal.sex = QStringLiteral("weiblich");
@@ -50,7 +52,7 @@ protected:
         animal.color = QStringLiteral("Vitamin C");
         animal.mother = QStringLiteral("n");
         animal.father = QStringLiteral("n");
-        const QString key = store().addNottier(animal).trimmed();
+        const QString key = store().foreign().addNottier(animal).trimmed();
         NOTTIERDATEN_ stay;
         stay.id = key;
         stay.fromText = QStringLiteral("01.07.2025");
@@ -58,10 +60,10 @@ protected:
         stay.pricePerDay = QStringLiteral("1.50");
         stay.emergencyPhone = QStringLiteral("0171 4711");
         stay.remark = QStringLiteral("frisst kein Heu");
-        store().addNottierDaten(stay);
+        store().foreign().addNottierDaten(stay);
         COLORDATA_ colour;
         colour.zub = QStringLiteral("Häuschen, Heuraufe");
-        store().addNottierColor(key, colour);
+        store().foreign().addNottierColor(key, colour);
         return key;
     }
     static QString plain(const QTextEdit *edit) { return edit->toPlainText(); }
@@ -73,13 +75,13 @@ TEST_F(PflegeDlgTest, TheFormIsFilledFromTheGuestAndTheKeeperIsTheOwnBreedingWha
 {
     ProgramSettings::instance().writeSystemString(SettingId::OwnerName, QStringLiteral("Erika Berg"));
     // The own breeding no longer holds the key 1.
-    const QString own = store().getHerkunftIdByName(MyBreeding).trimmed();
+    const QString own = store().addresses().getHerkunftIdByName(MyBreeding).trimmed();
     ASSERT_EQ(own, QStringLiteral("1"));
-    ASSERT_TRUE(store().delHerkunft(own));
+    ASSERT_TRUE(store().addresses().delHerkunft(own));
     HERKUNFT_ mine;
     mine.bez = MyBreeding;
-    store().addHerkunft(mine, true);
-    ASSERT_NE(store().getHerkunftIdByName(MyBreeding).trimmed(), QStringLiteral("1"));
+    store().addresses().addHerkunft(mine, true);
+    ASSERT_NE(store().addresses().getHerkunftIdByName(MyBreeding).trimmed(), QStringLiteral("1"));
     const QString guest = addGuest();
 
     PflegeDlg dialog(nullptr, guest);
@@ -146,7 +148,7 @@ TEST_F(PflegeDlgTest, TheGeneralTextIsATextFileKeptForTheNextContractAlsoWhenEmp
     first.generalText()->clear();
     ASSERT_TRUE(first.saveCommon());
     EXPECT_EQ(plain(PflegeVertrag(nullptr, QString()).generalText()), QString());
-    EXPECT_TRUE(store().getHerkunftIdByName(MyBreeding).size() > 0) << "the store is unharmed";
+    EXPECT_TRUE(store().addresses().getHerkunftIdByName(MyBreeding).size() > 0) << "the store is unharmed";
 }
 
 TEST_F(PflegeDlgTest, AGeneralTextThatCannotBeWrittenIsReported)
@@ -165,7 +167,7 @@ TEST_F(PflegeDlgTest, AnOwnerChosenFromTheBuyersReplacesTheOwnerTextWithoutTheEm
     buyer.bez = QStringLiteral("Vogt");
     buyer.nachname = QStringLiteral("Vogt");
     buyer.strasse = QStringLiteral("Lindenweg 9");
-    store().addAbnehmer(buyer, false);
+    store().addresses().addAbnehmer(buyer, false);
     PflegeVertrag form(nullptr, addGuest());
     ASSERT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Notfall-Telefonnummer")));
     whenShown<HerkListDlg>([](HerkListDlg *choice) {

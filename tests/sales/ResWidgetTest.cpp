@@ -1,4 +1,5 @@
 #include "OrderBookFixture.h"
+#include "StoreSales.h"
 
 #include "AbtierAbDlg.h"
 #include "AngebotRow.h"
@@ -46,7 +47,7 @@ protected:
         reservation.reserved = true;
         if (appointmentIn)
             reservation.appointmentText = Today.addDays(*appointmentIn).toString("dd.MM.yyyy");
-        store().modReservierung(reservation);
+        store().sales().modReservierung(reservation);
         return key;
     }
 
@@ -172,7 +173,7 @@ TEST_F(ResWidgetTest, AppointmentsGroupRowsAndSortThemByDate)
 TEST_F(ResWidgetTest, RowsShowPaymentStockAnimalAndRequest)
 {
     const QString young = reservedYoung(1, "Flocke", 40);
-    store().setReservierungArt(young, "1111");
+    store().sales().setReservierungArt(young, "1111");
     const QString stock = addStockOnOffer("Stamm", "männlich");
     reserve(stock, 25.5, m_meier);
     const QString request = addRequestFor(young);
@@ -214,14 +215,14 @@ TEST_F(ResWidgetTest, RemovingAReservationAsksAndKeepsTheRequestLinked)
     EXPECT_EQ(m_shown[0].title, "Entfernen?");
     EXPECT_EQ(m_shown[0].text, "Soll die Reservierung wirklich gelöscht werden?");
     EXPECT_TRUE(tab.indexOf(key).isValid());
-    EXPECT_TRUE(store().getReservierung(key).reserved);
+    EXPECT_TRUE(store().sales().getReservierung(key).reserved);
 
     m_answers = {0};
     tab.doRemove();
     QCoreApplication::processEvents();
     EXPECT_FALSE(tab.indexOf(key).isValid());
-    EXPECT_FALSE(store().getReservierung(key).reserved);
-    EXPECT_EQ(store().getNachfrage(request).status.simplified(), key);
+    EXPECT_FALSE(store().sales().getReservierung(key).reserved);
+    EXPECT_EQ(store().sales().getNachfrage(request).status.simplified(), key);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.first().first().toString(), key);
 }
@@ -241,10 +242,10 @@ TEST_F(ResWidgetTest, ChangesOfOtherTabsReachTheRowsThroughTheStore)
     ASSERT_TRUE(tab->isLoaded());
     ASSERT_EQ(groupOf(*tab, moved), "Bereit");
 
-    store().delReservierung(gone);
-    RESERVIERUNG_ reservation = store().getReservierung(moved);
+    store().sales().delReservierung(gone);
+    RESERVIERUNG_ reservation = store().sales().getReservierung(moved);
     reservation.appointmentText = Today.addDays(1).toString("dd.MM.yyyy");
-    store().modReservierung(reservation);
+    store().sales().modReservierung(reservation);
     book.tierModByAGW(gone);
     book.tierModByNFW(moved);
     book.tierAbByAGW(handed);
@@ -300,8 +301,8 @@ TEST_F(ResWidgetTest, HandingOverARequestsAnimalOffersToDeleteTheRequest)
     EXPECT_EQ(handed.first().first().toString(), key);
     EXPECT_FALSE(tab.indexOf(key).isValid());
     EXPECT_TRUE(shownTitles().contains("Anfrage"));
-    EXPECT_TRUE(store().getNachfrageIdByStatus(key).isEmpty()) << request.toStdString();
-    EXPECT_FALSE(store().getReservierung(key).reserved);
+    EXPECT_TRUE(store().sales().getNachfrageIdByStatus(key).isEmpty()) << request.toStdString();
+    EXPECT_FALSE(store().sales().getReservierung(key).reserved);
 }
 
 // The tab's own actions only write; the tree shows them once its follower has

@@ -1,4 +1,7 @@
 #include "SaleFixture.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 
 #include "ADRESSE_.h"
 #include "AppPaths.h"
@@ -39,7 +42,7 @@ QString SaleTest::addYoung(int number, const QString &name, const QString &sex, 
     COLOR_ colour;
     colour.rasse = QStringLiteral("Glatthaar");
     colour.farbe = QStringLiteral("schwarz");
-    store().addJungtierColor(key, colour);
+    store().litters().addJungtierColor(key, colour);
     return key;
 }
 
@@ -47,7 +50,7 @@ QString SaleTest::addBuyer(const QString &designation)
 {
     ADRESSE_ buyer;
     buyer.bez = designation;
-    return store().addAbnehmer(buyer, true).simplified();
+    return store().addresses().addAbnehmer(buyer, true).simplified();
 }
 
 void SaleTest::reserve(const QString &young, double payment, const QString &buyerId)
@@ -59,7 +62,7 @@ void SaleTest::reserve(const QString &young, double payment, const QString &buye
     reservation.payment = payment;
     reservation.appointmentText = QStringLiteral("15.05.2025");
     reservation.remark = QStringLiteral("holt selbst ab");
-    store().modReservierung(reservation);
+    store().sales().modReservierung(reservation);
 }
 
 QStringList SaleTest::dbfRows(const QString &table, const QStringList &fields) const
@@ -91,7 +94,7 @@ QStringList SaleTest::shownTitles() const
 
 bool SaleTest::onOffer(const QString &young)
 {
-    for (const QString &key : store().getVerfuegbareJungtierIds()) {
+    for (const QString &key : store().litters().getVerfuegbareJungtierIds()) {
         if (key.simplified() == young)
             return true;
     }

@@ -1,4 +1,6 @@
 #include "OrderBookFixture.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
 
 #include "AAWidget.h"
 #include "ABGABE_.h"
@@ -42,7 +44,7 @@ protected:
         wish.colour = QStringLiteral("egal");
         wish.code = QStringLiteral("egal");
         wish.madeText = QStringLiteral("02.03.2025");
-        m_request = store().addNachfrage(wish).simplified();
+        m_request = store().sales().addNachfrage(wish).simplified();
     }
 
     void goldenHandOver(const QString &key, const QString &day, const QString &price, const QString &buyer)
@@ -51,7 +53,7 @@ protected:
         handOver.buyer = buyer;
         handOver.dateText = day;
         handOver.price = price;
-        store().setJungtierAbgabe(key, handOver);
+        store().litters().setJungtierAbgabe(key, handOver);
     }
 
     QString m_other;

@@ -1,4 +1,7 @@
 #include "SaleFixture.h"
+#include "StoreAddresses.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
@@ -104,7 +107,7 @@ TEST_F(VertragDlgTest, RecordValuesAreEscapedAndFilledOnceWhileTheLayoutTextsSta
     ADRESSE_ address;
     address.bez = buyer;
     address.nachname = QStringLiteral("%2 <b>Kunz</b>");
-    store().addAbnehmer(address, false);
+    store().addresses().addAbnehmer(address, false);
     const QString html = VertragHtml::compose({buyer, QString(), {}, 600});
     EXPECT_TRUE(html.contains(QStringLiteral("<i>Kaufvertrag</i><br>zweite Zeile")));
     EXPECT_TRUE(html.contains(QStringLiteral("%2 &lt;b&gt;Kunz&lt;/b&gt;"))) << "the buyer's name as written";
@@ -180,15 +183,15 @@ TEST_F(VertragDlgTest, AYoungAnimalFillsBuyerPriceAndOnlyARealDeposit)
 
 TEST_F(VertragDlgTest, AStockAnimalOnOfferOrHandedOverCanGetAContract)
 {
-    store().setStammField(m_bella, QStringLiteral("5"), 9);
+    store().stock().setStammField(m_bella, QStringLiteral("5"), 9);
     const QString rex = m_builder->addStammtier(QStringLiteral("Rex"), QStringLiteral("männlich")).simplified();
-    store().setStammField(rex, QStringLiteral("3"), 9);
+    store().stock().setStammField(rex, QStringLiteral("3"), 9);
     ABGABE_ handOver;
     handOver.id = m_bruno;
     handOver.buyer = m_meier;
     handOver.dateText = QStringLiteral("01.06.2025");
     handOver.price = QStringLiteral("45");
-    store().addAbgabe(handOver);
+    store().sales().addAbgabe(handOver);
     VertragDlg dialog(nullptr);
     VInputWidget &input = *dialog.inputWidget();
     QStringList names;

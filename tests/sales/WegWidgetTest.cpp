@@ -1,4 +1,7 @@
 #include "OrderBookFixture.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 
 #include "ABGABE_.h"
 #include "AbgabeRow.h"
@@ -31,7 +34,7 @@ protected:
         handOver.buyer = buyer.isNull() ? m_meier : buyer;
         handOver.dateText = day;
         handOver.price = price;
-        store().setJungtierAbgabe(key, handOver);
+        store().litters().setJungtierAbgabe(key, handOver);
         return key;
     }
     QString handedStock(const QString &name, const QString &day, const QString &price)
@@ -42,7 +45,7 @@ protected:
         handOver.buyer = m_meier;
         handOver.dateText = day;
         handOver.price = price;
-        store().modAbgabe(id, handOver, true);
+        store().sales().modAbgabe(id, handOver, true);
         return id;
     }
     static void choose(WW &tab, int yearIndex, int monthIndex = 0)
@@ -123,11 +126,11 @@ TEST_F(WegWidgetTest, OnlyRealHandOversCount)
     TOD_ death;
     death.dateText = "10.03.2025";
     death.cause = "krank";
-    store().setJungtierTod(dead, death);
+    store().litters().setJungtierTod(dead, death);
     const QString intoStock = handedYoung(4, "Stock", "10.03.2025", "5");
-    store().setJungtierStamm(intoStock, "999", "Stock");
+    store().litters().setJungtierStamm(intoStock, "999", "Stock");
     const QString backToOne = handedStock("Back", "11.03.2025", "7");
-    store().setStammField(backToOne, "1", 9);
+    store().stock().setStammField(backToOne, "1", 9);
     const QString stockUndated = handedStock("NoDate", "", "3");
 
     WW tab;

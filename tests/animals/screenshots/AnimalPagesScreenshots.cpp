@@ -8,6 +8,8 @@
 #include "RWizard.h"
 #include "Screenshot.h"
 #include "STAMMTIER_.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "TROPHY_.h"
 #include "TrophyWidget.h"
 
@@ -59,13 +61,13 @@ int main(int argc, char **argv)
     COLOR_ colour;
     colour.rasse = QStringLiteral("Glatthaar");
     colour.farbe = QStringLiteral("Schwarz");
-    const QString key = store.addStammtier(animal, colour, false).trimmed();
-    store.loadCurrentStammtier(key);
-    store.setCurrentStammPhoto(picture("sommer.png", QColor(180, 120, 60), {800, 600}), "Sommer", 0, 0);
-    store.setCurrentStammPhoto(picture("winter.png", QColor(90, 110, 160), {600, 800}), "Winter", 0, 1);
-    store.setCurrentStammPhoto(picture("schau.png", QColor(60, 140, 80), {800, 600}), "Schau", 0, 2);
-    store.setCurrentStammPhoto(picture("jung.png", QColor(200, 180, 90), {640, 480}), "Jung", 1, 0);
-    store.setCurrentStammPix(0, 1);
+    const QString key = store.stock().addStammtier(animal, colour, false).trimmed();
+    store.stock().loadCurrentStammtier(key);
+    store.husbandry().setCurrentStammPhoto(picture("sommer.png", QColor(180, 120, 60), {800, 600}), "Sommer", 0, 0);
+    store.husbandry().setCurrentStammPhoto(picture("winter.png", QColor(90, 110, 160), {600, 800}), "Winter", 0, 1);
+    store.husbandry().setCurrentStammPhoto(picture("schau.png", QColor(60, 140, 80), {800, 600}), "Schau", 0, 2);
+    store.husbandry().setCurrentStammPhoto(picture("jung.png", QColor(200, 180, 90), {640, 480}), "Jung", 1, 0);
+    store.stock().setCurrentStammPix(0, 1);
     TROPHY_ result;
     result.tid = key;
     result.date = QDate(2024, 5, 4);
@@ -75,12 +77,12 @@ int main(int argc, char **argv)
     result.veran = QStringLiteral("Meerschweinchenfreunde e.V.");
     result.juroren = QStringLiteral("Huber, Bach");
     result.komment = QStringLiteral("schöner Kopf, dichtes Fell");
-    store.addTrophy(result);
+    store.husbandry().addTrophy(result);
     result.date = QDate(2023, 10, 1);
     result.platz.clear();
     result.extra = QStringLiteral("Ehrenpreis");
-    store.addTrophy(result);
-    store.setBemerkung(key, QStringLiteral("kräftiger Körperbau, breiter Kopf"));
+    store.husbandry().addTrophy(result);
+    store.husbandry().setBemerkung(key, QStringLiteral("kräftiger Körperbau, breiter Kopf"));
 
     bool ok = true;
     PhotoWidget gallery;

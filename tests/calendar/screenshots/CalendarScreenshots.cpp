@@ -13,6 +13,9 @@
 #include "NotizWindow.h"
 #include "ObjectDataStore.h"
 #include "Screenshot.h"
+#include "StoreCages.h"
+#include "StoreCalendar.h"
+#include "StoreSales.h"
 #include "TERMIN_.h"
 
 #include <QApplication>
@@ -44,18 +47,18 @@ int main(int argc, char **argv)
     cage.cleanedText = "08.03.2021";
     cage.cycle = "7";
     cage.nextCleanText = "15.03.2021";
-    store.addBecken(cage);
+    store.cages().addBecken(cage);
     TERMIN_ appointment;
     appointment.prio = "4";
     appointment.kat = "Disease";
     appointment.dateText = "18.03.2021";
     appointment.time = "09:30";
     appointment.kurz = "Impfung";
-    store.addTermin(appointment);
+    store.calendar().addTermin(appointment);
     ABGABE_ handOver;
     handOver.id = bruno;
     handOver.dateText = "26.03.2021";
-    store.addAbgabe(handOver);
+    store.sales().addAbgabe(handOver);
 
     CalendarExtDlg calendar(nullptr);
     calendar.resize(900, 700);
@@ -69,7 +72,7 @@ int main(int argc, char **argv)
     entry.dateText = "01.03.2021";
     entry.tg = bella;
     entry.desc = "Erster Auslauf im Garten";
-    store.addDiary(QString(), entry);
+    store.calendar().addDiary(QString(), entry);
     {
         DiaryWidget diary(nullptr, bella);
         diary.resize(760, 600);
@@ -80,7 +83,7 @@ int main(int argc, char **argv)
     note.chapter = "Schmerzmittel";
     note.small = "Metacam 0,1 ml";
     note.bem = "<p>Nach dem <b>Füttern</b> geben.</p>";
-    store.addNotiz(note);
+    store.calendar().addNotiz(note);
     {
         NotizWindow notebook;
         notebook.openNotiz("Schmerzmittel");

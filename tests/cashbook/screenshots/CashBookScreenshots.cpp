@@ -10,6 +10,7 @@
 #include "POSTEN_.h"
 #include "PostenSave.h"
 #include "Screenshot.h"
+#include "StoreCashBook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
         purchase.posid = PostenSave::save(QString(), article).id;
         purchase.menge = a.stock;
         purchase.preis = a.value;
-        store.increaseBestand(purchase);
+        store.cashBook().increaseBestand(purchase);
     }
     kasse.sideButtons()->button(KassenMainView::Stock)->click();
     ok = screenshot::shoot(kasse, folder + "/cash-book-stock.png") && ok;
@@ -66,12 +67,12 @@ int main(int argc, char **argv)
     // The consumption page with a sale and own consumption of this year.
     for (int i = 0; i < 2; ++i) {
         EINNAHME_ booking;
-        booking.posid = store.getPostenIdByName(i ? QStringLiteral("Stroh") : QStringLiteral("Heu"), QStringLiteral("Straw/Hay")).trimmed();
+        booking.posid = store.cashBook().getPostenIdByName(i ? QStringLiteral("Stroh") : QStringLiteral("Heu"), QStringLiteral("Straw/Hay")).trimmed();
         booking.menge = QStringLiteral("1.00");
         booking.preis = i ? QStringLiteral("1.50") : QStringLiteral("4.00");
         booking.verbrauch = i == 1;
         booking.datum = i ? QStringLiteral("02.03.2026") : QStringLiteral("01.02.2026");
-        store.addEinnahme(booking);
+        store.cashBook().addEinnahme(booking);
     }
     kasse.sideButtons()->button(KassenMainView::Consumption)->click();
     QApplication::processEvents();

@@ -12,7 +12,9 @@
 #include "DiskFile.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StoreHusbandry.h"
 #include "StoreReporter.h"
+#include "StoreStock.h"
 #include "Table.h"
 #include "TestEnvironment.h"
 
@@ -144,18 +146,18 @@ bool perform(ObjectDataStore &store, const Change &change, const Animals &animal
         animal.birthText = QStringLiteral("01.03.2020");
         COLOR_ colour;
         colour.farbe = QStringLiteral("rot");
-        newId = store.addStammtier(animal, colour, false);
+        newId = store.stock().addStammtier(animal, colour, false);
         return !newId.isEmpty();
     }
-    case 'R': store.setBemerkung(id, change.text); return true;
+    case 'R': store.husbandry().setBemerkung(id, change.text); return true;
     case 'M': {
-        STAMMTIER_ animal = store.getStammtier(id);
+        STAMMTIER_ animal = store.stock().getStammtier(id);
         animal.name = change.text;
-        store.modStammtier(animal, store.getStammColorPlain(id));
+        store.stock().modStammtier(animal, store.stock().getStammColorPlain(id));
         return true;
     }
-    case 'X': return store.delBemerkung(id);
-    case 'D': return store.delStammtier(id);
+    case 'X': return store.husbandry().delBemerkung(id);
+    case 'D': return store.stock().delStammtier(id);
     default: return false;
     }
 }
@@ -317,10 +319,10 @@ void expectTheStoreReads(const Animals &animals, int round)
     ObjectDataStore &store = ObjectDataStore::instance();
     store.resetCodeBase();
     store.openDatabase();
-    EXPECT_EQ(store.countStammtiere(), animals.size()) << "round " << round;
+    EXPECT_EQ(store.stock().countStammtiere(), animals.size()) << "round " << round;
     for (auto it = animals.cbegin(); it != animals.cend(); ++it) {
-        EXPECT_EQ(store.getStammtier(it->id).name, it.key()) << "round " << round;
-        EXPECT_EQ(store.getBemerkung(it->id).simplified(), it->remark.simplified()) << "round " << round;
+        EXPECT_EQ(store.stock().getStammtier(it->id).name, it.key()) << "round " << round;
+        EXPECT_EQ(store.husbandry().getBemerkung(it->id).simplified(), it->remark.simplified()) << "round " << round;
     }
     ASSERT_TRUE(store.closeDatabase());
 }

@@ -11,6 +11,10 @@
 #include "MEDIKATION_.h"
 #include "ObjectDataStore.h"
 #include "Screenshot.h"
+#include "StoreAddresses.h"
+#include "StoreCages.h"
+#include "StoreHusbandry.h"
+#include "StoreStock.h"
 #include "WAAGE_.h"
 
 #include <QApplication>
@@ -34,14 +38,14 @@ int main(int argc, char **argv)
     DataFolderBuilder herd;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString bella = herd.addStammtier("Bella", "weiblich", "Rex", "rot").trimmed();
-    store.loadCurrentStammtier(bella);
+    store.stock().loadCurrentStammtier(bella);
     int day = 0;
     for (const char *grams : {"480", "500", "520", "505", "530"}) {
         WAAGE_ weighing;
         weighing.tid = bella;
         weighing.dateText = QDate(2008, 1, 5).addDays(7 * day++).toString("dd.MM.yyyy");
         weighing.gramm = grams;
-        store.addWaage(weighing);
+        store.husbandry().addWaage(weighing);
     }
     ADRESSE_ vet;
     vet.bez = "Dr. Bell";
@@ -49,7 +53,7 @@ int main(int argc, char **argv)
     vet.nachname = "Bell";
     vet.ort = "Bonn";
     vet.teld = "0228 123";
-    const QString vetId = store.addArzt(vet).trimmed();
+    const QString vetId = store.addresses().addArzt(vet).trimmed();
     KRANKHEIT_ illness;
     illness.id = bella + "030308100000";
     illness.tid = bella;
@@ -57,15 +61,15 @@ int main(int argc, char **argv)
     illness.bem = "Husten";
     illness.azid = vetId;
     illness.med = "Inhalieren";
-    store.addKrankheit(illness);
+    store.husbandry().addKrankheit(illness);
     MEDIKATION_ treatment;
     treatment.kid = illness.id;
     treatment.tid = bella;
     treatment.dauer = 10;
     treatment.arzn = "Baytril";
     treatment.dos = "2x täglich§§1 Tropfen";
-    store.addMedikation(treatment);
-    store.setBemerkung2(bella + "E", "Wirbel am Rücken");
+    store.husbandry().addMedikation(treatment);
+    store.husbandry().setBemerkung2(bella + "E", "Wirbel am Rücken");
 
     // Cages: one overdue holding Bella, one with days left, one unoccupied.
     QStringList cages;
@@ -76,10 +80,10 @@ int main(int argc, char **argv)
         cage.cleanedText = cages.isEmpty() ? "25.02.2008" : "03.03.2008";
         cage.cycle = "7";
         cage.nextCleanText = cages.isEmpty() ? "03.03.2008" : "10.03.2008";
-        cages.append(store.addBecken(cage).trimmed());
+        cages.append(store.cages().addBecken(cage).trimmed());
     }
-    store.setStammField(bella, cages[0], 14);
-    store.setStammField(herd.addStammtier("Bruno", "männlich", "Rosette", "schwarz").trimmed(), cages[1], 14);
+    store.stock().setStammField(bella, cages[0], 14);
+    store.stock().setStammField(herd.addStammtier("Bruno", "männlich", "Rosette", "schwarz").trimmed(), cages[1], 14);
 
     ConditionWidget page;
     page.resize(760, 560);

@@ -16,6 +16,9 @@
 #include "Screenshot.h"
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
+#include "StoreAddresses.h"
+#include "StoreForeign.h"
+#include "StoreStock.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -45,9 +48,9 @@ void fill()
     origin.clan = "vom Sonnenhof";
     origin.mail = "erna@example.org";
     origin.http = "www.example.org";
-    const QString id = store.addHerkunft(origin, false);
+    const QString id = store.addresses().addHerkunft(origin, false);
     origin.bez = "Waldrand";
-    store.addHerkunft(origin, false);
+    store.addresses().addHerkunft(origin, false);
     for (const auto &[name, price] : {std::pair("Anni", "12.5"), std::pair("Berta", "7")}) {
         STAMMTIER_ animal;
         animal.name = name;
@@ -55,13 +58,13 @@ void fill()
         animal.status = "1";
         animal.herkunft = id;
         animal.birthText = "01.02.2024";
-        const QString key = store.addStammtier(animal, COLOR_(), false);
+        const QString key = store.stock().addStammtier(animal, COLOR_(), false);
         HERKUNFTTIER_ bought;
         bought.id = id;
         bought.tid = key;
         bought.got = "03.04.2025";
         bought.euro = price;
-        store.addHerkunftTier(bought);
+        store.addresses().addHerkunftTier(bought);
     }
     for (const char *name : {"Futterhof", "Verein"}) {
         ADRESSE_ address;
@@ -69,16 +72,16 @@ void fill()
         address.nachname = "Meier";
         address.ort = "Uelzen";
         address.mail = "info@example.org";
-        store.addExtraAdresse(address, false);
+        store.addresses().addExtraAdresse(address, false);
     }
     for (const char *name : {"Amalie", "Bruni", "Cleo"}) {
         FREMDTIER_ animal;
         animal.name = name;
         animal.sex = "weiblich";
         animal.clan = id;
-        store.addFremdtier(animal);
+        store.foreign().addFremdtier(animal);
         animal.art = 1;
-        store.addNottier(animal);
+        store.foreign().addNottier(animal);
     }
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "OverOPW.h"
 #include "Screenshot.h"
 #include "SpecialTreeView.h"
+#include "StoreLitters.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -29,11 +30,11 @@ void fill(DataFolderBuilder &data)
         young.name = names[i];
         young.sex = i % 2 ? "männlich" : "weiblich";
         young.birthText = "01.03.2008";
-        store.addJungtier(young);
+        store.litters().addJungtier(young);
         COLOR_ colour;
         colour.rasse = "Glatthaar";
         colour.farbe = i % 2 ? "schwarz" : "creme";
-        store.addJungtierColor(young.tid, colour);
+        store.litters().addJungtierColor(young.tid, colour);
     }
 }
 

@@ -11,6 +11,10 @@
 #include "NACHFRAGE_.h"
 #include "NachfrageWidget.h"
 #include "PflegeDlg.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "VInputWidget.h"
 #include "VertragDlg.h"
 #include "DataFolderBuilder.h"
@@ -36,11 +40,11 @@ void fill(DataFolderBuilder &data)
     const QString bella = data.addStammtier("Bella", "weiblich", "Glatthaar", "schwarz").simplified();
     const QString bruno = data.addStammtier("Bruno", "männlich", "Rex", "rot").simplified();
     const QString rosi = data.addStammtier("Rosi", "weiblich", "Rex", "rot").simplified();
-    store.setStammField(rosi, "5", 9);
+    store.stock().setStammField(rosi, "5", 9);
     const QString litter = data.addWurf(bella, bruno, "01.03.2025").simplified();
     ADRESSE_ buyer;
     buyer.bez = "Meier";
-    const QString meier = store.addAbnehmer(buyer, true).simplified();
+    const QString meier = store.addresses().addAbnehmer(buyer, true).simplified();
     const QList<std::pair<const char *, double>> young{{"Anna", -1}, {"Bob", 0}, {"Cleo", 1111}, {"Dora", 20},
                                                        {"Emil", -2}};
     int number = 0;
@@ -51,7 +55,7 @@ void fill(DataFolderBuilder &data)
         COLOR_ colour;
         colour.rasse = "Glatthaar";
         colour.farbe = "schwarz";
-        store.addJungtierColor(key, colour);
+        store.litters().addJungtierColor(key, colour);
         if (payment >= 0) {
             RESERVIERUNG_ reservation;
             reservation.animal = key;
@@ -59,11 +63,11 @@ void fill(DataFolderBuilder &data)
             reservation.reserved = true;
             reservation.payment = payment;
             reservation.appointmentText = "15.05.2025";
-            store.modReservierung(reservation);
+            store.sales().modReservierung(reservation);
         } else if (payment < -1) {
             RUECKNAHME_ back;
             back.animal = key;
-            store.addRuecknahme(back);
+            store.sales().addRuecknahme(back);
         }
     }
     NACHFRAGE_ request;
@@ -73,7 +77,7 @@ void fill(DataFolderBuilder &data)
     request.code = "egal";
     request.status = "";
     request.madeText = "02.04.2025";
-    store.addNachfrage(request);
+    store.sales().addNachfrage(request);
 }
 
 } // namespace

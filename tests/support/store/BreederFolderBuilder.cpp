@@ -23,6 +23,17 @@
 #include "RESERVIERUNG_.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
+#include "StoreBreeding.h"
+#include "StoreCages.h"
+#include "StoreCalendar.h"
+#include "StoreCashBook.h"
+#include "StoreForeign.h"
+#include "StoreHusbandry.h"
+#include "StoreLitters.h"
+#include "StorePedigree.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
 #include "TERMIN_.h"
 #include "TOD_.h"
 #include "TROPHY_.h"
@@ -164,25 +175,25 @@ void BreederFolderBuilder::addAddresses()
         origin.bez = QStringLiteral("Zucht %1").arg(origin.clan);
         origin.http = QStringLiteral("https://zucht%1.example.org").arg(k);
         origin.bem = remark(60);
-        m_origins << store.addHerkunft(origin, false).trimmed();
+        m_origins << store.addresses().addHerkunft(origin, false).trimmed();
     }
     for (int k = 0; k < std::max(10, m_animals / 20); ++k) {
         ADRESSE_ buyer;
         address(k, buyer);
         buyer.bez = QStringLiteral("%1 %2 %3").arg(buyer.vorname, buyer.nachname).arg(k);
-        m_buyers << store.addAbnehmer(buyer, false).trimmed();
+        m_buyers << store.addresses().addAbnehmer(buyer, false).trimmed();
     }
     for (int k = 0; k < std::max(3, m_animals / 200); ++k) {
         ADRESSE_ other;
         address(k, other);
         other.bez = QStringLiteral("Futterhandel %1 %2").arg(other.nachname).arg(k);
-        m_shops << store.addExtraAdresse(other, false).trimmed();
+        m_shops << store.addresses().addExtraAdresse(other, false).trimmed();
     }
     for (int k = 0; k < std::max(3, m_animals / 5000); ++k) {
         ADRESSE_ vet;
         address(k, vet);
         vet.bez = QStringLiteral("Tierarztpraxis %1 %2").arg(vet.nachname).arg(k);
-        m_vets << store.addArzt(vet).trimmed();
+        m_vets << store.addresses().addArzt(vet).trimmed();
     }
     for (int k = 0; k < std::max(5, m_animals / 50); ++k) {
         NACHFRAGE_ request;
@@ -192,7 +203,7 @@ void BreederFolderBuilder::addAddresses()
         const QDate made = bornOn(m_animals * k / std::max(5, m_animals / 50));
         request.madeText = dayText(made);
         request.deadlineText = dayText(made.addDays(90));
-        store.addNachfrage(request);
+        store.sales().addNachfrage(request);
     }
 }
 
@@ -205,7 +216,7 @@ void BreederFolderBuilder::addGroupsAndCages()
         group.fell = Breeds[k % Breeds.size()];
         group.description = remark(100);
         group.colours = QStringList{pick(Colours), pick(Colours)};
-        m_groups << store.addZuchtgruppe(group).trimmed();
+        m_groups << store.breeding().addZuchtgruppe(group).trimmed();
     }
     for (int k = 0; k < std::max(10, m_animals / 10); ++k) {
         BECKEN_ cage;
@@ -216,7 +227,7 @@ void BreederFolderBuilder::addGroupsAndCages()
         const QDate cleaned = QDate(2025, 1, 1).addDays(k % 30);
         cage.cleanedText = dayText(cleaned);
         cage.nextCleanText = dayText(cleaned.addDays(7));
-        m_cages << store.addBecken(cage).trimmed();
+        m_cages << store.cages().addBecken(cage).trimmed();
     }
 }
 
@@ -232,12 +243,12 @@ void BreederFolderBuilder::addForeignAnimals()
         animal.birthText = dayText(bornOn(k * 25).addDays(-400));
         animal.mother = QStringLiteral("n");
         animal.father = QStringLiteral("n");
-        const QString key = store.addFremdtier(animal).trimmed();
+        const QString key = store.foreign().addFremdtier(animal).trimmed();
         COLOR_ colour;
         colour.rasse = pick(Breeds);
         colour.farbe = pick(Colours);
         colour.fcode = pick(ColourCodes);
-        store.addFremdtierColor(key, colour);
+        store.foreign().addFremdtierColor(key, colour);
         if (k % 2 == 0)
             m_foreignBucks << key;
     }
@@ -255,14 +266,14 @@ void BreederFolderBuilder::addArticles()
         article.suffix = QStringLiteral("Stück");
         article.preis = QStringLiteral("%1,50").arg(3 + k);
         article.desc = remark(40);
-        const QString id = store.addPosten(article).trimmed();
+        const QString id = store.cashBook().addPosten(article).trimmed();
         m_articles << id;
         BESTAND_ stock;
         stock.id = id;
         stock.menge = QString::number(k * 3);
         stock.suffix = article.suffix;
         stock.wert = QStringLiteral("%1,00").arg(k * 10);
-        store.addBestand(stock);
+        store.cashBook().addBestand(stock);
     }
 }
 
@@ -301,15 +312,15 @@ QString BreederFolderBuilder::addStockAnimal(int i)
     colour.zeichnung = pick(Markings);
     colour.fcode = pick(ColourCodes);
     colour.rcode = colour.rasse == QLatin1String("Rex") ? QStringLiteral("rx rx") : QStringLiteral("Rx Rx");
-    const QString id = store.addStammtier(animal, colour, false).trimmed();
+    const QString id = store.stock().addStammtier(animal, colour, false).trimmed();
     if (id.isEmpty())
         return id;
     if (!bought) {
         const QString father = percent() < 10 ? pick(m_foreignBucks) : recent(m_males, 2000);
-        store.addEltern(ELTERN_{id, recent(m_females, 2000), father.isEmpty() ? QStringLiteral("n") : father});
+        store.pedigree().addEltern(ELTERN_{id, recent(m_females, 2000), father.isEmpty() ? QStringLiteral("n") : father});
     }
-    store.setBemerkung(id, remark(200 + int(m_random.bounded(300u))));
-    store.addPhoto(id, id + QStringLiteral("_1.jpg"), animal.name, 0, 0);
+    store.husbandry().setBemerkung(id, remark(200 + int(m_random.bounded(300u))));
+    store.husbandry().addPhoto(id, id + QStringLiteral("_1.jpg"), animal.name, 0, 0);
     addHusbandry(id, i, born, status);
     if (female) {
         // Litters as the proportion owes them by now, spread over the females.
@@ -336,7 +347,7 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
         weighing.gramm = QString::number(std::min(grams, 1300));
         if (w == 9)
             weighing.grund = QStringLiteral("Kontrolle vor der Schau");
-        store.addWaage(weighing);
+        store.husbandry().addWaage(weighing);
     }
     const QDate left = born.addDays(300 + m_random.bounded(900));
     if (status == 2 || status == 4) {
@@ -346,14 +357,14 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
         handOver.dateText = dayText(left);
         handOver.price = QStringLiteral("%1,00").arg(20 + i % 40);
         handOver.remark = QStringLiteral("Mit Futterpaket und Abstammungsnachweis");
-        store.addAbgabe(handOver);
+        store.sales().addAbgabe(handOver);
     }
     if (status == 3 || status == 4) {
         TOD_ death;
         death.id = id;
         death.dateText = dayText(left.addDays(status == 4 ? 700 : 0));
         death.cause = pick(Causes);
-        store.addTod(death);
+        store.sales().addTod(death);
     }
     if (percent() < 30) {
         for (int k = 0, shows = 1 + int(m_random.bounded(2u)); k < shows; ++k) {
@@ -366,7 +377,7 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
             result.ausz = pick(Awards);
             result.juroren = QStringLiteral("%1 %2").arg(pick(Forenames), pick(Surnames));
             result.komment = remark(80);
-            store.addTrophy(result);
+            store.husbandry().addTrophy(result);
         }
     }
     if (percent() < 20) {
@@ -378,7 +389,7 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
         illness.bem = pick(Findings);
         illness.azid = pick(m_vets);
         illness.med = QStringLiteral("Baytril 2,5 %");
-        store.addKrankheit(illness);
+        store.husbandry().addKrankheit(illness);
         if (percent() < 50) {
             MEDIKATION_ treatment;
             treatment.kid = illness.id;
@@ -387,14 +398,14 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
             treatment.dauer = 7;
             treatment.arzn = QStringLiteral("Baytril");
             treatment.end = ill.addDays(7);
-            store.addMedikation(treatment);
+            store.husbandry().addMedikation(treatment);
         }
     }
     if (percent() < 25) {
         STAMMEXTRA_ extra;
         extra.id = id;
         extra.chip = QStringLiteral("276098106%1").arg(100000 + i);
-        store.addStammExtra(extra);
+        store.stock().addStammExtra(extra);
     }
 }
 
@@ -408,7 +419,7 @@ void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate 
         litter.mother = mother;
         litter.father = father;
         litter.dateText = dayText(day);
-        const QString id = store.addWurf(litter).trimmed();
+        const QString id = store.litters().addWurf(litter).trimmed();
         if (id.isEmpty())
             return;
         ++m_littersMade;
@@ -418,13 +429,13 @@ void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate 
         mating.matedText = dayText(day.addDays(-68));
         mating.togetherText = mating.matedText;
         mating.separatedText = dayText(day.addDays(-20));
-        const QString entry = store.addZuchtpaar(mating).trimmed();
-        store.setZuchtpaarWurf(entry, id);
+        const QString entry = store.breeding().addZuchtpaar(mating).trimmed();
+        store.breeding().setZuchtpaarWurf(entry, id);
         // Every tenth litter is weighed on three days.
         QStringList days;
         if ((i + k) % 10 == 0) {
             days = {dayText(day), dayText(day.addDays(7)), dayText(day.addDays(14))};
-            store.addJungWaageDaten(JUNGWAAGEDATEN_{id, days});
+            store.husbandry().addJungWaageDaten(JUNGWAAGEDATEN_{id, days});
         }
         const int young = 2 + int(m_random.bounded(5u));
         for (int n = 1; n <= young; ++n)
@@ -435,7 +446,7 @@ void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate 
         failed.male = recent(m_males, 500);
         failed.female = mother;
         failed.matedText = dayText(born.addDays(150 + 120 * count));
-        store.addZuchtpaar(failed);
+        store.breeding().addZuchtpaar(failed);
     }
 }
 
@@ -461,13 +472,13 @@ void BreederFolderBuilder::addYoung(const QString &litter, int number, const QDa
     }
     if (percent() < 20)
         young.remark = remark(60);
-    store.addJungtier(young);
+    store.litters().addJungtier(young);
     if (percent() < 30) {
         COLOR_ colour;
         colour.rasse = pick(Breeds);
         colour.farbe = young.colorAdd;
         colour.fcode = pick(ColourCodes);
-        store.addJungtierColor(young.tid, colour);
+        store.litters().addJungtierColor(young.tid, colour);
     }
     if (fate >= 65 && percent() < 30) {
         RESERVIERUNG_ reservation;
@@ -477,7 +488,7 @@ void BreederFolderBuilder::addYoung(const QString &litter, int number, const QDa
         reservation.payment = 10;
         reservation.appointmentText = dayText(born.addDays(42));
         reservation.remark = QStringLiteral("Anzahlung erhalten");
-        store.addReservierung(reservation);
+        store.sales().addReservierung(reservation);
     }
     for (int d = 0; d < weighingDays.size(); ++d) {
         JUNGWAAGE_ weight;
@@ -486,7 +497,7 @@ void BreederFolderBuilder::addYoung(const QString &litter, int number, const QDa
         weight.tid = young.tid;
         weight.dateText = weighingDays[d];
         weight.gramm = QString::number(90 + 45 * d + 3 * number);
-        store.addJungWaage(weight);
+        store.husbandry().addJungWaage(weight);
     }
 }
 
@@ -502,7 +513,7 @@ void BreederFolderBuilder::addBookings(const QDate &day)
     income.verbrauch = false;
     income.datum = dayText(day);
     income.desc = QStringLiteral("Verkauf Jungtier");
-    store.addEinnahme(income);
+    store.cashBook().addEinnahme(income);
     if (percent() < 50) {
         AUSGABE_ expense;
         expense.posid = pick(m_articles);
@@ -512,7 +523,7 @@ void BreederFolderBuilder::addBookings(const QDate &day)
         expense.datum = dayText(day.addDays(3));
         expense.handler = QStringLiteral("x") + pick(m_shops);
         expense.desc = QStringLiteral("Einkauf");
-        store.addAusgabe(expense);
+        store.cashBook().addAusgabe(expense);
     }
     if (percent() < 4) {
         TERMIN_ appointment;
@@ -522,7 +533,7 @@ void BreederFolderBuilder::addBookings(const QDate &day)
         appointment.dateText = dayText(day.addDays(14));
         appointment.time = QStringLiteral("10:30");
         appointment.bem = remark(60);
-        store.addTermin(appointment);
+        store.calendar().addTermin(appointment);
     }
     if (percent() < 2) {
         NOTIZ_ note;
@@ -531,7 +542,7 @@ void BreederFolderBuilder::addBookings(const QDate &day)
         note.small = QStringLiteral("Zuchtplanung");
         note.bem = remark(200);
         note.dateText = dayText(day);
-        store.addNotiz(note);
+        store.calendar().addNotiz(note);
     }
     if (percent() < 2) {
         DIARY_ entry;
@@ -540,6 +551,6 @@ void BreederFolderBuilder::addBookings(const QDate &day)
         entry.date = day;
         entry.julianDay = int(day.toJulianDay());
         entry.desc = remark(120);
-        store.addDiary(QString(), entry);
+        store.calendar().addDiary(QString(), entry);
     }
 }

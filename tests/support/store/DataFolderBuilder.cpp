@@ -8,6 +8,9 @@
 #include "ParentsRecord.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
+#include "StoreForeign.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURF_.h"
 
 #include <QDir>
@@ -38,7 +41,7 @@ QString DataFolderBuilder::addStammtier(const QString &name, const QString &sex,
     COLOR_ c;
     c.rasse = breed;
     c.farbe = colour;
-    return theStore().addStammtier(animal, c, false);
+    return theStore().stock().addStammtier(animal, c, false);
 }
 
 QString DataFolderBuilder::addFremdtier(const QString &name, const QString &sex)
@@ -46,7 +49,7 @@ QString DataFolderBuilder::addFremdtier(const QString &name, const QString &sex)
     FREMDTIER_ animal;
     animal.name = name;
     animal.sex = sex;
-    return theStore().addFremdtier(animal);
+    return theStore().foreign().addFremdtier(animal);
 }
 
 QString DataFolderBuilder::addWurf(const QString &mother, const QString &father, const QString &day)
@@ -55,7 +58,7 @@ QString DataFolderBuilder::addWurf(const QString &mother, const QString &father,
     litter.mother = mother;
     litter.father = father;
     litter.dateText = day;
-    return theStore().addWurf(litter);
+    return theStore().litters().addWurf(litter);
 }
 
 QString DataFolderBuilder::addJungtier(const QString &litter, const QString &number, const QString &name,
@@ -67,7 +70,7 @@ QString DataFolderBuilder::addJungtier(const QString &litter, const QString &num
     young.name = name;
     young.sex = sex;
     young.birthText = birth;
-    theStore().addJungtier(young);
+    theStore().litters().addJungtier(young);
     return young.tid;
 }
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ObjectDataStore.h"
+#include "StoreGroup.h"
+
+// Origins, bought animals, buyers, other addresses, vets, partner keys and address memos.
+// Reached as ObjectDataStore::instance().addresses().
+class StoreAddresses : public StoreGroup
+{
+public:
+    using StoreGroup::StoreGroup;
+
+    // Origins
+    QString getHerkunftIdByName(const QString &designation); // the ID as stored
+    // The stored designation that names the same origin apart from letter case; null when none.
+    QString getHerkunftNameLike(const QString &designation);
+    QString addHerkunft(const HERKUNFT_ &origin, bool designationOnly);
+    void addAdressMemo(const QString &key, const QString &text); // overwrites an existing memo
+    void modAdressMemo(const QString &key, const QString &text); // adds a missing memo
+    QString getAdressMemo(const QString &key);                   // empty when absent
+    HERKUNFT_ getHerkunft(const QString &key);
+    QString getHerkunftClan(const QString &key);
+
+    // Origins, bought animals, buyers, other addresses, vets and partner keys
+    void modHerkunft(const HERKUNFT_ &origin);
+    // Only the town and contact columns (ORT, TELP, TELD, FAX, MAIL, HTTP) of the origin of member 1.
+    void modHerkunftContacts(const HERKUNFT_ &origin);
+    bool delHerkunft(const QString &key);
+    HERKUNFT_ getHerkunftByName(const QString &designation);
+    // Every origin in designation order, long e-mail and web addresses from their memos.
+    QList<HERKUNFT_> getHerkunftList();
+    QStringList getHerkunftAddressLines(const QString &designation);
+    QString getHerkunftAddressText(const QString &key, bool html);
+    QString getHerkunftName(const QString &key);
+    QString getHerkunftFullName(const QString &key);
+    QString getHerkunftClanByName(const QString &designation);
+    void setHerkunftClan(const HERKUNFT_ &origin);
+    void addHerkunftTier(const HERKUNFTTIER_ &bought);
+    void modHerkunftTier(const HERKUNFTTIER_ &bought);
+    void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
+    HERKUNFTTIER_ getHerkunftTier(const QString &animal);
+    // Every purchase in the order of the day it was obtained (undated first), without remarks.
+    QList<HERKUNFTTIER_> getHerkunftTierRows();
+    bool hasHerkunftTier(const QString &animal);
+    QList<int> getHerkunftTierYears();
+    bool hasAdressMemo(const QString &key);
+    bool hasAbnehmerName(const QString &designation);
+    QString addAbnehmer(const ADRESSE_ &buyer, bool designationOnly);
+    void modAbnehmer(const ADRESSE_ &buyer);
+    bool delAbnehmer(const QString &id);
+    ADRESSE_ getAbnehmer(const QString &id);
+    ADRESSE_ getAbnehmerByName(const QString &designation);
+    QList<ADRESSE_> getAbnehmerList(); // every buyer in designation order, empty designations too
+    QString getAbnehmerIdByName(const QString &designation);
+    QStringList getAbnehmerNames();
+    NAMEIDLISTEN_ getAbnehmerNameIds(); // the non-empty designations and their IDs
+    QStringList getAbnehmerAddressLines(const QString &designation);
+    QString getAbnehmerAddressText(const QString &id, bool html);
+    QStringList getAbnehmerNameAddress(const QString &id, bool html);
+    QString addExtraAdresse(const ADRESSE_ &address, bool designationOnly);
+    void modExtraAdresse(const ADRESSE_ &address);
+    bool delExtraAdresse(const QString &id);
+    ADRESSE_ getExtraAdresseByName(const QString &designation);
+    QList<ADRESSE_> getExtraAdresseList(); // every other address in designation order, empty ones too
+    QString getExtraAdresseName(const QString &id);
+    QString getExtraAdresseIdByName(const QString &designation);
+    QStringList getExtraAdresseNames();
+    QStringList getExtraAdresseRawNames();
+    QString addArzt(const ADRESSE_ &vet);
+    void modArzt(const ADRESSE_ &vet);
+    bool delArzt(const QString &id); // its illness records stay, naming no vet
+    ADRESSE_ getArzt(const QString &id);
+    ADRESSE_ getArztByName(const QString &designation);
+    QString getArztName(const QString &id);
+    QString getArztIdByName(const QString &designation);
+    QStringList getArztNames();
+    QString getPartnerName(const QString &key);
+    QString getPartnerId(const QString &designation, int kind); // kind 1 vet, 2 other address, else origin
+
+    // Buyer, reservation and young-weighing records that the litters need
+    QString getAbnehmerName(const QString &id); // null when no buyer has the key
+    QStringList getHerkunftNames();
+};

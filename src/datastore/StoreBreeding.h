@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ObjectDataStore.h"
+#include "StoreGroup.h"
+
+// Breeding pairs, foreign litters and breeding groups.
+// Reached as ObjectDataStore::instance().breeding().
+class StoreBreeding : public StoreGroup
+{
+public:
+    using StoreGroup::StoreGroup;
+
+    // Breeding pairs. Flags: male for clear/delete, female for the ID list.
+    QString addZuchtpaar(const ZUCHTPAAR_ &pair); // null when it could not be stored
+    ZUCHTPAAR_ getZuchtpaar(const QString &id);
+    void modZuchtpaar(const ZUCHTPAAR_ &pair);
+    void delZuchtpaar(const QString &id);
+    void setZuchtpaarWurf(const QString &id, const QString &wurf);
+    // Only the animal's entries that link to the litter lose the link; false when a write failed.
+    bool clearZuchtpaarWurf(const QString &animal, bool male, const QString &wurf);
+    void delZuchtpaareOfTier(const QString &animal, bool male);
+    void delZuchtpaareOfWurf(const QString &wurf);
+    bool hasZuchtpaarForWurf(const QString &wurf);
+    bool hasOpenZuchtpaar(const QString &female, const QDate &from);
+    QStringList getZuchtpaarIds(const QString &animal, bool female); // as stored
+    QStringList getZuchtpaarDates(const QString &animal);
+    ZUCHTPAAR_ getLatestZuchtpaar(const QString &female);
+    QList<ZUCHTPAAR_> getZuchtpaareForWurf(const WURF_ &litter);
+
+    // Foreign litters and breeding groups
+    QString addVerpaarung(const VERPAARUNG_ &litter); // null when it could not be stored
+    VERPAARUNG_ getVerpaarung(const QString &id);
+    void delVerpaarung(const QString &id);
+    QString addZuchtgruppe(const ZUCHTGRUPPE_ &group); // null when it could not be stored
+    ZUCHTGRUPPE_ getZuchtgruppeByName(const QString &designation);
+    void modZuchtgruppe(const ZUCHTGRUPPE_ &group);
+    void delZuchtgruppe(const QString &designation);
+    QString getZuchtgruppeIdByName(const QString &designation);
+    QString getZuchtgruppeName(const QString &id);
+    QStringList getZuchtgruppeNames();
+    NAMEIDLISTEN_ getZuchtgruppeNameIds(); // the designations and their IDs
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ObjectDataStore.h"
+#include "StoreGroup.h"
+
+// Cages and who lives in them.
+// Reached as ObjectDataStore::instance().cages().
+class StoreCages : public StoreGroup
+{
+public:
+    using StoreGroup::StoreGroup;
+
+    // Cages
+    QString addBecken(const BECKEN_ &cage); // null when it could not be stored
+    BECKEN_ getBecken(const QString &id);
+    QList<BECKEN_> getBeckenList(); // IDs as stored
+    void modBecken(const BECKEN_ &cage);
+    bool delBecken(const QString &id);
+    void setBeckenCleaned(const QString &id, const QString &dayText);
+    bool isBeckenCleaningDue(); // a cage without a next cleaning date is never due
+    bool hasBeckenTiere(const QString &id);
+    QString getBeckenName(const QString &id);
+    QString getBeckenIdByName(const QString &designation);
+    QStringList getBeckenNames();
+    QStringList getBeckenIds();
+    // Who lives in a cage: stock animals (not handed over or deceased), young
+    // animals with the cage as their own, and the young still with their mother.
+    // withGone: every stock animal naming the cage, handed over or deceased too.
+    QList<BECKENTIER_> getBeckenStammtiere(const QString &id, bool withGone = false);
+    QList<BECKENTIER_> getBeckenJungtiere(const QString &id);
+    QList<BECKENTIER_> getMutterJungtiere(const QString &mother);
+    int clearBeckenInJungtiere(const QString &id); // the young return to their mother
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ObjectDataStore.h"
+#include "StoreGroup.h"
+
+// Foreign-bred, guest and emergency animals and the matching of imported animals.
+// Reached as ObjectDataStore::instance().foreign().
+class StoreForeign : public StoreGroup
+{
+public:
+    using StoreGroup::StoreGroup;
+
+    // Foreign-bred animals
+    FREMDTIER_ getFremdtier(const QString &key); // id "nf" when absent
+
+    // Foreign-bred, guest and emergency animals; lookups
+    // Foreign-bred animals ("u" keys). Keys "as stored" keep their blank padding.
+    QString addFremdtier(const FREMDTIER_ &animal); // null when no key is free
+    void modFremdtier(const QString &key, const FREMDTIER_ &animal);
+    void delFremdtier(const QString &key);
+    QString getFremdtierName(const QString &key);      // null when absent
+    QString getFremdtierIdByName(const QString &name); // as stored, null when absent
+    bool isFremdtierIdUsed(const QString &key);
+    bool hasFremdtierId(const QString &key);
+    void addFremdtierDaten(const FREMDTIERDATEN_ &dates);
+    FREMDTIERDATEN_ getFremdtierDaten(const QString &key);
+    void modFremdtierDaten(const QString &key, const FREMDTIERDATEN_ &dates);
+    void addFremdtierColor(const QString &key, const COLOR_ &colour);
+    COLOR_ getFremdtierColor(const QString &key);
+    void modFremdtierColor(const QString &key, const COLOR_ &colour);
+    bool delFremdtierColor(const QString &key);
+    bool isTierTot(const QString &key); // any animal key
+    FREMDTIER_ getTierAsFremdtier(const QString &key);
+    ABSTAMMUNG_ getFremdtierAbstammungRecord(const QString &key);
+    QStringList getFremdtierIdsSameName(const QString &key);
+    QString findFremdtierByNameGeb(const FREMDTIER_ &animal);
+    QStringList getFremdtierIdsByHerkunft(const QString &herkunft);
+    // Pairs of animal key and origin key.
+    QStringList findFremdtierDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder);
+    QStringList findStammDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder);
+    QString findHerkunftIdByClan(const QString &clan);
+    // The same checks for many imported animals: the tables read once.
+    ImportMatchIndex getImportMatchIndex();
+    QString getFremdtierListText(const QString &key);      // "Name, *Kennel* - u12"; null when absent
+    QString getFremdtierListTextShort(const QString &key); // "Name, *Kennel*"; null when absent
+    QStringList getFremdtierMaennchenTexts();
+    QStringList getFremdtierWeibchenTexts();
+    // The manager's rows: name, breeder's kennel name, colour names, key.
+    QList<QStringList> getFremdtierManagerRows(bool females);
+    QString getFremdtierHtml(const QString &key, const QString &caption); // empty when absent
+
+    // Guest and emergency animals ("g" keys)
+    QString addNottier(const FREMDTIER_ &animal); // null when no key is free
+    FREMDTIER_ getNottier(const QString &key);    // id "nf" when absent
+    QString getNottierName(const QString &key);   // null when absent
+    QStringList getNottierIds();                  // every guest and emergency animal, in ID order
+    bool hasNottierId(const QString &key);
+    void modNottier(const QString &key, const FREMDTIER_ &animal);
+    void delNottier(const QString &key);
+    QStringList getNottierMaennchenTexts();
+    QStringList getNottierWeibchenTexts();
+    void addNottierDaten(const NOTTIERDATEN_ &stay);
+    NOTTIERDATEN_ getNottierDaten(const QString &key);
+    void modNottierDaten(const QString &key, const NOTTIERDATEN_ &stay);
+    void addNottierColor(const QString &key, const COLORDATA_ &colour);
+    COLORDATA_ getNottierColor(const QString &key);
+    void modNottierColor(const QString &key, const COLORDATA_ &colour);
+    void delNottierColor(const QString &key);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ObjectDataStore.h"
+#include "StoreGroup.h"
+
+// The info table, the properties and the check for a known animal key.
+// Reached as ObjectDataStore::instance().info().
+class StoreInfo : public StoreGroup
+{
+public:
+    using StoreGroup::StoreGroup;
+
+    // Info table and properties
+    void setInfo(const QString &key, const QString &value, bool flag = false);
+    QString getInfo(const QString &key); // null when the key is absent
+    bool hasTierId(const QString &key);
+    QString getProp(const QString &key);
+    void setProp(const QString &key, const QString &value);
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ObjectDataStore.h"
+#include "StoreGroup.h"
+
+// Hand-overs, deaths, requests, reservations, the rows of the animals on offer, take-backs and buyer counts.
+// Reached as ObjectDataStore::instance().sales().
+class StoreSales : public StoreGroup
+{
+public:
+    using StoreGroup::StoreGroup;
+
+    void delReservierung(const QString &id);
+    // Hand-overs and deaths of stock animals
+    bool hasAbgabe(const QString &id);
+    void addAbgabe(const ABGABE_ &handOver); // overwrites the animal's row when it has one
+    void modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver);
+    bool delAbgabe(const QString &id);
+    ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
+    // Every stock hand-over in the order of its day (undated first), without remarks.
+    QList<ABGABE_> getAllAbgaben();
+    QList<ABGABE_> getAbgabenOfAbnehmer(const QString &buyer); // every stock hand-over row of the buyer
+    QString getAbgabePreis(const QString &id);            // of a young too
+    void setAbgabePreis(const QString &id, const QString &price);
+    QList<int> getAbgabeYears();
+    void addTod(const TOD_ &death); // keeps a death the animal already has
+    TOD_ getTod(const QString &id);
+    void modTod(const QString &id, const TOD_ &death);
+    bool delTod(const QString &id);
+    QList<int> getTodYears(int filter); // 0 leaves out females, 1 males, -1 nothing
+
+    // Requests and reservations. IDs "as stored" keep their blank padding.
+    QString addNachfrage(const NACHFRAGE_ &request); // null when it could not be stored
+    NACHFRAGE_ getNachfrage(const QString &id);
+    // Every request with its buyer's designation, in the order of the request IDs.
+    QList<NachfrageRow> getNachfrageRows();
+    // The same for the requests of one buyer.
+    QList<NachfrageRow> getNachfrageRowsOfAbnehmer(const QString &buyer);
+    void modNachfrage(const QString &id, const NACHFRAGE_ &request);
+    void setNachfrageStatus(const QString &id, const QString &status);
+    QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
+    int countNachfragen(const QString &buyer);
+    void delNachfrage(const QString &id);
+    void delNachfrageByStatus(const QString &status);
+    void addReservierung(const RESERVIERUNG_ &reservation);
+    void modReservierung(const RESERVIERUNG_ &reservation); // appends when the animal has no row
+    RESERVIERUNG_ getReservierung(const QString &id);
+    void setReservierungArt(const QString &id, const QString &payment);
+    int countReservierungen(const QString &buyer);
+    QStringList getReservierteTiereOfAbnehmer(const QString &buyer);
+    QStringList getReservierteTiere();
+    // The order book's animals on offer: the young that are neither in the stock,
+    // handed over nor dead, then the stock animals of status "5".
+    QList<AngebotRow> getAngebotRows();
+    // The same without the parents, as the search for a request's animals compares them.
+    // Young animals in the same order; stock animals in the order of the status tag.
+    QList<AngebotRow> getAngebotSuchRows();
+    // One animal's line of that list, on offer or not; an empty key when the animal does not exist.
+    AngebotRow getAngebotRow(const QString &key);
+    // The lines of the reserved animals (RES not 0), all of them or a buyer's,
+    // in the order of getReservierteTiere and getReservierteTiereOfAbnehmer.
+    QList<AngebotRow> getReservierungRows();
+    QList<AngebotRow> getReservierungRowsOfAbnehmer(const QString &buyer);
+    // Hand-overs dated in the year (year 0: those without a date, of the young
+    // only those whose buyer exists): young not taken into the stock in litter
+    // order, then own animals of status 2 or 4 in date order.
+    QList<AbgabeRow> getAbgabeRows(int year);
+    // The hand-overs to the buyer: the young not taken into the stock, then the own animals.
+    QList<AbgabeRow> getAbgabeRowsOfAbnehmer(const QString &buyer);
+    // Per buyer ID (simplified): hand-overs, reservations and requests, as
+    // countAbgabenOfAbnehmer, countReservierungen and countNachfragen count them.
+    QHash<QString, AbnehmerCounts> getAbnehmerCounts();
+
+    // Take-backs. Animal IDs "as stored" keep their blank padding.
+    void addRuecknahme(const RUECKNAHME_ &takeBack);
+    void modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack);
+    bool delRuecknahme(const QString &id);
+    RUECKNAHME_ getRuecknahme(const QString &id);
+    QList<RUECKNAHME_> getRuecknahmenOfTier(const QString &animal);
+    RUECKNAHME_ getRuecknahmeOfTierAndAbnehmer(const QString &animal, const QString &buyer);
+    QStringList getRuecknahmeTiereOfAbnehmer(const QString &buyer);
+    bool hasRuecknahme(const QString &id);
+    bool hasRuecknahmeOfTier(const QString &animal);
+};
