@@ -23,13 +23,6 @@ bool offerHasAppointment(const AngebotListModel::Line &line)
     return line.entry.isReserved() && !line.row.appointmentText.isEmpty();
 }
 
-// The columns whose cells sort by a key of their own rather than by their text.
-bool offerSortsByKey(int column)
-{
-    return column == OfferTab::StateColumn || column == OfferTab::DaysColumn || column == OfferTab::AppointmentColumn ||
-           column == OfferTab::BirthColumn;
-}
-
 } // namespace
 
 AngebotListModel::AngebotListModel(QObject *parent)
@@ -78,7 +71,7 @@ QVariant AngebotListModel::data(const QModelIndex &index, int role) const
         return {};
     const Line &line = this->line(index.row());
     if (role == SpecialItem::SortKeyRole)
-        return offerSortsByKey(index.column()) ? sortKey(line, index.column()) : QVariant();
+        return ownSortKey(line, index.column());
     return cell(line, index.column(), role == Qt::EditRole ? int(Qt::DisplayRole) : role);
 }
 
@@ -151,8 +144,9 @@ QVariant AngebotListModel::cell(const Line &line, int column, int role) const
     }
 }
 
-// Numbers and dates sort by value, every other column by its text.
-QVariant AngebotListModel::sortKey(const Line &line, int column) const
+// The key a cell sorts by where it has one of its own: numbers and dates by
+// value; none for a column of texts, which sorts by its text.
+QVariant AngebotListModel::ownSortKey(const Line &line, int column) const
 {
     switch (column) {
     case OfferTab::StateColumn:
@@ -164,7 +158,7 @@ QVariant AngebotListModel::sortKey(const Line &line, int column) const
     case OfferTab::BirthColumn:
         return line.row.birth;
     default:
-        return cell(line, column, Qt::DisplayRole);
+        return {};
     }
 }
 
@@ -173,8 +167,10 @@ void AngebotListModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= OfferTab::ColumnCount)
         return;
     QList<QVariant> keys(m_rows.size());
-    for (int row = 0; row < m_rows.size(); ++row)
-        keys[row] = sortKey(line(row), column);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const QVariant own = ownSortKey(line(row), column);
+        keys[row] = own.isValid() ? own : cell(line(row), column, Qt::DisplayRole);
+    }
     sortRows(keys, order, [this](const QList<int> &oldRows) {
         QList<int> rows(oldRows.size());
         for (int i = 0; i < oldRows.size(); ++i)

@@ -45,7 +45,7 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    QVariant sortKey(const Line &line, int column) const;
+    QVariant ownSortKey(const Line &line, int column) const;
     QVariant cell(const Line &line, int column, int role) const;
 
     QStringList m_headers;

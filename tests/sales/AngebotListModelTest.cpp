@@ -63,12 +63,14 @@ void appendOfferItems(SpecialItemModel &items, const AngebotListModel::Line &lin
 {
     const AngebotRow &row = line.row;
     const AngebotEntry &entry = line.entry;
+    // Keyed cells are SpecialItems, the others plain items of text.
     QList<QStandardItem *> cells;
-    for (int column = 0; column < AngebotWidget::ColumnCount; ++column)
-        cells.append(new SpecialItem);
-    const auto set = [&](int column, const QString &text) {
-        cells[column] = new QStandardItem(text);
-    };
+    for (int column = 0; column < AngebotWidget::ColumnCount; ++column) {
+        const bool keyed = column == AngebotWidget::StateColumn || column == AngebotWidget::DaysColumn ||
+                           column == AngebotWidget::AppointmentColumn || column == AngebotWidget::BirthColumn;
+        cells.append(keyed ? new SpecialItem : new QStandardItem);
+    }
+    const auto set = [&](int column, const QString &text) { cells[column]->setText(text); };
     set(AngebotWidget::NameColumn, row.name);
     set(AngebotWidget::SexColumn, row.sex);
     set(AngebotWidget::ColourColumn, row.colourNames);
