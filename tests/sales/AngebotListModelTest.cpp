@@ -163,4 +163,6 @@ TEST(AngebotListModel, CellsShowWhatTheTabFilledIn)
     EXPECT_FALSE(cell("c", W::NameColumn, SpecialItem::SortKeyRole).isValid()) << "text columns keep no key";
     EXPECT_EQ(model.find(QStringLiteral(" e "))->row.name, QStringLiteral("Ben"));
     EXPECT_EQ(model.find(QStringLiteral("x")), nullptr);
+    // A cell typed over would look saved and store nothing.
+    EXPECT_FALSE(model.flags(model.index(0, W::NameColumn)) & Qt::ItemIsEditable);
 }
