@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <set>
 #include <QTimer>
 
 #include <ctime>
@@ -57,23 +58,6 @@ void perfControl(const char *command)
         control.write(QByteArray(command) + '\n');
 }
 
-// A copy of the kept breeder folder, so that the additions leave the kept one as it is.
-QString scratchCopy(int animals)
-{
-    const QString copy = bench::home().path() + QStringLiteral("/first%1/").arg(animals);
-    if (!QFileInfo::exists(copy)) {
-        if (!QFileInfo::exists(bench::breederFolder(animals)))
-            bench::buildBreederFolder(animals); // entered on first use; a kept folder is never opened here
-        QString from = bench::breederFolder(animals);
-        from.chop(1);
-        QString to = copy;
-        to.chop(1);
-        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, to}) != 0)
-            std::abort();
-    }
-    return copy;
-}
-
 // The program's start on the folder: the store opened and the main window shown.
 std::unique_ptr<MausMain> started(const QString &folder)
 {
@@ -88,11 +72,61 @@ std::unique_ptr<MausMain> started(const QString &folder)
     return window;
 }
 
+void addAnimal(MausMain &, int i)
+{
+    ObjectDataStore::instance().stock().addStammtier(bench::sampleAnimal(1000000 + i), bench::sampleColour(), false);
+}
+
+void showLitterPage(MausMain &window, int i)
+{
+    window.changeMasterView(i % 2 ? MausMain::BaseData : MausMain::Litters);
+    QCoreApplication::processEvents();
+}
+
+void openOrderBook(MausMain &window, int)
+{
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    window.action(MainAction::Auftragsbuch)->trigger();
+}
+
+using Action = void (*)(MausMain &, int);
+
+// A copy of the kept breeder folder, so that the additions leave the kept one
+// as it is, with the action done once untimed: each table it touches then has
+// index files of this program's own (one another installation left is rebuilt
+// at its first use, which the first-start benchmark measures).
+QString scratchCopy(int animals, Action action)
+{
+    static std::set<std::pair<int, Action>> settled;
+    const QString copy = bench::home().path() + QStringLiteral("/first%1/").arg(animals);
+    if (!QFileInfo::exists(copy)) {
+        if (!QFileInfo::exists(bench::breederFolder(animals)))
+            bench::buildBreederFolder(animals); // entered on first use; a kept folder is never opened here
+        QString from = bench::breederFolder(animals);
+        from.chop(1);
+        QString to = copy;
+        to.chop(1);
+        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, to}) != 0)
+            std::abort();
+    }
+    if (!settled.contains({animals, action})) {
+        settled.insert({animals, action});
+        std::unique_ptr<MausMain> window = started(copy);
+        action(*window, -2);
+        window.reset();
+        ObjectDataStore::instance().closeDatabase();
+    }
+    return copy;
+}
+
 // Runs the action twice after a start; the counters carry both CPU times.
-void timeFirstAndSecond(benchmark::State &state, const std::function<void(MausMain &, int)> &action)
+void timeFirstAndSecond(benchmark::State &state, Action action)
 {
     const int n = int(state.range(0));
-    const QString folder = scratchCopy(n);
+    const QString folder = scratchCopy(n, action);
     double first = 0, second = 0, firstFaults = 0, secondFaults = 0;
     int i = 0;
     for (auto _ : state) {
@@ -125,28 +159,17 @@ void timeFirstAndSecond(benchmark::State &state, const std::function<void(MausMa
 
 void BM_AddAnimal(benchmark::State &state)
 {
-    timeFirstAndSecond(state, [](MausMain &, int i) {
-        ObjectDataStore::instance().stock().addStammtier(bench::sampleAnimal(1000000 + i), bench::sampleColour(), false);
-    });
+    timeFirstAndSecond(state, addAnimal);
 }
 
 void BM_LitterPage(benchmark::State &state)
 {
-    timeFirstAndSecond(state, [](MausMain &window, int i) {
-        window.changeMasterView(i % 2 ? MausMain::BaseData : MausMain::Litters);
-        QCoreApplication::processEvents();
-    });
+    timeFirstAndSecond(state, showLitterPage);
 }
 
 void BM_OrderBook(benchmark::State &state)
 {
-    timeFirstAndSecond(state, [](MausMain &window, int) {
-        QTimer::singleShot(0, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        window.action(MainAction::Auftragsbuch)->trigger();
-    });
+    timeFirstAndSecond(state, openOrderBook);
 }
 
 BENCHMARK(BM_AddAnimal)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -51,10 +51,49 @@ public:
             ::munmap(p, roundedUp(n * sizeof(T)));
     }
 
+    // Memory that is touched here and there: a huge page would be cleared whole.
+    static void preferSmallPages(T *p, std::size_t n)
+    {
+        if (n * sizeof(T) >= HugeFrom)
+            ::madvise(p, roundedUp(n * sizeof(T)), MADV_NOHUGEPAGE);
+    }
+
+    // A range of memory from allocate() that will be written whole: huge
+    // pages from here on, and the small pages written so far moved onto them.
+    static void preferHugePages(T *p, std::size_t n, bool written)
+    {
+        if (n * sizeof(T) < HugeFrom || reinterpret_cast<std::uintptr_t>(p) % HugePage != 0)
+            return;
+        ::madvise(p, roundedUp(n * sizeof(T)), MADV_HUGEPAGE);
+        if (written)
+            ::madvise(p, roundedUp(n * sizeof(T)), Collapse);
+    }
+
+    // Maps the pages of a range about to be written in one call instead of a
+    // fault each: on a virtual machine a fault can cost tens of microseconds.
+    static void populate(T *p, std::size_t n)
+    {
+#ifdef MADV_POPULATE_WRITE
+        const auto from = reinterpret_cast<std::uintptr_t>(p) / SmallPage * SmallPage;
+        const auto to = (reinterpret_cast<std::uintptr_t>(p + n) + SmallPage - 1) / SmallPage * SmallPage;
+        if (n * sizeof(T) >= 2 * SmallPage)
+            ::madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
+#else
+        (void)p;
+        (void)n;
+#endif
+    }
+
     template<class U> bool operator==(const PageAlignedAllocator<U> &) const { return true; }
 
 private:
     static constexpr std::size_t CacheLine = 64;
+    static constexpr std::size_t SmallPage = 4096;
+#ifdef MADV_COLLAPSE
+    static constexpr int Collapse = MADV_COLLAPSE;
+#else
+    static constexpr int Collapse = 25; // Linux 6.1; older systems refuse it, and the pages stay small
+#endif
     static constexpr std::size_t HugePage = std::size_t(2) << 20;
     static constexpr std::size_t HugeFrom = std::size_t(1) << 20;
 

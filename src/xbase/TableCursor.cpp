@@ -387,11 +387,19 @@ bool TableImpl::isDeleted() const
     return record && record[0] == '*';
 }
 
+// A block of records not read yet is as the first pass found it.
 bool TableImpl::holdsDeletedRecords() const
 {
+    const int perFill = recordsPerFill(m_records.recordLength());
     for (int recno = 1; recno <= m_records.count(); ++recno) {
-        if (m_records.record(recno)[0] == '*')
+        if (!m_records.isRead(recno)) {
+            const size_t fill = size_t((recno - 1) / perFill);
+            if (fill >= m_deletedInPass.size() || m_deletedInPass[fill])
+                return true;
+            recno = int(fill + 1) * perFill;
+        } else if (m_records.record(recno)[0] == '*') {
             return true;
+        }
     }
     return false;
 }

@@ -260,7 +260,8 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
                             [this, &tags] { return readStoredIndex(tags); });
     m_fieldsHash = fieldsHash();
     // The stamp wants the records' hash either way: an index is taken or written.
-    if (auto read = readRecords(aside && (tags ? !tags->isEmpty() : true)); !read) {
+    const bool later = m_openedSize >= deferRecordsFrom;
+    if (auto read = readRecords(later, later && (tags ? !tags->isEmpty() : true)); !read) {
         index.wait();
         return read.error();
     }
@@ -271,7 +272,6 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
                                   .arg(m_path)
                                   .arg(m_records.count())
                                   .arg(m_header.storedCount())));
-    tellMemoReferences();
 
     m_open = true;
     if (auto loaded = loadTags(tags, index.get()); !loaded) {
@@ -345,6 +345,8 @@ bool TableImpl::changedOutside(bool now)
 {
     if (!m_open)
         return false;
+    if (m_fillFailed)
+        return true;
     const qint64 time = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())
                             .count();
@@ -434,38 +436,58 @@ Result<void> TableImpl::openMemo()
 
 // With hashAlong, each block of records is hashed for the stamp as soon as it
 // is read, while it is still in the processor's cache: the records pass
-// through memory once.
-Result<void> TableImpl::readRecords(bool hashAlong)
+// through memory once. A large table's records are read in one pass through a
+// small buffer, for the hash and the memo references, and come into memory
+// block by block when looked at.
+Result<void> TableImpl::readRecords(bool large, bool hashAlong)
 {
     const qint64 count = recordsToRead();
     const qint64 length = m_header.recordLength();
+    const int perBlock = CdxStamp::recordsPerBlock(int(length));
+    const qint64 blockBytes = perBlock * length;
+    const qint64 chunk = large ? blockBytes * std::max<qint64>(1, (qint64(256) << 10) / blockBytes) : count * length;
     char *records = nullptr;
+    std::vector<char> passing;
+    m_fillFailed = false;
+    m_deletedInPass.clear();
     try {
-        records = m_records.reset(int(length), int(count));
+        if (large) {
+            m_records.defer(int(length), int(count), recordsPerFill(int(length)),
+                            [this](char *to, qint64 offset, qint64 bytes) { return fillRecords(to, offset, bytes); });
+            passing.resize(size_t(std::min(chunk, count * length)));
+        } else {
+            records = m_records.reset(int(length), int(count));
+        }
         recordsReplaced();
     } catch (const std::bad_alloc &) {
         return Error::io(QStringLiteral("Zu wenig Speicher"), m_path);
     }
-    const int perBlock = CdxStamp::recordsPerBlock(int(length));
-    const qint64 blockBytes = perBlock * length;
-    const qint64 chunk = hashAlong ? blockBytes * std::max<qint64>(1, (qint64(256) << 10) / blockBytes) : count * length;
     std::vector<quint64> blockHashes;
     if (hashAlong)
         blockHashes.reserve(size_t(count / perBlock + 1));
+    std::vector<quint32> memoBlocks;
     qint64 done = 0;
     while (done < count * length) {
         const qint64 want = std::min(chunk, count * length - done);
-        const auto read = m_file.readInto(m_header.headerLength() + done, records + done, want);
+        char *to = records ? records + done : passing.data();
+        const auto read = m_file.readInto(m_header.headerLength() + done, to, want);
         if (!read)
             return read.error();
-        done += read.value();
-        if (read.value() < want)
+        collectMemoReferences(to, int(read.value() / length), memoBlocks);
+        if (large)
+            noteDeletedInPass(to, done / length, read.value() / length);
+        if (read.value() < want) {
+            done += read.value();
             break; // the file is shorter than counted
-        for (qint64 at = qint64(blockHashes.size()) * blockBytes; hashAlong && at < done; at += blockBytes)
-            blockHashes.push_back(CdxStamp::blockHash(records + at, std::min(blockBytes, done - at),
+        }
+        for (qint64 at = 0; hashAlong && at < want; at += blockBytes)
+            blockHashes.push_back(CdxStamp::blockHash(to + at, std::min(blockBytes, want - at),
                                                       quint64(blockHashes.size()), m_fieldsHash));
+        done += want;
     }
     m_records.truncate(int(done / length));
+    if (m_memo)
+        m_memo->setReferences(std::move(memoBlocks));
     if (hashAlong && done == count * length) {
         m_blockHashes = std::move(blockHashes);
         m_hashedCount = int(count);
@@ -476,6 +498,30 @@ Result<void> TableImpl::readRecords(bool hashAlong)
             m_recordsHash += hash;
     }
     return {};
+}
+
+// records: count records of the pass from the first (0-based).
+void TableImpl::noteDeletedInPass(const char *records, qint64 first, qint64 count)
+{
+    const qint64 length = m_header.recordLength();
+    const int perFill = recordsPerFill(int(length));
+    m_deletedInPass.resize(size_t((first + count + perFill - 1) / perFill), false);
+    for (qint64 r = 0; r < count; ++r) {
+        if (records[r * length] == '*')
+            m_deletedInPass[size_t((first + r) / perFill)] = true;
+    }
+}
+
+// A deferred block of records, from the file as it is now. A file that no
+// longer holds it was changed by another program: the table says so at its
+// next look (changedOutside()), refuses writes and is read anew.
+bool TableImpl::fillRecords(char *to, qint64 offset, qint64 length) const
+{
+    const auto read = m_file.readInto(m_header.headerLength() + offset, to, length);
+    if (read && read.value() == length)
+        return true;
+    m_fillFailed = true;
+    return false;
 }
 
 // The index file and, when its stamp may fit, the keys of its tags in index order.
@@ -596,7 +642,7 @@ quint64 TableImpl::recordsHash() const
     auto share = [&](size_t block) {
         const int first = int(block) * perBlock + 1;
         const int records = std::min(perBlock, count - first + 1);
-        return CdxStamp::blockHash(m_records.record(first), qint64(records) * length, block, m_fieldsHash);
+        return CdxStamp::blockHash(m_records.records(first, records), qint64(records) * length, block, m_fieldsHash);
     };
     if (!m_recordHashesLost && (count < m_hashedCount || m_blockHashes.size() > blocks))
         m_recordHashesLost = true; // records gone: only a replacement does that, and it rehashes all
@@ -661,15 +707,23 @@ void TableImpl::tellMemoReferences()
     if (!m_memo)
         return;
     std::vector<quint32> blocks;
+    collectMemoReferences(m_records.all().data(), m_records.count(), blocks);
+    m_memo->setReferences(std::move(blocks));
+}
+
+void TableImpl::collectMemoReferences(const char *records, int count, std::vector<quint32> &blocks) const
+{
+    if (!m_memo)
+        return;
+    const int length = m_header.recordLength();
     for (int f = 0; f < fieldCount(); ++f) {
         if (m_header.fields()[f].type != 'M')
             continue;
-        for (int recno = 1; recno <= m_records.count(); ++recno) {
-            if (const auto block = memoReference(std::as_const(m_records).record(recno), f); block && *block)
+        for (int r = 0; r < count; ++r) {
+            if (const auto block = memoReference(records + qint64(r) * length, f); block && *block)
                 blocks.push_back(*block);
         }
     }
-    m_memo->setReferences(std::move(blocks));
 }
 
 Result<void> TableImpl::reopenFiles()

@@ -101,6 +101,9 @@ public:
     bool isLoaded() const { return m_loaded; }
     // What loading found wrong closes the table (told by the error and lastError()).
     Result<void> load();
+    // A table file of this size or more has its records read as they are
+    // looked at (RecordBuffer::defer); tests lower it.
+    static inline qint64 deferRecordsFrom = qint64(1) << 20;
     static Result<std::unique_ptr<TableImpl>> create(const QString &path, const QList<FieldSpec> &fields,
                                                      const QList<TagSpec> &tags);
     ~TableImpl();
@@ -181,7 +184,11 @@ private:
     TableImpl() = default;
     Result<void> openFiles(const QString &resolvedPath);
     qint64 recordsToRead() const;
-    Result<void> readRecords(bool hashAlong = false);
+    Result<void> readRecords(bool large, bool hashAlong);
+    bool fillRecords(char *to, qint64 offset, qint64 length) const;
+    void noteDeletedInPass(const char *records, qint64 first, qint64 count);
+    // A deferred table's records come into memory by the page, as a search touches them here and there.
+    static int recordsPerFill(int recordLength) { return std::max(1, 4096 / std::max(1, recordLength)); }
     struct StoredIndex
     {
         bool exists = false;
@@ -196,6 +203,7 @@ private:
     void refuseChanges(const Error &why);
     Result<void> openMemo();
     void tellMemoReferences();
+    void collectMemoReferences(const char *records, int count, std::vector<quint32> &blocks) const;
     bool adoptStoredTags(StoredIndex &index); // takes the keys over
     quint64 fieldsHash() const;
     quint64 recordsHash() const;
@@ -283,6 +291,8 @@ private:
     mutable quint64 m_recordsHash = 0;
     mutable std::vector<int> m_recordsWritten;
     mutable bool m_recordHashesLost = true; // all records to be hashed anew
+    std::vector<bool> m_deletedInPass;        // by fill of deferred records: one was marked deleted
+    mutable bool m_fillFailed = false;       // a deferred block of records was no longer in the file
     quint64 m_indexHash = 0;                       // of the index file as last written or taken
     std::optional<CdxPages> m_pages;               // of the index file, when it may follow page by page
     std::vector<signed char> m_plainDates;         // by tag: stored order is the tag's (1), not (0), unknown (-1)

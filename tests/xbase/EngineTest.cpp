@@ -222,9 +222,15 @@ QByteArray engineRecordsOf(const QByteArray &dbf)
 // The first use of a table opened for later, after another program changed
 // it, rebuilds the stale index and writes it: a kill at any step of that first
 // read leaves the records as the other program wrote them, and the next open
-// reads that state whole, every row found through every tag.
-TEST(Engine, KillDuringTheFirstReadOfATableChangedOutsideLosesNothing)
+// reads that state whole, every row found through every tag. So for records
+// read whole at the first use and for those read as they are looked at.
+class EngineFirstRead : public ::testing::TestWithParam<qint64>
 {
+};
+
+TEST_P(EngineFirstRead, AKillDuringItOfATableChangedOutsideLosesNothing)
+{
+    const DeferRecordsFrom deferred(GetParam());
     const QStringList expected{"Aaro", "Abel", "Anna", "Bert", "Carl", "Dora"};
     int killedWriting = 0;
     for (const char *step : {"write", "rename", "replace", "intent"}) {
@@ -271,3 +277,6 @@ TEST(Engine, KillDuringTheFirstReadOfATableChangedOutsideLosesNothing)
     }
     EXPECT_GT(killedWriting, 0); // the first read did write: the stale index
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, EngineFirstRead, ::testing::Values(qint64(1) << 40, qint64(0)),
+                         [](const auto &info) { return info.param == 0 ? "AsLookedAt" : "Whole"; });

@@ -63,19 +63,13 @@ int changedNotices(Table &t)
 
 } // namespace
 
-TEST_P(OutsideChange, NoCrashToldOnceAndAnswersOnlyFromOneWholeFile)
-{
-    fill("people.dbf", "N", 600);
-    fill("other.dbf", "O", 600);
-    auto opened = Table::open(path("people.dbf"), peopleTags());
-    ASSERT_TRUE(opened);
-    Table &t = *opened.value();
-    ASSERT_EQ(names(t).size(), 600);
-    t.selectTag(0);
-    ASSERT_EQ(t.seek("N0300"), Status::Ok);
-    ASSERT_EQ(t.assign(1, "geaendert"), Status::Ok); // pending: must not reach the other file
+namespace {
 
-    GetParam().apply();
+// After the change every answer comes from the file as it now is, the change
+// is told once, and nothing of the old session reaches the file.
+void expectOneWholeFileAfter(const Change &change, Table &t)
+{
+    change.apply();
     const QByteArray changed = readFile(path("people.dbf"));
     QThread::msleep(30);
 
@@ -96,6 +90,38 @@ TEST_P(OutsideChange, NoCrashToldOnceAndAnswersOnlyFromOneWholeFile)
     EXPECT_EQ(changedNotices(t), 0); // once
     (void)t.close();
     EXPECT_EQ(readFile(path("people.dbf")), changed); // nothing of the old session written into it
+}
+
+} // namespace
+
+TEST_P(OutsideChange, NoCrashToldOnceAndAnswersOnlyFromOneWholeFile)
+{
+    fill("people.dbf", "N", 600);
+    fill("other.dbf", "O", 600);
+    auto opened = Table::open(path("people.dbf"), peopleTags());
+    ASSERT_TRUE(opened);
+    Table &t = *opened.value();
+    ASSERT_EQ(names(t).size(), 600);
+    t.selectTag(0);
+    ASSERT_EQ(t.seek("N0300"), Status::Ok);
+    ASSERT_EQ(t.assign(1, "geaendert"), Status::Ok); // pending: must not reach the other file
+    expectOneWholeFileAfter(GetParam(), t);
+}
+
+// The records of a large table come into memory as they are looked at: the
+// change falls between the first use and the reading of most records.
+TEST_P(OutsideChange, RecordsReadAfterTheChangeComeFromTheChangedFileWhole)
+{
+    const DeferRecordsFrom deferred(0);
+    fill("people.dbf", "N", 600);
+    fill("other.dbf", "O", 600);
+    auto opened = Table::open(path("people.dbf"), peopleTags());
+    ASSERT_TRUE(opened);
+    Table &t = *opened.value();
+    t.selectTag(0);
+    ASSERT_EQ(t.seek("N0300"), Status::Ok);
+    ASSERT_EQ(t.assign(1, "geaendert"), Status::Ok);
+    expectOneWholeFileAfter(GetParam(), t);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include "XbaseTestFiles.h"
 
 #include "DiskFile.h"
+#include "TableImpl.h"
 #include "TestEnvironment.h"
 
 #include <QFile>
@@ -113,6 +114,16 @@ for r in t.records:
     if (out.startsWith(QLatin1String("ERROR")))
         return {out};
     return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+DeferRecordsFrom::DeferRecordsFrom(qint64 bytes) : m_before(xbase::TableImpl::deferRecordsFrom)
+{
+    xbase::TableImpl::deferRecordsFrom = bytes;
+}
+
+DeferRecordsFrom::~DeferRecordsFrom()
+{
+    xbase::TableImpl::deferRecordsFrom = m_before;
 }
 
 } // namespace xbasetest

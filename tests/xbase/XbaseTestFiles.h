@@ -30,6 +30,20 @@ QList<xbase::TagSpec> peopleTags(); // NAME TAG (NAME+VORNAME), GEB TAG (GEB), V
 xbase::Status addPerson(xbase::Table &table, const QString &name, const QString &first, const QByteArray &born = "",
                         const QString &memo = {});
 
+// Tables of at least the given size read their records as they are looked at
+// while this lives (0: every table), as large tables do.
+class DeferRecordsFrom
+{
+public:
+    explicit DeferRecordsFrom(qint64 bytes);
+    ~DeferRecordsFrom();
+    DeferRecordsFrom(const DeferRecordsFrom &) = delete;
+    DeferRecordsFrom &operator=(const DeferRecordsFrom &) = delete;
+
+private:
+    qint64 m_before;
+};
+
 // Runs work in a child process that is killed with SIGKILL just before the
 // occurrence-th file step of the given kind (DiskFile::setStepHook: "write",
 // "rename", "intent", "replace"); true when the child died there, false when

@@ -1,0 +1,129 @@
+// A large table's first use reads the file once for the index stamp's hash,
+// the memo references and the deleted marks, and keeps in memory only the
+// records that are looked at: what it knows of the others comes from that pass.
+#include "XbaseTestFiles.h"
+
+#include "Table.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace xbasetest;
+using xbase::Status;
+using xbase::Table;
+
+namespace {
+
+constexpr int DeferredRows = 4000; // about 40 blocks of records
+
+// Without the date tag: its keys are taken from the records, all of them, at the first use.
+QList<xbase::TagSpec> deferredTags()
+{
+    return {{"NAME TAG", "NAME + VORNAME", false}, {"VOR TAG", "VORNAME", true}};
+}
+
+// People "N0000" … "N3999" with the memo "Notiz i"; the row given (1-based) deleted.
+void deferredPeople(int deletedRow)
+{
+    auto table = createPeople("people.dbf", deferredTags());
+    for (int i = 0; i < DeferredRows; ++i)
+        ASSERT_EQ(addPerson(*table, QStringLiteral("N%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("V%1").arg(i),
+                            "20200101", QStringLiteral("Notiz %1").arg(i)),
+                  Status::Ok);
+    if (deletedRow > 0) {
+        ASSERT_EQ(table->go(deletedRow), Status::Ok);
+        ASSERT_EQ(table->deleteRecord(), Status::Ok);
+    }
+    ASSERT_TRUE(table->close());
+}
+
+} // namespace
+
+TEST(DeferredTable, DeletedMarksOfRecordsNotReadYetAreKnown)
+{
+    const DeferRecordsFrom deferred(0);
+    struct Case
+    {
+        const char *name;
+        int deletedRow;
+        bool recallIt;
+        bool holds;
+    };
+    for (const Case &c : {Case{"none", 0, false, false}, Case{"one not read", 3000, false, true},
+                          Case{"one recalled", 3000, true, false}}) {
+        deferredPeople(c.deletedRow);
+        auto opened = Table::open(path("people.dbf"), deferredTags());
+        ASSERT_TRUE(opened) << c.name;
+        Table &t = *opened.value();
+        t.selectTag(0);
+        ASSERT_EQ(t.seek("N0010"), Status::Ok) << c.name;
+        if (c.recallIt) {
+            ASSERT_EQ(t.go(c.deletedRow), Status::Ok);
+            ASSERT_EQ(t.recall(), Status::Ok);
+            ASSERT_EQ(t.go(10), Status::Ok);
+        }
+        EXPECT_EQ(t.holdsDeletedRecords(), c.holds) << c.name;
+        ASSERT_TRUE(t.close()) << c.name;
+    }
+}
+
+// The memo file must know every memo in use before the records are read: a
+// memo whose length was damaged to run into the next one ends there, though
+// the record of the next one was not looked at yet.
+TEST(DeferredTable, AMemoDamagedToRunIntoTheNextStopsThereThoughThatOneWasNotReadYet)
+{
+    const DeferRecordsFrom deferred(0);
+    deferredPeople(0);
+    quint32 block = 0;
+    {
+        auto opened = Table::open(path("people.dbf"), deferredTags());
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(opened.value()->go(2000), Status::Ok);
+        block = opened.value()->raw(3).trimmed().toUInt();
+        ASSERT_TRUE(opened.value()->close());
+    }
+    QFile memos(path("people.fpt"));
+    ASSERT_TRUE(memos.open(QIODevice::ReadWrite));
+    QByteArray length(4, '\0');
+    qToBigEndian<quint32>(4000, length.data());
+    ASSERT_TRUE(memos.seek(qint64(block) * 64 + 4));
+    ASSERT_EQ(memos.write(length), 4);
+    memos.close();
+
+    auto opened = Table::open(path("people.dbf"), deferredTags());
+    ASSERT_TRUE(opened);
+    Table &t = *opened.value();
+    ASSERT_EQ(t.go(2000), Status::Ok);
+    EXPECT_FALSE(t.memo(3).contains(QStringLiteral("Notiz 2000"))) << qPrintable(t.memo(3).left(40));
+    ASSERT_EQ(t.go(2001), Status::Ok);
+    EXPECT_EQ(t.memo(3), QStringLiteral("Notiz 2000"));
+}
+
+// The memo file must know every block in use before the records are read:
+// a new memo may not take the place of one whose record was not looked at.
+TEST(DeferredTable, ANewMemoLeavesTheMemosOfRecordsNotReadYetAlone)
+{
+    const DeferRecordsFrom deferred(0);
+    deferredPeople(0);
+    {
+        auto opened = Table::open(path("people.dbf"), deferredTags());
+        ASSERT_TRUE(opened);
+        Table &t = *opened.value();
+        ASSERT_EQ(t.go(5), Status::Ok);
+        ASSERT_EQ(t.setMemo(3, QString(3000, QLatin1Char('x'))), Status::Ok); // longer: moves to new blocks
+        ASSERT_EQ(addPerson(t, "NEU", "NEU", "20210101", QString(5000, QLatin1Char('y'))), Status::Ok);
+        ASSERT_TRUE(t.close());
+    }
+    auto reopened = Table::open(path("people.dbf"), deferredTags());
+    ASSERT_TRUE(reopened);
+    Table &t = *reopened.value();
+    for (int recno = 1; recno <= DeferredRows; ++recno) {
+        ASSERT_EQ(t.go(recno), Status::Ok);
+        const QString expected = recno == 5 ? QString(3000, QLatin1Char('x')) : QStringLiteral("Notiz %1").arg(recno - 1);
+        ASSERT_EQ(t.memo(3), expected) << recno;
+    }
+    ASSERT_EQ(t.go(DeferredRows + 1), Status::Ok);
+    EXPECT_EQ(t.memo(3), QString(5000, QLatin1Char('y')));
+}

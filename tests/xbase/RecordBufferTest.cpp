@@ -1,0 +1,139 @@
+// The records of a large table come into memory block by block as they are
+// looked at; what a caller reads or changes must be what a buffer read whole
+// would give.
+#include "RecordBuffer.h"
+
+#include <QByteArray>
+
+#include <cstring>
+#include <functional>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+using xbase::RecordBuffer;
+
+namespace {
+
+constexpr int BufferRecordLength = 100;
+constexpr int BufferPerFill = 40;
+
+// Records "000001 …" to "nnnnnn …", and a count of what the buffer asked for.
+struct BufferSource
+{
+    explicit BufferSource(int count)
+    {
+        for (int recno = 1; recno <= count; ++recno)
+            file += QByteArray::number(recno).rightJustified(6, '0').leftJustified(BufferRecordLength, '.');
+    }
+    RecordBuffer::RecordsFrom source()
+    {
+        return [this](char *to, qint64 offset, qint64 length) {
+            ++reads;
+            bytesRead += length;
+            if (failing)
+                return false;
+            std::memcpy(to, file.constData() + offset, size_t(length));
+            return true;
+        };
+    }
+    QByteArray record(int recno) const { return file.mid(qsizetype(recno - 1) * BufferRecordLength, BufferRecordLength); }
+
+    QByteArray file;
+    int reads = 0;
+    qint64 bytesRead = 0;
+    bool failing = false;
+};
+
+} // namespace
+
+TEST(RecordBuffer, ADeferredRecordIsReadWithItsBlockAloneWhenFirstLookedAt)
+{
+    BufferSource file(1000);
+    RecordBuffer records;
+    records.defer(BufferRecordLength, 1000, BufferPerFill, file.source());
+    EXPECT_EQ(file.reads, 0);
+    for (const int recno : {500, 481, 520, 500}) {
+        EXPECT_EQ(std::as_const(records).bytes(recno), file.record(recno)) << recno;
+        EXPECT_EQ(file.reads, 1) << recno; // records 481 to 520 are one block
+    }
+    EXPECT_EQ(file.bytesRead, BufferPerFill * BufferRecordLength);
+    EXPECT_EQ(records.unfilledBlocks(), 24);
+    EXPECT_TRUE(records.isRead(481));
+    EXPECT_FALSE(records.isRead(480));
+    EXPECT_EQ(records.all(), file.file); // the rest comes on demand
+    EXPECT_EQ(records.unfilledBlocks(), 0);
+}
+
+// A walk in record order (here 128 kB) or over an eighth of the blocks in any
+// order reads what is left in one go instead of a block at a time.
+TEST(RecordBuffer, AWalkReadsTheRestAtOnce)
+{
+    struct Walk
+    {
+        const char *name;
+        int count;
+        std::function<int(int)> recnoAt;
+        int mostReads;
+    };
+    const Walk walks[] = {
+        {"in record order", 20000, [](int i) { return i + 1; }, 34}, // 33 blocks make 128 kB
+        {"from the back", 2000, [](int i) { return 2000 - i; }, 8},   // 7 of 50 blocks, then the rest
+        {"scattered", 2000, [](int i) { return (i * 7919) % 2000 + 1; }, 16},
+    };
+    for (const Walk &walk : walks) {
+        BufferSource file(walk.count);
+        RecordBuffer records;
+        records.defer(BufferRecordLength, walk.count, BufferPerFill, file.source());
+        for (int i = 0; i < walk.count; ++i)
+            ASSERT_EQ(std::as_const(records).bytes(walk.recnoAt(i)), file.record(walk.recnoAt(i))) << walk.name << i;
+        EXPECT_LE(file.reads, walk.mostReads) << walk.name;
+        EXPECT_EQ(file.bytesRead, file.file.size()) << walk.name; // every block once
+    }
+}
+
+// A block is read before any of its records changes, so that a later read of
+// its neighbours does not overwrite the change; an append into a place a
+// truncation freed is kept the same way.
+TEST(RecordBuffer, ChangesToRecordsNotReadYetSurviveTheReadsAroundThem)
+{
+    BufferSource file(1000);
+    RecordBuffer records;
+    records.defer(BufferRecordLength, 1000, BufferPerFill, file.source());
+    const quint64 version = records.version();
+    std::memcpy(records.record(300), "CHANGED", 7);
+    EXPECT_GT(records.version(), version);
+    records.truncate(700);
+    const QByteArray appended(BufferRecordLength, 'A');
+    records.append(appended);
+    EXPECT_EQ(records.count(), 701);
+    for (const int recno : {299, 301, 320, 681, 700})
+        EXPECT_EQ(std::as_const(records).bytes(recno), file.record(recno)) << recno;
+    EXPECT_EQ(std::as_const(records).bytes(300).left(13), QByteArray("CHANGED......"));
+    EXPECT_EQ(std::as_const(records).bytes(701), appended);
+    // Growing past the room moves the records: those not read yet come along.
+    for (int i = 0; i < 500; ++i)
+        records.append(appended);
+    EXPECT_EQ(std::as_const(records).bytes(1), file.record(1));
+    EXPECT_EQ(std::as_const(records).bytes(650), file.record(650));
+    EXPECT_EQ(std::as_const(records).bytes(300).left(7), QByteArray("CHANGED"));
+    EXPECT_EQ(std::as_const(records).bytes(1201), appended);
+}
+
+// The file no longer holds a block (another program cut it short): its
+// records read as blanks, never as the bytes of another record; the table
+// behind the source is told and reads the file anew.
+TEST(RecordBuffer, ABlockTheSourceCannotGiveReadsBlank)
+{
+    BufferSource file(2000);
+    RecordBuffer records;
+    records.defer(BufferRecordLength, 2000, BufferPerFill, file.source());
+    EXPECT_EQ(std::as_const(records).bytes(10), file.record(10));
+    file.failing = true;
+    EXPECT_EQ(std::as_const(records).bytes(1500), QByteArray(BufferRecordLength, ' '));
+    EXPECT_EQ(std::as_const(records).bytes(10), file.record(10)); // read before
+    // Replaced whole, the buffer forgets its source.
+    records.reset(BufferRecordLength, file.file.left(2 * BufferRecordLength), 2);
+    EXPECT_EQ(records.unfilledBlocks(), 0);
+    EXPECT_EQ(std::as_const(records).bytes(2), file.record(2));
+}
