@@ -97,7 +97,8 @@ void RecordBuffer::fill(int first, int last) const
         return;
     const int blocks = int(m_filled.size());
     m_inOrder = firstBlock == m_lastFilled + 1 ? m_inOrder + 1 : 0;
-    if (qint64(m_inOrder) * m_perFill * m_recordLength >= WalkBytes || (blocks - m_unfilled + lastBlock - firstBlock + 1) * 8 > blocks) {
+    const bool walkInOrder = qint64(m_inOrder) * m_perFill * m_recordLength >= WalkBytes;
+    if (walkInOrder || (blocks - m_unfilled + lastBlock - firstBlock + 1) * 8 > blocks) {
         fillAll();
         return;
     }
@@ -117,7 +118,8 @@ void RecordBuffer::fillAll() const
         bool touched = to > appendedFrom;
         for (qint64 block = from / blockBytes; !touched && block <= std::min(to - 1, deferredBytes - 1) / blockBytes; ++block)
             touched = m_filled[std::size_t(block)];
-        PageAlignedAllocator<char>::preferHugePages(m_data + from, std::size_t(std::min<qint64>(HugePage, qint64(m_capacity) - from)), touched);
+        const qint64 length = std::min<qint64>(HugePage, qint64(m_capacity) - from);
+        PageAlignedAllocator<char>::preferHugePages(m_data + from, std::size_t(length), touched);
     }
     for (int block = 0; m_unfilled != 0 && block < int(m_filled.size()); ++block) {
         if (m_filled[std::size_t(block)])

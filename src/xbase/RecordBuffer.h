@@ -19,8 +19,9 @@ namespace xbase {
 // A large table's records may come later (defer()): each block of records is
 // read from the file when a record of it is first looked at, so that a first
 // use costs the records it touches. Such a buffer lies on small pages, as a
-// huge page would be cleared whole for one record. A block is filled before
-// any record of it changes, so a fill never overwrites a change.
+// huge page would be cleared whole for one record, until a walk through the
+// records reads the rest at once. A block is filled before any record of it
+// changes, so a fill never overwrites a change.
 class RecordBuffer
 {
 public:
