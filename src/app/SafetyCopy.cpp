@@ -6,6 +6,7 @@
 #include "FileCopy.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "SafetyLedger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,10 +48,20 @@ bool differs(const QFileInfoList &set, const QString &safety)
     return !std::all_of(set.begin(), set.end(), [&](const QFileInfo &file) { return sameSizeAndTime(file, safety); });
 }
 
-// A member whose copy holds its size, time and bytes needs no new copy.
-bool alreadyCopied(const QFileInfo &file, const QString &safety)
+// A member whose copy holds its size, time and bytes needs no new copy; the
+// bytes are read only when the ledger cannot vouch for them.
+bool alreadyCopied(const QFileInfo &file, const QString &safety, SafetyLedger &ledger)
 {
-    return sameSizeAndTime(file, safety) && FileCopy::sameContent(file.absoluteFilePath(), safety + file.fileName());
+    const QString copy = safety + file.fileName();
+    if (!sameSizeAndTime(file, safety))
+        return false;
+    if (ledger.provesEqual(file.absoluteFilePath(), copy))
+        return true;
+    const auto before = SafetyLedger::identityOf(file.absoluteFilePath());
+    if (!FileCopy::sameContent(file.absoluteFilePath(), copy))
+        return false;
+    ledger.noteEqual(copy, before, file.absoluteFilePath());
+    return true;
 }
 
 bool isIndexFile(const QFileInfo &file)
@@ -61,13 +72,13 @@ bool isIndexFile(const QFileInfo &file)
 // An index file cannot keep a table from opening: the engine builds the tags
 // from the records whenever the index file is not theirs. A set whose table
 // (and memo) files equal their copies opens as those did, whatever its index.
-bool recordsAlreadyCopied(const QFileInfoList &set, const QString &safety)
+bool recordsAlreadyCopied(const QFileInfoList &set, const QString &safety, SafetyLedger &ledger)
 {
     bool table = false;
     for (const QFileInfo &file : set) {
         if (isIndexFile(file))
             continue;
-        if (!alreadyCopied(file, safety))
+        if (!alreadyCopied(file, safety, ledger))
             return false;
         table = table || file.suffix().compare(QLatin1String("dbf"), Qt::CaseInsensitive) == 0;
     }
@@ -93,18 +104,20 @@ bool openedUnchanged(const QFileInfoList &set)
 // does not open never replaces its last runnable copy. A set proven to open
 // (opened unchanged, or only its index file new) stages only the members whose
 // copies differ. Each staged file is synced
-// before its rename, the folder once after the set's renames.
-Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const QFileInfoList &copies)
+// before its rename; the folder is synced by the caller once all sets are in
+// place (a set's renames were never one step, so a sync per set bought nothing).
+Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const QFileInfoList &copies,
+                        SafetyLedger &ledger)
 {
     QTemporaryDir staging(safety + QStringLiteral(".neu-XXXXXX"));
     if (!staging.isValid())
         return Error::io(CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.").arg(safety), staging.errorString());
     const QString staged = staging.path() + QLatin1Char('/');
-    const bool sameRecords = recordsAlreadyCopied(set, safety);
+    const bool sameRecords = recordsAlreadyCopied(set, safety, ledger);
     const bool proven = sameRecords || openedUnchanged(set);
     QFileInfoList taken;
     for (const QFileInfo &file : set) {
-        if ((sameRecords && !isIndexFile(file)) || (proven && alreadyCopied(file, safety)))
+        if ((sameRecords && !isIndexFile(file)) || (proven && alreadyCopied(file, safety, ledger)))
             continue;
         if (auto copied = BackupFiles::copyChecked(file.absoluteFilePath(), staged + file.fileName()); !copied)
             return copied;
@@ -117,6 +130,7 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const Q
     for (const QFileInfo &file : std::as_const(taken)) {
         if (auto moved = BackupFiles::moveSynced(staged + file.fileName(), safety + file.fileName()); !moved)
             return moved;
+        ledger.noteEqual(safety + file.fileName(), std::nullopt, file.absoluteFilePath()); // a new copy: not yet
     }
     // A member the table no longer has would not belong to the new copy.
     for (const QFileInfo &old : copies) {
@@ -125,7 +139,7 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const Q
         if (setName(old) == setName(set.first()) && !current)
             QFile::remove(old.absoluteFilePath());
     }
-    return DiskSync::folderOf(safety + set.first().fileName());
+    return {};
 }
 
 // backup/<stamp>; a second restore in the same minute gets a folder of its own.
@@ -161,12 +175,20 @@ bool copyToSafety(const QString &folder)
     }
     const QMap<QString, QFileInfoList> sets = tableSets(base);
     const QFileInfoList copies = BackupFiles::tableFiles(safety);
+    SafetyLedger ledger(safety);
+    bool refreshed = false;
     for (const QFileInfoList &set : sets) {
         if (!differs(set, safety))
             continue;
-        if (const auto refreshed = refreshSet(set, safety, copies); !refreshed)
-            qWarning().noquote() << refreshed.error().text << refreshed.error().detail;
+        refreshed = true;
+        if (const auto done = refreshSet(set, safety, copies, ledger); !done)
+            qWarning().noquote() << done.error().text << done.error().detail;
     }
+    if (refreshed) {
+        if (const auto synced = DiskSync::folderOf(safety + ledger.recordName()); !synced)
+            qWarning().noquote() << synced.error().text << synced.error().detail;
+    }
+    ledger.save();
     return true;
 }
 

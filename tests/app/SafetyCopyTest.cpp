@@ -4,6 +4,7 @@
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "SafetyCopy.h"
+#include "SafetyLedger.h"
 #include "StoreAddresses.h"
 #include "StoreStock.h"
 
@@ -167,6 +168,65 @@ TEST_F(SafetyCopyTest, ANewIndexFileAloneIsCopiedWithoutItsTable)
     EXPECT_EQ(now.value("basis.dbf"), first.value("basis.dbf"));
     for (const char *name : {"basis.cdx", "origin.cdx", "origin.dbf"})
         EXPECT_NE(now.value(name), first.value(name)) << name;
+}
+
+// A table whose copy was once read and found equal is not read again while
+// neither file has changed; a change of either, even one that keeps size and
+// time, sends it back to the comparison. Files changed in the last seconds are
+// not vouched for: a coarse clock could give their next change the same times.
+TEST_F(SafetyCopyTest, ACopyFoundEqualIsTrustedUntilEitherFileChanges)
+{
+    const QString table = data() + QStringLiteral("basis.dbf");
+    const QString copy = safety() + QStringLiteral("basis.dbf");
+    const auto unstampBasis = [&] {
+        QFile index(data() + QStringLiteral("basis.cdx"));
+        ASSERT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
+        ASSERT_EQ(index.write(QByteArray(32, '\0')), 32);
+    };
+    ASSERT_TRUE(copyToSafety(data()));
+    ASSERT_TRUE(ObjectDataStore::instance().closeDatabase());
+    unstampBasis();
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_FALSE(SafetyLedger(safety()).provesEqual(table, copy)) << "just written";
+
+    Clock::setNow(QDateTime::currentDateTime().addSecs(60));
+    unstampBasis();
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_TRUE(SafetyLedger(safety()).provesEqual(table, copy));
+    EXPECT_FALSE(SafetyLedger(safety()).provesEqual(data() + QStringLiteral("basis.cdx"),
+                                                    safety() + QStringLiteral("basis.cdx")))
+        << "a copy made just now";
+
+    // The table written again with the same bytes and time: no longer vouched for.
+    const QDateTime time = QFileInfo(table).lastModified();
+    const QByteArray records = bytes(table);
+    writeFile(table, records);
+    {
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    EXPECT_FALSE(SafetyLedger(safety()).provesEqual(table, copy));
+    unstampBasis();
+    ASSERT_TRUE(copyToSafety(data()));
+    ASSERT_TRUE(SafetyLedger(safety()).provesEqual(table, copy));
+
+    // The copy spoilt without a change of size or time is compared and put right.
+    spoilKeepingSizeAndTime(copy);
+    EXPECT_FALSE(SafetyLedger(safety()).provesEqual(table, copy));
+    unstampBasis();
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(bytes(copy), records);
+}
+
+// The record is a short cut only: one that does not read is passed over.
+TEST_F(SafetyCopyTest, AnUnreadableRecordOfProvenCopiesIsPassedOver)
+{
+    Clock::setNow(QDateTime::currentDateTime().addSecs(60));
+    (void)unstampAfterACopy("basis.dbf");
+    writeFile(safety() + SafetyLedger::recordName(), "basis.dbf 1 2 3\nbasis.dbf 1 2 3 4 5 6 7 8 9 x\n\xff\xfe 1\n");
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(differing(tableBytes(safety()), tableBytes(data())), QStringList());
 }
 
 TEST_F(SafetyCopyTest, AnEmptyFolderTextIsRefused)
