@@ -102,6 +102,11 @@ Result<void> moveSynced(const QString &from, const QString &to)
 {
     if (auto synced = DiskSync::file(from); !synced)
         return replaceFailed(to, synced.error().detail);
+    return moveUnsynced(from, to);
+}
+
+Result<void> moveUnsynced(const QString &from, const QString &to)
+{
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return replaceFailed(to, QString::fromLocal8Bit(std::strerror(errno)));
     return {};

@@ -37,6 +37,9 @@ Result<void> copyInto(const QFileInfoList &files, const QString &folder);
 // The file synced and renamed over the target; the caller syncs the folder
 // once its renames are done.
 Result<void> moveSynced(const QString &from, const QString &to);
+// The file renamed over the target without a sync, for a file whose loss in a
+// power cut costs nothing but its rebuilding.
+Result<void> moveUnsynced(const QString &from, const QString &to);
 // moveSynced and the folder synced: a backup is a durability point.
 Result<void> replaceWith(const QString &from, const QString &to);
 

@@ -103,9 +103,9 @@ bool openedUnchanged(const QFileInfoList &set)
 // The set is staged inside the safety folder and checked there; a table that
 // does not open never replaces its last runnable copy. A set proven to open
 // (opened unchanged, or only its index file new) stages only the members whose
-// copies differ. Each staged file is synced
-// before its rename; the folder is synced by the caller once all sets are in
-// place (a set's renames were never one step, so a sync per set bought nothing).
+// copies differ. Each staged table and memo file is synced before its rename;
+// the folder is synced by the caller once all sets are in place (a set's
+// renames were never one step, so a sync per set bought nothing).
 Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const QFileInfoList &copies,
                         SafetyLedger &ledger)
 {
@@ -128,7 +128,13 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const Q
             return checked;
     }
     for (const QFileInfo &file : std::as_const(taken)) {
-        if (auto moved = BackupFiles::moveSynced(staged + file.fileName(), safety + file.fileName()); !moved)
+        // An index file needs no sync of its own: whatever a power cut leaves
+        // of it, the engine builds the tags from the records when the index
+        // file is not theirs (its stamp holds a hash of every byte).
+        const QString from = staged + file.fileName();
+        const QString to = safety + file.fileName();
+        if (auto moved = isIndexFile(file) ? BackupFiles::moveUnsynced(from, to) : BackupFiles::moveSynced(from, to);
+            !moved)
             return moved;
         ledger.noteEqual(safety + file.fileName(), std::nullopt, file.absoluteFilePath()); // a new copy: not yet
     }

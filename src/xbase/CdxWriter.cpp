@@ -145,7 +145,7 @@ Layout layOut(const QList<CdxTag> &tags, const std::vector<CdxTree> &trees)
 } // namespace
 
 Result<quint64> CdxWriter::write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp,
-                                 Written *written)
+                                 Written *written, DiskFile::Durability durability)
 {
     if (auto error = checkTags(tags))
         return *error;
@@ -186,7 +186,7 @@ Result<quint64> CdxWriter::write(const QString &path, const QList<CdxTag> &tags,
         complete.index = hash;
         out.replace(CdxStamp::Offset, CdxStamp::Size, complete.bytes());
     }
-    if (auto replaced = DiskFile::replaceWhole(path, out); !replaced)
+    if (auto replaced = DiskFile::replaceWhole(path, out, durability); !replaced)
         return Error::io(QStringLiteral("Der Index konnte nicht geschrieben werden."),
                          QStringLiteral("%1: %2").arg(path, replaced.error().detail));
     if (written)

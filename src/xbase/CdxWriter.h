@@ -2,6 +2,7 @@
 
 #include "Result.h"
 #include "CdxStamp.h"
+#include "DiskFile.h"
 
 #include <QByteArray>
 #include <QList>
@@ -38,8 +39,10 @@ public:
         QByteArray file;
         std::vector<quint32> headers;
     };
+    // durability: Unsynced only where the file's stamp is checked before its tags are taken.
     static Result<quint64> write(const QString &path, const QList<CdxTag> &tags, const CdxStamp &stamp = {},
-                                 Written *written = nullptr);
+                                 Written *written = nullptr,
+                                 DiskFile::Durability durability = DiskFile::Durability::Synced);
     // Brings the stamp of an index file whose keys are still right up to date, in
     // place; the stamp carries the index hash of the file as it was written.
     static Result<void> restamp(const QString &path, const CdxStamp &stamp);

@@ -400,7 +400,7 @@ QString DiskFile::temporaryFor(const QString &targetPath)
     return absolute.left(slash) + QStringLiteral("/.") + absolute.mid(slash + 1) + QStringLiteral(".new");
 }
 
-Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteArray &data)
+Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteArray &data, Durability durability)
 {
     const QString temporary = temporaryFor(targetPath);
     const int fd = ::open(nativePath(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -409,7 +409,7 @@ Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteA
     DiskFile file(fd, temporary, false);
     file.m_temporary = true;
     auto written = file.write(0, data);
-    if (written)
+    if (written && durability == Durability::Synced)
         written = file.sync();
     file.close();
     if (!written) {
@@ -431,7 +431,7 @@ Result<void> DiskFile::renameAll(const QList<std::pair<QString, QString>> &tempo
     return {};
 }
 
-Result<void> DiskFile::replace(const QList<std::pair<QString, QString>> &temporaryAndTarget)
+Result<void> DiskFile::replace(const QList<std::pair<QString, QString>> &temporaryAndTarget, Durability durability)
 {
     if (g_beforeReplace && !g_beforeReplace()) {
         for (const auto &[temporary, target] : temporaryAndTarget)
@@ -444,17 +444,17 @@ Result<void> DiskFile::replace(const QList<std::pair<QString, QString>> &tempora
             ::unlink(nativePath(temporary).constData());
         return renamed;
     }
-    if (!temporaryAndTarget.isEmpty())
+    if (!temporaryAndTarget.isEmpty() && durability == Durability::Synced)
         return syncFolderOf(temporaryAndTarget.first().second);
     return {};
 }
 
-Result<void> DiskFile::replaceWhole(const QString &targetPath, const QByteArray &data)
+Result<void> DiskFile::replaceWhole(const QString &targetPath, const QByteArray &data, Durability durability)
 {
-    const auto temporary = writeTemporary(targetPath, data);
+    const auto temporary = writeTemporary(targetPath, data, durability);
     if (!temporary)
         return temporary.error();
-    return replace({{temporary.value(), targetPath}});
+    return replace({{temporary.value(), targetPath}}, durability);
 }
 
 Result<void> DiskFile::replaceTogether(const QList<std::pair<QString, QString>> &temporaryAndTarget,

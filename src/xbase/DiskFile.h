@@ -83,10 +83,17 @@ public:
     // The temporary file beside a target that writeTemporary() uses.
     static QString temporaryFor(const QString &targetPath);
     // Writes and syncs the temporary file for a later replace(); returns its path.
-    static Result<QString> writeTemporary(const QString &targetPath, const QByteArray &data);
+    // Durability::Unsynced leaves the syncs out, for a file whose every byte is
+    // checked when it is read and that is rebuilt when it does not fit (an index
+    // file): a power cut may then leave the old file, the new one or a torn one.
+    enum class Durability { Synced, Unsynced };
+    static Result<QString> writeTemporary(const QString &targetPath, const QByteArray &data,
+                                          Durability durability = Durability::Synced);
     // Renames each temporary file over its target, in the order given, then syncs the folder.
-    static Result<void> replace(const QList<std::pair<QString, QString>> &temporaryAndTarget);
-    static Result<void> replaceWhole(const QString &targetPath, const QByteArray &data);
+    static Result<void> replace(const QList<std::pair<QString, QString>> &temporaryAndTarget,
+                                Durability durability = Durability::Synced);
+    static Result<void> replaceWhole(const QString &targetPath, const QByteArray &data,
+                                     Durability durability = Durability::Synced);
     // replace() for files that must change together, under the intent record at intentPath.
     static Result<void> replaceTogether(const QList<std::pair<QString, QString>> &temporaryAndTarget,
                                         const QString &intentPath);

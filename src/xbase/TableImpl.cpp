@@ -138,8 +138,11 @@ Result<void> TableImpl::load()
 void TableImpl::finishOpen()
 {
     m_writesAtOpen = m_ownWrites; // the files as they opened; what follows here counts as a change
+    // Stale or missing; a failure shows again on close. The new file needs no
+    // sync: a power cut can only leave it torn or the old one back, and
+    // neither passes the stamp check at the next open, which then rebuilds it.
     if (m_indexDirty && !m_readOnly)
-        (void)writeIndex(); // stale or missing; a failure shows again on close
+        (void)writeIndex(DiskFile::Durability::Unsynced);
 }
 
 Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const QList<FieldSpec> &fields,
@@ -788,7 +791,7 @@ Result<void> TableImpl::writePending()
 // The table is written first, so that the stamp describes it as it stays;
 // a pending change that moved no key (a deletion mark, a field outside every
 // key, a memo reference) too, though the index may then have nothing to follow.
-Result<void> TableImpl::writeIndex()
+Result<void> TableImpl::writeIndex(DiskFile::Durability durability)
 {
     if (auto written = writePending(); !written)
         return written.error();
@@ -820,7 +823,7 @@ Result<void> TableImpl::writeIndex()
     for (size_t t = 0; t < m_tags.size(); ++t)
         tags.append(cdxTagOf(*m_tags[t], keys[t]));
     CdxWriter::Written file;
-    const auto written = CdxWriter::write(m_indexPath, tags, currentStamp(), &file);
+    const auto written = CdxWriter::write(m_indexPath, tags, currentStamp(), &file, durability);
     if (!written)
         return written.error();
     m_indexHash = written.value();

@@ -233,7 +233,8 @@ private:
     Result<void> writeRecord(int recno);
     Result<void> writeHeader();
     Result<void> writePending();
-    Result<void> writeIndex();
+    // Unsynced only where a torn file costs nothing but a rebuild (see finishOpen).
+    Result<void> writeIndex(DiskFile::Durability durability = DiskFile::Durability::Synced);
     Result<bool> followIndex(); // false: the index file must be written whole
     bool plainDates(size_t tag);
     void takePages(const QByteArray &file, const std::vector<quint32> &headers);

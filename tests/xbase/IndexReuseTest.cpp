@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -125,6 +127,31 @@ TEST(IndexReuse, DamagedNodeIsDetectedAndTheIndexRebuilt)
         writeFile(path("people.cdx"), damaged);
         expectTagsMatchTheTable("Anna,Bert,Carl,Dora,Emil");
         EXPECT_NE(readFile(path("people.cdx")), damaged);
+    }
+}
+
+// The index file an open rewrites (here one another installation wrote,
+// without our stamp) is not synced: a power cut may leave it short, with pages
+// never written, or empty. Each such file is rebuilt at the next open.
+TEST(IndexReuse, IndexRewrittenAtOpenAndTornByAPowerCutIsRebuilt)
+{
+    writePeople();
+    QByteArray foreign = readFile(path("people.cdx"));
+    foreign.replace(xbase::CdxStamp::Offset, xbase::CdxStamp::Size, QByteArray(xbase::CdxStamp::Size, '\0'));
+    const auto tears = {std::pair<const char *, std::function<QByteArray(QByteArray)>>{
+                            "cut short", [](QByteArray file) { return file.left(file.size() / 2); }},
+                        {"a page never written",
+                         [](QByteArray file) { return file.replace(1024, 512, QByteArray(512, '\0')); }},
+                        {"empty", [](const QByteArray &) { return QByteArray(); }},
+                        {"the former file", [&](const QByteArray &) { return foreign; }}};
+    for (const auto &[tear, torn] : tears) {
+        writeFile(path("people.cdx"), foreign);
+        expectTagsMatchTheTable("Anna,Bert,Carl,Dora,Emil"); // rewrites it
+        const QByteArray rewritten = readFile(path("people.cdx"));
+        ASSERT_NE(rewritten, foreign) << tear;
+        writeFile(path("people.cdx"), torn(rewritten));
+        expectTagsMatchTheTable("Anna,Bert,Carl,Dora,Emil");
+        EXPECT_EQ(readFile(path("people.cdx")), rewritten) << tear;
     }
 }
 
