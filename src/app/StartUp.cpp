@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -40,6 +41,10 @@ bool databaseExists()
 {
     return !QDir(AppPaths::instance().basePath()).entryList({QStringLiteral("fwf.dbf")}, QDir::Files).isEmpty();
 }
+
+// Index files the start found stale are rewritten this long after the window
+// was built, once it is on the screen.
+constexpr int HeldIndexDelayMs = 500;
 
 void endStart(const QString &title, const QString &text)
 {
@@ -135,7 +140,9 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
     AppIcons::installMissing(AppPaths::instance().iconsDir());
     if (ProgramSettings::instance().readSystemInt(SettingId::Splash) != 0)
         IntroLabel::instance()->show();
-    return createMainWindow();
+    std::unique_ptr<MausMain> window = createMainWindow();
+    QTimer::singleShot(HeldIndexDelayMs, window.get(), [] { ObjectDataStore::instance().writeHeldIndexes(); });
+    return window;
 }
 
 // One program per data folder, wherever the other runs: nothing is read or
@@ -227,6 +234,7 @@ bool StartUp::runAutomaticBackup()
 
 void StartUp::openStore()
 {
+    ObjectDataStore::instance().holdIndexWrites();
     m_busy = openDataStore();
     if (m_backupMade)
         ObjectDataStore::instance().info().setInfo(infokey::BackupLast,

@@ -180,6 +180,11 @@ public:
     // Writes every open table to disk; the tables stay open. For backups, which
     // read the files while the store runs.
     Result<void> flushDatabase();
+    // For the start: index files that the tables' first use finds stale (those
+    // of another installation) are rewritten once the window is shown
+    // (writeHeldIndexes), by a table's first write, or at its close.
+    void holdIndexWrites();
+    void writeHeldIndexes();
     // Opens every table of a folder as the store would, from a scratch copy so
     // that the files themselves stay untouched; the first that fails is the result.
     static Result<void> checkTablesIn(const QString &folder);

@@ -78,6 +78,17 @@ int ObjectDataStore::openDatabase()
     return 0;
 }
 
+void ObjectDataStore::holdIndexWrites()
+{
+    m_core->engine().holdIndexWrites();
+}
+
+void ObjectDataStore::writeHeldIndexes()
+{
+    if (xbase::Engine *engine = m_core->engineIfAny())
+        engine->writeHeldIndexes();
+}
+
 bool ObjectDataStore::checkDatabase()
 {
     m_core->engine().setExclusive(true);

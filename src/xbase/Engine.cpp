@@ -135,6 +135,18 @@ Result<void> Engine::closeAll()
     return outcome;
 }
 
+void Engine::holdIndexWrites()
+{
+    d->registry->setHoldIndexWrites(true);
+}
+
+void Engine::writeHeldIndexes()
+{
+    d->registry->setHoldIndexWrites(false);
+    for (TableImpl *table : d->registry->tables())
+        table->writeHeldIndex();
+}
+
 void Engine::setExclusive(bool) {}
 void Engine::unlockAll() {}
 void Engine::optimizeAll() {}

@@ -51,6 +51,14 @@ public:
     Result<void> rollbackTransaction(QStringList *touched = nullptr, QStringList *created = nullptr);
 
     Result<void> flushAll(); // a checkpoint: every table's pending change, and index files whose keys changed
+    // From here, an index file that a table's first use finds stale or missing
+    // is not rewritten then (nor by flushAll) but by writeHeldIndexes(), by
+    // the table's first write of its index, or at its close, whichever comes
+    // first: so that a start can show its window first. Until then the file
+    // stays as it was, which the next open rebuilds should a kill come first.
+    void holdIndexWrites();
+    // Writes what was held and ends the holding; a failure shows again on close.
+    void writeHeldIndexes();
     Result<void> closeAll();
 
     void setExclusive(bool exclusive);

@@ -141,8 +141,19 @@ void TableImpl::finishOpen()
     // Stale or missing; a failure shows again on close. The new file needs no
     // sync: a power cut can only leave it torn or the old one back, and
     // neither passes the stamp check at the next open, which then rebuilds it.
-    if (m_indexDirty && !m_readOnly)
+    if (!m_indexDirty || m_readOnly)
+        return;
+    if (m_registry && m_registry->holdsIndexWrites())
+        m_indexHeld = true; // the file as found until then: what a kill would leave too
+    else
         (void)writeIndex(DiskFile::Durability::Unsynced);
+}
+
+void TableImpl::writeHeldIndex()
+{
+    if (!std::exchange(m_indexHeld, false) || !m_open || !m_loaded || m_readOnly)
+        return;
+    (void)writeIndex(DiskFile::Durability::Unsynced); // a failure shows again on close
 }
 
 Result<std::unique_ptr<TableImpl>> TableImpl::create(const QString &path, const QList<FieldSpec> &fields,
@@ -793,6 +804,7 @@ Result<void> TableImpl::writePending()
 // key, a memo reference) too, though the index may then have nothing to follow.
 Result<void> TableImpl::writeIndex(DiskFile::Durability durability)
 {
+    m_indexHeld = false; // written now, or failed and left to the close as any other
     if (auto written = writePending(); !written)
         return written.error();
     if (!m_indexKnown || m_tags.empty() || m_readOnly || (!m_indexDirty && m_stampCurrent))
@@ -1026,7 +1038,8 @@ Result<void> TableImpl::flush(bool withIndex)
         return Error::io(QStringLiteral("Tabelle nicht offen"), m_path);
     if (auto written = writePending(); !written)
         return written.error();
-    if (withIndex) {
+    // A held index file waits for the holding's end or the close.
+    if (withIndex && !(m_indexHeld && m_registry && m_registry->holdsIndexWrites())) {
         if (auto written = writeIndex(); !written)
             return written.error();
     }
@@ -1064,6 +1077,7 @@ Result<void> TableImpl::close()
         notice(changed);
         return changed;
     }
+    m_indexHeld = false; // the close writes it
     if (auto flushed = flush(true); !flushed) {
         m_lastError = flushed.error().text + QStringLiteral(": ") + flushed.error().detail;
         return flushed.error();

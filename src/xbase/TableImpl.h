@@ -178,6 +178,8 @@ public:
     Result<void> flush(bool withIndex = false);
     // Brings the index file up to the records now, without a sync.
     Result<void> writeIndexNow() { return writeIndex(); }
+    // The index write finishOpen() held back (Engine::holdIndexWrites), if still due.
+    void writeHeldIndex();
     Result<void> close();
 
 private:
@@ -282,6 +284,7 @@ private:
     bool m_indexDirty = false;   // a key changed since the index file was written
     bool m_stampCurrent = false; // the index file's stamp describes the table file as it is
     bool m_indexFlag = false;
+    bool m_indexHeld = false;    // finishOpen() left a stale index file for later (holdIndexWrites)
 
     qint64 m_openedSize = 0; // of the table file once opened, before any change
     quint64 m_fieldsHash = 0;

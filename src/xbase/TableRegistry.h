@@ -15,9 +15,13 @@ public:
     void add(TableImpl *table);
     void remove(TableImpl *table);
     const std::vector<TableImpl *> &tables() const { return m_tables; }
+    // While set, an index file a table's first use finds stale waits (Engine::holdIndexWrites).
+    bool holdsIndexWrites() const { return m_holdIndexWrites; }
+    void setHoldIndexWrites(bool hold) { m_holdIndexWrites = hold; }
 
 private:
     std::vector<TableImpl *> m_tables;
+    bool m_holdIndexWrites = false;
 };
 
 } // namespace xbase

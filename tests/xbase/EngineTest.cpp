@@ -3,9 +3,11 @@
 #include "DiskFile.h"
 #include "Engine.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -280,3 +282,77 @@ TEST_P(EngineFirstRead, AKillDuringItOfATableChangedOutsideLosesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Records, EngineFirstRead, ::testing::Values(qint64(1) << 40, qint64(0)),
                          [](const auto &info) { return info.param == 0 ? "AsLookedAt" : "Whole"; });
+
+// While index writes are held (a start showing its window first), the index
+// file a first use finds stale stays as it was, through a change of the table
+// and a checkpoint, until the holding ends; a kill at any step meanwhile
+// leaves records that every reader reads whole, and the next open rebuilds
+// the index from them.
+TEST(Engine, HeldIndexWriteWaitsForTheHoldingsEndAndAKillMeanwhileLosesNothing)
+{
+    const auto heldPeople = [] {
+        auto table = createPeople("people.dbf", peopleTags());
+        for (const char *name : {"Emil", "Anna", "Dora", "Carl", "Bert"})
+            ASSERT_EQ(addPerson(*table, name, name, "20200101"), Status::Ok);
+        ASSERT_TRUE(table->close());
+        QFile index(path("people.cdx")); // as another installation leaves it: without our stamp
+        ASSERT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
+        ASSERT_EQ(index.write(QByteArray(32, '\0')), 32);
+    };
+    heldPeople();
+    const QByteArray foreign = readFile(path("people.cdx"));
+    {
+        Engine engine;
+        engine.holdIndexWrites();
+        auto opened = engine.openAll({{path("people.dbf"), peopleTags()}});
+        Table &t = *opened[0].value();
+        t.selectTag(t.tagIndex("NAME TAG"));
+        ASSERT_EQ(t.seek("Anna"), Status::Ok);
+        ASSERT_TRUE(engine.flushAll());
+        EXPECT_EQ(readFile(path("people.cdx")), foreign);
+        engine.writeHeldIndexes();
+        EXPECT_NE(readFile(path("people.cdx")), foreign);
+        ASSERT_TRUE(engine.closeAll());
+    }
+    const QByteArray written = readFile(path("people.cdx"));
+    ASSERT_TRUE(Table::open(path("people.dbf"), peopleTags()).value()->close());
+    EXPECT_EQ(readFile(path("people.cdx")), written) << "taken as it is";
+
+    int kills = 0;
+    for (int occurrence = 1;; ++occurrence) {
+        heldPeople();
+        const bool killed = killedAt([] {
+            Engine engine;
+            engine.holdIndexWrites();
+            auto opened = engine.openAll({{path("people.dbf"), peopleTags()}});
+            (void)addPerson(*opened[0].value(), "Aaro", "Aaro", "20210101");
+            (void)engine.flushAll();
+            ::_exit(0); // no close: the held index was never written
+        }, "write", occurrence);
+        const QString where = QStringLiteral("write %1").arg(occurrence);
+        auto table = Table::open(path("people.dbf"), peopleTags());
+        ASSERT_TRUE(table) << qPrintable(where);
+        Table &t = *table.value();
+        QStringList rows;
+        t.selectTag(t.tagIndex("NAME TAG"));
+        for (Status s = t.top(); s == Status::Ok; s = t.skip())
+            rows << t.str(0).trimmed() + QLatin1Char('|');
+        EXPECT_TRUE(rows.size() == 5 || rows.size() == 6) << qPrintable(where);
+        EXPECT_EQ(rows.size() == 6, rows.contains(QStringLiteral("Aaro|"))) << qPrintable(where);
+        t.selectTag(t.tagIndex("VOR TAG"));
+        for (int recno = 1; recno <= t.recordCount(); ++recno) {
+            t.go(recno);
+            const QString first = t.str(1);
+            EXPECT_EQ(t.seek(first), Status::Ok) << qPrintable(where + QLatin1Char(' ') + first);
+            EXPECT_EQ(t.recno(), recno) << qPrintable(where);
+        }
+        ASSERT_TRUE(t.close());
+        QStringList read = dbfreadRows(path("people.dbf"));
+        read.sort();
+        EXPECT_EQ(read, rows) << qPrintable(where);
+        if (!killed)
+            break;
+        ++kills;
+    }
+    EXPECT_GT(kills, 0);
+}
