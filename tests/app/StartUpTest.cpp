@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 
 #include <csignal>
@@ -237,6 +238,36 @@ TEST_F(StartTest, SafetyCopyIsMadeRightAfterTheStoreOpened)
     const std::unique_ptr<MausMain> window = start(steps);
     ASSERT_TRUE(window);
     EXPECT_EQ(calls, QStringList{settings().installPath() + "/"});
+}
+
+// A start on index files another installation wrote (without our stamp)
+// shows its window before it rewrites the stale ones it read, and rewrites
+// them soon after.
+TEST_F(StartTest, StaleIndexFilesAreRewrittenOnceTheWindowIsShown)
+{
+    cleanlyEnded();
+    std::unique_ptr<MausMain> window = start();
+    ASSERT_TRUE(window);
+    finishRun(window);
+    const QString index = dataFolder() + QStringLiteral("basis.cdx");
+    {
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(16));
+        ASSERT_EQ(file.write(QByteArray(32, '\0')), 32);
+    }
+    const auto indexBytes = [&] {
+        QFile file(index);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray foreign = indexBytes();
+
+    window = start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(indexBytes(), foreign) << "not before the window";
+    EXPECT_TRUE(ObjectDataStore::instance().isOpen(ObjectDataStore::TableId::Basis));
+    QTRY_VERIFY_WITH_TIMEOUT(indexBytes() != foreign, 5000);
+    EXPECT_EQ(indexBytes().mid(16, 4), QByteArray("QKI5"));
+    finishRun(window);
 }
 
 TEST_F(StartTest, FolderThatCannotBeCreatedIsReportedOnlyThePictureFolderEndsTheStart)

@@ -219,6 +219,24 @@ QByteArray engineRecordsOf(const QByteArray &dbf)
     return dbf.mid(4, 4) + dbf.mid(qFromLittleEndian<quint16>(dbf.constData() + 8));
 }
 
+// The table's names in the order of its NAME TAG, each row found again at its
+// own record through the unique VOR TAG: the tags agree with the records.
+QStringList engineRowsThroughTags(Table &t, const QString &where)
+{
+    QStringList rows;
+    t.selectTag(t.tagIndex("NAME TAG"));
+    for (Status s = t.top(); s == Status::Ok; s = t.skip())
+        rows << t.str(0).trimmed();
+    t.selectTag(t.tagIndex("VOR TAG"));
+    for (int recno = 1; recno <= t.recordCount(); ++recno) {
+        t.go(recno);
+        const QString first = t.str(1);
+        EXPECT_EQ(t.seek(first), Status::Ok) << qPrintable(where + QLatin1Char(' ') + first);
+        EXPECT_EQ(t.recno(), recno) << qPrintable(where);
+    }
+    return rows;
+}
+
 } // namespace
 
 // The first use of a table opened for later, after another program changed
@@ -256,18 +274,7 @@ TEST_P(EngineFirstRead, AKillDuringItOfATableChangedOutsideLosesNothing)
             ASSERT_TRUE(table) << qPrintable(where);
             Table &t = *table.value();
             EXPECT_TRUE(t.takeNotices().isEmpty()) << qPrintable(where);
-            QStringList rows;
-            t.selectTag(t.tagIndex("NAME TAG"));
-            for (Status s = t.top(); s == Status::Ok; s = t.skip())
-                rows << t.str(0).trimmed();
-            EXPECT_EQ(rows, expected) << qPrintable(where);
-            t.selectTag(t.tagIndex("VOR TAG"));
-            for (int recno = 1; recno <= t.recordCount(); ++recno) {
-                t.go(recno);
-                const QString first = t.str(1);
-                EXPECT_EQ(t.seek(first), Status::Ok) << qPrintable(where + QLatin1Char(' ') + first);
-                EXPECT_EQ(t.recno(), recno) << qPrintable(where);
-            }
+            EXPECT_EQ(engineRowsThroughTags(t, where), expected) << qPrintable(where);
             ASSERT_TRUE(t.close());
             QStringList read = dbfreadRows(path("people.dbf"));
             read.sort();
@@ -333,22 +340,14 @@ TEST(Engine, HeldIndexWriteWaitsForTheHoldingsEndAndAKillMeanwhileLosesNothing)
         auto table = Table::open(path("people.dbf"), peopleTags());
         ASSERT_TRUE(table) << qPrintable(where);
         Table &t = *table.value();
-        QStringList rows;
-        t.selectTag(t.tagIndex("NAME TAG"));
-        for (Status s = t.top(); s == Status::Ok; s = t.skip())
-            rows << t.str(0).trimmed() + QLatin1Char('|');
+        QStringList rows = engineRowsThroughTags(t, where);
         EXPECT_TRUE(rows.size() == 5 || rows.size() == 6) << qPrintable(where);
-        EXPECT_EQ(rows.size() == 6, rows.contains(QStringLiteral("Aaro|"))) << qPrintable(where);
-        t.selectTag(t.tagIndex("VOR TAG"));
-        for (int recno = 1; recno <= t.recordCount(); ++recno) {
-            t.go(recno);
-            const QString first = t.str(1);
-            EXPECT_EQ(t.seek(first), Status::Ok) << qPrintable(where + QLatin1Char(' ') + first);
-            EXPECT_EQ(t.recno(), recno) << qPrintable(where);
-        }
+        EXPECT_EQ(rows.size() == 6, rows.contains(QStringLiteral("Aaro"))) << qPrintable(where);
         ASSERT_TRUE(t.close());
         QStringList read = dbfreadRows(path("people.dbf"));
         read.sort();
+        for (QString &row : rows)
+            row += QLatin1Char('|');
         EXPECT_EQ(read, rows) << qPrintable(where);
         if (!killed)
             break;
