@@ -119,7 +119,12 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const Q
     for (const QFileInfo &file : set) {
         if ((sameRecords && !isIndexFile(file)) || (proven && alreadyCopied(file, safety, ledger)))
             continue;
-        if (auto copied = BackupFiles::copyChecked(file.absoluteFilePath(), staged + file.fileName()); !copied)
+        // An index file's copy is not read back either: a wrong one, like a
+        // torn one, only has its tags built from the records.
+        const QString from = file.absoluteFilePath();
+        const QString to = staged + file.fileName();
+        if (auto copied = isIndexFile(file) ? FileCopy::withTime(from, to) : BackupFiles::copyChecked(from, to);
+            !copied)
             return copied;
         taken.append(file);
     }
