@@ -13,6 +13,7 @@
 #include "FollowStore.h"
 #include "HtmlLink.h"
 #include "IconButton.h"
+#include "ImageSizeCache.h"
 #include "MessageBoxes.h"
 #include "MonthEntryWriter.h"
 #include "ObjectDataStore.h"
@@ -92,6 +93,7 @@ void CalendarExtDlg::buildControls()
     bar->addWidget(close);
     layout->addLayout(bar);
     m_browser = new CalendarBrowser(inner);
+    m_imageSizes = new ImageSizeCache(m_browser->document());
     layout->addWidget(m_browser, 1);
 
     connect(m_monthBox, &QComboBox::activated, this, &CalendarExtDlg::setMonth);
@@ -173,6 +175,8 @@ void CalendarExtDlg::buildMonth()
     if (m_browser->verticalScrollBar()->isVisible())
         m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     document->clear();
+    if (m_imageSizes)
+        m_imageSizes->clear(); // the icons may have changed since
     QTextCursor edit(document);
     edit.beginEditBlock();
     buildTable(*document);

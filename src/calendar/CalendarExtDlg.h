@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QTextTable>
 
 class CalendarBrowser;
+class ImageSizeCache;
 class QComboBox;
 class QDateTimeEdit;
 class QMenu;
@@ -98,6 +100,7 @@ private:
     QDateTimeEdit *m_yearBox = nullptr;
     QPushButton *m_yearButton = nullptr;
     CalendarBrowser *m_browser = nullptr;
+    QPointer<ImageSizeCache> m_imageSizes; // the sheet's picture sizes; gone with its document's layout
     QTextTable *m_table = nullptr;
     QHash<int, QTextTableCell> m_dayCells;
     QHash<QString, int> m_cellDays;

@@ -120,8 +120,26 @@ const MonthEntryWriter::Template &MonthEntryWriter::templateOf(const CalendarEnt
     return *forms.insert(empty, parsed);
 }
 
+// A line break goes in with a format that asks for no shaping: the layout
+// shapes each break on its own, it has no glyph to show, and the thousands of
+// breaks in a full sheet were a good part of its layout.
 void MonthEntryWriter::write(QTextCursor &cursor, const QString &text, const QTextCharFormat &format)
 {
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(QChar::LineSeparator); at >= 0; at = text.indexOf(QChar::LineSeparator, from)) {
+        writeRun(cursor, text.mid(from, at - from), format);
+        QTextCharFormat lineBreak = format;
+        lineBreak.setFontStyleStrategy(QFont::StyleStrategy(format.fontStyleStrategy() | QFont::PreferNoShaping));
+        writeRun(cursor, QString(QChar::LineSeparator), lineBreak);
+        from = at + 1;
+    }
+    writeRun(cursor, from == 0 ? text : text.mid(from), format);
+}
+
+void MonthEntryWriter::writeRun(QTextCursor &cursor, const QString &text, const QTextCharFormat &format)
+{
+    if (text.isEmpty())
+        return;
     if (!m_pendingText.isEmpty() && format != m_pendingFormat)
         flush(cursor);
     if (m_pendingText.isEmpty())

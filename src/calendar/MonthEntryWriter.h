@@ -10,7 +10,8 @@
 class QTextCursor;
 
 // Appends month-sheet entries at a cursor as inserting their HTML would: the
-// same characters in the same formats. Each template is parsed once, with a
+// same characters in the same formats, but for line breaks, which ask for no
+// shaping (a wish their HTML does not carry). Each template is parsed once, with a
 // mark for every value, and its runs are written with the values put in, for
 // parsing the HTML of thousands of entries took most of a month sheet's time.
 // Neighbouring runs of one format, the end of an entry and the start of the
@@ -39,6 +40,7 @@ private:
 
     const Template &templateOf(const CalendarEntries::Parts &entry, const QTextCursor &cursor);
     void write(QTextCursor &cursor, const QString &text, const QTextCharFormat &format);
+    void writeRun(QTextCursor &cursor, const QString &text, const QTextCharFormat &format);
     void flush(QTextCursor &cursor);
     static bool standsAsItIs(const QString &value);
 
