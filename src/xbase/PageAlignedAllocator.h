@@ -16,6 +16,7 @@ template<class T> class PageAlignedAllocator
 {
 public:
     using value_type = T;
+    static constexpr std::size_t HugePage = std::size_t(2) << 20;
 
     PageAlignedAllocator() = default;
     template<class U> PageAlignedAllocator(const PageAlignedAllocator<U> &) {}
@@ -94,7 +95,6 @@ private:
 #else
     static constexpr int Collapse = 25; // Linux 6.1; older systems refuse it, and the pages stay small
 #endif
-    static constexpr std::size_t HugePage = std::size_t(2) << 20;
     static constexpr std::size_t HugeFrom = std::size_t(1) << 20;
 
     static std::size_t roundedUp(std::size_t bytes) { return (bytes + HugePage - 1) / HugePage * HugePage; }

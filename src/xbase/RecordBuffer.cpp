@@ -112,6 +112,7 @@ void RecordBuffer::fillAll() const
 {
     const qint64 blockBytes = qint64(m_perFill) * m_recordLength;
     const qint64 deferredBytes = qint64(m_deferredCount) * m_recordLength;
+    constexpr qint64 HugePage = qint64(PageAlignedAllocator<char>::HugePage);
     const qint64 appendedFrom = m_count > m_deferredCount ? deferredBytes : std::numeric_limits<qint64>::max();
     for (qint64 from = 0; from < deferredBytes; from += HugePage) {
         const qint64 to = from + HugePage;

@@ -83,7 +83,6 @@ private:
     void fill(int first, int last) const;
     void fillAll() const;
     void fillBlocks(int begin, int end) const;
-    static constexpr qint64 HugePage = qint64(2) << 20;
     static constexpr qint64 WalkBytes = qint64(128) << 10;
 
     char *m_data = nullptr;
