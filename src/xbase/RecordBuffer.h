@@ -73,6 +73,12 @@ public:
     {
         return m_unfilled == 0 || recno > m_deferredCount || m_filled[std::size_t((recno - 1) / m_perFill)];
     }
+    // Reads every block still deferred, at once.
+    void readAll() const
+    {
+        if (m_unfilled != 0)
+            fillAll();
+    }
     void append(const QByteArray &record);
     void removeLast();
     quint64 version() const { return m_version; }

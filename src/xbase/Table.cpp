@@ -86,6 +86,13 @@ TableImpl &Table::contents() const
     return *m_impl;
 }
 
+void Table::readWhole()
+{
+    if (m_impl->isOpen() && !m_impl->isLoaded())
+        m_impl->readWhole();
+    contents().readWhole();
+}
+
 Result<void> Table::load()
 {
     if (!m_impl->isOpen())

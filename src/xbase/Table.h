@@ -57,6 +57,9 @@ public:
     // them on its first use that needs them; what that finds wrong closes the
     // table, told here or by that use's lastError().
     Result<void> load();
+    // A walk through every record follows: a large table reads its records
+    // whole now, which costs less than reading them as they are looked at.
+    void readWhole();
 
     // Fields
     int fieldCount() const;

@@ -274,8 +274,8 @@ Result<void> TableImpl::loadContents(const std::optional<QList<TagSpec>> &tags)
                             [this, &tags] { return readStoredIndex(tags); });
     m_fieldsHash = fieldsHash();
     // The stamp wants the records' hash either way: an index is taken or written.
-    const bool later = m_openedSize >= deferRecordsFrom;
-    if (auto read = readRecords(later, later && (tags ? !tags->isEmpty() : true)); !read) {
+    const bool large = m_openedSize >= deferRecordsFrom;
+    if (auto read = readRecords(large && !m_wholeAtLoad, large && (tags ? !tags->isEmpty() : true)); !read) {
         index.wait();
         return read.error();
     }
@@ -514,6 +514,16 @@ Result<void> TableImpl::readRecords(bool large, bool hashAlong)
     return {};
 }
 
+// Read whole before any block is, the records land on huge pages at once:
+// no block is read twice and no page gathered afterwards.
+void TableImpl::readWhole()
+{
+    if (m_loaded)
+        m_records.readAll();
+    else
+        m_wholeAtLoad = true;
+}
+
 // records: count records of the pass from the first (0-based).
 void TableImpl::noteDeletedInPass(const char *records, qint64 first, qint64 count)
 {
@@ -711,6 +721,8 @@ void TableImpl::recordWritten(int recno)
 
 void TableImpl::rebuildTags()
 {
+    if (!m_tags.empty())
+        m_records.readAll(); // every tag reads every record
     for (auto &tag : m_tags)
         tag->rebuild();
     m_indexDirty = m_indexKnown && !m_tags.empty();

@@ -104,6 +104,9 @@ public:
     // A table file of this size or more has its records read as they are
     // looked at (RecordBuffer::defer); tests lower it.
     static inline qint64 deferRecordsFrom = qint64(1) << 20;
+    // Every record is about to be looked at: read them whole, at the load
+    // when it is still to come, else what is still deferred, at once.
+    void readWhole();
     static Result<std::unique_ptr<TableImpl>> create(const QString &path, const QList<FieldSpec> &fields,
                                                      const QList<TagSpec> &tags);
     ~TableImpl();
@@ -276,6 +279,7 @@ private:
 
     bool m_open = false;
     bool m_loaded = false; // records and tags read
+    bool m_wholeAtLoad = false; // readWhole() came before the load: no deferring
     bool m_readOnly = false;
     bool m_truncated = false;    // the file holds fewer records than its header counts; only a change rewrites that
     bool m_modified = false;     // the header date is brought up to today on the next header write

@@ -3,6 +3,7 @@
 // records that are looked at: what it knows of the others comes from that pass.
 #include "XbaseTestFiles.h"
 
+#include "Engine.h"
 #include "Table.h"
 
 #include <QFile>
@@ -126,4 +127,39 @@ TEST(DeferredTable, ANewMemoLeavesTheMemosOfRecordsNotReadYetAlone)
     }
     ASSERT_EQ(t.go(DeferredRows + 1), Status::Ok);
     EXPECT_EQ(t.memo(3), QString(5000, QLatin1Char('y')));
+}
+
+// A walk announced before it starts reads the records whole, before the first
+// use or after some were read as looked at: the table knows the same deleted
+// marks and memos in use, and a new memo leaves the others alone.
+TEST(DeferredTable, ReadWholeBeforeOrAfterTheFirstUseKnowsWhatTheDeferredReadKnows)
+{
+    const DeferRecordsFrom deferred(0);
+    for (const bool beforeFirstUse : {true, false}) {
+        deferredPeople(3000);
+        {
+            xbase::Engine engine;
+            auto opened = engine.openAll({{path("people.dbf"), deferredTags()}});
+            ASSERT_TRUE(opened[0]);
+            Table &t = *opened[0].value();
+            t.selectTag(0);
+            if (!beforeFirstUse)
+                ASSERT_EQ(t.seek("N0010"), Status::Ok);
+            t.readWhole();
+            EXPECT_TRUE(t.holdsDeletedRecords()) << beforeFirstUse;
+            ASSERT_EQ(t.seek("N3999"), Status::Ok) << beforeFirstUse;
+            EXPECT_EQ(t.memo(3), QStringLiteral("Notiz 3999")) << beforeFirstUse;
+            ASSERT_EQ(addPerson(t, "NEU", "NEU", "20210101", QString(5000, QLatin1Char('y'))), Status::Ok);
+            ASSERT_TRUE(engine.closeAll());
+        }
+        auto reopened = Table::open(path("people.dbf"), deferredTags());
+        ASSERT_TRUE(reopened);
+        Table &t = *reopened.value();
+        for (int recno = 1; recno <= DeferredRows; recno += 37) {
+            ASSERT_EQ(t.go(recno), Status::Ok);
+            ASSERT_EQ(t.memo(3), QStringLiteral("Notiz %1").arg(recno - 1)) << beforeFirstUse << recno;
+        }
+        ASSERT_EQ(t.go(DeferredRows + 1), Status::Ok);
+        EXPECT_EQ(t.memo(3), QString(5000, QLatin1Char('y'))) << beforeFirstUse;
+    }
 }

@@ -65,6 +65,25 @@ TEST(RecordBuffer, ADeferredRecordIsReadWithItsBlockAloneWhenFirstLookedAt)
     EXPECT_EQ(records.unfilledBlocks(), 0);
 }
 
+// Asked for all at once, the buffer reads what is still unread in runs
+// between the blocks already read, each block once, and later asks nothing.
+TEST(RecordBuffer, ReadingAllTakesOnlyTheBlocksNotReadYet)
+{
+    BufferSource file(1000);
+    RecordBuffer records;
+    records.defer(BufferRecordLength, 1000, BufferPerFill, file.source());
+    ASSERT_EQ(std::as_const(records).bytes(500), file.record(500));
+    records.record(30)[0] = '*';
+    records.readAll();
+    EXPECT_EQ(records.unfilledBlocks(), 0);
+    EXPECT_EQ(file.reads, 4); // the blocks of records 500 and 30, then the runs between and after them
+    EXPECT_EQ(file.bytesRead, file.file.size());
+    records.readAll();
+    EXPECT_EQ(file.reads, 4);
+    EXPECT_EQ(std::as_const(records).bytes(30)[0], '*');
+    EXPECT_EQ(std::as_const(records).bytes(1000), file.record(1000));
+}
+
 // A walk in record order (here 128 kB) or over an eighth of the blocks in any
 // order reads what is left in one go instead of a block at a time.
 TEST(RecordBuffer, AWalkReadsTheRestAtOnce)
