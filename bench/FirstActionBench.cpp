@@ -58,7 +58,8 @@ void perfControl(const char *command)
         control.write(QByteArray(command) + '\n');
 }
 
-// The program's start on the folder: the store opened and the main window shown.
+// The program's start on the folder: the store opened, the main window shown
+// and what the start leaves for afterwards done.
 std::unique_ptr<MausMain> started(const QString &folder)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -69,6 +70,7 @@ std::unique_ptr<MausMain> started(const QString &folder)
     auto window = std::make_unique<MausMain>(1024, 768);
     window->show();
     QCoreApplication::processEvents();
+    store.finishStart(); // as the program does once the window is on the screen
     return window;
 }
 

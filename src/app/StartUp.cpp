@@ -42,9 +42,10 @@ bool databaseExists()
     return !QDir(AppPaths::instance().basePath()).entryList({QStringLiteral("fwf.dbf")}, QDir::Files).isEmpty();
 }
 
-// Index files the start found stale are rewritten this long after the window
-// was built, once it is on the screen.
-constexpr int HeldIndexDelayMs = 500;
+// What the first window does not need (index files the start found stale,
+// the stock's name lists) is done this long after the window was built, once
+// it is on the screen.
+constexpr int AfterStartDelayMs = 500;
 
 void endStart(const QString &title, const QString &text)
 {
@@ -141,7 +142,7 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
     if (ProgramSettings::instance().readSystemInt(SettingId::Splash) != 0)
         IntroLabel::instance()->show();
     std::unique_ptr<MausMain> window = createMainWindow();
-    QTimer::singleShot(HeldIndexDelayMs, window.get(), [] { ObjectDataStore::instance().writeHeldIndexes(); });
+    QTimer::singleShot(AfterStartDelayMs, window.get(), [] { ObjectDataStore::instance().finishStart(); });
     return window;
 }
 

@@ -185,6 +185,10 @@ public:
     // (writeHeldIndexes), by a table's first write, or at its close.
     void holdIndexWrites();
     void writeHeldIndexes();
+    // What the start leaves until the window is on the screen: the index
+    // files held back and the stock's name lists, which the first window
+    // does not show.
+    void finishStart();
     // Opens every table of a folder as the store would, from a scratch copy so
     // that the files themselves stay untouched; the first that fails is the result.
     static Result<void> checkTablesIn(const QString &folder);

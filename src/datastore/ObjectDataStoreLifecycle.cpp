@@ -73,9 +73,15 @@ int ObjectDataStore::openDatabase()
     engine.optimizeAll();
     engine.optimizeStart();
     m_core->setDefaultSpecies(QStringLiteral("3"));
-    m_stammLists->build();
     engine.optimizeSuspend();
     return 0;
+}
+
+void ObjectDataStore::finishStart()
+{
+    writeHeldIndexes();
+    if (m_core->engineIfAny())
+        m_stammLists->build();
 }
 
 void ObjectDataStore::holdIndexWrites()

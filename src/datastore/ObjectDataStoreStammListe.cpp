@@ -38,8 +38,8 @@ public:
             const QString key = rows::stored(row, col::ID);
             const QString designation = rows::text(row, col::BEZ);
             m_byId.insert(key, designation);
-            if (isPlain(row.view(row.fieldIndex(col::ID))))
-                m_byBytes.emplace(key.toLatin1().toStdString(), designation);
+            if (key.size() == IdWidth && isPlain(row.view(row.fieldIndex(col::ID))))
+                m_byBytes.emplace(packed(key.toLatin1()), designation);
         });
     }
 
@@ -57,13 +57,21 @@ public:
         stored.truncate(std::min<qsizetype>(stored.size(), IdWidth));
         while (!stored.isEmpty() && stored.back() == ' ')
             stored.chop(1);
-        char key[IdWidth];
-        std::fill(std::copy(stored.begin(), stored.end(), key), key + IdWidth, ' ');
-        const auto found = m_byBytes.find(std::string(key, IdWidth));
+        const auto found = m_byBytes.find(packed(stored));
         return found == m_byBytes.end() ? QString() : found->second;
     }
 
 private:
+    // An ID's bytes blank-padded to its width, as one number: found without hashing text.
+    static quint64 packed(QByteArrayView id)
+    {
+        static_assert(IdWidth < 8);
+        quint64 key = 0;
+        for (qsizetype i = 0; i < IdWidth; ++i)
+            key = key << 8 | quint8(i < id.size() ? id[i] : ' ');
+        return key;
+    }
+
     // Printable ASCII and blanks: such bytes are their own text, and the only white space among them is the blank.
     static bool isPlain(QByteArrayView stored)
     {
@@ -71,7 +79,7 @@ private:
     }
 
     QHash<QString, QString> m_byId;
-    std::unordered_map<std::string, QString> m_byBytes; // of plain IDs; their keys are short enough to need no heap
+    std::unordered_map<quint64, QString> m_byBytes; // of plain IDs
 };
 
 // The basis columns a list row reads, looked up once for a whole list.
@@ -102,17 +110,21 @@ public:
     QString operator()(QByteArrayView stored, const xbase::CodePage &page)
     {
         const std::string_view key(stored.data(), size_t(stored.size()));
+        if (m_last && m_last->first == key)
+            return m_last->second; // neighbours in name order often share it
         auto found = m_decoded.find(key);
         if (found == m_decoded.end()) {
             m_keys.emplace_back(key);
             found = m_decoded.emplace(m_keys.back(), m_simplify ? rows::simplified(stored, page) : page.decode(stored))
                         .first;
         }
+        m_last = &*found;
         return found->second;
     }
 
 private:
     bool m_simplify;
+    const std::pair<const std::string_view, QString> *m_last = nullptr; // nodes stay where they are
     std::deque<std::string> m_keys; // what the map's views point at
     std::unordered_map<std::string_view, QString> m_decoded;
 };
@@ -124,9 +136,7 @@ void readListedName(StammListRow &row, const xbase::Table &basis, int column)
     while (!stored.isEmpty() && stored.back() == ' ')
         stored.chop(1);
     row.storedName = basis.codePage().decode(stored);
-    row.name = row.storedName.simplified();
-    if (row.name == row.storedName)
-        row.name = row.storedName;
+    row.name = rows::simplifiedText(row.storedName);
 }
 
 StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &columns,
@@ -140,14 +150,14 @@ StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &colu
     if (columns.sex >= 0)
         row.sex = sexes(basis.view(columns.sex), basis.codePage());
     if (columns.birth >= 0)
-        row.birth = DatePicture::toDate(basis.raw(columns.birth));
+        row.birth = DatePicture::toDate(basis.view(columns.birth));
     if (columns.status >= 0) {
         const QByteArrayView status = basis.view(columns.status);
         row.status = rows::integer(QLatin1String(status.data(), status.size()));
     }
     if (columns.herkunft >= 0)
         row.herkunft = origins(basis.view(columns.herkunft), basis.codePage());
-    row.code = storedAt(basis, columns.code).simplified();
+    row.code = columns.code < 0 ? QString() : rows::simplified(basis.view(columns.code), basis.codePage());
     row.zuchtgruppe = groups.of(basis, columns.linie);
     row.becken = cages.of(basis, columns.becken);
     return row;
@@ -183,6 +193,7 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool w
             list.append(readStammListRow(*row, columns, groups, cages, sexes, origins));
     } else {
         const rows::PositionGuard keep(*basis);
+        basis->readWhole();
         basis->selectTag(basis->tagIndex(tag::NAME));
         list.reserve(basis->recordCount());
         for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1))

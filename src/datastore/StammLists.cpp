@@ -46,6 +46,7 @@ std::vector<ListedAnimal> listedAnimals(xbase::Table &basis, bool females, bool 
     std::vector<ListedAnimal> animals;
     animals.reserve(size_t(basis.recordCount()));
     const rows::PositionGuard keep(basis);
+    basis.readWhole();
     const int name = rows::column(basis, col::NAME);
     const int sex = rows::column(basis, col::SEX);
     const int status = rows::column(basis, col::STATUS);
@@ -83,7 +84,7 @@ StammLists::StammLists(StoreCore &core, StammRecords &animals, StammColorRecords
 {
 }
 
-void StammLists::build() { fill(Sides::Both); }
+void StammLists::build() { current(); }
 
 void StammLists::reload(bool females) { fill(females ? Sides::Females : Sides::Males); }
 
@@ -92,8 +93,9 @@ void StammLists::reload(bool females) { fill(females ? Sides::Females : Sides::M
 void StammLists::fill(Sides sides)
 {
     const quint64 writes = m_core.writeCount(Id::Basis);
-    if (writes != m_builtAt)
+    if (!m_built || writes != m_builtAt)
         sides = Sides::Both;
+    m_built = true;
     m_builtAt = writes;
     const bool females = sides != Sides::Males;
     const bool males = sides != Sides::Females;
@@ -130,7 +132,7 @@ void StammLists::fill(Sides sides)
 // A closed table keeps the lists as they were; nothing opens it for them.
 StammLists &StammLists::current()
 {
-    if (m_core.writeCount(Id::Basis) != m_builtAt && m_core.handle(Id::Basis))
+    if ((!m_built || m_core.writeCount(Id::Basis) != m_builtAt) && m_core.handle(Id::Basis))
         fill(Sides::Both);
     return *this;
 }

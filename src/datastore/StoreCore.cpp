@@ -278,6 +278,7 @@ void StoreCore::forEachRow(TableId id, const Visit &visit)
     xbase::Table *t = table(id);
     if (!t)
         return;
+    t->readWhole();
     for (xbase::Status s = t->top(); s == xbase::Status::Ok; s = t->skip(1))
         visit(*t);
 }

@@ -67,10 +67,7 @@ QString stored(const xbase::Table &table, const QString &field)
     return index < 0 ? QString() : table.str(index);
 }
 
-QString text(const xbase::Table &table, const QString &field)
-{
-    return orEmpty(stored(table, field).simplified()); // a blank field is empty, never null
-}
+QString text(const xbase::Table &table, const QString &field) { return textAt(table, column(table, field)); }
 
 QString memo(const xbase::Table &table, const QString &field)
 {
@@ -184,11 +181,15 @@ QString simplified(QByteArrayView stored, const xbase::CodePage &page)
     const char *end = withoutTrailingBlanks(begin, begin + stored.size());
     if (begin == end)
         return QStringLiteral("");
-    const QString text = page.decode(QByteArrayView(begin, end));
+    return simplifiedText(page.decode(QByteArrayView(begin, end)));
+}
+
+QString simplifiedText(const QString &text)
+{
     bool plain = !text.isEmpty() && !text.back().isSpace();
     for (qsizetype i = 0; plain && i < text.size(); ++i)
         plain = text[i] == QLatin1Char(' ') ? i > 0 && text[i + 1] != QLatin1Char(' ') : !text[i].isSpace();
-    return plain ? text : orEmpty(text.simplified());
+    return plain || text.isEmpty() ? text : orEmpty(text.simplified());
 }
 
 PositionGuard::PositionGuard(xbase::Table &table) : m_table(table), m_tag(table.selectedTag()), m_recno(table.recno())

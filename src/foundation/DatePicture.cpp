@@ -107,7 +107,7 @@ QByteArray fromDate(const QDate &date)
     return out;
 }
 
-QDate toDate(const QByteArray &stored)
+QDate toDate(QByteArrayView stored)
 {
     if (stored.size() != 8)
         return {};

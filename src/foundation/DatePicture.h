@@ -14,7 +14,7 @@ QByteArray parse(const QString &text, const QString &picture);
 // separators with blanks ("  .  .    ").
 QString format(const QByteArray &stored, const QString &picture);
 QByteArray fromDate(const QDate &date); // 8 blanks for an invalid date
-QDate toDate(const QByteArray &stored);
+QDate toDate(QByteArrayView stored);
 QByteArray today();                     // through the clock seam
 // The picture as a Qt date format: the first "CCYY" becomes "yyyy", then the
 // first "YY" "yy"; "dd" and "MM" are Qt's own.

@@ -118,3 +118,37 @@ TEST_F(StammListRowsTest, GroupsAndCagesShowTheirDesignations)
         EXPECT_EQ(store().stock().getStammListRow(rows[i].id), rows[i]) << places[i].name;
     }
 }
+
+// Rows as an older version or an import may have left them: the name and the
+// code simplified (a blank code empty, never null), the stored name only
+// without its trailing blanks.
+TEST_F(StammListRowsTest, NamesAndCodesAreSimplifiedTheStoredNameKeptAsStored)
+{
+    struct Case
+    {
+        const char *id;
+        QString name, code, storedName, shownName, shownCode;
+    };
+    const QList<Case> cases = {
+        {"901", "Anna", "A-1", "Anna", "Anna", "A-1"},
+        {"902", "  Berta  Maria ", "  B  2 ", "  Berta  Maria", "Berta Maria", "B 2"},
+        {"903", QString::fromUtf8("Carla\u00A0Luna"), "", QString::fromUtf8("Carla\u00A0Luna"), "Carla Luna", ""},
+        {"904", "Dora\tDelle", "C\t3", "Dora\tDelle", "Dora Delle", "C 3"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(ObjectDataStoreTestAccess::append(Id::Basis, [&](rows::FieldWriter &w) {
+            w.text("ID", c.id).text("NAME", c.name).text("SEX", "weiblich").text("STATUS", "1").text("CODE", c.code);
+        }));
+    }
+    const QList<StammListRow> rows = store().stock().getStammListRows();
+    ASSERT_EQ(rows.size(), cases.size());
+    for (const Case &c : cases) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const StammListRow &r) { return r.id.trimmed() == c.id; });
+        ASSERT_NE(row, rows.end()) << c.id;
+        EXPECT_EQ(row->storedName, c.storedName) << c.id;
+        EXPECT_EQ(row->name, c.shownName) << c.id;
+        EXPECT_EQ(row->code, c.shownCode) << c.id;
+        EXPECT_FALSE(row->code.isNull()) << c.id;
+        EXPECT_EQ(store().stock().getStammListRow(row->id), *row) << c.id;
+    }
+}

@@ -16,15 +16,16 @@ class StoreCore;
 
 // Names and keys of the stock animals gathered over basis.dbf, the sorted name
 // lists, and the stock's HTML blocks. IDs "as stored" keep their blank padding.
-// The name lists are built at opening and again, at their next use, after any
-// write to basis.dbf, so that they follow every change of the stock.
+// The name lists are built at their first use, or when the start is over,
+// and again, at their next use, after any write to basis.dbf, so that they
+// follow every change of the stock.
 class StammLists
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
     StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, HerkunftRecords &origins);
 
-    void build(); // all four lists, in record order whatever tag is selected
+    void build(); // all four lists unless they are current, whatever tag is selected
     void reload(bool females);
     const QStringList &zuchtWeibchen() { return current().m_zuchtWeibchen; }
     const QStringList &zuchtMaennchen() { return current().m_zuchtMaennchen; }
@@ -65,5 +66,6 @@ private:
     QStringList m_zuchtMaennchen;
     QStringList m_weibchen;
     QStringList m_maennchen;
+    bool m_built = false;
     quint64 m_builtAt = 0; // the write count of basis.dbf that the lists show
 };

@@ -39,6 +39,8 @@ unsigned long number(QLatin1String stored);
 int integer(QLatin1String stored); // the simplified text as a signed number; 0 when it is none
 // The stored bytes decoded as QString::simplified gives them, "" when blank.
 QString simplified(QByteArrayView stored, const xbase::CodePage &page);
+// QString::simplified's result, the text itself (no copy) when it is one already.
+QString simplifiedText(const QString &text);
 
 // A stored date as the picture shows it and as a date; "" and a null date when blank.
 struct Day
