@@ -4,9 +4,14 @@
 #include <QTextCursor>
 #include <QTextTable>
 
+// A full sheet holds thousands of short names in Latin script: shaped one by
+// one, they were half of its layout. Scripts that need shaping still get it.
 CalendarBrowser::CalendarBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
+    QFont sheet = font();
+    sheet.setStyleStrategy(QFont::StyleStrategy(sheet.styleStrategy() | QFont::PreferNoShaping));
+    setFont(sheet);
 }
 
 QString CalendarBrowser::cellKeyAt(const QPoint &viewportPoint) const
