@@ -163,3 +163,30 @@ TEST(DeferredTable, ReadWholeBeforeOrAfterTheFirstUseKnowsWhatTheDeferredReadKno
         EXPECT_EQ(t.memo(3), QString(5000, QLatin1Char('y'))) << beforeFirstUse;
     }
 }
+
+// A file cut short (here within the last block of records) keeps what it
+// holds: the records still there read as stored, none of them blank.
+TEST(DeferredTable, AFileCutShortReadsTheRecordsItStillHolds)
+{
+    const DeferRecordsFrom deferred(0);
+    deferredPeople(0);
+    const QString file = path("people.dbf");
+    qint64 recordLength = 0;
+    {
+        auto opened = Table::open(file, deferredTags());
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(opened.value()->go(1), Status::Ok);
+        recordLength = opened.value()->recordBytes().size();
+        ASSERT_TRUE(opened.value()->close());
+    }
+    QFile cut(file);
+    ASSERT_TRUE(cut.resize(cut.size() - 1 - recordLength - recordLength / 2)); // the end mark, one and a half records
+    auto opened = Table::open(file, deferredTags());
+    ASSERT_TRUE(opened);
+    Table &t = *opened.value();
+    ASSERT_EQ(t.recordCount(), DeferredRows - 2);
+    ASSERT_EQ(t.go(DeferredRows - 2), Status::Ok);
+    EXPECT_EQ(t.str(0).trimmed(), QStringLiteral("N%1").arg(DeferredRows - 3, 4, 10, QLatin1Char('0')));
+    ASSERT_EQ(t.go(DeferredRows - 40), Status::Ok);
+    EXPECT_EQ(t.str(0).trimmed(), QStringLiteral("N%1").arg(DeferredRows - 41, 4, 10, QLatin1Char('0')));
+}
