@@ -19,12 +19,19 @@ target_include_directories(quiek_pch_tests PRIVATE $<TARGET_PROPERTY:Qt6::Test,I
 target_compile_options(quiek_pch_tests PRIVATE -O0 -g0)
 target_precompile_headers(quiek_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_tests.h)
 
+# moc through a script that leaves the compiler's own include folders out of
+# its path (cmake/moc_own_headers.sh.in says why).
+get_target_property(QUIEK_MOC Qt6::moc IMPORTED_LOCATION)
+list(JOIN CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES " " QUIEK_MOC_SKIPPED)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/moc_own_headers.sh.in ${PROJECT_BINARY_DIR}/moc_own_headers.sh @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # Runs moc only where a header or source declares a Qt meta-object.
 function(quiek_automoc target sources)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
     if(hits)
-      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc_own_headers.sh)
       return()
     endif()
   endforeach()
