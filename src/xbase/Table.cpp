@@ -86,10 +86,10 @@ TableImpl &Table::contents() const
     return *m_impl;
 }
 
+// Told before the load, the load itself reads the records whole.
 void Table::readWhole()
 {
-    if (m_impl->isOpen() && !m_impl->isLoaded())
-        m_impl->readWhole();
+    m_impl->readWhole();
     contents().readWhole();
 }
 
