@@ -341,6 +341,13 @@ Result<void> DatabaseExport::writeSection(const Section &section, const std::fun
 
     // The walk leaves the table's tag and row as the other readers left them.
     const rows::PositionGuard keep(*table);
+    table->readWhole();
+    std::vector<xbase::Table *> memoTables{table};
+    for (const Source &source : sources) {
+        if (source.joined)
+            memoTables.push_back(source.joined);
+    }
+    const rows::MemoWalk memos(std::move(memoTables));
     if (section.order == exportfile::Order::IdTag)
         table->selectTag(table->tagIndex(tag::ID));
     // Calls row() at every row not waiting for its pack; Eof when all were seen.

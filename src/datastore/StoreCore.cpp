@@ -279,6 +279,7 @@ void StoreCore::forEachRow(TableId id, const Visit &visit)
     if (!t)
         return;
     t->readWhole();
+    const rows::MemoWalk memos({t});
     for (xbase::Status s = t->top(); s == xbase::Status::Ok; s = t->skip(1))
         visit(*t);
 }

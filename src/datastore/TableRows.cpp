@@ -203,6 +203,18 @@ PositionGuard::~PositionGuard()
         m_table.go(m_recno);
 }
 
+MemoWalk::MemoWalk(std::vector<xbase::Table *> tables) : m_tables(std::move(tables))
+{
+    for (xbase::Table *table : m_tables)
+        table->beginMemoWalk();
+}
+
+MemoWalk::~MemoWalk()
+{
+    for (xbase::Table *table : m_tables)
+        table->endMemoWalk();
+}
+
 FieldWriter &FieldWriter::text(const QString &field, const QString &value)
 {
     if (!ok())

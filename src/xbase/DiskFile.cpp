@@ -252,6 +252,12 @@ Result<QByteArray> DiskFile::read(qint64 offset, qint64 length, qint64 spare) co
     return out;
 }
 
+bool DiskFile::hasPendingWrites() const
+{
+    const FileTransaction *running = transaction();
+    return running && running->holds(m_key);
+}
+
 Result<qint64> DiskFile::readInto(qint64 offset, char *to, qint64 length) const
 {
     if (m_fd < 0 || offset < 0 || length < 0)

@@ -53,6 +53,8 @@ public:
     int descriptor() const { return m_fd; }
     const QString &path() const { return m_path; }
     FileKey key() const { return m_key; }
+    // A running transaction holds writes to this file back: what is read of it may still be undone.
+    bool hasPendingWrites() const;
     qint64 size() const;
     qint64 modifiedNs() const; // modification time, nanoseconds since the epoch; 0 when unknown
     // What tells that another program changed the file: the open file's size

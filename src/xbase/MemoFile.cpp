@@ -30,6 +30,8 @@ QByteArray blockHeader(quint32 length)
 // A memo's header and text come in one read of at most this many bytes; a
 // longer text takes a second.
 constexpr qint64 MemoFirstRead = 4096;
+// A memo read just behind the bytes kept reads this many ahead.
+constexpr qint64 MemoReadAhead = 65536;
 
 } // namespace
 
@@ -101,6 +103,8 @@ std::optional<QByteArray> MemoFile::readWithin(quint32 block, qint64 fileSize) c
         limit = std::min(limit, nextFree);
     if (offset + 8 > limit)
         return std::nullopt;
+    if (auto kept = readKept(offset, limit, fileSize))
+        return kept;
     // The header and, for the usual short memo, the text in one read.
     QByteArray bytes;
     const qint64 first = std::min(limit - offset, MemoFirstRead);
@@ -125,6 +129,39 @@ std::optional<QByteArray> MemoFile::readWithin(quint32 block, qint64 fileSize) c
     bytes.truncate(whole);
     bytes.remove(0, 8); // moves the start, copies nothing
     return bytes;
+}
+
+bool MemoFile::keeps(qint64 offset, qint64 length) const
+{
+    return m_keptAt >= 0 && offset >= m_keptAt && offset + length <= m_keptAt + m_kept.size();
+}
+
+void MemoFile::keepReads(bool keep)
+{
+    m_keepReads = keep;
+    m_keptAt = -1;
+    m_kept = QByteArray();
+}
+
+std::optional<QByteArray> MemoFile::readKept(qint64 offset, qint64 limit, qint64 fileSize) const
+{
+    if (!m_keepReads)
+        return std::nullopt;
+    if (!keeps(offset, 8) && !m_file.hasPendingWrites()) {
+        const bool onward = m_keptAt >= 0 && offset >= m_keptAt && offset < m_keptAt + m_kept.size() + MemoReadAhead;
+        const qint64 length = std::min(fileSize - offset, onward ? MemoReadAhead : MemoFirstRead);
+        m_kept.resize(length);
+        const auto got = m_file.readInto(offset, m_kept.data(), length);
+        m_keptAt = got ? offset : -1;
+        m_kept.truncate(got ? *got : 0);
+    }
+    if (!keeps(offset, 8))
+        return std::nullopt;
+    const qint64 at = offset - m_keptAt;
+    const qint64 whole = 8 + qint64(be32(m_kept, int(at) + 4));
+    if (offset + whole > limit || !keeps(offset, whole))
+        return std::nullopt; // refused or read as before
+    return m_kept.mid(at + 8, whole - 8);
 }
 
 void MemoFile::setReferences(std::vector<quint32> blocks)
@@ -164,6 +201,7 @@ Result<quint32> MemoFile::append(const QByteArray &data)
     QByteArray next(4, '\0');
     putBe32(next, 0, quint32(block + blocks));
     m_size = -1; // looked up again should a write fail
+    m_keptAt = -1;
     if (auto written = m_file.write(0, next); !written)
         return written.error();
     m_nextFree = quint32(block + blocks);

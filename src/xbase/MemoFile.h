@@ -34,6 +34,12 @@ namespace xbase {
 //   date can only make a read fail or come out short, which is then tried
 //   once more with the size the file has now. A memo is therefore read exactly
 //   as if the size were looked up at every read.
+// - While told to keep its reads (a walk through the memos of many records,
+//   which mostly come in the order they were appended), the bytes after the
+//   last memo read are read with it and kept, and a memo found whole among them
+//   is not read again: another program's changes may then go unseen until the
+//   keeping ends. None are kept from a read that a running transaction could
+//   still undo, and an append drops them.
 class MemoFile
 {
 public:
@@ -56,6 +62,7 @@ public:
     // The blocks the table refers to, in any order: a memo ends before the
     // next of them, so that a damaged length never reads into other memos.
     void setReferences(std::vector<quint32> blocks);
+    void keepReads(bool keep);
     // Stores data in new blocks; returns the first one.
     Result<quint32> append(const QByteArray &data);
     bool isReadOnly() const { return m_file.isReadOnly(); }
@@ -82,12 +89,19 @@ private:
     qint64 blocksFor(qint64 length) const;
     // The memo's read with the file taken to be fileSize bytes long.
     std::optional<QByteArray> readWithin(quint32 block, qint64 fileSize) const;
+    // The memo at offset from the bytes kept, read ahead first when that may
+    // serve; nullopt when they do not hold its header or text.
+    std::optional<QByteArray> readKept(qint64 offset, qint64 limit, qint64 fileSize) const;
+    bool keeps(qint64 offset, qint64 length) const;
 
     DiskFile m_file;
     std::vector<quint32> m_references; // sorted, unique
     int m_blockSize = 0;
     quint32 m_nextFree = 0;
     mutable qint64 m_size = -1; // as last looked up or written; -1: not yet
+    bool m_keepReads = false;
+    mutable QByteArray m_kept; // the file's bytes from m_keptAt on
+    mutable qint64 m_keptAt = -1;
 };
 
 } // namespace xbase

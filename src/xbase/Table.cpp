@@ -93,6 +93,19 @@ void Table::readWhole()
     contents().readWhole();
 }
 
+// Contents read anew in a walk read their memos as usual.
+void Table::beginMemoWalk()
+{
+    if (m_memoWalks++ == 0)
+        m_impl->keepMemoReads(true);
+}
+
+void Table::endMemoWalk()
+{
+    if (m_memoWalks > 0 && --m_memoWalks == 0)
+        m_impl->keepMemoReads(false);
+}
+
 Result<void> Table::load()
 {
     if (!m_impl->isOpen())

@@ -60,6 +60,11 @@ public:
     // A walk through every record follows: a large table reads its records
     // whole now, which costs less than reading them as they are looked at.
     void readWhole();
+    // A walk reading the memos of many records begins or ends (walks nest):
+    // meanwhile memos are read ahead in large reads and what was read is kept,
+    // so that another program's changes to the memo file may go unseen.
+    void beginMemoWalk();
+    void endMemoWalk();
 
     // Fields
     int fieldCount() const;
@@ -157,6 +162,7 @@ private:
     // The table with its records and tags read.
     TableImpl &contents() const;
     mutable std::unique_ptr<TableImpl> m_impl; // replaced when the file is read anew
+    int m_memoWalks = 0;
 };
 
 } // namespace xbase

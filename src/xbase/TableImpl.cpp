@@ -524,6 +524,13 @@ void TableImpl::readWhole()
         m_wholeAtLoad = true;
 }
 
+void TableImpl::keepMemoReads(bool keep)
+{
+    m_keepMemoReads = keep;
+    if (m_memo)
+        m_memo->keepReads(keep);
+}
+
 // records: count records of the pass from the first (0-based).
 void TableImpl::noteDeletedInPass(const char *records, qint64 first, qint64 count)
 {
@@ -763,6 +770,7 @@ Result<void> TableImpl::reopenFiles()
         if (!memo)
             return memo.error();
         m_memo.emplace(std::move(memo.value()));
+        m_memo->keepReads(m_keepMemoReads);
         tellMemoReferences();
     }
     noteOwnWrite();

@@ -107,6 +107,7 @@ public:
     // Every record is about to be looked at: read them whole, at the load
     // when it is still to come, else what is still deferred, at once.
     void readWhole();
+    void keepMemoReads(bool keep);
     static Result<std::unique_ptr<TableImpl>> create(const QString &path, const QList<FieldSpec> &fields,
                                                      const QList<TagSpec> &tags);
     ~TableImpl();
@@ -279,6 +280,7 @@ private:
 
     bool m_open = false;
     bool m_loaded = false; // records and tags read
+    bool m_keepMemoReads = false;
     bool m_wholeAtLoad = false; // readWhole() came before the load: no deferring
     bool m_readOnly = false;
     bool m_truncated = false;    // the file holds fewer records than its header counts; only a change rewrites that

@@ -135,6 +135,27 @@ TEST(FileTransaction, ATruncatedFileReadsZerosWhereItGrowsAgain)
 }
 
 // Each mode, taken back or kept, over every kind of change a table knows.
+// Memos read in a walk during the transaction are its own; after the rollback
+// the walk reads what the files hold again.
+TEST(FileTransaction, AMemoWalkReadsTheTransactionsMemosAndAfterItsRollbackTheFiles)
+{
+    txMakePeople();
+    Engine engine;
+    auto opened = engine.open(path("people.dbf"), peopleTags());
+    ASSERT_TRUE(opened);
+    xbase::Table &t = *opened.value();
+    t.beginMemoWalk();
+    const QStringList rows = txNames(t);
+    ASSERT_TRUE(engine.beginTransaction(txFolder(), Mode::Durable));
+    ASSERT_EQ(txChangePeople(t), Status::Ok) << qPrintable(t.lastError());
+    EXPECT_TRUE(txNames(t).contains(QStringLiteral("Neu|neu neu ")));
+    EXPECT_TRUE(txNames(t).contains(QStringLiteral("Name2|anders")));
+    ASSERT_TRUE(engine.rollbackTransaction());
+    t.reload();
+    EXPECT_EQ(txNames(t), rows);
+    t.endMemoWalk();
+}
+
 TEST(FileTransaction, RollbackLeavesEveryFileAsItWasAndCommitKeepsTheChange)
 {
     txMakePeople();

@@ -104,3 +104,77 @@ TEST(MemoRead, LongMemosComeBackWhole)
     ASSERT_TRUE(again);
     EXPECT_EQ(memoReadAll(*again.value()), changed);
 }
+
+namespace {
+
+// Row i's memo: its number, filled up to the length with x.
+QString memoWalkText(int i, int length) { return QStringLiteral("%1:").arg(i).leftJustified(length, u'x', true); }
+
+// Many short memos over several read-aheads, one longer than a read-ahead, a
+// short one and one at the very end that is longer than a first read.
+std::unique_ptr<Table> memoWalkPeople(QStringList &memos)
+{
+    QList<int> lengths;
+    for (int i = 0; i < 600; ++i)
+        lengths << (i * 37) % 400;
+    lengths << 70000 << 5 << 4100;
+    auto table = createPeople("people.dbf");
+    for (int i = 0; i < lengths.size(); ++i) {
+        memos << memoWalkText(i, lengths[i]);
+        EXPECT_EQ(addPerson(*table, QStringLiteral("N%1").arg(i), "X", "", memos.last()), Status::Ok);
+    }
+    EXPECT_TRUE(table->close());
+    auto opened = Table::open(path("people.dbf"));
+    return opened ? std::move(opened.value()) : nullptr;
+}
+
+} // namespace
+
+TEST(MemoRead, AWalkReadsEveryMemoAsSingleReadsDoForwardAndBack)
+{
+    QStringList memos;
+    const auto opened = memoWalkPeople(memos);
+    ASSERT_TRUE(opened);
+    opened->beginMemoWalk();
+    EXPECT_EQ(memoReadAll(*opened), memos);
+    QStringList back;
+    for (int recno = opened->recordCount(); recno >= 1; --recno) {
+        ASSERT_EQ(opened->go(recno), Status::Ok);
+        back.prepend(opened->memo(3));
+    }
+    EXPECT_EQ(back, memos);
+    opened->endMemoWalk();
+    EXPECT_EQ(memoReadAll(*opened), memos);
+}
+
+// A length rewritten to reach into the next memo is no memo in a walk too;
+// the table's own new memo is read in the walk; once the walk ended, another
+// program's change is read again.
+TEST(MemoRead, AWalkRefusesADamagedLengthReadsItsOwnWritesAndEndsKeepingNothing)
+{
+    QStringList memos;
+    const auto opened = memoWalkPeople(memos);
+    ASSERT_TRUE(opened);
+    {
+        QFile file(path("people.fpt")); // row 10's length only, now reaching into row 11's memo
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray length(4, '\0');
+        qToBigEndian<quint32>(1000, length.data());
+        ASSERT_TRUE(file.seek(qint64(memoReadBlockOf(*opened, 10)) * 64 + 4));
+        ASSERT_EQ(file.write(length), 4);
+    }
+    memos[9].clear();
+    opened->beginMemoWalk();
+    opened->beginMemoWalk(); // walks nest
+    EXPECT_EQ(memoReadAll(*opened), memos);
+    ASSERT_EQ(opened->go(20), Status::Ok);
+    ASSERT_EQ(opened->setMemo(3, QStringLiteral("neu")), Status::Ok);
+    memos[19] = QStringLiteral("neu");
+    EXPECT_EQ(memoReadAll(*opened), memos);
+    opened->endMemoWalk();
+    opened->endMemoWalk();
+    opened->endMemoWalk(); // one end too many changes nothing
+    memoReadWriteInPlace(memoReadBlockOf(*opened, 3), QByteArray(memos[2].size(), 'e'));
+    memos[2] = QString(memos[2].size(), u'e');
+    EXPECT_EQ(memoReadAll(*opened), memos);
+}

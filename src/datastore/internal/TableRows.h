@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace rows {
 
@@ -94,6 +95,20 @@ private:
     xbase::Table &m_table;
     int m_tag;
     int m_recno;
+};
+
+// Reads the tables' memos as a walk through many records does while it lives
+// (xbase::Table::beginMemoWalk); a table may come more than once.
+class MemoWalk
+{
+public:
+    explicit MemoWalk(std::vector<xbase::Table *> tables);
+    ~MemoWalk();
+    MemoWalk(const MemoWalk &) = delete;
+    MemoWalk &operator=(const MemoWalk &) = delete;
+
+private:
+    std::vector<xbase::Table *> m_tables;
 };
 
 // A series of writes to the current row that keeps the first failure, so that
