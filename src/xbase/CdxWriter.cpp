@@ -236,4 +236,25 @@ void CdxWriter::dateKeyInto(const char *ccyymmdd, int length, char *key)
     qToBigEndian<quint64>(bits, key);
 }
 
+bool CdxWriter::dateOfKey(const char *key, char *ccyymmdd)
+{
+    constexpr quint64 SignBit = quint64(1) << 63;
+    const quint64 stored = qFromBigEndian<quint64>(key);
+    const double day = std::bit_cast<double>((stored & SignBit) ? (stored & ~SignBit) : ~stored);
+    if (!(day >= 1 && day <= 1e8) || day != double(qint64(day)))
+        return false;
+    const QDate date = QDate::fromJulianDay(qint64(day));
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return false;
+    const int digits[] = {date.year(), 4, date.month(), 2, date.day(), 2};
+    char *to = ccyymmdd;
+    for (int part = 0; part < 6; part += 2) {
+        int number = digits[part];
+        for (int i = digits[part + 1] - 1; i >= 0; --i, number /= 10)
+            to[i] = char('0' + number % 10);
+        to += digits[part + 1];
+    }
+    return true;
+}
+
 } // namespace xbase

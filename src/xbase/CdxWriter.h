@@ -49,6 +49,9 @@ public:
     static QByteArray dateKey(const QByteArray &ccyymmdd); // 8-byte sortable form; blank date first
     // The same written to key (8 bytes), from length bytes of a record.
     static void dateKeyInto(const char *ccyymmdd, int length, char *key);
+    // Back: the eight digits of the day a stored date key holds; false for day
+    // 0, which blank and unreadable dates share.
+    static bool dateOfKey(const char *key, char *ccyymmdd);
 };
 
 } // namespace xbase

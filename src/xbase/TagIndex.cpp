@@ -1,5 +1,7 @@
 #include "TagIndex.h"
 
+#include "CdxWriter.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -54,6 +56,16 @@ quint64 TagIndex::prefixOf(const char *key, int length)
 TagIndex::Entry TagIndex::entryFor(quint32 recno) const
 {
     return {m_expression.prefixOf(m_records.record(int(recno))), recno};
+}
+
+TagIndex::Entry TagIndex::storedDateEntry(quint64 storedKey, quint32 recno) const
+{
+    char key[8];
+    char digits[8];
+    qToBigEndian(storedKey, key);
+    if (keyLength() != 8 || !CdxWriter::dateOfKey(key, digits))
+        return entryFor(recno);
+    return {qFromBigEndian<quint64>(digits), recno};
 }
 
 bool TagIndex::less(const Entry &a, const Entry &b) const
@@ -385,12 +397,13 @@ bool TagIndex::adopt(Prefixes &&storedPrefixes, Recnos &&recnos, bool dateKey)
         seen[recno] = true;
     }
     if (dateKey) {
-        // The stored form of a date is not its bytes, and blank and unreadable
-        // dates share one stored key: the prefixes and their order come from the records.
+        // The stored form of a date is its day, which gives a real date's digits
+        // back; blank and unreadable dates share day 0, and only their records
+        // are read. Those sort apart in the tag: the order is checked.
         std::vector<Entry> entries;
         entries.reserve(stored);
-        for (const quint32 recno : recnos)
-            entries.push_back(entryFor(recno));
+        for (size_t i = 0; i < stored; ++i)
+            entries.push_back(storedDateEntry(storedPrefixes[i], recnos[i]));
         auto less = [this](const Entry &a, const Entry &b) { return this->less(a, b); };
         if (!std::is_sorted(entries.begin(), entries.end(), less))
             std::sort(entries.begin(), entries.end(), less);

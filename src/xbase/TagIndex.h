@@ -116,6 +116,8 @@ private:
 
     static quint64 prefixOf(const char *key, int length);
     Entry entryFor(quint32 recno) const;
+    // The entry of a record from its date key as the index file stores it.
+    Entry storedDateEntry(quint64 storedKey, quint32 recno) const;
     bool less(const Entry &a, const Entry &b) const;
     bool holdsFirstOfEachKey(const std::vector<bool> &held) const;
     Probe probe(const QByteArray &key, quint32 recno) const;

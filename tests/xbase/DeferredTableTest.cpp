@@ -19,7 +19,7 @@ namespace {
 
 constexpr int DeferredRows = 4000; // about 40 blocks of records
 
-// Without the date tag: its keys are taken from the records, all of them, at the first use.
+// Without the date tag: the keys of its blank and unreadable dates come from the records at the first use.
 QList<xbase::TagSpec> deferredTags()
 {
     return {{"NAME TAG", "NAME + VORNAME", false}, {"VOR TAG", "VORNAME", true}};

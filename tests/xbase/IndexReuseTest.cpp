@@ -451,3 +451,74 @@ TEST(IndexReuse, LargeTableHashedAsItIsReadKeepsItsIndexAndCatchesAnInPlaceChang
         writeFile(path("people.dbf"), original);
     }
 }
+
+namespace {
+
+// Rows with real, blank and unreadable dates (day 0 in the index file, as
+// blank ones) in no order, written through the engine and then patched in the
+// file as another program would; the index is rebuilt from them at the next open.
+const QList<QByteArray> ReuseDates{"20200101", "        ", "19991231", "abcdefgh", "20230230", "00010101",
+                                   "99991231", "2023 105", "20200101", "        ", "18000229", "20000229",
+                                   "0000abcd", "19700101", "        ", "20200102"};
+
+void writeDatedPeople()
+{
+    const QList<xbase::FieldSpec> fields{{"NAME", xbase::FieldType::Character, 12, 0},
+                                         {"GEB", xbase::FieldType::Date, 8, 0}};
+    const QList<xbase::TagSpec> tags{{"GEB TAG", "GEB", false}};
+    {
+        auto created = Table::create(path("dated.dbf"), fields, tags);
+        ASSERT_TRUE(created);
+        for (int row = 0; row < 40 * ReuseDates.size(); ++row) {
+            created.value()->appendStart();
+            created.value()->blank();
+            created.value()->assign("NAME", QStringLiteral("R%1").arg(row));
+            ASSERT_EQ(created.value()->append(), Status::Ok);
+        }
+        ASSERT_TRUE(created.value()->close());
+    }
+    QByteArray dbf = readFile(path("dated.dbf"));
+    const int headerLength = quint8(dbf[8]) | quint8(dbf[9]) << 8;
+    const int recordLength = quint8(dbf[10]) | quint8(dbf[11]) << 8;
+    for (int row = 0; row < 40 * ReuseDates.size(); ++row)
+        dbf.replace(headerLength + row * recordLength + 13, 8, ReuseDates[(row * 7) % ReuseDates.size()]);
+    writeFile(path("dated.dbf"), dbf);
+    QFile::remove(path("dated.cdx"));
+}
+
+// The rows in the date tag's order, then the row each date seeks.
+QList<int> datedOrder()
+{
+    auto opened = Table::open(path("dated.dbf"), {{"GEB TAG", "GEB", false}});
+    EXPECT_TRUE(opened);
+    if (!opened)
+        return {};
+    Table &t = *opened.value();
+    t.selectTag(0);
+    QList<int> order;
+    for (Status s = t.top(); s == Status::Ok; s = t.skip())
+        order << t.recno();
+    for (const QByteArray &date : ReuseDates)
+        order << (t.seek(QString::fromLatin1(date)) == Status::Ok ? t.recno() : 0);
+    EXPECT_TRUE(t.close());
+    return order;
+}
+
+} // namespace
+
+// A date tag taken from the index file: a real date's stored day gives its
+// digits back, and blank and unreadable dates, which share one stored key,
+// come from their records. Order and seeks are those of the tag rebuilt from
+// the records, in a table read at once and in one read as it is looked at.
+TEST(IndexReuse, DateTagTakenFromTheIndexFileIsTheOneTheRecordsGive)
+{
+    for (const qint64 deferFrom : {qint64(1) << 40, qint64(0)}) {
+        const DeferRecordsFrom deferred(deferFrom);
+        writeDatedPeople();
+        const QList<int> rebuilt = datedOrder();
+        const QByteArray index = readFile(path("dated.cdx"));
+        ASSERT_FALSE(index.isEmpty());
+        EXPECT_EQ(datedOrder(), rebuilt) << "deferred from " << deferFrom;
+        EXPECT_EQ(readFile(path("dated.cdx")), index) << "taken, not written again";
+    }
+}
