@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <tuple>
@@ -336,6 +337,42 @@ struct SlicedKey
     bool sameSlices(const SlicedKey &other) const { return prefix == other.prefix && second == other.second; }
 };
 
+// Sorts by the slices, keys whose slices agree kept in the order given (the
+// record order): a stable radix sort, a byte at a time from the last, over
+// the bytes in which the keys differ. Few keys are sorted by comparing.
+void sortBySlices(std::vector<SlicedKey> &keys, bool sliced)
+{
+    const auto less = [](const SlicedKey &a, const SlicedKey &b) {
+        return std::tie(a.prefix, a.second, a.recno) < std::tie(b.prefix, b.second, b.recno);
+    };
+    if (keys.size() < 1024) {
+        std::sort(keys.begin(), keys.end(), less);
+        return;
+    }
+    // Byte i of the second slice, then byte i of the prefix, the lowest first.
+    const auto byteOf = [](const SlicedKey &key, int digit) {
+        return quint8((digit < 8 ? key.second : key.prefix) >> (8 * (digit % 8)));
+    };
+    const int first = sliced ? 0 : 8;
+    std::vector<std::array<quint32, 256>> counts(16);
+    for (const SlicedKey &key : keys) {
+        for (int digit = first; digit < 16; ++digit)
+            ++counts[size_t(digit)][byteOf(key, digit)];
+    }
+    std::vector<SlicedKey> sorted(keys.size());
+    for (int digit = first; digit < 16; ++digit) {
+        std::array<quint32, 256> &at = counts[size_t(digit)];
+        if (std::find(at.begin(), at.end(), quint32(keys.size())) != at.end())
+            continue; // one byte in every key: the order stays
+        quint32 start = 0;
+        for (quint32 &count : at)
+            start += std::exchange(count, start);
+        for (const SlicedKey &key : keys)
+            sorted[at[byteOf(key, digit)]++] = key;
+        keys.swap(sorted);
+    }
+}
+
 // Keys sorted by their slices and record number: each run that agrees in
 // both slices is ordered by the rest of the key, keeping its record order. A
 // run already in order (many equal keys, say blank fields) costs one pass.
@@ -363,9 +400,7 @@ void TagIndex::rebuild()
         const char *record = m_records.record(recno);
         keys.push_back({m_expression.prefixOf(record), sliced ? m_expression.prefixOf(record, 8) : 0, quint32(recno)});
     }
-    std::sort(keys.begin(), keys.end(), [](const SlicedKey &a, const SlicedKey &b) {
-        return std::tie(a.prefix, a.second, a.recno) < std::tie(b.prefix, b.second, b.recno);
-    });
+    sortBySlices(keys, sliced);
     const auto restCompare = [&](const SlicedKey &a, const SlicedKey &b) {
         return longer ? m_expression.compareRecords(m_records.record(int(a.recno)), m_records.record(int(b.recno))) : 0;
     };
