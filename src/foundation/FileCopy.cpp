@@ -107,7 +107,9 @@ bool FileCopy::sameContent(const QString &a, const QString &b)
     QFile right(b);
     if (!left.open(QIODevice::ReadOnly) || !right.open(QIODevice::ReadOnly) || left.size() != right.size())
         return false;
-    constexpr qint64 Chunk = 1 << 18;
+    // Small enough for the allocator's reused memory and the processor's cache:
+    // buffers of 256 KB came as fresh pages for every file and took four times as long.
+    constexpr qint64 Chunk = 1 << 16;
     std::vector<char> l(Chunk);
     std::vector<char> r(Chunk);
     for (;;) {
