@@ -341,6 +341,7 @@ Result<void> DatabaseExport::writeSection(const Section &section, const std::fun
 
     // The walk leaves the table's tag and row as the other readers left them.
     const rows::PositionGuard keep(*table);
+    // Every record is read, and the memos of the table and its joins mostly in the order they were written.
     table->readWhole();
     std::vector<xbase::Table *> memoTables{table};
     for (const Source &source : sources) {

@@ -438,6 +438,7 @@ Result<void> TableImpl::openMemo()
     if (!memo)
         return memo.error();
     m_memo.emplace(std::move(memo.value()));
+    m_memo->keepReads(m_keepMemoReads);
     m_readOnly = m_readOnly || m_memo->isReadOnly();
     if (m_memo->nextFreeIsLow())
         notice(Error::corrupt(QStringLiteral("Memodatei beschädigt"),
