@@ -22,6 +22,7 @@
 
 #include "HugePageHeap.h"
 #include "MausMain.h"
+#include "SafetyLedger.h"
 #include "StartUp.h"
 #include "WaitCursor.h"
 
@@ -37,6 +38,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -147,7 +150,12 @@ void BM_ProgramStart(benchmark::State &state)
     const QString folder = AppPaths::instance().basePath();
     ObjectDataStore::instance().closeDatabase();
     // Untimed: the first start on the copied folder refreshes the whole safety
-    // copy, which every later start finds current.
+    // copy, which every later start finds current. A breeder's tables are
+    // never seconds old at a start: the copy's files settle first, so that the
+    // safety copy's record vouches for their copies as it would.
+    static std::set<QString> settled;
+    if (settled.insert(folder).second)
+        std::this_thread::sleep_for(std::chrono::milliseconds(SafetyLedger::SettledSeconds * 1000 + 100));
     bench::prepareProgramRun(folder);
     (void)timedProgramStart();
     ProgramStartCost total;

@@ -115,7 +115,7 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const Q
     const QString staged = staging.path() + QLatin1Char('/');
     const bool sameRecords = recordsAlreadyCopied(set, safety, ledger);
     const bool proven = sameRecords || openedUnchanged(set);
-    QFileInfoList taken;
+    QList<std::pair<QFileInfo, std::optional<SafetyLedger::Identity>>> taken; // with the file's identity before its copy
     for (const QFileInfo &file : set) {
         if ((sameRecords && !isIndexFile(file)) || (proven && alreadyCopied(file, safety, ledger)))
             continue;
@@ -123,16 +123,17 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const Q
         // torn one, only has its tags built from the records.
         const QString from = file.absoluteFilePath();
         const QString to = staged + file.fileName();
+        const auto before = SafetyLedger::identityOf(from);
         if (auto copied = isIndexFile(file) ? FileCopy::withTime(from, to) : BackupFiles::copyChecked(from, to);
             !copied)
             return copied;
-        taken.append(file);
+        taken.append({file, before});
     }
     if (!proven) {
         if (auto checked = ObjectDataStore::checkTablesIn(staged); !checked)
             return checked;
     }
-    for (const QFileInfo &file : std::as_const(taken)) {
+    for (const auto &[file, before] : std::as_const(taken)) {
         // An index file needs no sync of its own: whatever a power cut leaves
         // of it, the engine builds the tags from the records when the index
         // file is not theirs (its stamp holds a hash of every byte).
@@ -141,7 +142,11 @@ Result<void> refreshSet(const QFileInfoList &set, const QString &safety, const Q
         if (auto moved = isIndexFile(file) ? BackupFiles::moveUnsynced(from, to) : BackupFiles::moveSynced(from, to);
             !moved)
             return moved;
-        ledger.noteEqual(safety + file.fileName(), std::nullopt, file.absoluteFilePath()); // a new copy: not yet
+        // A table or memo file was read back after its copy; an index file was not.
+        if (isIndexFile(file))
+            ledger.noteEqual(to, std::nullopt, file.absoluteFilePath());
+        else
+            ledger.noteCopied(to, before, file.absoluteFilePath());
     }
     // A member the table no longer has would not belong to the new copy.
     for (const QFileInfo &old : copies) {

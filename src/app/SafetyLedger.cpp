@@ -80,13 +80,24 @@ bool SafetyLedger::provesEqual(const QString &file, const QString &copy) const
 
 void SafetyLedger::noteEqual(const QString &copy, const std::optional<Identity> &fileBefore, const QString &file)
 {
+    note(copy, fileBefore, file, true);
+}
+
+void SafetyLedger::noteCopied(const QString &copy, const std::optional<Identity> &fileBefore, const QString &file)
+{
+    note(copy, fileBefore, file, false);
+}
+
+void SafetyLedger::note(const QString &copy, const std::optional<Identity> &fileBefore, const QString &file,
+                        bool copySettles)
+{
     const QString name = QFileInfo(copy).fileName();
     const auto fileNow = identityOf(file);
     const auto copyNow = identityOf(copy);
     const qint64 now = Clock::now().toMSecsSinceEpoch() * 1'000'000;
     m_noted = true;
     if (!fileBefore || fileNow != fileBefore || !copyNow || !ledgerSettled(*fileNow, now)
-        || !ledgerSettled(*copyNow, now)) {
+        || (copySettles && !ledgerSettled(*copyNow, now))) {
         m_proven.remove(name); // compared again next time
         return;
     }

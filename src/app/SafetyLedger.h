@@ -12,7 +12,9 @@
 // both identities stand, the copy still equals its table and neither needs
 // reading: every write gives a file a new change time, which no program can
 // set back. A file changed within the last seconds is not recorded, since a
-// coarse clock could give a write in the same tick the same times.
+// coarse clock could give a write in the same tick the same times; a copy
+// this program has just written and read back is the exception, as nothing
+// else writes the safety folder: it is recorded once its table has settled.
 //
 // The record is only a short cut: when it is missing, unreadable or does not
 // fit, the files are compared byte for byte as without it.
@@ -37,6 +39,10 @@ public:
     };
     static std::optional<Identity> identityOf(const QString &path);
     void noteEqual(const QString &copy, const std::optional<Identity> &fileBefore, const QString &file);
+    // A copy just written and found equal byte for byte, fileBefore taken
+    // before the copy began: recorded when the file had settled by then and
+    // is unchanged since, whatever the copy's own times.
+    void noteCopied(const QString &copy, const std::optional<Identity> &fileBefore, const QString &file);
     // Writes the record when something was noted; a failure only costs a comparison later.
     void save() const;
 
@@ -45,6 +51,8 @@ public:
     static QString recordName() { return QStringLiteral(".kopien"); }
 
 private:
+    void note(const QString &copy, const std::optional<Identity> &fileBefore, const QString &file, bool copySettles);
+
     QString m_safety;
     QHash<QString, std::pair<Identity, Identity>> m_proven; // by the copy's file name: file, copy
     bool m_noted = false;

@@ -15,6 +15,9 @@
 #include <QSet>
 #include <QTimer>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 
 class SafetyCopyTest : public BackupTest
@@ -217,6 +220,46 @@ TEST_F(SafetyCopyTest, ACopyFoundEqualIsTrustedUntilEitherFileChanges)
     unstampBasis();
     ASSERT_TRUE(copyToSafety(data()));
     EXPECT_EQ(bytes(copy), records);
+}
+
+// A table copied after it had settled is vouched for by its new copy at once,
+// so that a later start finding only its index file new reads neither; one
+// copied right after a change is not. A copy spoilt afterwards is still found.
+TEST_F(SafetyCopyTest, ACopyOfASettledTableIsTrustedFromTheStartOn)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString table = data() + QStringLiteral("origin.dbf");
+    const QString copy = safety() + QStringLiteral("origin.dbf");
+    const auto changeOrigins = [&] {
+        HERKUNFT_ origin;
+        origin.bez = QStringLiteral("Zucht am Bach");
+        ASSERT_FALSE(store.addresses().addHerkunft(origin, false).isEmpty());
+        ASSERT_TRUE(store.flushDatabase());
+    };
+    ASSERT_TRUE(copyToSafety(data()));
+    changeOrigins();
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(bytes(copy), bytes(table));
+    EXPECT_FALSE(SafetyLedger(safety()).provesEqual(table, copy)) << "changed just now";
+
+    changeOrigins();
+    std::this_thread::sleep_for(std::chrono::milliseconds(SafetyLedger::SettledSeconds * 1000 + 100));
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(bytes(copy), bytes(table));
+    EXPECT_TRUE(SafetyLedger(safety()).provesEqual(table, copy)) << "the copy itself made just now";
+    EXPECT_FALSE(SafetyLedger(safety()).provesEqual(data() + QStringLiteral("origin.cdx"),
+                                                    safety() + QStringLiteral("origin.cdx")))
+        << "an index file's copy is not read back";
+
+    spoilKeepingSizeAndTime(copy);
+    EXPECT_FALSE(SafetyLedger(safety()).provesEqual(table, copy));
+    ASSERT_TRUE(store.closeDatabase());
+    QFile index(data() + QStringLiteral("origin.cdx"));
+    ASSERT_TRUE(index.open(QIODevice::ReadWrite) && index.seek(16));
+    ASSERT_EQ(index.write(QByteArray(32, '\0')), 32);
+    index.close();
+    ASSERT_TRUE(copyToSafety(data()));
+    EXPECT_EQ(bytes(copy), bytes(table));
 }
 
 // The record is a short cut only: one that does not read is passed over.
