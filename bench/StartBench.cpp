@@ -38,10 +38,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
-#include <thread>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace {
 

@@ -22,6 +22,9 @@ namespace xbase {
 namespace {
 
 constexpr int WriterHeaderSize = 1024;
+// A stored date is a double whose sign bit is flipped (all of it when
+// negative), so that its bytes sort as the days do.
+constexpr quint64 DateSignBit = quint64(1) << 63;
 constexpr int WriterPageSize = CdxTree::PageSize;
 constexpr int WriterNameLength = 10;
 constexpr int ExpressionPoolSize = 512;
@@ -230,30 +233,27 @@ void CdxWriter::dateKeyInto(const char *ccyymmdd, int length, char *key)
             julianDay = date.toJulianDay();
     }
 
-    constexpr quint64 SignBit = quint64(1) << 63;
     quint64 bits = std::bit_cast<quint64>(double(julianDay));
-    bits = (bits & SignBit) ? ~bits : (bits | SignBit);
+    bits = (bits & DateSignBit) ? ~bits : (bits | DateSignBit);
     qToBigEndian<quint64>(bits, key);
 }
 
 bool CdxWriter::dateOfKey(const char *key, char *ccyymmdd)
 {
-    constexpr quint64 SignBit = quint64(1) << 63;
     const quint64 stored = qFromBigEndian<quint64>(key);
-    const double day = std::bit_cast<double>((stored & SignBit) ? (stored & ~SignBit) : ~stored);
+    const double day = std::bit_cast<double>((stored & DateSignBit) ? (stored & ~DateSignBit) : ~stored);
     if (!(day >= 1 && day <= 1e8) || day != double(qint64(day)))
         return false;
     const QDate date = QDate::fromJulianDay(qint64(day));
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         return false;
-    const int digits[] = {date.year(), 4, date.month(), 2, date.day(), 2};
-    char *to = ccyymmdd;
-    for (int part = 0; part < 6; part += 2) {
-        int number = digits[part];
-        for (int i = digits[part + 1] - 1; i >= 0; --i, number /= 10)
+    const auto put = [](char *to, int number, int width) {
+        for (int i = width - 1; i >= 0; --i, number /= 10)
             to[i] = char('0' + number % 10);
-        to += digits[part + 1];
-    }
+    };
+    put(ccyymmdd, date.year(), 4);
+    put(ccyymmdd + 4, date.month(), 2);
+    put(ccyymmdd + 6, date.day(), 2);
     return true;
 }
 
