@@ -11,6 +11,7 @@
 #include "StoreStock.h"
 #include "WindowBenchMain.h"
 
+#include "HugePageHeap.h"
 #include "MausMain.h"
 #include "StartUp.h"
 #include "WaitCursor.h"
@@ -21,12 +22,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <set>
 #include <QTimer>
 
 #include <ctime>
-#include <sys/resource.h>
 #include <memory>
+#include <set>
+#include <sys/resource.h>
 
 namespace {
 
@@ -180,4 +181,8 @@ BENCHMARK(BM_OrderBook)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMi
 
 } // namespace
 
-int main(int argc, char **argv) { return runWindowBenchmarks(argc, argv); }
+int main(int argc, char **argv)
+{
+    HugePageHeap::reserve(HugePageHeap::ProgramReserve); // the running program's heap, as main makes it
+    return runWindowBenchmarks(argc, argv);
+}

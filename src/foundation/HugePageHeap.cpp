@@ -28,6 +28,9 @@ void advise(void *block, std::size_t bytes)
 // the heap's, untouched, and later blocks are carved from it.
 void reserve(std::size_t bytes)
 {
+    // Threads take their blocks from this heap too: an arena of a thread's own
+    // would come as fresh small pages, each a slow fault on those systems.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, int(2 * Piece));
     mallopt(M_TRIM_THRESHOLD, int(bytes + Piece));
     std::vector<void *> pieces;

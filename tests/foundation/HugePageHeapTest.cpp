@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -50,9 +51,27 @@ void reserveAndCheck()
     std::exit(3); // no part of the heap advised
 }
 
+// In a child process of its own: a block another thread takes comes from the
+// same heap, not from an arena of that thread's own far above it.
+void reserveAndTakeOnAThread()
+{
+    HugePageHeap::reserve(std::size_t(16) << 20);
+    void *block = nullptr;
+    std::thread([&block] { block = std::malloc(1024); }).join();
+    const bool inHeap = reinterpret_cast<std::uintptr_t>(block) < reinterpret_cast<std::uintptr_t>(sbrk(0));
+    std::free(block);
+    std::exit(inHeap ? 0 : 1);
+}
+
 } // namespace
 
 TEST(HugePageHeap, ReservedMemoryStaysInTheHeapAdvisedForHugePages)
 {
     EXPECT_EXIT(reserveAndCheck(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(HugePageHeap, AThreadTakesItsBlocksFromTheSameHeap)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: no arena of an earlier thread to fall back on
+    EXPECT_EXIT(reserveAndTakeOnAThread(), ::testing::ExitedWithCode(0), "");
 }
