@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 using Id = ObjectDataStore::TableId;
 
@@ -192,12 +193,22 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool w
         if (xbase::Table *row = m_core->findKey(Id::Basis, tag::ID, col::ID, onlyId))
             list.append(readStammListRow(*row, columns, groups, cages, sexes, origins));
     } else {
+        // The rows in name order, their fields read in one pass through the
+        // records, which are not kept: the list holds what it shows.
         const rows::PositionGuard keep(*basis);
-        basis->readWhole();
         basis->selectTag(basis->tagIndex(tag::NAME));
-        list.reserve(basis->recordCount());
+        std::vector<int> placeOf(std::size_t(basis->recordCount()) + 1, -1); // by record number
+        int places = 0;
         for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1))
-            list.append(readStammListRow(*basis, columns, groups, cages, sexes, origins));
+            placeOf[std::size_t(basis->recno())] = places++;
+        list.reserve(places); // exactly: a grown block may exceed what the heap keeps for reuse
+        list.resize(places);
+        // A table read anew in between (another program changed it) may hold other records.
+        basis->visitRecords([&] {
+            const std::size_t recno = std::size_t(basis->recno());
+            if (recno < placeOf.size() && placeOf[recno] >= 0)
+                list[placeOf[recno]] = readStammListRow(*basis, columns, groups, cages, sexes, origins);
+        });
     }
     if (!onlyId.isNull()) {
         for (StammListRow &row : list) {

@@ -147,6 +147,44 @@ void RecordBuffer::fillBlocks(int begin, int end) const
     m_unfilled -= end - begin;
 }
 
+const char *RecordBuffer::peek(int first, int count, std::vector<char> &scratch) const
+{
+    const qint64 length = m_recordLength;
+    char *const kept = m_data + qint64(first - 1) * length;
+    const int lastDeferred = std::min(first + count - 1, m_deferredCount);
+    if (m_unfilled == 0 || first > lastDeferred)
+        return kept;
+    const int firstBlock = (first - 1) / m_perFill;
+    const int lastBlock = (lastDeferred - 1) / m_perFill;
+    int block = firstBlock;
+    while (block <= lastBlock && m_filled[std::size_t(block)])
+        ++block;
+    if (block > lastBlock)
+        return kept;
+    scratch.resize(std::size_t(count) * std::size_t(length));
+    // Memory not read yet is not looked at: its pages would be mapped for nothing.
+    for (block = firstBlock; block <= lastBlock; ++block) {
+        const bool read = m_filled[std::size_t(block)];
+        int end = block + 1;
+        while (end <= lastBlock && m_filled[std::size_t(end)] == read)
+            ++end;
+        const int from = std::max(first, block * m_perFill + 1);
+        const int to = std::min(lastDeferred, end * m_perFill);
+        const qint64 offset = qint64(from - 1) * length;
+        const qint64 bytes = qint64(to - from + 1) * length;
+        char *into = scratch.data() + (offset - qint64(first - 1) * length);
+        if (read)
+            std::memcpy(into, m_data + offset, std::size_t(bytes));
+        else if (!m_source(into, offset, bytes))
+            std::memset(into, ' ', std::size_t(bytes));
+        block = end - 1;
+    }
+    if (const int appended = first + count - 1 - lastDeferred; appended > 0) // in memory since the load
+        std::memcpy(scratch.data() + qint64(lastDeferred - first + 1) * length, m_data + qint64(lastDeferred) * length,
+                    std::size_t(appended) * std::size_t(length));
+    return scratch.data();
+}
+
 void RecordBuffer::truncate(int count)
 {
     m_count = std::clamp(count, 0, m_count);

@@ -65,6 +65,10 @@ public:
         return m_data + qint64(recno - 1) * m_recordLength;
     }
     QByteArray bytes(int recno) const { return QByteArray(record(recno), m_recordLength); }
+    // Records first to first + count - 1 for one look: a block still to be
+    // read comes from the source into scratch and stays unread, so that a
+    // walk through the records keeps none of them.
+    const char *peek(int first, int count, std::vector<char> &scratch) const;
     QByteArrayView all() const { return {records(1, m_count), qint64(m_count) * m_recordLength}; }
     // Blocks of a deferred buffer not read yet.
     int unfilledBlocks() const { return m_unfilled; }

@@ -155,6 +155,15 @@ Status Table::bottom()
     return tableCountVisit(contents().bottom());
 }
 Status Table::skip(int count) { return tableCountVisit(contents().skip(count)); }
+Status Table::visitRecords(const std::function<void()> &visit)
+{
+    followOutsideChange();
+    return contents().visitRecords([&visit] {
+        tableRowsVisited.fetch_add(1, std::memory_order_relaxed);
+        visit();
+    });
+}
+
 Status Table::go(int recno)
 {
     followOutsideChange();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace xbase {
@@ -79,6 +80,12 @@ public:
     Status bottom();
     Status skip(int count = 1);
     Status go(int recno);
+    // Puts the table on each record in record order, deleted ones included,
+    // and calls visit there, which may only read that record (and move other
+    // tables). Records not yet read stay unread: they pass through a small
+    // window, so that a walk reading a few fields of a large table does not
+    // hold its records. Eof once every record was visited.
+    Status visitRecords(const std::function<void()> &visit);
 
     // Field values of the current record
     // Texts are in the code page the header declares (Windows-1252 for ours).

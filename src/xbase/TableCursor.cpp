@@ -4,12 +4,17 @@
 #include "KeyBytes.h"
 #include "LegacyText.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cstring>
 
 namespace xbase {
 
 namespace {
+
+// What a walk through records not kept reads at a time: the window stays in the heap's reused memory.
+constexpr int VisitWindowBytes = 64 << 10;
 
 FieldType typeOf(char type)
 {
@@ -57,6 +62,8 @@ const char *TableImpl::current() const
         return nullptr;
     if (m_appending)
         return m_appendRecord.constData();
+    if (m_visiting)
+        return m_visiting;
     return m_recno > 0 ? m_records.record(m_recno) : nullptr;
 }
 
@@ -150,6 +157,26 @@ Status TableImpl::skip(int count)
         return atEnd();
     m_recno = int(target);
     return Status::Ok;
+}
+
+Status TableImpl::visitRecords(const std::function<void()> &visit)
+{
+    if (const Status left = leaveRecord(); left != Status::Ok)
+        return left;
+    const int length = m_header.recordLength();
+    const int perWindow = std::max(1, VisitWindowBytes / std::max(1, length));
+    std::vector<char> window;
+    const auto off = qScopeGuard([this] { m_visiting = nullptr; });
+    for (int first = 1; first <= m_records.count(); first += perWindow) {
+        const int count = std::min(perWindow, m_records.count() - first + 1);
+        const char *records = m_records.peek(first, count, window);
+        for (int i = 0; i < count; ++i) {
+            m_recno = first + i;
+            m_visiting = records + qint64(i) * length;
+            visit();
+        }
+    }
+    return atEnd();
 }
 
 Status TableImpl::go(int recno)

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -144,6 +145,10 @@ public:
     Status bottom();
     Status skip(int count);
     Status go(int recno);
+    // Puts the table on each record in record order, deleted ones included,
+    // and calls visit there, which may only read it; records not yet in
+    // memory are read in a small window and not kept. Ends past the end.
+    Status visitRecords(const std::function<void()> &visit);
 
     const CodePage &codePage() const { return m_codePage; }
     QByteArray raw(int field) const { return view(field).toByteArray(); }
@@ -277,6 +282,7 @@ private:
     bool m_dirty = false;
     bool m_appending = false;
     QByteArray m_appendRecord;
+    const char *m_visiting = nullptr; // the record visitRecords() is on, when not kept
 
     bool m_open = false;
     bool m_loaded = false; // records and tags read

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace xbasetest;
@@ -189,4 +191,56 @@ TEST(DeferredTable, AFileCutShortReadsTheRecordsItStillHolds)
     EXPECT_EQ(t.str(0).trimmed(), QStringLiteral("N%1").arg(DeferredRows - 3, 4, 10, QLatin1Char('0')));
     ASSERT_EQ(t.go(DeferredRows - 40), Status::Ok);
     EXPECT_EQ(t.str(0).trimmed(), QStringLiteral("N%1").arg(DeferredRows - 41, 4, 10, QLatin1Char('0')));
+}
+
+// A visit of every record puts the table on each in record order, deleted ones
+// included, with what a walk reads there: the pending change written first,
+// records read before, an appended one, memos; it ends past the end.
+TEST(DeferredTable, AVisitSeesEveryRecordInRecordOrderAsAWalkDoes)
+{
+    const DeferRecordsFrom deferred(0);
+    deferredPeople(3000);
+    auto opened = Table::open(path("people.dbf"), deferredTags());
+    ASSERT_TRUE(opened);
+    Table &t = *opened.value();
+    t.selectTag(0);
+    ASSERT_EQ(t.seek("N2500"), Status::Ok);
+    ASSERT_EQ(addPerson(t, "NEU", "NEU", "20210101", "Notiz neu"), Status::Ok);
+    ASSERT_EQ(t.go(20), Status::Ok);
+    ASSERT_EQ(t.assign(0, "GEÄNDERT"), Status::Ok); // pending while the visit begins
+
+    struct Seen
+    {
+        int recno;
+        QString name;
+        bool deleted;
+        QString memo;
+    };
+    std::vector<Seen> visited;
+    EXPECT_EQ(t.visitRecords([&] {
+        const bool withMemo = t.recno() % 97 == 1 || t.recno() > DeferredRows;
+        visited.push_back({t.recno(), t.str(0).trimmed(), t.isDeleted(), withMemo ? t.memo(3) : QString()});
+    }),
+              Status::Eof);
+    EXPECT_TRUE(t.eof());
+    EXPECT_EQ(t.selectedTag(), 0);
+
+    ASSERT_EQ(int(visited.size()), DeferredRows + 1);
+    for (int recno = 1; recno <= DeferredRows + 1; ++recno) {
+        const Seen &seen = visited[size_t(recno - 1)];
+        ASSERT_EQ(seen.recno, recno);
+        ASSERT_EQ(t.go(recno), Status::Ok);
+        EXPECT_EQ(seen.name, t.str(0).trimmed()) << recno;
+        EXPECT_EQ(seen.deleted, recno == 3000) << recno;
+        if (!seen.memo.isNull())
+            EXPECT_EQ(seen.memo, t.memo(3)) << recno;
+    }
+    EXPECT_EQ(visited[19].name, QStringLiteral("GEÄNDERT"));
+    EXPECT_EQ(visited[DeferredRows].memo, QStringLiteral("Notiz neu"));
+    EXPECT_EQ(visited[1].name, QStringLiteral("N0001"));
+    ASSERT_TRUE(t.close());
+    auto reopened = Table::open(path("people.dbf"), deferredTags());
+    ASSERT_TRUE(reopened);
+    ASSERT_EQ(reopened.value()->go(20), Status::Ok);
+    EXPECT_EQ(reopened.value()->str(0).trimmed(), QStringLiteral("GEÄNDERT")); // the change reached the file
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -155,4 +156,48 @@ TEST(RecordBuffer, ABlockTheSourceCannotGiveReadsBlank)
     records.reset(BufferRecordLength, file.file.left(2 * BufferRecordLength), 2);
     EXPECT_EQ(records.unfilledBlocks(), 0);
     EXPECT_EQ(std::as_const(records).bytes(2), file.record(2));
+}
+
+// A look at records for once gives them as they stand (read, changed or
+// appended since) and reads the blocks not read yet in one read per run of
+// them, leaving them unread; records already in memory are not copied.
+TEST(RecordBuffer, APeekGivesTheRecordsAsTheyStandAndLeavesTheUnreadUnread)
+{
+    BufferSource file(1000);
+    RecordBuffer records;
+    records.defer(BufferRecordLength, 1000, BufferPerFill, file.source());
+    ASSERT_EQ(std::as_const(records).bytes(500), file.record(500)); // the block of records 481 to 520
+    records.record(30)[0] = '*';
+    const QByteArray appended = QByteArray("APPENDED").leftJustified(BufferRecordLength, '.');
+    records.append(appended);
+    QByteArray expected = file.file + appended;
+    expected[29 * BufferRecordLength] = '*';
+    const auto part = [&expected](int first, int count) {
+        return expected.mid(qsizetype(first - 1) * BufferRecordLength, qsizetype(count) * BufferRecordLength);
+    };
+    struct Case
+    {
+        const char *name;
+        int first, count;
+        int reads; // of the source
+        bool inPlace; // the records' own memory, no copy
+    };
+    for (const Case &c : {Case{"all", 1, 1001, 2, false}, Case{"a read block and the two after it", 25, 100, 1, false},
+                          Case{"one read block", 481, 40, 0, true}, Case{"within a read block", 7, 3, 0, true},
+                          Case{"unread then appended", 990, 12, 1, false}, Case{"appended alone", 1001, 1, 0, true},
+                          Case{"the last unread record", 1000, 1, 1, false}}) {
+        std::vector<char> scratch;
+        const int readsBefore = file.reads;
+        const char *peeked = records.peek(c.first, c.count, scratch);
+        EXPECT_EQ(QByteArray(peeked, qsizetype(c.count) * BufferRecordLength), part(c.first, c.count)) << c.name;
+        EXPECT_EQ(file.reads - readsBefore, c.reads) << c.name;
+        EXPECT_EQ(peeked != scratch.data(), c.inPlace) << c.name;
+        EXPECT_EQ(records.unfilledBlocks(), 23) << c.name;
+    }
+    // What the source cannot give reads blank; what was read stays as read.
+    file.failing = true;
+    std::vector<char> scratch;
+    const QByteArray peeked(records.peek(1, 60, scratch), 60 * BufferRecordLength);
+    EXPECT_EQ(peeked.left(40 * BufferRecordLength), part(1, 40));
+    EXPECT_EQ(peeked.mid(40 * BufferRecordLength), QByteArray(20 * BufferRecordLength, ' '));
 }
