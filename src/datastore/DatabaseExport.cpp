@@ -341,18 +341,29 @@ Result<void> DatabaseExport::writeSection(const Section &section, const std::fun
 
     // The walk leaves the table's tag and row as the other readers left them.
     const rows::PositionGuard keep(*table);
-    // Every record is read, and the memos of the table and its joins mostly in the order they were written.
-    table->readWhole();
+    // Every record is read, and the memos of the table and its joins mostly in
+    // the order they were written. In record order the records pass through a
+    // window and are not kept, unless a value joins the table to itself.
     std::vector<xbase::Table *> memoTables{table};
     for (const Source &source : sources) {
         if (source.joined)
             memoTables.push_back(source.joined);
     }
+    const bool visiting = section.order == exportfile::Order::Current
+        && std::count(memoTables.begin(), memoTables.end(), table) == 1;
+    if (!visiting)
+        table->readWhole();
     const rows::MemoWalk memos(std::move(memoTables));
     if (section.order == exportfile::Order::IdTag)
         table->selectTag(table->tagIndex(tag::ID));
     // Calls row() at every row not waiting for its pack; Eof when all were seen.
-    const auto walk = [table](const auto &row) {
+    const auto walk = [table, visiting](const auto &row) {
+        if (visiting) {
+            return table->visitRecords([&] {
+                if (!table->isDeleted())
+                    row();
+            });
+        }
         xbase::Status status = table->top();
         for (; status == xbase::Status::Ok; status = table->skip(1)) {
             if (!table->isDeleted())
