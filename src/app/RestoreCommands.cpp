@@ -90,6 +90,9 @@ Result<void> restoreTables(const std::function<Result<void>(const QString &stagi
     ObjectDataStore &store = ObjectDataStore::instance();
     store.stock().clearCurrentStammtier();
     store.stock().clearCurrentStammColor();
+    // A change whose take-back failed is owed to the old tables first: the next start puts it back.
+    if (auto flushed = store.flushDatabase(); !flushed)
+        return flushed;
     if (!store.closeDatabase())
         return Error::io(RestoreTexts::tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherungskopie wurde nicht "
                                    "eingespielt."));

@@ -90,7 +90,8 @@ bool FremdtierRecords::has(const QString &key) { return m_animals.has(Id::Geneal
 
 bool FremdtierRecords::setEltern(const QString &key, const FREMDTIER_ &animal)
 {
-    if (!m_core.table(Id::Genealani))
+    // Within a failed change the row may be one that was taken back: the failure is told already.
+    if (!m_core.table(Id::Genealani) || m_core.transactionFailed())
         return false;
     if (!m_core.hasKey(Id::Genealani, tag::ID, col::ID, key)) {
         m_core.inform(QStringLiteral("Huch..."), tr("Datensatz nicht gefunden!"));

@@ -31,6 +31,9 @@ Result<void> ObjectDataStore::flushDatabase()
     xbase::Engine *engine = m_core->engineIfAny();
     if (!engine)
         return {};
+    // A copy now would keep tables half changed.
+    if (m_core->stranded())
+        return Error::io(StoreCore::strandedText());
     if (auto flushed = engine->flushAll(); !flushed)
         return Error::io(tr("Die Datenbank konnte nicht auf die Festplatte geschrieben werden."),
                          flushed.error().text + QLatin1Char(' ') + flushed.error().detail);

@@ -66,6 +66,12 @@ int ObjectDataStore::openDatabase()
 {
     xbase::Engine &engine = m_core->engine();
     engine.setExclusive(false);
+    // What a killed change left (its journal, kept old files, temporaries) goes before any table is read;
+    // so does a journal a failed take-back left, once no table is open over its files.
+    if (!m_core->anyTableOpen())
+        xbase::FileTransaction::releaseStranded(m_core->dataFolder());
+    if (const auto finished = xbase::Engine::finishInterrupted(m_core->dataFolder()); !finished)
+        qWarning().noquote() << finished.error().text << finished.error().detail;
     {
         const xbase::FolderSnapshot listing(m_core->dataFolder()); // one listing finds every table's files
         m_core->openGroups(startUpGroups());
@@ -147,6 +153,11 @@ void ObjectDataStore::reindexRemaining()
 
 bool ObjectDataStore::closeDatabase()
 {
+    if (m_core->engineIfAny() && m_core->stranded()) {
+        // Nothing may reach the files now: the next open puts them back from the journal.
+        undoCodeBase();
+        return true;
+    }
     if (xbase::Engine *engine = m_core->engineIfAny()) {
         engine->unlockAll();
         if (const auto flushed = engine->flushAll(); !flushed) {

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -25,6 +26,14 @@ struct Texts
 
 QString errorText(const Error &error) { return error.text + QLatin1Char(' ') + error.detail; }
 } // namespace
+
+// What the user is told when the files could not be put back, and at every write after it.
+QString StoreCore::strandedText()
+{
+    return Texts::tr("Die fehlgeschlagene Änderung konnte nicht zurückgenommen werden.\n\nBitte beenden Sie "
+                     "Quiekbuch II und starten Sie es neu: Beim Start werden die Tabellen so wiederhergestellt, wie "
+                     "sie vor der Änderung waren. Bis dahin wird nichts gespeichert.");
+}
 
 StoreCore::StoreCore(const QString &folder) : m_folder(folder), m_engine(std::make_unique<xbase::Engine>()) {}
 
@@ -195,8 +204,14 @@ void StoreCore::createTable(TableId id)
 {
     if (transactionFailed())
         return; // the write that needs the table is refused and counted
+    if (stranded()) {
+        ++m_failedWrites; // the write that needs the table tells why
+        return;
+    }
     const bool withinOperation = m_txDepth > 0;
     Step step(*this);
+    if (refused())
+        return;
     const storeschema::TableSchema &schema = storeschema::table(id);
     auto created = engine().create(dataFolder() + schema.file, schema.fields, schema.tags);
     if (created) {
@@ -207,10 +222,10 @@ void StoreCore::createTable(TableId id)
     }
     ++m_failedWrites; // a window's write check learns of it
     const QString text = Texts::tr("Die Tabelle %1 konnte nicht angelegt werden.");
-    if (withinOperation)
-        warn(Texts::tr("Datenbankfehler"),
-             text.arg(schema.file) + QStringLiteral("\n\n") + errorText(created.error()).trimmed());
-    else
+    if (withinOperation) {
+        if (m_heldFailure.isEmpty())
+            m_heldFailure = text.arg(schema.file) + QStringLiteral("\n\n") + errorText(created.error()).trimmed();
+    } else
         reportOnce(id, text, errorText(created.error()));
     step.end(false);
 }
@@ -286,9 +301,9 @@ void StoreCore::forEachRow(TableId id, const Visit &visit)
 
 bool StoreCore::appendRow(TableId id, const Fill &fill)
 {
+    Step step(*this);
     if (refused())
         return false;
-    Step step(*this);
     xbase::Table *t = table(id);
     if (!t)
         return step.end(written(id, false));
@@ -310,12 +325,12 @@ bool StoreCore::appendRow(TableId id, const Fill &fill)
 
 bool StoreCore::writeRow(TableId id, const Fill &fill)
 {
-    if (refused())
-        return false;
     xbase::Table *t = handle(id);
     if (!t || t->recno() <= 0)
         return false;
     Step step(*this);
+    if (refused())
+        return false;
     const QByteArray before = t->recordBytes();
     rows::FieldWriter writer(*t);
     fill(writer);
@@ -348,9 +363,11 @@ bool StoreCore::writeKeyRows(TableId id, const QString &tag, const QString &fiel
 {
     QList<int> found;
     forEachKeyRow(id, tag, field, key, [&found](xbase::Table &row) { found.append(row.recno()); });
-    if (found.isEmpty() || refused())
+    if (found.isEmpty())
         return false;
     Step step(*this);
+    if (refused())
+        return false;
     xbase::Table *t = handle(id);
     for (int recno : found) {
         if (t->go(recno) != xbase::Status::Ok) {
@@ -365,12 +382,12 @@ bool StoreCore::writeKeyRows(TableId id, const QString &tag, const QString &fiel
 
 bool StoreCore::markDeleted(TableId id)
 {
-    if (refused())
-        return false;
     xbase::Table *t = handle(id);
     if (!t || t->isDeleted())
         return false;
     Step step(*this);
+    if (refused())
+        return false;
     // Staying on the row writes the mark now: a kill before the pack must not bring the row back,
     // and no later move meets a failure of it.
     if (t->deleteRecord() != xbase::Status::Ok || t->go(t->recno()) != xbase::Status::Ok) {
@@ -383,9 +400,9 @@ bool StoreCore::markDeleted(TableId id)
 
 bool StoreCore::packTable(TableId id, bool compressMemo)
 {
+    Step step(*this);
     if (refused())
         return false;
-    Step step(*this);
     xbase::Table *t = table(id);
     if (!t)
         return step.end(written(id, false));
@@ -399,9 +416,11 @@ bool StoreCore::packTable(TableId id, bool compressMemo)
 
 bool StoreCore::dropKeyRow(TableId id, const QString &tag, const QString &field, const QString &key, bool compressMemo)
 {
-    if (refused() || !findKey(id, tag, field, key))
+    if (!findKey(id, tag, field, key))
         return false;
     Step step(*this);
+    if (refused())
+        return false;
     // A row still marked by a drop whose pack failed goes with this pack.
     if (!handle(id)->isDeleted() && !markDeleted(id))
         return step.end(false);
@@ -463,11 +482,11 @@ Result<StoreCore::NewKey> StoreCore::takeNewKey(IdCounter counter)
 
 Result<QString> StoreCore::appendWithNewKey(IdCounter counter, const Fill &fill)
 {
+    // The row and its counter are one change.
+    Step step(*this);
     if (refused())
         return Error::io(Texts::tr("Fehler beim Schreiben in die Tabelle %1!")
                              .arg(storeschema::table(storeschema::counter(counter).table).file));
-    // The row and its counter are one change.
-    Step step(*this);
     const auto key = takeNewKey(counter);
     if (!key)
         return key.error();
@@ -507,6 +526,7 @@ bool StoreCore::written(TableId id, bool ok)
     return ok;
 }
 
+// A transaction the engine refuses is a failed one: its writes are refused, never made without it.
 void StoreCore::begin(Mode mode)
 {
     if (m_txDepth++ > 0)
@@ -515,8 +535,20 @@ void StoreCore::begin(Mode mode)
     m_txDurable = mode == Mode::Durable;
     if (m_txDurable)
         beginBulk(); // the index files follow once, at the commit
-    if (auto begun = engine().beginTransaction(dataFolder(), mode); !begun)
-        qWarning().noquote() << errorText(begun.error()); // another store's transaction runs: none here
+    if (auto begun = engine().beginTransaction(dataFolder(), mode); !begun) {
+        m_txFailed = true;
+        ++m_failedWrites;
+        m_heldFailure = stranded() ? strandedText()
+                                   : Texts::tr("Die Änderung konnte nicht begonnen werden.") + QStringLiteral("\n\n")
+                                         + errorText(begun.error());
+    }
+}
+
+bool StoreCore::stranded() const { return xbase::FileTransaction::stranded(dataFolder()); }
+
+bool StoreCore::anyTableOpen() const
+{
+    return std::any_of(m_tables.cbegin(), m_tables.cend(), [](const auto &table) { return bool(table); });
 }
 
 bool StoreCore::refused()
@@ -533,32 +565,52 @@ bool StoreCore::end(bool ok)
         m_txFailed = true;
         takeBack();
     }
-    if (--m_txDepth > 0)
+    if (m_txDepth > 1) {
+        --m_txDepth;
         return ok && !m_txFailed;
+    }
+    // The outermost end. The depth stays counted until the engine's
+    // transaction is over, so that a failure on the way waits for the take-back.
     if (m_txDurable && m_bulk > 0)
         --m_bulk;
-    if (std::exchange(m_txFailed, false))
-        return false;
-    if (m_txDurable && m_bulk == 0 && !writeBulkIndexes()) {
+    bool kept = !m_txFailed;
+    if (kept && m_txDurable && m_bulk == 0 && !writeBulkIndexes()) {
         takeBack();
-        return false;
+        kept = false;
     }
-    const xbase::FileTransaction *running = xbase::FileTransaction::current();
-    const QStringList touched = running ? running->touchedNames() : QStringList();
-    const QStringList created = running ? running->createdNames() : QStringList();
-    if (auto committed = engine().commitTransaction(); !committed) {
-        // The files are as they were before the transaction: so must be the tables in memory.
-        const QString file = QFileInfo(committed.error().detail.section(QStringLiteral(": "), 0, 0)).fileName();
-        ++m_failedWrites;
-        m_onCommit.clear();
-        warn(Texts::tr("Datenbankfehler"), Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(file)
-                                               + QStringLiteral("\n\n") + errorText(committed.error()));
-        reloadTouched(touched, created);
+    if (kept)
+        kept = commit();
+    m_txDepth = 0;
+    m_txFailed = false;
+    tellHeldFailure();
+    if (!kept)
         return false;
-    }
     for (const auto &action : std::exchange(m_onCommit, {}))
         action();
     return true;
+}
+
+bool StoreCore::commit()
+{
+    const xbase::FileTransaction *running = xbase::FileTransaction::current();
+    const QStringList touched = running ? running->touchedNames() : QStringList();
+    const QStringList created = running ? running->createdNames() : QStringList();
+    const auto committed = engine().commitTransaction();
+    if (committed)
+        return true;
+    ++m_failedWrites;
+    m_onCommit.clear();
+    if (stranded()) {
+        // The tables in memory stay as they are: the files wait for the next start.
+        m_heldFailure = strandedText() + QStringLiteral("\n\n") + errorText(committed.error());
+        return false;
+    }
+    // The files are as they were before the transaction: so must be the tables in memory.
+    const QString file = QFileInfo(committed.error().detail.section(QStringLiteral(": "), 0, 0)).fileName();
+    m_heldFailure = Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(file) + QStringLiteral("\n\n")
+                    + errorText(committed.error());
+    reloadTouched(touched, created);
+    return false;
 }
 
 void StoreCore::whenCommitted(std::function<void()> action)
@@ -574,11 +626,16 @@ void StoreCore::takeBack()
 {
     m_onCommit.clear();
     QStringList touched, created;
-    if (auto rolled = engine().rollbackTransaction(&touched, &created); !rolled)
-        warn(Texts::tr("Datenbankfehler"),
-             Texts::tr("Eine Änderung konnte nicht vollständig zurückgenommen werden. Das Programm holt dies beim "
-                       "nächsten Öffnen der Tabellen nach.")
-                 + QStringLiteral("\n\n") + errorText(rolled.error()));
+    if (auto rolled = engine().rollbackTransaction(&touched, &created); !rolled) {
+        const QString failure = m_heldFailure.isEmpty() ? errorText(rolled.error()) : m_heldFailure;
+        if (stranded()) {
+            m_heldFailure = strandedText() + QStringLiteral("\n\n") + failure;
+            return; // the tables in memory stay: the files wait for the next start
+        }
+        m_heldFailure = Texts::tr("Eine Änderung konnte nicht vollständig zurückgenommen werden. Das Programm holt "
+                                  "dies beim nächsten Öffnen der Tabellen nach.")
+                        + QStringLiteral("\n\n") + failure;
+    }
     reloadTouched(touched, created);
 }
 
@@ -631,12 +688,24 @@ bool StoreCore::writeBulkIndexes()
     return ok;
 }
 
+// Within a change the failure is told once it has been taken back, so that
+// the user hears what it left: the tables as before, or a folder the next start must put back.
 void StoreCore::reportWriteFailure(TableId id, const QString &detail)
 {
     ++m_failedWrites;
-    warn(Texts::tr("Datenbankfehler"),
-         Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) + QStringLiteral("\n\n")
-             + detail);
+    const QString text
+        = Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) + QStringLiteral("\n\n")
+          + detail;
+    if (m_txDepth == 0)
+        warn(Texts::tr("Datenbankfehler"), text);
+    else if (m_heldFailure.isEmpty())
+        m_heldFailure = text;
+}
+
+void StoreCore::tellHeldFailure()
+{
+    if (!m_heldFailure.isEmpty())
+        warn(Texts::tr("Datenbankfehler"), std::exchange(m_heldFailure, {}));
 }
 
 bool StoreCore::reportOnce(TableId id, const QString &text, const QString &detail)

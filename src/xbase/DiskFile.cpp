@@ -20,6 +20,8 @@ namespace xbase {
 namespace {
 
 int g_writesUntilFailure = 0;
+bool g_failingOn = false; // every write from the counted one on fails, as a disk that stays away
+bool g_away = false;      // the counted write came: every one fails now
 std::function<bool()> g_beforeReplace;
 std::function<void(const char *)> g_step;
 std::function<void(const QString &, qint64)> g_written;
@@ -142,6 +144,8 @@ Result<void> DiskFile::remove(const QString &path)
 {
     if (!exists(path))
         return {};
+    if (auto refused = refusedWhileStranded(path); !refused)
+        return refused;
     if (auto kept = beforeNameChange(path); !kept)
         return kept;
     if (::unlink(nativePath(path).constData()) != 0)
@@ -288,10 +292,19 @@ Result<qint64> DiskFile::readInto(qint64 offset, char *to, qint64 length) const
 Result<void> DiskFile::injectedFailure(const QString &path, const char *stepName)
 {
     step(stepName);
-    if (g_writesUntilFailure > 0 && --g_writesUntilFailure == 0) {
+    if (g_away || (g_writesUntilFailure > 0 && --g_writesUntilFailure == 0)) {
+        g_away = g_failingOn;
         errno = ENOSPC;
         return ioError(QStringLiteral("Schreibfehler"), path);
     }
+    return {};
+}
+
+// A folder a failed take-back stranded keeps its files as they are until its journal is put back.
+Result<void> DiskFile::refusedWhileStranded(const QString &path)
+{
+    if (FileTransaction::anyStranded() && FileTransaction::stranded(diskFolderOf(path)))
+        return Error::io(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
     return {};
 }
 
@@ -307,6 +320,8 @@ Result<void> DiskFile::mayChange() const
         return Error::io(QStringLiteral("Datei schreibgeschützt"), m_path);
     if (m_refusal)
         return *m_refusal;
+    if (auto refused = refusedWhileStranded(m_path); !refused)
+        return refused;
     return injectedFailure(m_path, stepName);
 }
 
@@ -382,6 +397,8 @@ Result<void> DiskFile::syncFolderOf(const QString &path)
 
 Result<DiskFile> DiskFile::create(const QString &path)
 {
+    if (auto refused = refusedWhileStranded(path); !refused)
+        return refused.error();
     if (auto refused = injectedFailure(path); !refused)
         return refused.error();
     // The old file keeps its bytes for a transaction: a new one takes the name.
@@ -428,6 +445,8 @@ Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteA
 Result<void> DiskFile::renameAll(const QList<std::pair<QString, QString>> &temporaryAndTarget)
 {
     for (const auto &[temporary, target] : temporaryAndTarget) {
+        if (auto refused = refusedWhileStranded(target); !refused)
+            return refused;
         if (auto kept = beforeNameChange(target); !kept)
             return kept;
         if (::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0)
@@ -535,6 +554,14 @@ Result<void> DiskFile::finishReplacement(const QString &intentPath)
 void DiskFile::failWriteAfter(int writes)
 {
     g_writesUntilFailure = writes;
+    g_failingOn = g_away = false;
+}
+
+void DiskFile::failEveryWriteFrom(int writes)
+{
+    g_writesUntilFailure = writes;
+    g_failingOn = writes > 0;
+    g_away = false;
 }
 
 void DiskFile::setBeforeReplace(std::function<bool()> hook)

@@ -113,6 +113,8 @@ public:
     // FileTransaction keeps in memory), so that a test process can be killed
     // at any of them.
     static void failWriteAfter(int writes);
+    // As failWriteAfter, but the writes after the n-th fail too (0: never), putting back included.
+    static void failEveryWriteFrom(int writes);
     static void setBeforeReplace(std::function<bool()> hook);
     static void setStepHook(std::function<void(const char *step)> hook);
     // A hook told of every write that reached a file: its path and length, so
@@ -124,6 +126,7 @@ private:
     DiskFile(int fd, QString path, bool readOnly);
     // The failure a test asked for, counted at every change; stepName is told to the step hook.
     static Result<void> injectedFailure(const QString &path, const char *stepName = "write");
+    static Result<void> refusedWhileStranded(const QString &path);
     // The running transaction when it covers this file (temporaries never).
     FileTransaction *transaction() const;
     static FileTransaction *transactionFor(const QString &path);

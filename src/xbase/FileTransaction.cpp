@@ -23,6 +23,7 @@
 namespace xbase {
 
 std::unique_ptr<FileTransaction> FileTransaction::s_current;
+QSet<QString> FileTransaction::s_stranded;
 
 namespace {
 
@@ -182,8 +183,28 @@ Result<void> FileTransaction::begin(const QString &folder, Mode mode, WrittenOut
 {
     if (s_current)
         return Error::io(QStringLiteral("Eine Änderung läuft schon"), folder);
-    s_current.reset(new FileTransaction(folder, mode, std::move(writtenOut)));
+    std::unique_ptr<FileTransaction> made(new FileTransaction(folder, mode, std::move(writtenOut)));
+    const QString journal = made->m_folder + QLatin1Char('/') + journalName();
+    if (s_stranded.contains(made->m_folder))
+        return Error::io(QStringLiteral("Änderung kann nicht zurückgenommen werden"), journal);
+    if (txExists(journal)) {
+        // Only a failed take-back leaves one while the folder is open: the next open puts it back.
+        s_stranded.insert(made->m_folder);
+        return Error::io(QStringLiteral("Unvollständige Änderung im Ordner"), journal);
+    }
+    s_current = std::move(made);
     return {};
+}
+
+bool FileTransaction::stranded(const QString &folder)
+{
+    return !s_stranded.isEmpty() && s_stranded.contains(txCleanFolder(folder));
+}
+
+void FileTransaction::releaseStranded(const QString &folder)
+{
+    if (!s_stranded.isEmpty())
+        s_stranded.remove(txCleanFolder(folder));
 }
 
 Result<void> FileTransaction::commit()
@@ -191,7 +212,8 @@ Result<void> FileTransaction::commit()
     if (!s_current)
         return {};
     if (auto finished = s_current->finish(); !finished) {
-        (void)rollback();
+        if (auto undone = rollback(); !undone)
+            return Error::io(undone.error().text, finished.error().detail + QStringLiteral("; ") + undone.error().detail);
         return finished;
     }
     s_current.reset();
@@ -205,7 +227,16 @@ Result<void> FileTransaction::rollback()
     std::unique_ptr<FileTransaction> running = std::move(s_current);
     running->m_pending.clear(); // waiting pages never reach a file
     running->m_pendingOrder.clear();
-    return running->putBack();
+    auto done = running->putBack();
+    if (!done)
+        running->strandIfJournalLeft();
+    return done;
+}
+
+void FileTransaction::strandIfJournalLeft()
+{
+    if (m_mode == Mode::Durable && txExists(m_folder + QLatin1Char('/') + journalName()))
+        s_stranded.insert(m_folder);
 }
 
 FileTransaction::Pending *FileTransaction::pendingFor(const DiskFile &file)
@@ -353,7 +384,8 @@ Result<void> FileTransaction::record(QList<Undo> entries)
         const QString path = m_folder + QLatin1Char('/') + journalName();
         const bool first = m_journal < 0;
         if (first) {
-            m_journal = ::open(txNativePath(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            // Never over another journal: what it holds is still owed to the files.
+            m_journal = ::open(txNativePath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (m_journal < 0)
                 return txSystemError(QStringLiteral("Journal kann nicht angelegt werden"), path);
         }
@@ -500,6 +532,8 @@ Result<void> FileTransaction::putBack()
         switch (entry.kind) {
         case Undo::Bytes:
         case Undo::Size: {
+            if (auto failed = DiskFile::injectedFailure(path, "putback"); !failed)
+                return failed;
             const int fd = ::open(txNativePath(path).constData(), O_RDWR | O_CLOEXEC);
             if (fd < 0) {
                 if (errno == ENOENT || errno == ENOTDIR)
@@ -518,11 +552,15 @@ Result<void> FileTransaction::putBack()
             break;
         }
         case Undo::Created:
+            if (auto failed = DiskFile::injectedFailure(path, "putback"); !failed)
+                return failed;
             if (::unlink(txNativePath(path).constData()) != 0 && errno != ENOENT && errno != ENOTDIR)
                 return txSystemError(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
             break;
         case Undo::Kept: {
             const QString kept = m_folder + QLatin1Char('/') + entry.kept;
+            if (auto failed = DiskFile::injectedFailure(path, "putback"); !failed)
+                return failed;
             if (txExists(kept) && ::rename(txNativePath(kept).constData(), txNativePath(path).constData()) != 0)
                 return txSystemError(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
             if (auto synced = txSyncFolder(m_folder); !synced)
@@ -540,6 +578,8 @@ Result<void> FileTransaction::putBack()
     }
     m_undo.clear();
     if (m_journal >= 0) {
+        if (auto failed = DiskFile::injectedFailure(journal, "putback"); !failed)
+            return failed;
         ::close(std::exchange(m_journal, -1));
         if (::unlink(txNativePath(journal).constData()) != 0 && errno != ENOENT)
             return txSystemError(QStringLiteral("Journal kann nicht entfernt werden"), journal);
@@ -553,6 +593,9 @@ Result<void> FileTransaction::recover(const QString &folder)
 {
     const QString clean = txCleanFolder(folder);
     if (s_current && s_current->m_folder == clean)
+        return {};
+    // Tables still open over the files would not see them put back: the next start does it.
+    if (s_stranded.contains(clean))
         return {};
     const QString path = clean + QLatin1Char('/') + journalName();
     const int fd = ::open(txNativePath(path).constData(), O_RDWR | O_CLOEXEC);
@@ -612,6 +655,8 @@ Result<void> FileTransaction::recover(const QString &folder)
 
 void FileTransaction::removeLeftovers(const QString &folder)
 {
+    if (s_current && s_current->m_folder == txCleanFolder(folder))
+        return; // its kept files are the running transaction's
     const QDir dir(folder);
     if (dir.exists(journalName()))
         return; // its kept files are still needed

@@ -47,6 +47,11 @@ inline size_t qHash(const FileKey &key, size_t seed = 0) { return qHashMulti(see
 //   step the journal is cut to the entries still to be put back, so putting
 //   back may be repeated after a kill and never applies an entry to the
 //   wrong file.
+// - A journal in the folder means files half changed: no transaction begins
+//   while one lies there, and the journal is never written over. When putting
+//   back fails (a disk that went away), the folder is stranded: nothing of it
+//   changes in this process any more, so that the next open puts back exactly
+//   what the journal holds.
 // - Light: the writes go to the files at once; what they overwrite is kept in
 //   memory only, so that rollback() in the running program takes a failed
 //   operation back. A kill keeps what the engine's own rules keep.
@@ -76,9 +81,17 @@ public:
     // A journal a kill or a failed rollback left in the folder is put back;
     // nothing while this process's transaction owns it.
     static Result<void> recover(const QString &folder);
+    // The folder's journal stayed after a failed take-back in this process:
+    // every change to its files is refused until the journal is put back.
+    static bool stranded(const QString &folder);
+    static bool anyStranded() { return !s_stranded.isEmpty(); }
+    // No table of the folder is open any more: its journal may be put back by
+    // the next recover(), as at a start. Until then recover() leaves it.
+    static void releaseStranded(const QString &folder);
     static QString journalName() { return QStringLiteral(".quiek-tx.journal"); }
     static bool isOwnFile(const QString &name); // the journal and kept files
-    // Removes kept files no journal refers to (a kill after a commit point).
+    // Removes kept files no journal refers to (a kill after a commit point);
+    // nothing while a transaction of this process runs in the folder.
     static void removeLeftovers(const QString &folder);
 
     Mode mode() const { return m_mode; }
@@ -129,10 +142,13 @@ private:
     Result<void> record(QList<Undo> entries);
     Result<void> finish();
     Result<void> putBack();
+    // After a failed putBack: a journal left in the folder strands it.
+    void strandIfJournalLeft();
     void closeDescriptors();
     void removeKept();
 
     static std::unique_ptr<FileTransaction> s_current;
+    static QSet<QString> s_stranded; // folders, as m_folder names them
 
     QString m_folder; // absolute, without a trailing slash
     Mode m_mode;

@@ -468,7 +468,7 @@ TEST_F(StoreCoreTest, ATableThatCouldNotBeMadeWithinATransactionTakesItBack)
     xbase::DiskFile::failWriteAfter(1);
     EXPECT_FALSE(m_core->hasKey(Id::Origin, tag::ID, col::ID, "1"));
     xbase::DiskFile::failWriteAfter(0);
-    ASSERT_EQ(m_reporter.warnings.size(), 1) << m_reporter.warnings.join('\n').toStdString();
+    EXPECT_TRUE(m_reporter.warnings.isEmpty()) << "told once the change is over, not while it is open";
     m_core->appendRow(Id::Origin, [](rows::FieldWriter &w) { w.text(col::ID, "1").text(col::BEZ, "Abel"); });
     EXPECT_FALSE(m_core->endTransaction()) << "told of a failed write, kept all the same";
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("origin.dbf")));

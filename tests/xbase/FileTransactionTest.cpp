@@ -224,6 +224,52 @@ TEST(FileTransaction, AFailureAtAnyWriteLeavesEveryFileAsItWas)
     }
 }
 
+// A disk that goes away at the k-th write of a durable change and stays away,
+// its take-back included: the journal stays, no later transaction begins, no
+// file of the folder changes, and once the folder's tables are closed the next
+// open puts every file back as it was before the change.
+TEST(FileTransaction, ATakeBackThatFailsLeavesItsJournalForTheNextOpen)
+{
+    txMakePeople();
+    const auto before = txFolderFiles();
+    const QString journal = QDir(txFolder()).filePath(FileTransaction::journalName());
+    int stranded = 0;
+    for (int first = 1; first < 200; ++first) {
+        SCOPED_TRACE(first);
+        for (const QString &name : txFolderFiles().keys())
+            if (!before.contains(name))
+                QFile::remove(path(name));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            writeFile(path(it.key()), it.value());
+        bool done = false;
+        {
+            Engine engine;
+            DiskFile::failEveryWriteFrom(first);
+            done = txChangeInTransaction(engine, Mode::Durable);
+            DiskFile::failEveryWriteFrom(0);
+            if (done)
+                break;
+            if (!FileTransaction::stranded(txFolder())) {
+                EXPECT_EQ(txFolderFiles(), before) << "taken back in the running process";
+                continue;
+            }
+            ++stranded;
+            ASSERT_TRUE(QFileInfo::exists(journal));
+            const auto left = txFolderFiles();
+            EXPECT_FALSE(engine.beginTransaction(txFolder(), Mode::Durable));
+            EXPECT_FALSE(engine.beginTransaction(txFolder(), Mode::Light));
+            auto created = DiskFile::create(path("other.dbf"));
+            EXPECT_FALSE(created);
+            EXPECT_TRUE(FileTransaction::recover(txFolder())) << "left for the next start";
+            EXPECT_EQ(txFolderFiles(), left) << "nothing changed while the journal lies there";
+        }
+        FileTransaction::releaseStranded(txFolder());
+        ASSERT_TRUE(Engine::finishInterrupted(txFolder()));
+        EXPECT_EQ(txFolderFiles(), before);
+    }
+    EXPECT_GT(stranded, 0);
+}
+
 // A file the transaction makes goes with its rollback, also when the journal's
 // record of the first try to make it failed and the file was made at a second.
 TEST(FileTransaction, AFileMadeAgainAfterItsRecordFailedGoesWithTheRollback)

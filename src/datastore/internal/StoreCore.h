@@ -71,6 +71,7 @@ public:
     // is told then, and a delete a kill cut short is finished before anything else.
     xbase::Table *table(TableId id);
     xbase::Table *handle(TableId id) const { return m_tables[static_cast<int>(id)].get(); }
+    bool anyTableOpen() const;
     void openGroup(TableGroup group);
     // Opens the groups' tables at once (their records and tags load side by
     // side), then runs each group's opened actions in the order given.
@@ -134,6 +135,10 @@ public:
     bool inTransaction() const { return m_txDepth > 0; }
     // The running transaction failed: its writes are taken back and new ones refused.
     bool transactionFailed() const { return m_txDepth > 0 && m_txFailed; }
+    // A failed change could not be taken back: every write is refused until the
+    // next start puts the files back from the journal.
+    bool stranded() const;
+    static QString strandedText();
     // Runs once the outermost transaction is kept (at once when none runs);
     // dropped when it is taken back: for what lives outside the tables, such
     // as a counter in the settings.
@@ -177,9 +182,11 @@ private:
     };
     void begin(Mode mode);
     bool end(bool ok);
+    bool commit(); // the engine's transaction kept; false when it was taken back (held to be told)
     // A write within a failed transaction: counted as failed, not told.
     bool refused();
     void takeBack();
+    void tellHeldFailure();
     void reloadTouched(const QStringList &touched, const QStringList &created);
     bool writeBulkIndexes(); // every table's index file a bulk write left behind
     struct NewKey
@@ -211,5 +218,6 @@ private:
     QList<std::function<void()>> m_onCommit;
     bool m_txFailed = false;
     bool m_txDurable = false;
+    QString m_heldFailure; // a failed write's text, told once its change is taken back
     std::array<quint64, store::TableCount> m_writeCounts{};
 };
