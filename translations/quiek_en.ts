@@ -14744,6 +14744,16 @@ Bitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.</s
         <source>Eine Änderung konnte nicht vollständig zurückgenommen werden. Das Programm holt dies beim nächsten Öffnen der Tabellen nach.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die fehlgeschlagene Änderung konnte nicht zurückgenommen werden.
+
+Bitte beenden Sie Quiekbuch II und starten Sie es neu: Beim Start werden die Tabellen so wiederhergestellt, wie sie vor der Änderung waren. Bis dahin wird nichts gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Änderung konnte nicht begonnen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OldieDataField</name>
@@ -16939,6 +16949,28 @@ Um Probleme beim Zugriff auf die Datenbank zu vermeiden, darf immer nur ein Prog
 mit diesem Datenordner arbeiten.
 
 Diese Instanz des Programms wird geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Datenordner
+%1
+kann nicht beschrieben werden (%2).
+Bitte überprüfen Sie den Pfad und die Zugriffsrechte.
+
+Diese Instanz des Programms wird geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Datenordner
+%1
+kann nicht für dieses Programm gesperrt werden (%2).
+Ohne Sperre könnten zwei Programme zugleich in die Datenbank schreiben.
+
+Diese Instanz des Programms wird geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenordner</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,7 +16,6 @@
 #include "StorePedigree.h"
 #include "StoreStock.h"
 #include "TierDeletion.h"
-#include "WriteCheck.h"
 
 #include <memory>
 
@@ -63,25 +62,25 @@ bool DeleteCommands::confirmDeletion(const QString &name)
     return MessageBoxes::information(&m_window, tr("Wirklich löschen?"), text, {tr("&Ja"), tr("&Nein")}, 0) == 0;
 }
 
-bool DeleteCommands::dropForeignAncestors(const QString &id)
+std::optional<QStringList> DeleteCommands::chooseForeignAncestors(const QString &id)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const ELTERN_ parents = store.pedigree().getEltern(id);
     if (!hasParent(parents.mother) && !hasParent(parents.father))
-        return true;
+        return QStringList();
     const int wanted = MessageBoxes::information(
         &m_window, tr("Ahnen..."),
         tr("<qt>Für das Tier liegt ein Stammbaum vor.<p>Sollen alle Fremdzuchttiere, die nicht in anderen "
            "Stammbäumen auftauchen, gelöscht werden?<br></qt>"),
         {tr("&Ja"), tr("&Nein")});
     if (wanted != 0)
-        return true;
+        return QStringList();
 
     const QStringList candidates = store.pedigree().getFremdeVorfahren(id);
     if (candidates.isEmpty()) {
         MessageBoxes::information(&m_window, tr("Nichts..."),
                                   tr("Es konnten keine überflüssigen Fremdzuchttiere gefunden werden!"));
-        return true;
+        return QStringList();
     }
     QString text = tr("Folgende Fremdzuchttiere werden gelöscht:\n\n");
     for (int i = 0; i < candidates.size(); ++i) {
@@ -92,17 +91,28 @@ bool DeleteCommands::dropForeignAncestors(const QString &id)
     text += tr("\nSollen diese Fremdzuchttiere wirklich gelöscht werden?");
     const int choice = MessageBoxes::information(&m_window, tr("Resultat..."), text,
                                                  {tr("&Ja, alle"), tr("&Nein"), ButtonTexts::cancel()});
-    if (choice == 0) {
-        // A deletion that failed has been told by the store: the animal's own deletion stops too.
-        const WriteCheck check(store);
-        for (const QString &key : candidates) {
-            store.foreign().delFremdtier(key);
-            if (!check.ok())
-                return false;
-        }
-    }
+    if (choice == 0)
+        return candidates;
     // A box closed without a choice cancels as "&Abbrechen" does: nothing is deleted.
-    return choice == 0 || choice == 1;
+    if (choice == 1)
+        return QStringList();
+    return std::nullopt;
+}
+
+// The ancestors go in the animal's own change: whenever the animal stays, they stay too.
+bool DeleteCommands::deleteConfirmed(const TierDeletion::Animal &animal)
+{
+    Progress progress = showProgress(&m_window);
+    const std::optional<QStringList> ancestors = chooseForeignAncestors(animal.id);
+    if (!ancestors)
+        return false;
+    // The dialog is drawn at each step without running other events: no click or timer may join the change.
+    ProgressDialog *shown = progress.get();
+    TierDeletion deletion(ObjectDataStore::instance(), [shown](int step) {
+        shown->setValue(step);
+        shown->repaint();
+    });
+    return deletion.remove(animal, *ancestors);
 }
 
 void DeleteCommands::blankViewsAfterDeletion()
@@ -126,15 +136,9 @@ void DeleteCommands::deleteKunden(const QString &id)
     const STAMMTIER_ animal = store.stock().getStammtier(id);
     if (!confirmDeletion(animal.name))
         return;
-    Progress progress = showProgress(&m_window);
-    const bool male = TierDeletion::isMale(animal.sex, false);
-    if (!dropForeignAncestors(id))
-        return;
-    TierDeletion deletion(id, male, progress.get());
-    if (!deletion.run(animal.wid, animal.name, false))
+    if (!deleteConfirmed({id, TierDeletion::isMale(animal.sex, false), animal.wid, animal.name, false}))
         return;
     blankViewsAfterDeletion();
-    progress.reset();
 }
 
 void DeleteCommands::deleteKunden()
@@ -152,14 +156,8 @@ void DeleteCommands::deleteCurrentAnimal()
     const STAMMTIER_ animal = ObjectDataStore::instance().stock().getCurrentStammtier();
     if (!confirmDeletion(animal.name))
         return;
-    Progress progress = showProgress(&m_window);
-    const bool male = TierDeletion::isMale(animal.sex, false);
-    if (!dropForeignAncestors(animal.id))
+    if (!deleteConfirmed({animal.id, TierDeletion::isMale(animal.sex, false), animal.wid, animal.name, true}))
         return;
-    TierDeletion deletion(animal.id, male, progress.get());
-    if (!deletion.run(animal.wid, animal.name, true))
-        return;
-    progress.reset();
     blankViewsAfterDeletion();
     m_window.setFocus(Qt::OtherFocusReason);
 }
@@ -174,13 +172,9 @@ void DeleteCommands::deleteMausDlg()
     const QString name = store.stock().getStammField(id, StammField::Name);
     if (!confirmDeletion(name))
         return;
-    Progress progress = showProgress(&m_window);
     const QString currentId = store.stock().getCurrentStammtier().id;
     const bool male = TierDeletion::isMale(store.stock().getStammField(id, StammField::Sex), true);
-    if (!dropForeignAncestors(id))
-        return;
-    TierDeletion deletion(id, male, progress.get());
-    if (!deletion.run(store.stock().getStammField(id, StammField::Wid), name, false))
+    if (!deleteConfirmed({id, male, store.stock().getStammField(id, StammField::Wid), name, false}))
         return;
     const bool wasCurrent = id.trimmed() == currentId.trimmed();
     if (wasCurrent) {

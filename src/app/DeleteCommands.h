@@ -1,7 +1,12 @@
 #pragma once
 
+#include "TierDeletion.h"
+
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class MausMain;
 struct AnimalListHooks;
@@ -22,8 +27,10 @@ public:
 
 private:
     bool confirmDeletion(const QString &name);
-    // False when the user cancels the whole deletion, or a deletion failed (told by the store).
-    bool dropForeignAncestors(const QString &id);
+    // The foreign-bred ancestors to go with the animal; none when the user cancels the whole deletion.
+    std::optional<QStringList> chooseForeignAncestors(const QString &id);
+    // Asks for the ancestors and deletes under the progress dialog; false when cancelled or failed (told).
+    bool deleteConfirmed(const TierDeletion::Animal &animal);
     void deleteCurrentAnimal();
     void blankViewsAfterDeletion();
 

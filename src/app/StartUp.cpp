@@ -79,11 +79,11 @@ bool StartUp::loadQtTranslation(QTranslator &translator)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-std::unique_ptr<FolderLock> StartUp::lockInstance(const QString &name, QString *holder)
+std::unique_ptr<FolderLock> StartUp::lockInstance(const QString &name, FolderLock::Refusal *refusal)
 {
     const QString folder = installPath();
     QDir().mkpath(folder); // the very first start: the folder comes before its lock
-    return FolderLock::take(folder, name + QStringLiteral(".lock"), holder);
+    return FolderLock::take(folder, name + QStringLiteral(".lock"), refusal);
 }
 
 std::unique_ptr<WaitCursor> StartUp::openDataStore()
@@ -150,10 +150,15 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
 // written before the folder is held.
 bool StartUp::refuseSecondInstance()
 {
-    QString holder;
-    m_instanceLock = lockInstance(InstanceName, &holder);
+    FolderLock::Refusal refusal;
+    m_instanceLock = lockInstance(InstanceName, &refusal);
     if (m_instanceLock)
         return false;
+    if (refusal.reason != FolderLock::Refusal::HeldElsewhere) {
+        refuseUnlockableFolder(refusal);
+        return true;
+    }
+    const QString &holder = refusal.holder;
     const QString text
         = FolderLock::heldHere(holder)
               ? QObject::tr("Quiekbuch II läuft bereits auf Ihrem Rechner!\nUm Probleme beim Zugriff auf die "
@@ -165,6 +170,23 @@ bool StartUp::refuseSecondInstance()
                     .arg(QDir::toNativeSeparators(installPath()), holder);
     MessageBoxes::information(nullptr, QStringLiteral("Zweite Instanz"), text);
     return true;
+}
+
+// A folder nobody may write, or one whose lock cannot be taken, would let the
+// program run unguarded: the start ends before anything is changed.
+void StartUp::refuseUnlockableFolder(const FolderLock::Refusal &refusal)
+{
+    const QString folder = QDir::toNativeSeparators(installPath());
+    const QString text
+        = refusal.reason == FolderLock::Refusal::NotWritable
+              ? QObject::tr("Der Datenordner\n%1\nkann nicht beschrieben werden (%2).\nBitte überprüfen Sie den Pfad "
+                            "und die Zugriffsrechte.\n\nDiese Instanz des Programms wird geschlossen.")
+                    .arg(folder, refusal.detail)
+              : QObject::tr("Der Datenordner\n%1\nkann nicht für dieses Programm gesperrt werden (%2).\nOhne Sperre "
+                            "könnten zwei Programme zugleich in die Datenbank schreiben.\n\nDiese Instanz des "
+                            "Programms wird geschlossen.")
+                    .arg(folder, refusal.detail);
+    MessageBoxes::warning(nullptr, QObject::tr("Datenordner"), text);
 }
 
 // The flag is 0 from here until a clean end: a crash during this run is seen at the next start.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FolderLock.h"
 #include "StartUpSteps.h"
 #include "StoreMessages.h"
 #include "SupportAddress.h"
@@ -11,7 +12,6 @@
 
 class MausMain;
 class QApplication;
-class FolderLock;
 class WaitCursor;
 
 // The program's start: from the application object to the running event loop.
@@ -40,9 +40,9 @@ public:
     // they are not installed, and the start goes on without them.
     static bool loadQtTranslation(QTranslator &translator);
     // The lock of the name on the data folder of the settings' install path;
-    // null when another program holds it, wherever it runs (holder: who). The
-    // system drops the lock when the process ends.
-    static std::unique_ptr<FolderLock> lockInstance(const QString &name, QString *holder = nullptr);
+    // null when another program holds it, wherever it runs, or when it cannot
+    // be held (refusal: why). The system drops the lock when the process ends.
+    static std::unique_ptr<FolderLock> lockInstance(const QString &name, FolderLock::Refusal *refusal = nullptr);
     // Opens the data store under the wait cursor, in the data folder of the
     // settings' install path, created when missing; the cursor stays until the
     // main window is up, and the caller ends it by dropping the returned guard.
@@ -50,6 +50,7 @@ public:
 
 private:
     bool refuseSecondInstance();
+    static void refuseUnlockableFolder(const FolderLock::Refusal &refusal);
     bool handleUncleanEnd();
     bool handleOptimisation();
     bool runAutomaticBackup();

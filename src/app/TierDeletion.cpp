@@ -1,8 +1,8 @@
 #include "TierDeletion.h"
 
 #include "ObjectDataStore.h"
-#include "ProgressDialog.h"
 #include "StoreBreeding.h"
+#include "StoreForeign.h"
 #include "StoreHusbandry.h"
 #include "StoreLitters.h"
 #include "StoreSales.h"
@@ -12,12 +12,9 @@
 
 #include <QCoreApplication>
 
-#include <functional>
-
-TierDeletion::TierDeletion(const QString &id, bool male, ProgressDialog *progress)
-    : m_id(id)
-    , m_male(male)
-    , m_progress(progress)
+TierDeletion::TierDeletion(ObjectDataStore &store, Progress progress)
+    : m_store(store)
+    , m_progress(std::move(progress))
 {
 }
 
@@ -27,35 +24,53 @@ bool TierDeletion::isMale(const QString &sexText, bool loosely)
     return loosely ? !sexText.contains(female) : !sexText.startsWith(female);
 }
 
-// The animal goes with all that depends on it, or nothing goes.
-bool TierDeletion::run(const QString &youngKey, const QString &name, bool current)
+bool TierDeletion::remove(const Animal &animal, const QStringList &foreignAncestors)
 {
-    StoreTransaction transaction;
-    return unlinkYoung(youngKey, name) && deleteDependants() && deleteAnimal(current) && transaction.commit();
+    StoreTransaction transaction(m_store);
+    if (!dropAncestors(foreignAncestors) || !unlinkYoung(animal) || !deleteDependants(animal) || !deleteAnimal(animal)
+        || !transaction.commit())
+        return false;
+    if (animal.male)
+        m_store.stock().reloadMaennchenLists();
+    else
+        m_store.stock().reloadWeibchenLists();
+    stepDone(StepCount);
+    return true;
 }
 
-bool TierDeletion::unlinkYoung(const QString &youngKey, const QString &name)
+bool TierDeletion::dropAncestors(const QStringList &keys)
 {
-    if (youngKey.trimmed().isEmpty())
+    const WriteCheck check(m_store);
+    for (const QString &key : keys) {
+        m_store.foreign().delFremdtier(key);
+        if (!check.ok())
+            return false;
+    }
+    return true;
+}
+
+bool TierDeletion::unlinkYoung(const Animal &animal)
+{
+    if (animal.youngKey.trimmed().isEmpty())
         return true;
-    const WriteCheck check;
-    ObjectDataStore::instance().litters().setJungtierStamm(youngKey, QString(), name);
+    const WriteCheck check(m_store);
+    m_store.litters().setJungtierStamm(animal.youngKey, QString(), animal.name);
     return check.ok();
 }
 
-bool TierDeletion::deleteDependants()
+bool TierDeletion::deleteDependants(const Animal &animal)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString &id = animal.id;
     const QList<std::function<void()>> steps{
-        [&] { store.husbandry().delBemerkung(m_id); },
-        [&] { store.sales().delAbgabe(m_id); },
-        [&] { store.sales().delTod(m_id); },
-        [&] { store.litters().delWurfeOfStamm(m_id); },
-        [&] { store.breeding().delZuchtpaareOfTier(m_id, m_male); },
-        [&] { store.husbandry().delKrankheitenOfTier(m_id); },
-        [&] { store.husbandry().delWaagenOfTier(m_id); },
+        [&] { m_store.husbandry().delBemerkung(id); },
+        [&] { m_store.sales().delAbgabe(id); },
+        [&] { m_store.sales().delTod(id); },
+        [&] { m_store.litters().delWurfeOfStamm(id); },
+        [&] { m_store.breeding().delZuchtpaareOfTier(id, animal.male); },
+        [&] { m_store.husbandry().delKrankheitenOfTier(id); },
+        [&] { m_store.husbandry().delWaagenOfTier(id); },
     };
-    const WriteCheck check(store);
+    const WriteCheck check(m_store);
     for (int step = 0; step < steps.size(); ++step) {
         steps[step]();
         if (!check.ok())
@@ -65,31 +80,21 @@ bool TierDeletion::deleteDependants()
     return true;
 }
 
-bool TierDeletion::deleteAnimal(bool current)
+bool TierDeletion::deleteAnimal(const Animal &animal)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    if (current)
-        store.stock().delCurrentStammtier();
+    const WriteCheck check(m_store);
+    if (animal.current)
+        m_store.stock().delCurrentStammtier();
     else
-        store.stock().delStammtier(m_id);
+        m_store.stock().delStammtier(animal.id);
     if (!check.ok())
         return false;
-    stepDone(8);
-    if (m_male)
-        store.stock().reloadMaennchenLists();
-    else
-        store.stock().reloadWeibchenLists();
-    stepDone(9);
+    stepDone(StepCount - 1);
     return true;
 }
 
-// The progress dialog is application-modal: repainting between the steps lets
-// no click reach the half-deleted animal.
 void TierDeletion::stepDone(int step)
 {
-    if (!m_progress)
-        return;
-    m_progress->setValue(step);
-    QCoreApplication::processEvents();
+    if (m_progress)
+        m_progress(step);
 }

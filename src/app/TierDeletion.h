@@ -1,38 +1,53 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-class ProgressDialog;
+#include <functional>
+
+class ObjectDataStore;
 
 // The fixed cascade that deletes a stock animal: first the rows of the other
-// tables that belong to it alone, then its own rows. What the cascade leaves
-// alone (pedigree links, photos, show results, litter names ...) stays on
-// purpose; stock IDs are never handed out again, so those rows cannot come to
-// belong to another animal.
+// tables that belong to it alone, then its own rows, with the foreign-bred
+// ancestors the user chose to go with it, all in one change. What the cascade
+// leaves alone (pedigree links, photos, show results, litter names ...) stays
+// on purpose; stock IDs are never handed out again, so those rows cannot come
+// to belong to another animal.
 class TierDeletion
 {
 public:
     static constexpr int StepCount = 9;
+    // Told after each step; it may draw, but must not run other events while the change is open.
+    using Progress = std::function<void(int step)>;
 
-    TierDeletion(const QString &id, bool male, ProgressDialog *progress);
+    struct Animal
+    {
+        QString id;
+        bool male = false;
+        QString youngKey; // the young-animal row it was taken from, if any
+        QString name;
+        bool current = false; // the store's current animal
+    };
 
-    // The whole cascade; it stops at the first write that fails (the store has told the
-    // user) and answers false, so that the animal stays while a row of it could not go.
-    bool run(const QString &youngKey, const QString &name, bool current);
+    explicit TierDeletion(ObjectDataStore &store, Progress progress = {});
+
+    // The animal goes with all that depends on it and with the ancestors named,
+    // or nothing goes: false when a write failed (the store has told the user).
+    bool remove(const Animal &animal, const QStringList &foreignAncestors = {});
 
     // Female when the sex text starts with (or, loosely, contains) the word for female.
     static bool isMale(const QString &sexText, bool loosely);
 
 private:
+    bool dropAncestors(const QStringList &keys);
     // The young-animal row the animal was taken from keeps its name and loses the link.
-    bool unlinkYoung(const QString &youngKey, const QString &name);
+    bool unlinkYoung(const Animal &animal);
     // Remark, hand-over, death, litters with their young, breeding pairs, illnesses, weighings.
-    bool deleteDependants();
-    // The animal's own rows, then the name lists of its sex; current: the store's current animal.
-    bool deleteAnimal(bool current);
+    bool deleteDependants(const Animal &animal);
+    // The animal's own rows; current: the store's current animal.
+    bool deleteAnimal(const Animal &animal);
     void stepDone(int step);
 
-    QString m_id;
-    bool m_male;
-    ProgressDialog *m_progress;
+    ObjectDataStore &m_store;
+    Progress m_progress;
 };

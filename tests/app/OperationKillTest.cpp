@@ -9,6 +9,7 @@
 #include "ChildRun.h"
 #include "DataFolderBuilder.h"
 #include "DiskFile.h"
+#include "ELTERN_.h"
 #include "EINNAHME_.h"
 #include "Engine.h"
 #include "KassenBuchung.h"
@@ -22,7 +23,12 @@
 #include "ForeignTakeOver.h"
 #include "StoreAddresses.h"
 #include "StoreCashBook.h"
+#include "StoreHusbandry.h"
+#include "StorePedigree.h"
 #include "StoreSales.h"
+#include "TierDeletion.h"
+#include "ToldUser.h"
+#include "WriteCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +72,19 @@ void killRestore(const Files &files)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(it.value()), it.value().size());
     }
+}
+
+// What a kill may leave that no reader needs: journals, kept old files, temporaries.
+QStringList hiddenLeftovers()
+{
+    return QDir(AppPaths::instance().basePath()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+}
+
+// As the program's start does: the store's open finishes what a kill left.
+bool recoverAsTheStartDoes()
+{
+    ObjectDataStore::instance().openDatabase();
+    return ObjectDataStore::instance().closeDatabase();
 }
 
 QStringList killDifferences(const Files &a, const Files &b)
@@ -224,6 +243,17 @@ const KilledOperation killedOperations[] = {
                  .run(rows, keys[0].trimmed());
          return outcome.written && outcome.kept.isEmpty() && outcome.refused.isEmpty();
      }},
+    // The main window's delete: the animal with what depends on it and its foreign-bred ancestors.
+    {"DeletionWithForeignBredAncestors",
+     [](DataFolderBuilder &folder, QStringList &keys) {
+         keys << folder.addStammtier("Bella", "weiblich").trimmed() << folder.addFremdtier("Mutter", "weiblich").trimmed()
+              << folder.addFremdtier("Vater", "männlich").trimmed();
+         ObjectDataStore::instance().pedigree().addEltern({keys[0], keys[1], keys[2]});
+         ObjectDataStore::instance().husbandry().setBemerkung(keys[0], QStringLiteral("Bemerkung"));
+     },
+     [](const QStringList &keys) {
+         return TierDeletion(ObjectDataStore::instance()).remove({keys[0], false, {}, {}, false}, {keys[1], keys[2]});
+     }},
 };
 
 class OperationKill : public ::testing::TestWithParam<KilledOperation>
@@ -267,7 +297,8 @@ TEST_P(OperationKill, LeavesTheFolderAsBeforeOrAfterAtEveryStep)
     int seenBefore = 0;
     for (qsizetype step = 0; step < atSteps.size(); ++step) {
         killRestore(atSteps[step]);
-        ASSERT_TRUE(xbase::Engine::finishInterrupted(AppPaths::instance().basePath())) << "step " << step + 1;
+        ASSERT_TRUE(recoverAsTheStartDoes()) << "step " << step + 1;
+        EXPECT_EQ(hiddenLeftovers(), QStringList()) << operation.name << ", killed at step " << step + 1;
         const Files now = killFolderFiles();
         EXPECT_TRUE(now == before || now == after)
             << operation.name << ", killed at step " << step + 1 << " of " << atSteps.size() << ": "
@@ -290,7 +321,8 @@ TEST_P(OperationKill, LeavesTheFolderAsBeforeOrAfterAtEveryStep)
             ::_exit(operation.run(keys) ? 0 : 3);
         });
         EXPECT_TRUE(run.killed()) << "status " << run.status;
-        EXPECT_TRUE(xbase::Engine::finishInterrupted(AppPaths::instance().basePath()));
+        EXPECT_TRUE(recoverAsTheStartDoes());
+        EXPECT_EQ(hiddenLeftovers(), QStringList()) << operation.name << ", killed in a child at " << killAt;
         const Files now = killFolderFiles();
         EXPECT_TRUE(now == before || now == after) << operation.name << ", killed in a child at " << killAt;
     };
@@ -302,3 +334,70 @@ TEST_P(OperationKill, LeavesTheFolderAsBeforeOrAfterAtEveryStep)
 
 INSTANTIATE_TEST_SUITE_P(Operations, OperationKill, ::testing::ValuesIn(killedOperations),
                          [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// A disk that went away during a change and stays away: whichever write of
+// the operation is the first to fail, the user hears what it left (the tables
+// as before, or a take-back the next start must finish), no later save of this
+// run changes the folder, and the next start puts it back as it was.
+TEST_P(OperationKill, ADiskThatStaysAwayLeavesTheFolderAsBeforeForTheNextStart)
+{
+    const KilledOperation &operation = GetParam();
+    ToldUser told;
+    QStringList keys;
+    DataFolderBuilder folder;
+    operation.prepare(folder, keys);
+    const QString witness = folder.addStammtier("Zeuge", "männlich").trimmed();
+    ASSERT_TRUE(folder.close());
+    const Files before = killFolderFiles();
+    const QString base = AppPaths::instance().basePath();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    auto laterSave = [&] {
+        const WriteCheck check(store);
+        store.husbandry().setBemerkung(witness, QStringLiteral("danach"));
+        return check.ok();
+    };
+
+    bool saved = false;
+    int strandedRuns = 0;
+    for (int first = 1; first < 500 && !saved; ++first) {
+        SCOPED_TRACE(first);
+        killRestore(before);
+        store.openDatabase();
+        told.messages.clear();
+        xbase::DiskFile::failEveryWriteFrom(first);
+        saved = operation.run(keys);
+        if (saved) {
+            xbase::DiskFile::failEveryWriteFrom(0);
+            EXPECT_TRUE(told.messages.isEmpty()) << qPrintable(told.messages.join('\n'));
+            ASSERT_TRUE(store.closeDatabase());
+            break;
+        }
+        const bool stranded = xbase::FileTransaction::stranded(base);
+        strandedRuns += stranded;
+        ASSERT_EQ(told.messages.size(), 1) << qPrintable(told.messages.join('\n'));
+        EXPECT_EQ(told.messages[0].contains(QStringLiteral("nicht zurückgenommen werden")), stranded)
+            << qPrintable(told.messages[0]);
+        EXPECT_FALSE(laterSave()) << "the disk is still away";
+        xbase::DiskFile::failEveryWriteFrom(0);
+        if (stranded) {
+            const Files left = killFolderFiles();
+            told.messages.clear();
+            EXPECT_FALSE(laterSave()) << "a save after a failed take-back";
+            ASSERT_EQ(told.messages.size(), 1) << qPrintable(told.messages.join('\n'));
+            EXPECT_TRUE(told.messages[0].contains(QStringLiteral("starten Sie es neu"))) << qPrintable(told.messages[0]);
+            EXPECT_EQ(killFolderFiles(), left) << "nothing is written after a failed take-back";
+        }
+        ASSERT_TRUE(store.closeDatabase());
+        ASSERT_TRUE(recoverAsTheStartDoes());
+        EXPECT_FALSE(xbase::FileTransaction::stranded(base));
+        const Files now = killFolderFiles();
+        EXPECT_TRUE(now == before) << operation.name << ", the disk away from write " << first << ": "
+                                   << qPrintable(killDifferences(before, now).join(' '));
+    }
+    EXPECT_TRUE(saved) << "the operation never got through";
+    EXPECT_GT(strandedRuns, 0) << "no run left a take-back to the next start";
+}
+
+} // namespace

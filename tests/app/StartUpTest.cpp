@@ -373,6 +373,14 @@ TEST_F(StartTest, AProgramOnTheSameDataFolderIsRefusedUntilTheOtherIsKilled)
     EXPECT_EQ(filesBelow(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)), settingsBefore);
     m_startUp.reset();
 
+    // Its lock file removed by hand, the folder is still held.
+    ASSERT_TRUE(QFile::remove(QDir(folder).filePath(StartUp::InstanceName + QStringLiteral(".lock"))));
+    shown.clear();
+    EXPECT_FALSE(start());
+    ASSERT_EQ(titles(), QStringList{"Zweite Instanz"});
+    EXPECT_EQ(filesBelow(folder).size(), before.size() - 1);
+    m_startUp.reset();
+
     ::kill(other, SIGKILL);
     int status = 0;
     ::waitpid(other, &status, 0);
@@ -385,13 +393,43 @@ TEST_F(StartTest, AProgramOnTheSameDataFolderIsRefusedUntilTheOtherIsKilled)
 
 TEST(StartUpInstance, AHolderOnAnotherMachineIsToldApart)
 {
-    EXPECT_FALSE(FolderLock::heldHere(QStringLiteral("anna@stall-pc, process 42")));
+    EXPECT_FALSE(FolderLock::heldHere(QStringLiteral("anna@stall-pc, Prozess 42")));
     QTemporaryDir folder;
-    QString holder;
+    FolderLock::Refusal refusal;
     auto held = FolderLock::take(folder.path(), QStringLiteral("x.lock"));
     ASSERT_TRUE(held);
-    EXPECT_FALSE(FolderLock::take(folder.path(), QStringLiteral("x.lock"), &holder));
-    EXPECT_TRUE(FolderLock::heldHere(holder)) << qPrintable(holder);
+    EXPECT_FALSE(FolderLock::take(folder.path(), QStringLiteral("x.lock"), &refusal));
+    EXPECT_EQ(refusal.reason, FolderLock::Refusal::HeldElsewhere);
+    EXPECT_TRUE(FolderLock::heldHere(refusal.holder)) << qPrintable(refusal.holder);
+    EXPECT_TRUE(refusal.holder.contains(QStringLiteral(", Prozess ")));
+}
+
+// The folder itself is held: a lock file removed by hand lets no second program in.
+TEST(StartUpInstance, ALockFileRemovedByHandStillKeepsASecondProgramOut)
+{
+    QTemporaryDir folder;
+    auto held = FolderLock::take(folder.path(), QStringLiteral("x.lock"));
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("x.lock"))));
+    FolderLock::Refusal refusal;
+    EXPECT_FALSE(FolderLock::take(folder.path(), QStringLiteral("x.lock"), &refusal));
+    EXPECT_EQ(refusal.reason, FolderLock::Refusal::HeldElsewhere);
+    held.reset();
+    EXPECT_TRUE(FolderLock::take(folder.path(), QStringLiteral("x.lock")));
+}
+
+// A folder that is no folder cannot be held: the start would run unguarded, so it is refused.
+TEST(StartUpInstance, AFolderThatCannotBeWrittenIsRefused)
+{
+    QTemporaryDir parent;
+    const QString notAFolder = parent.filePath(QStringLiteral("file"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    FolderLock::Refusal refusal;
+    EXPECT_FALSE(FolderLock::take(notAFolder, QStringLiteral("x.lock"), &refusal));
+    EXPECT_NE(refusal.reason, FolderLock::Refusal::HeldElsewhere);
+    EXPECT_FALSE(refusal.detail.isEmpty());
 }
 
 TEST_F(StartTest, MissingTranslationShowsItsBoxAndNoWindow)
