@@ -226,12 +226,17 @@ void KassenBuchungListView::delInput()
     MessageRequest request;
     request.icon = QMessageBox::Warning;
     request.title = tr("Löschen");
-    request.text = tr("Sie beabsichtigen eine Buchung zu löschen!\nDiese Daten sind unwiderruflich verloren!\n"
-                      "Trotzdem löschen?");
+    request.text = deleteQuestion(id);
     request.buttons = {tr("&Ja"), tr("&Nein")};
     if (MessageBoxes::show(this, request) != 0)
         return;
     deleteBooking(id);
+}
+
+QString KassenBuchungListView::deleteQuestion(const QString &)
+{
+    return tr("Sie beabsichtigen eine Buchung zu löschen!\nDiese Daten sind unwiderruflich verloren!\nTrotzdem "
+              "löschen?");
 }
 
 void KassenBuchungListView::anzeigen()

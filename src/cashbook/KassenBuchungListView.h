@@ -43,6 +43,8 @@ protected:
     virtual void fill(const BookingPeriod &period, const QString &category, bool byRange) = 0;
     // Runs the booking dialog for the ID (empty: a new booking).
     virtual void runDialog(const QString &id) = 0;
+    // What the user is asked before the booking is deleted.
+    virtual QString deleteQuestion(const QString &id);
     // Deletes the booking after the user agreed.
     virtual void deleteBooking(const QString &id) = 0;
     virtual int cardKind() const = 0;
