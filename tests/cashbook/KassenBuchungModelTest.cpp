@@ -155,6 +155,17 @@ protected:
         return b;
     }
 
+    static EINNAHME_ issueRecord(const QString &article, qint64 quantity, qint64 price, bool ownUse)
+    {
+        EINNAHME_ b;
+        b.posid = article;
+        b.menge = KassenAmount::text(quantity);
+        b.preis = KassenAmount::text(price);
+        b.verbrauch = ownUse;
+        b.datum = QStringLiteral("14.12.2026");
+        return b;
+    }
+
     void newPurchase()
     {
         const QString article = m_articles.at(m_random.bounded(int(m_articles.size())));
@@ -494,9 +505,10 @@ TEST_F(KassenBuchungModelTest, TheValuationIsAskedUnlessThePriceIsExactlyTheStoc
         m_answers = {0};
         ASSERT_TRUE(changePurchase(id, c.quantity, c.price)) << m_boxes.join('\n').toStdString();
         EXPECT_EQ(m_boxes.size(), c.asked ? 1 : 0) << m_boxes.join('\n').toStdString();
-        if (c.asked)
+        if (c.asked) {
             EXPECT_TRUE(m_boxes.value(0).startsWith("Verrechnungswert... | ") && m_boxes.value(0).contains("(1.99 Euro)"))
                 << m_boxes.value(0).toStdString();
+        }
         EXPECT_EQ(store().cashBook().getAusgabe(id).preis.trimmed(), c.saved);
         m_answers.clear();
     }
@@ -510,7 +522,7 @@ TEST_F(KassenBuchungModelTest, AStockWorthLessThanNothingWithoutTheBookingValues
     const QString hay = addArticle("Heu", "Straw/Hay");
     KassenBuchung buchung(store());
     const QString id = buchung.savePurchase(purchaseRecord(hay, 500, 4000));
-    EINNAHME_ sale{.posid = hay, .menge = "4.00", .preis = "10.00", .verbrauch = false, .datum = "14.12.2026"};
+    EINNAHME_ sale = issueRecord(hay, 400, 1000, false);
     ASSERT_EQ(buchung.saveIssue(sale), KassenBuchung::Outcome::Saved);
     ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 1000, 0)).isEmpty());
     ASSERT_EQ(stock(hay), "11.00 8.00");
@@ -572,7 +584,7 @@ TEST_F(KassenBuchungModelTest, AnUnchangedBookingSavedAgainWritesNothing)
 {
     const auto belowZero = [this](KassenBuchung &buchung, const QString &article, bool ownUse) {
         const QString purchase = buchung.savePurchase(purchaseRecord(article, 500, 2000));
-        EINNAHME_ issue{.posid = article, .menge = "3.00", .preis = "15.00", .verbrauch = ownUse, .datum = "14.12.2026"};
+        EINNAHME_ issue = issueRecord(article, 300, 1500, ownUse);
         EXPECT_EQ(buchung.saveIssue(issue), KassenBuchung::Outcome::Saved);
         EXPECT_TRUE(buchung.deletePurchase(purchase));
         EXPECT_EQ(stock(article), "-3.00 0.00");
