@@ -20,6 +20,7 @@ public:
     enum Column { Datum, Kategorie, Posten, Menge, Preis, Partner, Id, ColumnCount };
 
     void loadData() override;
+    QSize minimumSizeHint() const override;
 
     PeriodChoice *periodChoice() const { return m_period; }
     QComboBox *categoryBox() const { return m_kat; }
