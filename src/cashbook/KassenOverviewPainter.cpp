@@ -54,8 +54,9 @@ const std::array<EntryLook, KassenMainView::EntryCount> &looks()
 
 const QRect Background = box(30, 25, 829, 624);
 
-// An entry's icon sits 3 pixels inside its top-left corner.
-constexpr int IconInset = 3;
+// Pixels kept free inside an edge: an entry's icon sits this far inside its
+// top-left corner, and a caption keeps this far from the icon and the edges.
+constexpr int Inset = 3;
 
 // The room of an entry's caption: the whole entry, where the centred caption
 // clears the icon; else the part right of the icon, where a caption too wide
@@ -63,10 +64,10 @@ constexpr int IconInset = 3;
 std::pair<QRect, QString> captionPlace(const QRect &entry, int iconSize, const QFontMetrics &metrics,
                                        const QString &caption)
 {
-    const int iconRight = entry.left() + IconInset + iconSize;
-    if (entry.center().x() - metrics.horizontalAdvance(caption) / 2 > iconRight + IconInset)
+    const int iconRight = entry.left() + Inset + iconSize;
+    if (entry.center().x() - metrics.horizontalAdvance(caption) / 2 > iconRight + Inset)
         return {entry, caption};
-    const QRect beside = entry.adjusted(IconInset + iconSize + IconInset, 0, -IconInset, 0);
+    const QRect beside = entry.adjusted(Inset + iconSize + Inset, 0, -Inset, 0);
     QString lines = caption;
     if (const qsizetype slash = caption.indexOf(QLatin1Char('/'));
         slash > 0 && metrics.horizontalAdvance(caption) > beside.width())
@@ -137,7 +138,7 @@ void KassenOverviewPainter::paintCalculationTexts()
 // grey background wraps inside it and pushes the next line down. The top of the next line.
 int KassenOverviewPainter::calculationLine(const QString &text, int top)
 {
-    const QRect room(QPoint(555, top), QPoint(Background.right() - IconInset, Background.bottom()));
+    const QRect room(QPoint(555, top), QPoint(Background.right() - Inset, Background.bottom()));
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const QRect needed = m_painter.fontMetrics().boundingRect(room, flags, text);
     if (needed.height() <= 20 && needed.right() <= room.right()) {
@@ -174,7 +175,7 @@ void KassenOverviewPainter::paintEntry(int entry)
     else if (entry != KassenMainView::Customers)
         m_painter.setPen(Qt::black);
     caption(entry);
-    icon(entry, rect.topLeft() + QPoint(IconInset, IconInset), look.iconSize);
+    icon(entry, rect.topLeft() + QPoint(Inset, Inset), look.iconSize);
 }
 
 void KassenOverviewPainter::caption(int entry)
