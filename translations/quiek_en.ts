@@ -9150,6 +9150,13 @@ Bitte markieren Sie den Eintrag, den Sie betrachten wollen.</source>
 Bitte bearbeiten Sie den Einkauf im Bereich Einkauf/Ausgaben; die Gegenbuchung folgt ihm.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sie beabsichtigen die automatische Gegenbuchung eines Einkaufs mit Sofortverbrauch zu löschen!
+Der Einkauf wird mit ihr gelöscht.
+Diese Daten sind unwiderruflich verloren!
+Trotzdem löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InchKartenWidget</name>

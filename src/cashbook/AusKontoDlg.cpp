@@ -193,8 +193,12 @@ bool AusKontoDlg::save(AUSGABE_ booking)
         const AUSGABE_ old = store.cashBook().getAusgabe(m_id);
         booking.id = m_id;
         booking.korr = old.korr;
-        if (buchung.counterOf(old).isEmpty() && !askValuation(old, booking, atStockValue))
+        const bool grew = KassenAmount::stored(booking.menge) > KassenAmount::stored(old.menge);
+        if (grew && !askPrice(old, booking))
             return false;
+        // Used up at once, the purchase never reaches the stock: no value of it to take.
+        if (grew && buchung.counterOf(old).isEmpty())
+            atStockValue = askValuation(old, booking);
     }
     const QString id = buchung.savePurchase(booking, m_id.isEmpty() && m_sofort->isChecked(), atStockValue);
     if (id.isEmpty())
@@ -203,37 +207,36 @@ bool AusKontoDlg::save(AUSGABE_ booking)
     return true;
 }
 
-// A purchase that grew asks how the added units are valued: the price may
-// have been left as it was, and its ratio may differ from the stock's value
-// per unit (taken without the old booking). False: the user goes back to the price.
-bool AusKontoDlg::askValuation(const AUSGABE_ &old, const AUSGABE_ &changed, bool &atStockValue)
+// More units at the price as it was may be an oversight. False: the user goes back to the price.
+bool AusKontoDlg::askPrice(const AUSGABE_ &old, const AUSGABE_ &changed)
 {
-    const qint64 quantity = KassenAmount::stored(changed.menge);
-    const qint64 price = KassenAmount::stored(changed.preis);
-    if (quantity <= KassenAmount::stored(old.menge))
-        return true;
-    if (price == KassenAmount::stored(old.preis)
-        && MessageBoxes::question(this, tr("Preis?"),
+    return KassenAmount::stored(changed.preis) != KassenAmount::stored(old.preis)
+        || MessageBoxes::question(this, tr("Preis?"),
                                   tr("Der angesetzte Preis ist trotz neuer Mengenangabe unverändert.\nWollen Sie den "
                                      "Preis noch anpassen oder fortfahren?"),
                                   {tr("&Anpassen"), tr("&Weiter")})
-               != 1)
-        return false;
+               == 1;
+}
+
+// Whether the added units are valued at the stock's value per unit (taken
+// without the old booking): so without asking when the typed price per unit
+// is exactly that, else as the user answers.
+bool AusKontoDlg::askValuation(const AUSGABE_ &old, const AUSGABE_ &changed)
+{
     const KassenBuchung::Ratio ratio = KassenBuchung(ObjectDataStore::instance()).purchaseRatio(old, changed);
-    if (ratio.equal) {
-        atStockValue = true;
+    if (ratio.equal)
         return true;
-    }
+    const qint64 quantity = KassenAmount::stored(changed.menge);
+    const qint64 price = KassenAmount::stored(changed.preis);
     const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
     const qint64 perUnit = qint64((__int128(price) * 100 + quantity / 2) / quantity);
-    atStockValue = MessageBoxes::question(
-                       this, tr("Verrechnungswert..."),
-                       tr("Das Verhältnis von Menge/Preis entspricht nicht dem des Bestands.\n\nSoll für die Änderung "
-                          "der Menge der Verrechnungswert des Gesamtbestands (%1 %2)\nherangezogen werden oder dieser "
-                          "Werte: %3/%4 = %5 %6?")
-                           .arg(KassenAmount::text(ratio.unitValue), currency, KassenAmount::text(quantity),
-                                KassenAmount::text(price), KassenAmount::text(perUnit), currency),
-                       {tr("&Verrechnungswert d. Bestands"), tr("&aktuelle Werte")})
-                   == 0;
-    return true;
+    return MessageBoxes::question(
+               this, tr("Verrechnungswert..."),
+               tr("Das Verhältnis von Menge/Preis entspricht nicht dem des Bestands.\n\nSoll für die Änderung "
+                  "der Menge der Verrechnungswert des Gesamtbestands (%1 %2)\nherangezogen werden oder dieser "
+                  "Werte: %3/%4 = %5 %6?")
+                   .arg(KassenAmount::text(ratio.priceOf(100)), currency, KassenAmount::text(quantity),
+                        KassenAmount::text(price), KassenAmount::text(perUnit), currency),
+               {tr("&Verrechnungswert d. Bestands"), tr("&aktuelle Werte")})
+        == 0;
 }

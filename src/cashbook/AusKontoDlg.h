@@ -29,7 +29,8 @@ private:
     void load();
     void showPartner(const QString &partnerKey);
     bool save(AUSGABE_ booking);
-    bool askValuation(const AUSGABE_ &old, const AUSGABE_ &changed, bool &atStockValue);
+    bool askPrice(const AUSGABE_ &old, const AUSGABE_ &changed);
+    bool askValuation(const AUSGABE_ &old, const AUSGABE_ &changed);
 
     int m_kind = 0;
     QComboBox *m_handler;

@@ -90,6 +90,15 @@ void InKontoListView::runDialog(const QString &id)
     dialog.exec();
 }
 
+QString InKontoListView::deleteQuestion(const QString &id)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (KassenBuchung(store).purchaseOf(store.cashBook().getEinnahme(id)).isEmpty())
+        return KassenBuchungListView::deleteQuestion(id);
+    return tr("Sie beabsichtigen die automatische Gegenbuchung eines Einkaufs mit Sofortverbrauch zu löschen!\n"
+              "Der Einkauf wird mit ihr gelöscht.\nDiese Daten sind unwiderruflich verloren!\nTrotzdem löschen?");
+}
+
 // The goods come back: a sale at the stock's unit value, own consumption and
 // corrections with their price; the counter-booking of a purchase used up at
 // once goes with its purchase.

@@ -15,6 +15,7 @@ public:
 protected:
     void fill(const BookingPeriod &period, const QString &category, bool byRange) override;
     void runDialog(const QString &id) override;
+    QString deleteQuestion(const QString &id) override;
     void deleteBooking(const QString &id) override;
     int cardKind() const override;
     QString showMissingTitle() const override;

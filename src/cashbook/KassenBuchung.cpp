@@ -70,6 +70,32 @@ bool buchungUnchanged(const EINNAHME_ &old, const EINNAHME_ &changed)
         && KassenAmount::stored(old.menge) == KassenAmount::stored(changed.menge) && old.verbrauch == changed.verbrauch;
 }
 
+QString &buchungPartner(AUSGABE_ &booking) { return booking.handler; }
+QString &buchungPartner(EINNAHME_ &booking) { return booking.kunde; }
+
+// A booking as its row keeps it: amounts by their value, keys and texts
+// without the blanks of their fields.
+template<typename Booking>
+Booking buchungAsStored(Booking booking)
+{
+    booking.id = booking.id.trimmed();
+    booking.x3 = booking.x3.trimmed();
+    booking.posid = booking.posid.simplified();
+    booking.menge = KassenAmount::shown(booking.menge);
+    booking.preis = KassenAmount::shown(booking.preis);
+    booking.suffix = booking.suffix.trimmed();
+    buchungPartner(booking) = buchungPartner(booking).trimmed();
+    booking.date = QDate();
+    return booking;
+}
+
+// Saved again as it is stored: there is nothing to write.
+template<typename Booking>
+bool buchungAsBefore(const Booking &stored, const Booking &saved)
+{
+    return buchungAsStored(stored) == buchungAsStored(saved);
+}
+
 } // namespace
 
 KassenBuchung::KassenBuchung(ObjectDataStore &store) : m_store(store) {}
@@ -128,14 +154,27 @@ QString KassenBuchung::purchaseOf(const EINNAHME_ &counter)
     return !counter.verbrauch || counter.korr ? QString() : pairs().purchaseOfCounter.value(counter.id.trimmed());
 }
 
+qint64 KassenBuchung::Ratio::priceOf(qint64 units) const
+{
+    return quantity > 0 ? qint64((__int128(units) * value + quantity / 2) / quantity) : 0;
+}
+
 KassenBuchung::Ratio KassenBuchung::purchaseRatio(const AUSGABE_ &old, const AUSGABE_ &changed)
 {
     Stock stock = BestandBewertung::read(m_store, changed.posid);
     if (buchungSameArticle(old.posid, changed.posid))
         BestandBewertung::takeBack(stock, old);
-    const qint64 unit = BestandBewertung::valueOf(stock, 100);
-    const qint64 quantity = KassenAmount::stored(changed.menge);
-    return {unit, quantity > 0 && KassenAmount::stored(changed.preis) * 100 == unit * quantity};
+    // As BestandBewertung::valueOf: the stock's own, else the article's price per standard quantity.
+    Ratio ratio;
+    if (stock.quantity > 0)
+        ratio = {stock.value, stock.quantity};
+    else if (stock.packQuantity > 0)
+        ratio = {stock.packPrice, stock.packQuantity};
+    ratio.value = std::max<qint64>(ratio.value, 0); // taken back in memory, the value may fall below 0
+    const qint64 units = KassenAmount::stored(changed.menge);
+    ratio.equal = units > 0
+               && __int128(KassenAmount::stored(changed.preis)) * ratio.quantity == __int128(ratio.value) * units;
+    return ratio;
 }
 
 bool KassenBuchung::writeStocks(const Stock &first, const Stock *second)
@@ -164,65 +203,77 @@ bool KassenBuchung::rebook(const Booking *old, Booking *changed)
 
 QString KassenBuchung::savePurchase(AUSGABE_ booking, bool usedUp, bool atStockValue)
 {
-    StoreTransaction transaction(m_store);
-    if (booking.id.trimmed().isEmpty()) {
-        booking.id = m_store.cashBook().addAusgabe(booking).trimmed();
-        if (booking.id.isEmpty())
-            return QString();
-        if (usedUp) {
-            EINNAHME_ counter;
-            counter.posid = booking.posid;
-            counter.menge = booking.menge;
-            counter.suffix = booking.suffix;
-            counter.preis = booking.preis;
-            counter.datum = booking.datum;
-            counter.kunde = QStringLiteral("");
-            counter.x3 = booking.id; // the pair stays one when either is changed
-            counter.verbrauch = true;
-            counter.korr = false;
-            counter.desc = counterRemark();
-            m_store.cashBook().addEinnahme(counter);
-        } else {
-            rebook<AUSGABE_>(nullptr, &booking);
-        }
-        return transaction.commit() ? booking.id : QString();
-    }
+    if (booking.id.trimmed().isEmpty())
+        return addPurchase(booking, usedUp);
     const AUSGABE_ old = m_store.cashBook().getAusgabe(booking.id);
-    if (const QString counterId = counterOf(old); !counterId.isEmpty()) {
-        EINNAHME_ counter = m_store.cashBook().getEinnahme(counterId);
+    const QString counterId = counterOf(old);
+    if (atStockValue && counterId.isEmpty())
+        booking.preis = KassenAmount::text(purchaseRatio(old, booking).priceOf(KassenAmount::stored(booking.menge)));
+    if (buchungAsBefore(old, booking))
+        return booking.id;
+    StoreTransaction transaction(m_store);
+    if (!counterId.isEmpty())
+        followCounter(counterId, booking);
+    else if (!buchungUnchanged(old, booking))
+        rebook(&old, &booking);
+    m_store.cashBook().modAusgabe(booking);
+    return transaction.commit() ? booking.id : QString();
+}
+
+QString KassenBuchung::addPurchase(AUSGABE_ booking, bool usedUp)
+{
+    StoreTransaction transaction(m_store);
+    booking.id = m_store.cashBook().addAusgabe(booking).trimmed();
+    if (booking.id.isEmpty())
+        return QString();
+    if (usedUp) {
+        EINNAHME_ counter;
         counter.posid = booking.posid;
         counter.menge = booking.menge;
         counter.suffix = booking.suffix;
         counter.preis = booking.preis;
         counter.datum = booking.datum;
-        m_store.cashBook().modEinnahme(counter);
+        counter.kunde = QStringLiteral("");
+        counter.x3 = booking.id; // the pair stays one when either is changed
+        counter.verbrauch = true;
+        counter.korr = false;
+        counter.desc = counterRemark();
+        m_store.cashBook().addEinnahme(counter);
     } else {
-        if (atStockValue) { // the unit value of one unit (100 hundredths) times the quantity
-            const Stock oneUnit{{}, true, 100, purchaseRatio(old, booking).unitValue, 0, 0};
-            booking.preis = KassenAmount::text(BestandBewertung::valueOf(oneUnit, KassenAmount::stored(booking.menge)));
-        }
-        if (!buchungUnchanged(old, booking))
-            rebook(&old, &booking);
+        rebook<AUSGABE_>(nullptr, &booking);
     }
-    m_store.cashBook().modAusgabe(booking);
     return transaction.commit() ? booking.id : QString();
+}
+
+void KassenBuchung::followCounter(const QString &counterId, const AUSGABE_ &purchase)
+{
+    const EINNAHME_ stored = m_store.cashBook().getEinnahme(counterId);
+    EINNAHME_ counter = stored;
+    counter.posid = purchase.posid;
+    counter.menge = purchase.menge;
+    counter.suffix = purchase.suffix;
+    counter.preis = purchase.preis;
+    counter.datum = purchase.datum;
+    if (!buchungAsBefore(stored, counter))
+        m_store.cashBook().modEinnahme(counter);
 }
 
 KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
 {
-    StoreTransaction transaction(m_store);
     const bool added = booking.id.trimmed().isEmpty();
     const std::optional<EINNAHME_> old = added ? std::nullopt : std::optional(m_store.cashBook().getEinnahme(booking.id));
-    if (!BestandBewertung::covers(booking, old ? &*old : nullptr)) {
-        transaction.cancel();
+    // Article, quantity and kind kept: the stock is not asked, and own
+    // consumption keeps the value it took.
+    const bool stockStays = old && buchungUnchanged(*old, booking);
+    if (stockStays && booking.verbrauch)
+        booking.preis = old->preis;
+    if (stockStays && buchungAsBefore(*old, booking))
+        return Outcome::Saved;
+    if (!stockStays && !BestandBewertung::covers(booking, old ? &*old : nullptr))
         return Outcome::Short;
-    }
-    if (old && buchungUnchanged(*old, booking)) {
-        if (booking.verbrauch)
-            booking.preis = old->preis;
-    } else {
+    StoreTransaction transaction(m_store);
+    if (!stockStays)
         rebook(old ? &*old : nullptr, &booking);
-    }
     if (added)
         booking.id = m_store.cashBook().addEinnahme(booking).trimmed();
     else
@@ -261,10 +312,12 @@ bool KassenBuchung::deleteIssue(const QString &id)
 
 bool KassenBuchung::correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText)
 {
-    StoreTransaction transaction(m_store);
     Stock stock = BestandBewertung::read(m_store, article);
     const BestandBewertung::Correction correction = BestandBewertung::correction(
         stock, m_store.cashBook().getPosten(article).suffix, counted, dateText, tr("Korrekturbuchung!"));
+    if (!correction.up && !correction.down && m_store.cashBook().getBestand(article).desc == comment)
+        return true; // nothing changes
+    StoreTransaction transaction(m_store);
     if (correction.up) {
         m_store.cashBook().addAusgabe(*correction.up);
         BestandBewertung::apply(stock, *correction.up);

@@ -36,29 +36,36 @@ public:
     // The purchase a counter-booking belongs to: its ID, or empty.
     QString purchaseOf(const EINNAHME_ &counter);
 
-    // The stock's value per unit (hundredths) for a changed purchase, taken
-    // without the old booking; and whether the new price per unit equals it.
+    // The stock's value per unit for a changed purchase: the stock without the
+    // old booking, worth at least 0, kept exact as value over quantity (both in
+    // hundredths); and whether the new price per unit equals it exactly.
     struct Ratio
     {
-        qint64 unitValue = 0;
+        qint64 value = 0;
+        qint64 quantity = 1;
         bool equal = false;
+
+        // That many units (hundredths) at the value per unit, rounded half up to cents.
+        qint64 priceOf(qint64 units) const;
     };
     Ratio purchaseRatio(const AUSGABE_ &old, const AUSGABE_ &changed);
 
     // A new purchase (no ID) or a changed one. usedUp (new only) books the
     // counter-booking instead of the stock; atStockValue prices the purchase
-    // at the stock's value per unit (purchaseRatio). The booking's ID, or
-    // empty when a write failed (reported).
+    // at the stock's value per unit (purchaseRatio). One saved again as it is
+    // stored writes nothing. The booking's ID, or empty when a write failed
+    // (reported).
     QString savePurchase(AUSGABE_ booking, bool usedUp = false, bool atStockValue = false);
     enum class Outcome { Saved, Failed, Short };
     // A new issue (no ID) or a changed one; Short when the stock cannot give
-    // it (nothing written). Own consumption is priced at the stock's value per
-    // unit. The booking gets its ID and price.
+    // what the change takes (nothing written). Own consumption is priced at
+    // the stock's value per unit. One saved again as it is stored writes
+    // nothing. The booking gets its ID and price.
     Outcome saveIssue(EINNAHME_ &booking);
     bool deletePurchase(const QString &id);
     bool deleteIssue(const QString &id);
     // Brings the stock to the counted quantity (hundredths) with a
-    // correction booking, and stores the comment.
+    // correction booking, and stores the comment; writes nothing when neither changes.
     bool correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText);
 
 private:
@@ -68,6 +75,8 @@ private:
         QHash<QString, QString> purchaseOfCounter;
     };
     Pairs pairs();
+    QString addPurchase(AUSGABE_ booking, bool usedUp);
+    void followCounter(const QString &counterId, const AUSGABE_ &purchase);
     bool writeStocks(const BestandBewertung::Stock &first, const BestandBewertung::Stock *second);
     template<typename Booking>
     bool rebook(const Booking *old, Booking *changed);

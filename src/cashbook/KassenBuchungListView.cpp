@@ -51,7 +51,6 @@ KassenBuchungListView::KassenBuchungListView(QWidget *parent, const QString &par
                                              bool leadingBlank)
     : KassenListView(parent), m_columns(columns(partnerHeader))
 {
-    setMinimumSize(600, 400);
     PeriodChoice::Options options;
     options.leadingBlank = leadingBlank;
     m_period = new PeriodChoice(this, options);
@@ -100,6 +99,12 @@ KassenBuchungListView::KassenBuchungListView(QWidget *parent, const QString &par
     connect(m_period, &PeriodChoice::periodChosen, this, &KassenBuchungListView::newZeitraum);
     connect(m_period, &PeriodChoice::rangeRequested, this, qOverload<>(&KassenBuchungListView::loadDataUser));
     connect(m_kat, &QComboBox::textActivated, this, &KassenBuchungListView::setKategorie);
+}
+
+// At least 600 x 400, and as wide as the totals line needs.
+QSize KassenBuchungListView::minimumSizeHint() const
+{
+    return KassenListView::minimumSizeHint().expandedTo(QSize(600, 400));
 }
 
 bool KassenBuchungListView::allCategories(const QString &category) const
@@ -226,12 +231,17 @@ void KassenBuchungListView::delInput()
     MessageRequest request;
     request.icon = QMessageBox::Warning;
     request.title = tr("Löschen");
-    request.text = tr("Sie beabsichtigen eine Buchung zu löschen!\nDiese Daten sind unwiderruflich verloren!\n"
-                      "Trotzdem löschen?");
+    request.text = deleteQuestion(id);
     request.buttons = {tr("&Ja"), tr("&Nein")};
     if (MessageBoxes::show(this, request) != 0)
         return;
     deleteBooking(id);
+}
+
+QString KassenBuchungListView::deleteQuestion(const QString &)
+{
+    return tr("Sie beabsichtigen eine Buchung zu löschen!\nDiese Daten sind unwiderruflich verloren!\nTrotzdem "
+              "löschen?");
 }
 
 void KassenBuchungListView::anzeigen()

@@ -20,6 +20,7 @@ public:
     enum Column { Datum, Kategorie, Posten, Menge, Preis, Partner, Id, ColumnCount };
 
     void loadData() override;
+    QSize minimumSizeHint() const override;
 
     PeriodChoice *periodChoice() const { return m_period; }
     QComboBox *categoryBox() const { return m_kat; }
@@ -43,6 +44,8 @@ protected:
     virtual void fill(const BookingPeriod &period, const QString &category, bool byRange) = 0;
     // Runs the booking dialog for the ID (empty: a new booking).
     virtual void runDialog(const QString &id) = 0;
+    // What the user is asked before the booking is deleted.
+    virtual QString deleteQuestion(const QString &id);
     // Deletes the booking after the user agreed.
     virtual void deleteBooking(const QString &id) = 0;
     virtual int cardKind() const = 0;

@@ -44,7 +44,6 @@ bool isListPage(int page)
 
 KassenMainView::KassenMainView(QWidget *parent) : QFrame(parent), m_stack(new QStackedWidget(this))
 {
-    setMinimumSize(600, 400);
     setMouseTracking(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -133,6 +132,13 @@ void KassenMainView::the_Animal(const QString &key)
 void KassenMainView::showOverview()
 {
     m_stack->hide();
+}
+
+// At least 600 x 400, and as large as the shown page needs: a fixed minimum
+// would keep the window from growing to a page's texts.
+QSize KassenMainView::minimumSizeHint() const
+{
+    return QFrame::minimumSizeHint().expandedTo(QSize(600, 400));
 }
 
 void KassenMainView::paintEvent(QPaintEvent *event)

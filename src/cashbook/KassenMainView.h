@@ -25,6 +25,8 @@ public:
 
     explicit KassenMainView(QWidget *parent = nullptr);
 
+    QSize minimumSizeHint() const override;
+
     void showPage(int page);
 
     // A list page (1 to 7, or 10): its widget joins the stack; its follower of

@@ -4,6 +4,7 @@
 #include "KassenMainView.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
 
@@ -51,6 +52,29 @@ const std::array<EntryLook, KassenMainView::EntryCount> &looks()
     return table;
 }
 
+const QRect Background = box(30, 25, 829, 624);
+
+// Pixels kept free inside an edge: an entry's icon sits this far inside its
+// top-left corner, and a caption keeps this far from the icon and the edges.
+constexpr int Inset = 3;
+
+// The room of an entry's caption: the whole entry, where the centred caption
+// clears the icon; else the part right of the icon, where a caption too wide
+// for one line breaks after its slash.
+std::pair<QRect, QString> captionPlace(const QRect &entry, int iconSize, const QFontMetrics &metrics,
+                                       const QString &caption)
+{
+    const int iconRight = entry.left() + Inset + iconSize;
+    if (entry.center().x() - metrics.horizontalAdvance(caption) / 2 > iconRight + Inset)
+        return {entry, caption};
+    const QRect beside = entry.adjusted(Inset + iconSize + Inset, 0, -Inset, 0);
+    QString lines = caption;
+    if (const qsizetype slash = caption.indexOf(QLatin1Char('/'));
+        slash > 0 && metrics.horizontalAdvance(caption) > beside.width())
+        lines.insert(slash + 1, QLatin1Char('\n'));
+    return {beside, lines};
+}
+
 QPoint topCentre(const QRect &r) { return QPoint((r.left() + r.right()) / 2, r.top()); }
 QPoint bottomCentre(const QRect &r) { return QPoint((r.left() + r.right()) / 2, r.bottom()); }
 QPoint leftMiddle(const QRect &r) { return QPoint(r.left(), (r.top() + r.bottom()) / 2); }
@@ -81,7 +105,7 @@ void KassenOverviewPainter::paintPanels()
 {
     const QPen outline;
     const std::array<std::pair<QRect, QColor>, 7> panels{{
-        {box(30, 25, 829, 624), QColor(Qt::lightGray)},
+        {Background, QColor(Qt::lightGray)},
         {box(340, 195, 749, 474), QColor(237, 209, 167)},
         {box(90, 195, 299, 474), QColor(225, 215, 200)},
         {box(235, 115, 404, 174), QColor(231, 172, 137)},
@@ -101,14 +125,28 @@ void KassenOverviewPainter::paintCalculationTexts()
     const bool calculation = m_enabled(KassenMainView::Calculation);
     m_painter.setFont(m_font);
     m_painter.setPen(calculation ? Qt::black : Qt::gray);
-    m_painter.drawText(box(555, 114, 854, 133), Qt::AlignLeft | Qt::AlignVCenter,
-                       KassenOverviewTexts::tr("* Einnahme/Überschuß-Berechnung"));
-    m_painter.drawText(box(555, 134, 854, 153), Qt::AlignLeft | Qt::AlignVCenter,
-                       KassenOverviewTexts::tr("* Einnahme/Ausgabe/eigener Verbrauch"));
+    int top = 114;
+    for (const QString &line : {KassenOverviewTexts::tr("* Einnahme/Überschuß-Berechnung"),
+                                KassenOverviewTexts::tr("* Einnahme/Ausgabe/eigener Verbrauch")})
+        top = calculationLine(line, top);
     icon(KassenMainView::Calculation, QPoint(543, 68), 32);
     icon(KassenMainView::Statistics, QPoint(713, 69), 32);
-    m_painter.drawText(KassenMainView::entryRect(KassenMainView::Calculation), Qt::AlignCenter,
-                       KassenOverviewTexts::tr(looks()[KassenMainView::Calculation].caption));
+    caption(KassenMainView::Calculation);
+}
+
+// A line under the calculation entry, 20 pixels high; one too wide for the
+// grey background wraps inside it and pushes the next line down. The top of the next line.
+int KassenOverviewPainter::calculationLine(const QString &text, int top)
+{
+    const QRect room(QPoint(555, top), QPoint(Background.right() - Inset, Background.bottom()));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QRect needed = m_painter.fontMetrics().boundingRect(room, flags, text);
+    if (needed.height() <= 20 && needed.right() <= room.right()) {
+        m_painter.drawText(box(555, top, 854, top + 19), Qt::AlignLeft | Qt::AlignVCenter, text);
+        return top + 20;
+    }
+    m_painter.drawText(room, flags, text);
+    return needed.bottom() + 1;
 }
 
 void KassenOverviewPainter::paintHeading()
@@ -136,8 +174,16 @@ void KassenOverviewPainter::paintEntry(int entry)
         m_painter.setPen(Qt::gray);
     else if (entry != KassenMainView::Customers)
         m_painter.setPen(Qt::black);
-    m_painter.drawText(rect, Qt::AlignCenter, KassenOverviewTexts::tr(look.caption));
-    icon(entry, rect.topLeft() + QPoint(3, 3), look.iconSize);
+    caption(entry);
+    icon(entry, rect.topLeft() + QPoint(Inset, Inset), look.iconSize);
+}
+
+void KassenOverviewPainter::caption(int entry)
+{
+    const EntryLook &look = looks()[size_t(entry)];
+    const auto [room, text] = captionPlace(KassenMainView::entryRect(entry), look.iconSize, m_painter.fontMetrics(),
+                                           KassenOverviewTexts::tr(look.caption));
+    m_painter.drawText(room, Qt::AlignCenter, text);
 }
 
 void KassenOverviewPainter::paintArrows()

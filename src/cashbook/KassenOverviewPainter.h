@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QString>
 
 #include <functional>
 
@@ -21,8 +22,10 @@ public:
 private:
     void paintPanels();
     void paintCalculationTexts();
+    int calculationLine(const QString &text, int top);
     void paintHeading();
     void paintEntry(int entry);
+    void caption(int entry);
     void paintArrows();
     void arrow(const QPoint &from, const QPoint &to);
     void icon(int entry, const QPoint &topLeft, int size);

@@ -13,7 +13,6 @@ KassenPage::KassenPage(QWidget *parent, const QIcon &icon, const QString &title,
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setLineWidth(2);
-    setMinimumSize(600, 400);
     auto *picture = new QLabel(this);
     picture->setPixmap(icon.pixmap(32, 32));
     auto *caption = new QLabel(title, this);
@@ -26,4 +25,10 @@ KassenPage::KassenPage(QWidget *parent, const QIcon &icon, const QString &title,
     layout->addLayout(header);
     list->setParent(this);
     layout->addWidget(list, 20);
+}
+
+// At least 600 x 400, and as wide as the list's texts need.
+QSize KassenPage::minimumSizeHint() const
+{
+    return QFrame::minimumSizeHint().expandedTo(QSize(600, 400));
 }

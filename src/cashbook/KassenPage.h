@@ -11,4 +11,6 @@ class KassenPage : public QFrame
 
 public:
     KassenPage(QWidget *parent, const QIcon &icon, const QString &title, QWidget *list);
+
+    QSize minimumSizeHint() const override;
 };

@@ -55,7 +55,8 @@ namespace {
 
 // Every window of the order book, contracts, report sheets, calendar, diary,
 // notebook, certificates, stable cards, data exchange and cash book, shown at
-// the size it opens with: no label, button, choice or field cuts its text.
+// the size it opens with: no label, button, choice or field cuts its text, and
+// the cash book's painted overview draws no picture or frame over a caption.
 class ClippedTextsTest : public AppTest
 {
 protected:
@@ -80,6 +81,14 @@ protected:
         ObjectDataStore::instance().calendar().addDiary(QString(), entry);
     }
 
+    // A minimum that grows climbs the layouts one parent a round, and a window's
+    // new size comes back from the platform: the window shows what it settles on.
+    static void settle()
+    {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+    }
+
     // The texts cut in the window and, for a tab widget, in each of its tabs.
     // A window the program does not size itself opens at its size hint, as on a
     // desktop of today; the test platform's small screen would cut it to two thirds.
@@ -88,12 +97,12 @@ protected:
         if (!window.testAttribute(Qt::WA_Resized))
             window.resize(window.sizeHint());
         window.show();
-        QCoreApplication::processEvents();
+        settle();
         QStringList clipped = clippedTexts(window);
         for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
             for (int tab = 1; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
-                QCoreApplication::processEvents();
+                settle();
                 clipped += clippedTexts(window);
             }
         }
@@ -166,7 +175,9 @@ TEST_F(ClippedTextsTest, EveryWindowShowsItsTextsWhole)
         for (const int page : {0, 1, 2, 3, 4, 5, 6, 7, 10, 12}) { // 8, 9 and 11 open windows of their own
             SCOPED_TRACE(page);
             cashBook.view()->showPage(page);
-            const QStringList clipped = clippedIn(cashBook);
+            QStringList clipped = clippedIn(cashBook);
+            if (page == KassenMainView::Overview) // painted, with the entries' pictures beside their captions
+                clipped += paintedTextsCovered(*cashBook.view());
             EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
         }
     }

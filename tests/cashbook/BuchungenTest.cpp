@@ -7,6 +7,7 @@
 #include "EINNAHME_.h"
 #include "InKontoDlg.h"
 #include "InKontoListView.h"
+#include "KassenBuchung.h"
 #include "KassenFixture.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
@@ -220,6 +221,32 @@ TEST_F(BuchungenTest, APurchaseUsedUpAtOnceGoesWithItsCounterBooking)
     expenses.delInput();
     ASSERT_EQ(m_boxes.size(), 2);
     EXPECT_TRUE(m_boxes[1].startsWith("Sofortverbrauch..."));
+    EXPECT_TRUE(dbfRows("einbu.dbf", {"ID"}).isEmpty());
+    EXPECT_TRUE(dbfRows("ausbu.dbf", {"ID"}).isEmpty());
+    EXPECT_EQ(stocks(), "10.00|40.00, 5.00|10.00");
+}
+
+// Deleting the counter-booking deletes its purchase: the question says so.
+TEST_F(BuchungenTest, DeletingTheCounterBookingAsksForItsPurchaseToo)
+{
+    AUSGABE_ usedUp = purchase(m_hay, "3", "12.00");
+    usedUp.datum = "05.03.2026";
+    const QString bought = KassenBuchung(store()).savePurchase(usedUp, true);
+    ASSERT_FALSE(bought.isEmpty());
+    InKontoListView income;
+    income.loadData();
+    ASSERT_EQ(income.model()->rowCount(), 1);
+    income.tree()->setCurrentIndex(income.model()->index(0, 0));
+    m_boxes.clear();
+    m_answers = {1}; // "&Nein"
+    income.delInput();
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_EQ(m_boxes[0], "Löschen | Sie beabsichtigen die automatische Gegenbuchung eines Einkaufs mit "
+                          "Sofortverbrauch zu löschen!\nDer Einkauf wird mit ihr gelöscht.\nDiese Daten sind "
+                          "unwiderruflich verloren!\nTrotzdem löschen?");
+    EXPECT_EQ(dbfRows("ausbu.dbf", {"ID"}).size(), 1);
+    m_answers = {0}; // "&Ja"
+    income.delInput();
     EXPECT_TRUE(dbfRows("einbu.dbf", {"ID"}).isEmpty());
     EXPECT_TRUE(dbfRows("ausbu.dbf", {"ID"}).isEmpty());
     EXPECT_EQ(stocks(), "10.00|40.00, 5.00|10.00");

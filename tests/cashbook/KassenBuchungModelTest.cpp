@@ -2,18 +2,30 @@
 // step checked against a model of the stock rules written here on its own, in
 // exact hundredths: after every step every stock row equals the model's.
 #include "AUSGABE_.h"
+#include "AppPaths.h"
+#include "AusKontoDlg.h"
 #include "BESTAND_.h"
+#include "BestandDlg.h"
+#include "DialogButtons.h"
 #include "EINNAHME_.h"
+#include "InKontoDlg.h"
 #include "KassenAmount.h"
 #include "KassenBuchung.h"
 #include "KassenFixture.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PostenSave.h"
+#include "QStringPrinter.h"
 #include "StoreCashBook.h"
 
+#include <QDir>
+#include <QLineEdit>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -36,6 +48,11 @@ struct Stock
     qint64 worth(qint64 q) const
     {
         return quantity > 0 ? scaled(q, value, quantity) : scaled(q, packPrice, packQuantity);
+    }
+    // The same at a value per unit never below 0, as a changed purchase is priced.
+    qint64 worthAtLeastNothing(qint64 q) const
+    {
+        return quantity > 0 ? scaled(q, std::max<qint64>(value, 0), quantity) : worth(q);
     }
     void stored() { value = quantity > 0 ? std::max<qint64>(value, 0) : 0; } // what the row keeps
 };
@@ -138,6 +155,17 @@ protected:
         return b;
     }
 
+    static EINNAHME_ issueRecord(const QString &article, qint64 quantity, qint64 price, bool ownUse)
+    {
+        EINNAHME_ b;
+        b.posid = article;
+        b.menge = KassenAmount::text(quantity);
+        b.preis = KassenAmount::text(price);
+        b.verbrauch = ownUse;
+        b.datum = QStringLiteral("14.12.2026");
+        return b;
+    }
+
     void newPurchase()
     {
         const QString article = m_articles.at(m_random.bounded(int(m_articles.size())));
@@ -226,7 +254,7 @@ protected:
                 Stock s = m_model.stocks[now.article];
                 if (old.article == now.article)
                     m_model.take(s, old);
-                now.price = scaled(now.quantity, s.worth(100), 100);
+                now.price = s.worthAtLeastNothing(now.quantity);
             }
             const bool unchanged = old.article == now.article && old.quantity == now.quantity && old.price == now.price;
             if (!unchanged)
@@ -258,12 +286,12 @@ protected:
         b.preis = KassenAmount::text(now.price);
         const auto outcome = KassenBuchung(store()).saveIssue(b);
         const qint64 available = m_model.stocks[now.article].quantity + (old.article == now.article ? old.quantity : 0);
-        if (now.quantity > available) {
+        const bool unchanged = old.article == now.article && old.quantity == now.quantity && old.ownUse == now.ownUse;
+        if (!unchanged && now.quantity > available) { // a booking that moves no stock asks none
             EXPECT_EQ(outcome, KassenBuchung::Outcome::Short);
             return;
         }
         ASSERT_EQ(outcome, KassenBuchung::Outcome::Saved);
-        const bool unchanged = old.article == now.article && old.quantity == now.quantity && old.ownUse == now.ownUse;
         if (unchanged)
             now.price = now.ownUse ? old.price : now.price;
         else
@@ -308,6 +336,53 @@ protected:
         for (const QString &id : gone)
             all.removeOne(id);
         return all;
+    }
+
+    // "quantity value" of the article's stock row.
+    static QString stock(const QString &article)
+    {
+        const BESTAND_ row = store().cashBook().getBestand(article);
+        return row.menge.trimmed() + " " + row.wert.trimmed();
+    }
+
+    // Every table, memo and index file of the data folder, after a flush.
+    static QMap<QString, QByteArray> tableFiles()
+    {
+        EXPECT_TRUE(bool(store().flushDatabase()));
+        QMap<QString, QByteArray> files;
+        const QDir folder(AppPaths::instance().basePath());
+        for (const QFileInfo &info : folder.entryInfoList({"*.dbf", "*.fpt", "*.cdx"}, QDir::Files)) {
+            QFile file(info.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(info.fileName());
+            files.insert(info.fileName(), file.readAll());
+        }
+        return files;
+    }
+
+    // Types over a field's text as a user does: all of it marked, then the keys.
+    static void retype(QDialog &dialog, const char *field, const QString &text)
+    {
+        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(field));
+        ASSERT_TRUE(edit) << field;
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+
+    // Clicks "&Übernehmen" of the shown dialog; whether the dialog closed accepted.
+    static bool pressOk(QDialog &dialog)
+    {
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<DialogButtons *>()->ok(), Qt::LeftButton);
+        return dialog.result() == QDialog::Accepted;
+    }
+
+    // A purchase changed in its dialog to that quantity and price; whether it was saved.
+    bool changePurchase(const QString &id, const QString &quantity, const QString &price)
+    {
+        AusKontoDlg dialog(nullptr, id);
+        retype(dialog, "quantity", quantity);
+        retype(dialog, "price", price);
+        return pressOk(dialog);
     }
 
     void expectTheModel(int step, const char *what)
@@ -366,7 +441,7 @@ TEST_F(KassenBuchungModelTest, AChangedPurchaseIsValuedOnTheStockWithoutIt)
         AUSGABE_ changed = store().cashBook().getAusgabe(id);
         changed.menge = KassenAmount::text(500);
         const KassenBuchung::Ratio ratio = buchung.purchaseRatio(store().cashBook().getAusgabe(id), changed);
-        EXPECT_EQ(ratio.unitValue, 400);
+        EXPECT_EQ(ratio.priceOf(100), 400);
         EXPECT_FALSE(ratio.equal);
         ASSERT_EQ(buchung.savePurchase(changed, false, atStockValue).trimmed(), id.trimmed());
         EXPECT_EQ(store().cashBook().getBestand(article).menge.trimmed() + " " + store().cashBook().getBestand(article).wert.trimmed(),
@@ -378,5 +453,194 @@ TEST_F(KassenBuchungModelTest, AChangedPurchaseIsValuedOnTheStockWithoutIt)
         ASSERT_FALSE(buchung.savePurchase(changed).isEmpty());
         ASSERT_FALSE(buchung.savePurchase(changed).isEmpty());
         EXPECT_EQ(store().cashBook().getBestand(article).wert.trimmed(), "52.00");
+    }
+}
+
+// Bought 3 for 5.98, a unit of the stock is worth 1.99333…: a purchase changed
+// to 100 units at that value costs 199.33, not 100 × 1.99.
+TEST_F(KassenBuchungModelTest, APurchaseAtTheStockValueIsPricedAtTheExactValuePerUnit)
+{
+    const QString hay = addArticle("Heu", "Straw/Hay");
+    KassenBuchung buchung(store());
+    ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 300, 598)).isEmpty());
+    const QString id = buchung.savePurchase(purchaseRecord(hay, 100, 200));
+    AUSGABE_ changed = store().cashBook().getAusgabe(id);
+    changed.menge = KassenAmount::text(10000);
+    changed.preis = KassenAmount::text(19900);
+    const KassenBuchung::Ratio ratio = buchung.purchaseRatio(store().cashBook().getAusgabe(id), changed);
+    EXPECT_EQ(ratio.priceOf(100), 199);
+    EXPECT_FALSE(ratio.equal);
+    ASSERT_EQ(buchung.savePurchase(changed, false, true).trimmed(), id.trimmed());
+    EXPECT_EQ(store().cashBook().getAusgabe(id).preis.trimmed(), "199.33");
+    EXPECT_EQ(stock(hay), "103.00 205.31");
+}
+
+struct ValuationCase
+{
+    const char *name;
+    const char *quantity;
+    const char *price;
+    bool asked;
+    const char *saved; // the purchase's price after "&Verrechnungswert d. Bestands"
+};
+
+// On a stock of 3 worth 5.98 a purchase of 1 unit grows: the price is taken as
+// the stock's only when it is exactly its value per unit; a price that matches
+// the value per unit rounded to cents (2 × 1.99) is asked about.
+TEST_F(KassenBuchungModelTest, TheValuationIsAskedUnlessThePriceIsExactlyTheStocksValuePerUnit)
+{
+    const ValuationCase cases[] = {
+        {"the rounded value per unit", "2", "3.98", true, "3.99"},
+        {"the exact value per unit", "3", "5.98", false, "5.98"},
+        {"a multiple of it", "6", "11.96", false, "11.96"},
+        {"another price", "100", "150.00", true, "199.33"},
+    };
+    for (const ValuationCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString hay = addArticle(QString::fromLatin1(c.name), "Straw/Hay");
+        KassenBuchung buchung(store());
+        ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 300, 598)).isEmpty());
+        const QString id = buchung.savePurchase(purchaseRecord(hay, 100, 200));
+        m_boxes.clear();
+        m_answers = {0};
+        ASSERT_TRUE(changePurchase(id, c.quantity, c.price)) << m_boxes.join('\n').toStdString();
+        EXPECT_EQ(m_boxes.size(), c.asked ? 1 : 0) << m_boxes.join('\n').toStdString();
+        if (c.asked) {
+            EXPECT_TRUE(m_boxes.value(0).startsWith("Verrechnungswert... | ") && m_boxes.value(0).contains("(1.99 Euro)"))
+                << m_boxes.value(0).toStdString();
+        }
+        EXPECT_EQ(store().cashBook().getAusgabe(id).preis.trimmed(), c.saved);
+        m_answers.clear();
+    }
+}
+
+// Bought 5 for 40.00, 4 of them sold and 10 more got for nothing: without the
+// first purchase the stock is 6 units worth -32.00 in the take-back. Its value
+// per unit counts as 0, so the grown purchase costs 0.00, and saves again.
+TEST_F(KassenBuchungModelTest, AStockWorthLessThanNothingWithoutTheBookingValuesItAtZero)
+{
+    const QString hay = addArticle("Heu", "Straw/Hay");
+    KassenBuchung buchung(store());
+    const QString id = buchung.savePurchase(purchaseRecord(hay, 500, 4000));
+    EINNAHME_ sale = issueRecord(hay, 400, 1000, false);
+    ASSERT_EQ(buchung.saveIssue(sale), KassenBuchung::Outcome::Saved);
+    ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 1000, 0)).isEmpty());
+    ASSERT_EQ(stock(hay), "11.00 8.00");
+    m_answers = {1, 0}; // "&Weiter", "&Verrechnungswert d. Bestands"
+    ASSERT_TRUE(changePurchase(id, "6", "40.00")) << m_boxes.join('\n').toStdString();
+    ASSERT_EQ(m_boxes.size(), 2);
+    EXPECT_TRUE(m_boxes[0].startsWith("Preis? | "));
+    EXPECT_TRUE(m_boxes[1].startsWith("Verrechnungswert... | ") && m_boxes[1].contains("(0.00 Euro)")) << m_boxes[1].toStdString();
+    EXPECT_EQ(store().cashBook().getAusgabe(id).preis.trimmed(), "0.00");
+    EXPECT_EQ(stock(hay), "12.00 0.00");
+    m_boxes.clear();
+    AusKontoDlg again(nullptr, id);
+    EXPECT_TRUE(pressOk(again)) << m_boxes.join('\n').toStdString();
+    EXPECT_TRUE(m_boxes.isEmpty());
+}
+
+// Used up at once, a purchase grown at its old price is asked about as any
+// other; its counter-booking follows and the stock is never asked for a value.
+TEST_F(KassenBuchungModelTest, APurchaseUsedUpAtOnceAsksForThePriceWhenItGrows)
+{
+    const QString hay = addArticle("Heu", "Straw/Hay");
+    KassenBuchung buchung(store());
+    ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 1000, 4000)).isEmpty());
+    const QString id = buchung.savePurchase(purchaseRecord(hay, 300, 1200), true);
+    const QStringList before = dbfRows("einbu.dbf", {"MENGE", "PREIS"}) + dbfRows("ausbu.dbf", {"MENGE", "PREIS"});
+    m_answers = {0}; // "&Anpassen"
+    EXPECT_FALSE(changePurchase(id, "5", "12.00"));
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes[0].startsWith("Preis? | "));
+    EXPECT_EQ(dbfRows("einbu.dbf", {"MENGE", "PREIS"}) + dbfRows("ausbu.dbf", {"MENGE", "PREIS"}), before);
+    m_boxes.clear();
+    m_answers = {1}; // "&Weiter"
+    EXPECT_TRUE(changePurchase(id, "5", "12.00"));
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes[0].startsWith("Preis? | "));
+    EXPECT_EQ(dbfRows("einbu.dbf", {"MENGE", "PREIS", "VERBRAUCH"}), QStringList{"5.00|12.00|1"});
+    EXPECT_EQ(store().cashBook().getAusgabe(id).menge.trimmed(), "5.00");
+    EXPECT_EQ(stock(hay), "10.00 40.00");
+}
+
+using DialogOf = std::function<std::unique_ptr<QDialog>()>;
+
+template<typename Dialog>
+DialogOf dialogOf(const QString &id)
+{
+    return [id] { return std::unique_ptr<QDialog>(std::make_unique<Dialog>(nullptr, id)); };
+}
+
+struct UnchangedCase
+{
+    const char *name;
+    // Books what the case needs on the article; the booking's dialog.
+    std::function<DialogOf(KassenBuchung &, const QString &article)> book;
+};
+
+// A booking saved again as it stands closes its dialog and writes nothing,
+// whatever the stock: no row, no memo block, no index byte changes.
+TEST_F(KassenBuchungModelTest, AnUnchangedBookingSavedAgainWritesNothing)
+{
+    const auto belowZero = [this](KassenBuchung &buchung, const QString &article, bool ownUse) {
+        const QString purchase = buchung.savePurchase(purchaseRecord(article, 500, 2000));
+        EINNAHME_ issue = issueRecord(article, 300, 1500, ownUse);
+        EXPECT_EQ(buchung.saveIssue(issue), KassenBuchung::Outcome::Saved);
+        EXPECT_TRUE(buchung.deletePurchase(purchase));
+        EXPECT_EQ(stock(article), "-3.00 0.00");
+        return dialogOf<InKontoDlg>(issue.id);
+    };
+    const auto corrected = [this](KassenBuchung &buchung, const QString &article, qint64 counted) {
+        EXPECT_FALSE(buchung.savePurchase(purchaseRecord(article, 400, 1000)).isEmpty());
+        EXPECT_TRUE(buchung.correct(article, counted, QStringLiteral("gezählt"), QStringLiteral("14.12.2026")));
+        for (const AUSGABE_ &row : store().cashBook().getAusgabeRows())
+            if (row.korr && row.posid.trimmed() == article.trimmed())
+                return dialogOf<AusKontoDlg>(row.id);
+        for (const EINNAHME_ &row : store().cashBook().getEinnahmeRows())
+            if (row.korr && row.posid.trimmed() == article.trimmed())
+                return dialogOf<InKontoDlg>(row.id);
+        ADD_FAILURE() << "no correction booking";
+        return DialogOf();
+    };
+    const UnchangedCase cases[] = {
+        {"purchase",
+         [this](KassenBuchung &buchung, const QString &article) {
+             AUSGABE_ purchase = purchaseRecord(article, 300, 1200);
+             purchase.desc = QStringLiteral("vom Hof Meier");
+             return dialogOf<AusKontoDlg>(buchung.savePurchase(purchase));
+         }},
+        {"purchase used up at once",
+         [this](KassenBuchung &buchung, const QString &article) {
+             return dialogOf<AusKontoDlg>(buchung.savePurchase(purchaseRecord(article, 300, 1200), true));
+         }},
+        {"sale on a stock below 0", [&](KassenBuchung &b, const QString &article) { return belowZero(b, article, false); }},
+        {"own consumption on a stock below 0",
+         [&](KassenBuchung &b, const QString &article) { return belowZero(b, article, true); }},
+        {"correction up", [&](KassenBuchung &b, const QString &article) { return corrected(b, article, 600); }},
+        {"correction down", [&](KassenBuchung &b, const QString &article) { return corrected(b, article, 300); }},
+        {"stock comment",
+         [this](KassenBuchung &buchung, const QString &article) {
+             EXPECT_FALSE(buchung.savePurchase(purchaseRecord(article, 400, 1000)).isEmpty());
+             EXPECT_TRUE(buchung.correct(article, 400, QStringLiteral("gezählt"), QStringLiteral("14.12.2026")));
+             return dialogOf<BestandDlg>(article);
+         }},
+    };
+    for (const UnchangedCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        KassenBuchung buchung(store());
+        const DialogOf dialog = c.book(buchung, addArticle(QString::fromLatin1(c.name), "Straw/Hay"));
+        ASSERT_TRUE(dialog);
+        const QMap<QString, QByteArray> before = tableFiles();
+        ASSERT_TRUE(before.contains("ausbu.dbf") && before.contains("ausbu.fpt") && before.contains("ausbu.cdx"));
+        m_boxes.clear();
+        for (int press = 0; press < 2; ++press)
+            EXPECT_TRUE(pressOk(*dialog())) << m_boxes.join('\n').toStdString();
+        EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join('\n').toStdString();
+        const QMap<QString, QByteArray> after = tableFiles();
+        QStringList changed;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (after.value(it.key()) != it.value())
+                changed << it.key();
+        EXPECT_TRUE(changed.isEmpty() && after.size() == before.size()) << changed.join(", ").toStdString();
     }
 }

@@ -1,9 +1,13 @@
 #include "ClippedTexts.h"
 
+#include "RecordingDevice.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +54,44 @@ int lineRoom(const QLineEdit *edit)
     return text.width() - margins.left() - margins.right() - 4 - actions;
 }
 
+// The text a label, button, choice or field shows; empty for other widgets
+// and for buttons that show only their icon.
+QString shownText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        const auto *tool = qobject_cast<const QToolButton *>(button);
+        return tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly ? QString() : button->text();
+    }
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->currentText();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->displayText();
+    return QString();
+}
+
+// The part of the widget its parents leave in sight, in its own coordinates:
+// a parent smaller than its layout needs cuts what reaches past its edge. What
+// a scroll area holds is seen by scrolling.
+QRect seenPart(const QWidget *widget, const QWidget &window)
+{
+    QRect seen = widget->rect();
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(up->parentWidget()))
+            break;
+        seen &= QRect(widget->mapFrom(up, QPoint(0, 0)), up->size());
+        if (up == &window)
+            break;
+    }
+    return seen;
+}
+
+QString rectText(const QRectF &rect)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 } // namespace
 
 QStringList clippedTexts(const QWidget &window)
@@ -58,6 +100,16 @@ QStringList clippedTexts(const QWidget &window)
     for (const QWidget *widget : window.findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(&window) || widget->width() <= 0 || insideOwner(widget, window))
             continue;
+        if (const QString text = shownText(widget); !text.isEmpty()) {
+            const QRect seen = seenPart(widget, window);
+            if (seen.size() != widget->size())
+                clipped.append(QStringLiteral("%1 \"%2\": %3x%4 cut to %5x%6 by its parents")
+                                   .arg(QString::fromLatin1(widget->metaObject()->className()), text)
+                                   .arg(widget->width())
+                                   .arg(widget->height())
+                                   .arg(seen.width())
+                                   .arg(seen.height()));
+        }
         if (const auto *header = qobject_cast<const QHeaderView *>(widget)) {
             if (header->orientation() != Qt::Horizontal || !header->model())
                 continue;
@@ -107,4 +159,28 @@ QStringList clippedTexts(const QWidget &window)
         }
     }
     return clipped;
+}
+
+QStringList paintedTextsCovered(QWidget &widget)
+{
+    using Shape = RecordingDevice::Shape;
+    RecordingDevice device(widget.size());
+    widget.render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    QStringList covered;
+    for (const Shape &text : device.ofKind(Shape::Text)) {
+        const QFontMetricsF metrics(text.font, &device);
+        const QRectF bounds(text.rect.left(), text.rect.top() - metrics.ascent(), metrics.horizontalAdvance(text.text),
+                            metrics.ascent() + metrics.descent());
+        for (const Shape &shape : device.shapes()) {
+            const bool picture = shape.kind == Shape::Image && shape.rect.intersects(bounds);
+            const bool crossed = shape.kind == Shape::Rect && shape.pen.style() != Qt::NoPen
+                                 && shape.rect.intersects(bounds) && !shape.rect.contains(bounds);
+            if (picture || crossed)
+                covered.append(QStringLiteral("\"%1\" %2 %3 %4")
+                                   .arg(text.text, rectText(bounds), picture ? QStringLiteral("under the picture")
+                                                                              : QStringLiteral("across the frame"),
+                                        rectText(shape.rect)));
+        }
+    }
+    return covered;
 }

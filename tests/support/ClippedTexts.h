@@ -6,7 +6,13 @@ class QWidget;
 
 // The texts of a shown window that do not fit their widgets: labels and
 // buttons narrower than their text needs, combo boxes and line edits whose
-// text is wider than their field. Each entry names the widget's class, its
-// text and the widths needed and given. Widgets inside item views and the
+// text is wider than their field, and any of them that a parent too small for
+// its layout cuts. Each entry names the widget's class, its text and the
+// widths needed and given. Widgets inside item views and the
 // fields that spin boxes and combo boxes are made of are left to their owners.
 QStringList clippedTexts(const QWidget &window);
+
+// The texts a widget paints itself (its children apart) that a picture it
+// paints lies on, or that cross the edge of a rectangle it outlines: each
+// entry names the text and the rectangle it meets.
+QStringList paintedTextsCovered(QWidget &widget);
