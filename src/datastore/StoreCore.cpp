@@ -592,10 +592,8 @@ bool StoreCore::end(bool ok)
 
 bool StoreCore::commit()
 {
-    const xbase::FileTransaction *running = xbase::FileTransaction::current();
-    const QStringList touched = running ? running->touchedNames() : QStringList();
-    const QStringList created = running ? running->createdNames() : QStringList();
-    const auto committed = engine().commitTransaction();
+    QStringList touched, created;
+    const auto committed = engine().commitTransaction(&touched, &created);
     if (committed)
         return true;
     ++m_failedWrites;

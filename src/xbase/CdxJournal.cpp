@@ -40,7 +40,7 @@ Result<void> CdxJournal::write(const QString &journalPath, const QString &indexP
         if (!opened)
             return opened.error();
         for (const CdxPages::Page &page : pages) {
-            if (auto written = opened.value().write(page.offset, page.bytes); !written)
+            if (auto written = opened.value().write(page.offset, page.bytes, page.before); !written)
                 return written;
         }
         return {};
@@ -72,7 +72,7 @@ Result<void> CdxJournal::write(const QString &journalPath, const QString &indexP
         return opened.error();
     DiskFile index = std::move(opened.value());
     for (const CdxPages::Page &page : pages) {
-        if (auto written = index.write(page.offset, page.bytes); !written)
+        if (auto written = index.write(page.offset, page.bytes, page.before); !written)
             return written; // the journal stays: the next open finishes
     }
     index.close();

@@ -454,6 +454,7 @@ std::vector<CdxPages::Page> CdxPages::takeChanged(CdxStamp &stamp)
 {
     hashPages();
     std::vector<Page> out;
+    const qint64 fileSize = m_file.size();
     for (auto &[offset, bytes] : m_pending) {
         if (qint64(offset) + PageSize > m_file.size()) { // new pages, and any gap before them, as zeros
             m_hash -= CdxStamp::sizeHash(m_file.size());
@@ -467,23 +468,25 @@ std::vector<CdxPages::Page> CdxPages::takeChanged(CdxStamp &stamp)
         }
         if (std::memcmp(m_file.constData() + offset, bytes.constData(), PageSize) == 0)
             continue;
+        const QByteArray before = qint64(offset) + PageSize <= fileSize ? m_file.mid(offset, PageSize) : QByteArray();
         std::memcpy(m_file.data() + offset, bytes.constData(), PageSize);
         quint64 &hash = m_pageHashes[offset / PageSize];
         m_hash -= hash;
         hash = CdxStamp::pageHash(bytes.constData(), PageSize, offset);
         m_hash += hash;
-        out.push_back({offset, std::move(bytes)});
+        out.push_back({offset, std::move(bytes), before});
     }
     m_pending.clear();
     stamp.index = m_hash; // the stamp's own bytes are left out of it
     QByteArray head = m_file.left(PageSize);
     head.replace(CdxStamp::Offset, CdxStamp::Size, stamp.bytes());
     if (std::memcmp(head.constData(), m_file.constData(), PageSize) != 0) {
+        const QByteArray before = m_file.left(PageSize);
         std::memcpy(m_file.data(), head.constData(), PageSize);
         if (!out.empty() && out.front().offset == 0)
-            out.front().bytes = head;
+            out.front().bytes = head; // what it held before the page's change stays its before
         else
-            out.insert(out.begin(), {0, head});
+            out.insert(out.begin(), {0, head, fileSize >= PageSize ? before : QByteArray()});
     }
     return out;
 }

@@ -45,6 +45,7 @@ public:
     {
         quint32 offset = 0;
         QByteArray bytes;
+        QByteArray before; // what the file held there; empty for a page the file did not have
     };
 
     // None when a tag's tree is not whole or does not hold size entries.

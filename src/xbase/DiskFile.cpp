@@ -1,6 +1,7 @@
 #include "DiskFile.h"
 
 #include "DiskSync.h"
+#include "FileNames.h"
 
 #include <QDir>
 
@@ -94,13 +95,6 @@ std::optional<QList<std::pair<QString, QString>>> parseIntent(const QByteArray &
     return pairs;
 }
 
-QString diskFolderOf(const QString &path)
-{
-    QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder;
-}
 
 FileKey diskKeyOf(int fd)
 {
@@ -123,14 +117,14 @@ FileTransaction *DiskFile::transaction() const
     if (!running || m_temporary)
         return nullptr;
     if (m_folder.isEmpty())
-        m_folder = diskFolderOf(m_path);
+        m_folder = FileNames::folderOf(m_path);
     return running->covers(m_folder) ? running : nullptr;
 }
 
 FileTransaction *DiskFile::transactionFor(const QString &path)
 {
     FileTransaction *running = FileTransaction::current();
-    return running && running->covers(diskFolderOf(path)) ? running : nullptr;
+    return running && running->covers(FileNames::folderOf(path)) ? running : nullptr;
 }
 
 Result<void> DiskFile::beforeNameChange(const QString &path)
@@ -161,7 +155,7 @@ DiskFile::~DiskFile()
 DiskFile::DiskFile(DiskFile &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_readOnly(other.m_readOnly),
       m_temporary(other.m_temporary), m_key(other.m_key), m_folder(std::move(other.m_folder)),
-      m_refusal(std::move(other.m_refusal))
+      m_native(std::move(other.m_native)), m_refusal(std::move(other.m_refusal))
 {
 }
 
@@ -175,6 +169,7 @@ DiskFile &DiskFile::operator=(DiskFile &&other) noexcept
         m_temporary = other.m_temporary;
         m_key = other.m_key;
         m_folder = std::move(other.m_folder);
+        m_native = std::move(other.m_native);
         m_refusal = std::move(other.m_refusal);
     }
     return *this;
@@ -216,7 +211,7 @@ qint64 DiskFile::modifiedNs() const
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
-DiskFile::Identity DiskFile::identity() const
+DiskFile::Identity DiskFile::identity(bool namedToo) const
 {
     Identity identity;
     struct stat info {};
@@ -227,7 +222,9 @@ DiskFile::Identity DiskFile::identity() const
     identity.size = info.st_size;
     identity.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     struct stat named {};
-    if (::stat(nativePath(m_path).constData(), &named) == 0) {
+    if (m_native.isEmpty())
+        m_native = nativePath(m_path); // asked for at every write: converted once
+    if (namedToo && ::stat(m_native.constData(), &named) == 0) {
         identity.namedDevice = named.st_dev;
         identity.namedInode = named.st_ino;
     }
@@ -303,7 +300,7 @@ Result<void> DiskFile::injectedFailure(const QString &path, const char *stepName
 // A folder a failed take-back stranded keeps its files as they are until its journal is put back.
 Result<void> DiskFile::refusedWhileStranded(const QString &path)
 {
-    if (FileTransaction::anyStranded() && FileTransaction::stranded(diskFolderOf(path)))
+    if (FileTransaction::anyStranded() && FileTransaction::stranded(FileNames::folderOf(path)))
         return Error::io(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
     return {};
 }
@@ -327,10 +324,21 @@ Result<void> DiskFile::mayChange() const
 
 Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length)
 {
+    return write(offset, data, length, nullptr);
+}
+
+Result<void> DiskFile::write(qint64 offset, const QByteArray &data, const QByteArray &before)
+{
+    return write(offset, data.constData(), data.size(), before.size() == data.size() ? &before : nullptr);
+}
+
+Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length, const QByteArray *before)
+{
     if (auto refused = mayChange(); !refused)
         return refused;
     if (FileTransaction *running = transaction()) {
-        if (auto kept = running->write(*this, offset, data, length); !kept || running->mode() == FileTransaction::Mode::Durable)
+        if (auto kept = running->write(*this, offset, data, length, before);
+            !kept || running->mode() == FileTransaction::Mode::Durable)
             return kept;
     }
     qint64 done = 0;

@@ -69,7 +69,9 @@ public:
         quint64 namedInode = 0;
         bool operator==(const Identity &) const = default;
     };
-    Identity identity() const;
+    // namedToo false leaves out which file the name leads to: what a write of
+    // our own changed is the open file's size and time alone.
+    Identity identity(bool namedToo = true) const;
 
     // Short only at the end of the file. spare: room reserved behind the bytes,
     // so that they can grow in place (memory not written costs nothing).
@@ -78,6 +80,9 @@ public:
     Result<qint64> readInto(qint64 offset, char *to, qint64 length) const;
     Result<void> write(qint64 offset, const char *data, qint64 length);
     Result<void> write(qint64 offset, const QByteArray &data) { return write(offset, data.constData(), data.size()); }
+    // before: the bytes the write overwrites, when the writer knows them (as
+    // long as data), so that a running transaction need not read them first.
+    Result<void> write(qint64 offset, const QByteArray &data, const QByteArray &before);
     Result<void> truncate(qint64 size);
     Result<void> sync();
     void close();
@@ -132,6 +137,7 @@ private:
     static FileTransaction *transactionFor(const QString &path);
     static Result<void> beforeNameChange(const QString &path);
     Result<void> mayChange() const;
+    Result<void> write(qint64 offset, const char *data, qint64 length, const QByteArray *before);
     static Result<void> renameAll(const QList<std::pair<QString, QString>> &temporaryAndTarget);
 
     int m_fd = -1;
@@ -140,6 +146,7 @@ private:
     bool m_temporary = false; // written whole and renamed into place: no transaction's concern
     FileKey m_key;
     mutable QString m_folder; // absolute, once a transaction asked
+    mutable QByteArray m_native; // the path as the system takes it, once asked
     std::optional<Error> m_refusal;
 };
 

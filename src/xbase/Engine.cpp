@@ -68,7 +68,15 @@ Result<void> Engine::beginTransaction(const QString &folder, FileTransaction::Mo
     });
 }
 
-Result<void> Engine::commitTransaction() { return FileTransaction::commit(); }
+Result<void> Engine::commitTransaction(QStringList *touched, QStringList *created)
+{
+    return FileTransaction::commit([touched, created](const FileTransaction &failed) {
+        if (touched)
+            *touched = failed.touchedNames();
+        if (created)
+            *created = failed.createdNames();
+    });
+}
 
 Result<void> Engine::rollbackTransaction(QStringList *touched, QStringList *created)
 {

@@ -46,7 +46,8 @@ public:
     // their own. After a rollback the tables read from the files named by
     // touched hold what was taken back: reload them.
     Result<void> beginTransaction(const QString &folder, FileTransaction::Mode mode);
-    Result<void> commitTransaction();
+    // On a failure, touched and created name the files of the transaction that was taken back.
+    Result<void> commitTransaction(QStringList *touched = nullptr, QStringList *created = nullptr);
     // created: the names of the files the transaction made, which the rollback removes.
     Result<void> rollbackTransaction(QStringList *touched = nullptr, QStringList *created = nullptr);
 

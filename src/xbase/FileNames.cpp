@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace xbase::FileNames {
 
@@ -68,6 +69,34 @@ QString companion(const QString &tablePath, const QString &lowerExtension)
 {
     const QString existing = existingCompanion(tablePath, lowerExtension);
     return existing.isEmpty() ? companionName(tablePath, lowerExtension) : existing;
+}
+
+QString cleanFolder(const QString &folder)
+{
+    // A folder is asked for with and without its slash, by the tables and by the store.
+    thread_local std::array<std::pair<QString, QString>, 4> asked;
+    thread_local size_t next = 0;
+    for (const auto &[name, clean] : asked) {
+        if (!name.isNull() && name == folder)
+            return clean;
+    }
+    QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
+        clean.chop(1);
+    asked[next] = {folder, clean};
+    next = (next + 1) % asked.size();
+    return clean;
+}
+
+QString folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return cleanFolder(slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash));
+}
+
+QString plainName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace xbase::FileNames

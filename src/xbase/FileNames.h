@@ -22,4 +22,12 @@ QString existingCompanion(const QString &tablePath, const QString &lowerExtensio
 // (six random letters and digits; a word such as "backup" or "Backup" is not one).
 bool isFormerIndexTemporary(const QString &fileName);
 
+// A folder as one name: absolute, clean, without a trailing slash. The last
+// folders asked for are remembered, as every write of a table asks for its own.
+QString cleanFolder(const QString &folder);
+// The clean folder a file lies in.
+QString folderOf(const QString &path);
+// The name after the last slash.
+QString plainName(const QString &path);
+
 } // namespace xbase::FileNames

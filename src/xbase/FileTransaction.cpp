@@ -2,6 +2,7 @@
 
 #include "ContentHash.h"
 #include "DiskFile.h"
+#include "FileNames.h"
 #include "DiskSync.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -38,13 +40,6 @@ Error txSystemError(const QString &what, const QString &path, int code = errno)
     return Error::io(what, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)));
 }
 
-QString txCleanFolder(const QString &folder)
-{
-    QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
-        clean.chop(1);
-    return clean;
-}
 
 bool txPlainName(const QString &name)
 {
@@ -166,7 +161,7 @@ Result<void> txSyncFolder(const QString &folder)
 } // namespace
 
 FileTransaction::FileTransaction(const QString &folder, Mode mode, WrittenOut writtenOut)
-    : m_folder(txCleanFolder(folder)), m_mode(mode), m_writtenOut(std::move(writtenOut))
+    : m_folder(FileNames::cleanFolder(folder)), m_mode(mode), m_writtenOut(std::move(writtenOut))
 {
 }
 
@@ -187,7 +182,7 @@ Result<void> FileTransaction::begin(const QString &folder, Mode mode, WrittenOut
     const QString journal = made->m_folder + QLatin1Char('/') + journalName();
     if (s_stranded.contains(made->m_folder))
         return Error::io(QStringLiteral("Änderung kann nicht zurückgenommen werden"), journal);
-    if (txExists(journal)) {
+    if (mode == Mode::Durable && txExists(journal)) {
         // Only a failed take-back leaves one while the folder is open: the next open puts it back.
         s_stranded.insert(made->m_folder);
         return Error::io(QStringLiteral("Unvollständige Änderung im Ordner"), journal);
@@ -196,22 +191,32 @@ Result<void> FileTransaction::begin(const QString &folder, Mode mode, WrittenOut
     return {};
 }
 
+QStringList FileTransaction::touchedNames() const
+{
+    QSet<QString> names = m_touched;
+    for (const Kept &kept : m_kept)
+        names.insert(kept.name);
+    return QStringList(names.cbegin(), names.cend());
+}
+
 bool FileTransaction::stranded(const QString &folder)
 {
-    return !s_stranded.isEmpty() && s_stranded.contains(txCleanFolder(folder));
+    return !s_stranded.isEmpty() && s_stranded.contains(FileNames::cleanFolder(folder));
 }
 
 void FileTransaction::releaseStranded(const QString &folder)
 {
     if (!s_stranded.isEmpty())
-        s_stranded.remove(txCleanFolder(folder));
+        s_stranded.remove(FileNames::cleanFolder(folder));
 }
 
-Result<void> FileTransaction::commit()
+Result<void> FileTransaction::commit(const std::function<void(const FileTransaction &)> &failed)
 {
     if (!s_current)
         return {};
     if (auto finished = s_current->finish(); !finished) {
+        if (failed)
+            failed(*s_current);
         if (auto undone = rollback(); !undone)
             return Error::io(undone.error().text, finished.error().detail + QStringLiteral("; ") + undone.error().detail);
         return finished;
@@ -246,7 +251,7 @@ FileTransaction::Pending *FileTransaction::pendingFor(const DiskFile &file)
     if (found != m_pending.end())
         return &found.value();
     Pending pending;
-    pending.name = QFileInfo(file.path()).fileName();
+    pending.name = FileNames::plainName(file.path());
     pending.fd = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
     if (pending.fd < 0)
         return nullptr;
@@ -256,12 +261,12 @@ FileTransaction::Pending *FileTransaction::pendingFor(const DiskFile &file)
     return &m_pending.insert(key, std::move(pending)).value();
 }
 
-Result<void> FileTransaction::write(const DiskFile &file, qint64 offset, const char *data, qint64 length)
+Result<void> FileTransaction::write(const DiskFile &file, qint64 offset, const char *data, qint64 length,
+                                    const QByteArray *before)
 {
-    const QString name = QFileInfo(file.path()).fileName();
-    m_touched.insert(name);
     if (m_mode == Mode::Light)
-        return keepBefore(file, offset, length);
+        return keepBefore(file, offset, length, before);
+    m_touched.insert(FileNames::plainName(file.path()));
     Pending *pending = pendingFor(file);
     if (!pending)
         return txSystemError(QStringLiteral("Schreibfehler"), file.path());
@@ -289,11 +294,9 @@ Result<void> FileTransaction::write(const DiskFile &file, qint64 offset, const c
 
 Result<void> FileTransaction::truncate(const DiskFile &file, qint64 size)
 {
-    m_touched.insert(QFileInfo(file.path()).fileName());
-    if (m_mode == Mode::Light) {
-        const qint64 now = txFileSize(file.descriptor());
-        return size < now ? keepBefore(file, size, now - size) : keepBefore(file, now, 0);
-    }
+    if (m_mode == Mode::Light) // only the bytes the file held at begin are put back; the rest goes with its size
+        return keepBefore(file, size, std::numeric_limits<qint64>::max() - size);
+    m_touched.insert(FileNames::plainName(file.path()));
     Pending *pending = pendingFor(file);
     if (!pending)
         return txSystemError(QStringLiteral("Schreibfehler"), file.path());
@@ -330,23 +333,52 @@ void FileTransaction::patchRead(const FileKey &key, qint64 offset, char *to, qin
 }
 
 // Light: the bytes a write is about to overwrite, and the size the file had.
-Result<void> FileTransaction::keepBefore(const DiskFile &file, qint64 offset, qint64 length)
+// Only what the file held at begin is kept, each byte once: putting back the
+// size cuts what grew, and the first bytes kept are the ones to put back.
+Result<void> FileTransaction::keepBefore(const DiskFile &file, qint64 offset, qint64 length, const QByteArray *before)
 {
-    const QString name = QFileInfo(file.path()).fileName();
-    if (m_created.contains(name))
-        return {};
-    const qint64 size = txFileSize(file.descriptor());
-    if (!m_sized.contains(file.key())) {
-        m_sized.insert(file.key());
-        m_undo.append({Undo::Size, name, size, {}, {}, -1});
+    auto found = m_kept.find(file.key());
+    if (found == m_kept.end()) {
+        if (m_undo.isEmpty())
+            m_undo.reserve(32); // a row's writes: a few files, a few ranges each
+        Kept kept;
+        kept.name = FileNames::plainName(file.path());
+        kept.made = m_created.contains(kept.name);
+        if (!kept.made) {
+            kept.sizeAtBegin = txFileSize(file.descriptor());
+            m_undo.append({Undo::Size, kept.name, kept.sizeAtBegin, {}, {}, -1});
+        }
+        found = m_kept.insert(file.key(), std::move(kept));
     }
-    const qint64 end = std::min(offset + length, size);
-    if (end <= offset)
+    Kept &kept = found.value();
+    if (kept.made)
         return {};
-    auto before = txReadBefore(file.descriptor(), offset, end - offset, file.path());
-    if (!before)
-        return before.error();
-    m_undo.append({Undo::Bytes, name, offset, std::move(before.value()), {}, -1});
+    const qint64 end = offset >= kept.sizeAtBegin || length > kept.sizeAtBegin - offset ? kept.sizeAtBegin : offset + length;
+    auto &saved = kept.saved;
+    for (qint64 from = offset; from < end;) {
+        // The first kept range that ends after from: either it covers from, or the gap before it is new.
+        auto next = std::upper_bound(saved.begin(), saved.end(), from,
+                                     [](qint64 at, const std::pair<qint64, qint64> &range) { return at < range.second; });
+        if (next != saved.end() && next->first <= from) {
+            from = next->second;
+            continue;
+        }
+        const qint64 to = next == saved.end() ? end : std::min(end, next->first);
+        QByteArray bytes;
+        if (before && from == offset && to - from == before->size()) {
+            bytes = *before; // shared, not copied
+        } else if (before) {
+            bytes = before->mid(from - offset, to - from);
+        } else {
+            auto read = txReadBefore(file.descriptor(), from, to - from, file.path());
+            if (!read)
+                return read.error();
+            bytes = std::move(read.value());
+        }
+        m_undo.append({Undo::Bytes, kept.name, from, std::move(bytes), {}, -1});
+        saved.insert(next, {from, to});
+        from = to;
+    }
     return {};
 }
 
@@ -356,7 +388,7 @@ Result<void> FileTransaction::beforeNameChange(const QString &path)
         if (auto written = checkpoint(); !written)
             return written;
     }
-    const QString name = QFileInfo(path).fileName();
+    const QString name = FileNames::plainName(path);
     m_touched.insert(name);
     if (m_created.contains(name))
         return {};
@@ -591,7 +623,7 @@ Result<void> FileTransaction::putBack()
 
 Result<void> FileTransaction::recover(const QString &folder)
 {
-    const QString clean = txCleanFolder(folder);
+    const QString clean = FileNames::cleanFolder(folder);
     if (s_current && s_current->m_folder == clean)
         return {};
     // Tables still open over the files would not see them put back: the next start does it.
@@ -655,7 +687,7 @@ Result<void> FileTransaction::recover(const QString &folder)
 
 void FileTransaction::removeLeftovers(const QString &folder)
 {
-    if (s_current && s_current->m_folder == txCleanFolder(folder))
+    if (s_current && s_current->m_folder == FileNames::cleanFolder(folder))
         return; // its kept files are the running transaction's
     const QDir dir(folder);
     if (dir.exists(journalName()))

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace xbase {
 
@@ -72,8 +73,9 @@ public:
     // writtenOut is told after waiting pages reached their files, so that
     // tables may take the files' new size and time as their own.
     static Result<void> begin(const QString &folder, Mode mode, WrittenOut writtenOut = {});
-    // Keeps the running transaction's changes; a failure takes them back before it returns.
-    static Result<void> commit();
+    // Keeps the running transaction's changes; a failure takes them back before
+    // it returns, and tells failed first what the transaction touched.
+    static Result<void> commit(const std::function<void(const FileTransaction &)> &failed = {});
     // The files as they were at begin(). What could not be put back stays in
     // the journal for the next open (a durable transaction's).
     static Result<void> rollback();
@@ -97,7 +99,7 @@ public:
     Mode mode() const { return m_mode; }
     const QString &folder() const { return m_folder; }
     // The names of the files changed since begin(): tables read from them are stale after a rollback.
-    QStringList touchedNames() const { return QStringList(m_touched.cbegin(), m_touched.cend()); }
+    QStringList touchedNames() const;
     // The names of the files made since begin(): a rollback removes them.
     QStringList createdNames() const { return QStringList(m_created.cbegin(), m_created.cend()); }
 
@@ -128,7 +130,8 @@ private:
 
     // DiskFile's side, for files of the folder.
     bool covers(const QString &folderOfFile) const { return folderOfFile == m_folder; }
-    Result<void> write(const DiskFile &file, qint64 offset, const char *data, qint64 length);
+    // before: what the write overwrites, when known (length bytes), else null.
+    Result<void> write(const DiskFile &file, qint64 offset, const char *data, qint64 length, const QByteArray *before);
     Result<void> truncate(const DiskFile &file, qint64 size);
     bool holds(const FileKey &key) const { return m_mode == Mode::Durable && m_pending.contains(key); }
     qint64 size(const FileKey &key) const;
@@ -137,7 +140,7 @@ private:
     Result<void> beforeNameChange(const QString &path);
 
     Pending *pendingFor(const DiskFile &file);
-    Result<void> keepBefore(const DiskFile &file, qint64 offset, qint64 length);
+    Result<void> keepBefore(const DiskFile &file, qint64 offset, qint64 length, const QByteArray *before = nullptr);
     Result<void> checkpoint();
     Result<void> record(QList<Undo> entries);
     Result<void> finish();
@@ -153,10 +156,20 @@ private:
     QString m_folder; // absolute, without a trailing slash
     Mode m_mode;
     WrittenOut m_writtenOut;
+    // Light: what a changed file held at begin, and which of those bytes are kept already.
+    struct Kept
+    {
+        QString name;
+        bool made = false; // made within the transaction: its removal puts it back
+        qint64 sizeAtBegin = 0;
+        std::vector<std::pair<qint64, qint64>> saved; // start and end of the kept ranges, apart, in order
+    };
+
     QList<Undo> m_undo;
-    QSet<FileKey> m_sized;   // files whose size at begin is recorded
+    QHash<FileKey, Kept> m_kept;
+    QSet<FileKey> m_sized;   // durable: files whose size at begin is recorded
     QSet<QString> m_created; // names that did not exist at begin
-    QSet<QString> m_touched; // names of changed files
+    QSet<QString> m_touched; // names of changed files, besides those of m_kept
     QHash<FileKey, Pending> m_pending;
     QList<FileKey> m_pendingOrder;
     QSet<FileKey> m_writtenOutKeys; // files some pages reached: synced at commit

@@ -269,6 +269,7 @@ Status TableImpl::changeCurrent(const QByteArray &record)
     }
     for (TagIndex *tag : moved)
         tag->erase(m_recno);
+    rememberRecordOnDisk();
     std::memcpy(m_records.record(m_recno), record.constData(), size_t(record.size()));
     for (TagIndex *tag : moved)
         tag->insert(m_recno);
@@ -403,6 +404,7 @@ Status TableImpl::setDeletionMark(char mark)
 {
     if (m_appending || !current())
         return fail(QStringLiteral("Kein aktueller Satz"));
+    rememberRecordOnDisk();
     m_records.record(m_recno)[0] = mark;
     m_dirty = true;
     return Status::Ok;

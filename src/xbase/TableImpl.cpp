@@ -227,6 +227,7 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
     if (!file)
         return file.error();
     m_file = std::move(file.value());
+    forgetOnDisk();
     m_readOnly = m_file.isReadOnly();
     const qint64 fileSize = m_file.size();
     const auto start = m_file.read(0, DbfHeader::FixedSize);
@@ -240,6 +241,8 @@ Result<void> TableImpl::openFiles(const QString &resolvedPath)
     if (!header)
         return header.error();
     m_header = header.value();
+    if (start->size() == DbfHeader::FixedSize)
+        m_headOnDisk = start.value();
     m_codePage = CodePage(m_header.codePageMark());
     m_indexFlag = m_header.indexFlag();
     if (auto reconciled = reconcileEnd(fileSize); !reconciled)
@@ -388,16 +391,17 @@ bool TableImpl::unchangedSinceOpen()
         && !changedOutside(true);
 }
 
+// Only size and time are compared with what is seen later; the name is looked at then.
 void TableImpl::noteOwnWrite()
 {
     ++m_ownWrites;
-    m_seen = m_file.identity();
+    m_seen = m_file.identity(false);
 }
 
 void TableImpl::noteWrittenOut(const QSet<FileKey> &files)
 {
     if (m_open && files.contains(m_file.key()))
-        m_seen = m_file.identity();
+        m_seen = m_file.identity(false);
 }
 
 void TableImpl::abandon(const Error &why)
@@ -766,6 +770,7 @@ Result<void> TableImpl::reopenFiles()
     if (!file)
         return file.error();
     m_file = std::move(file.value());
+    forgetOnDisk();
     if (m_memo) {
         auto memo = MemoFile::open(m_memoPath);
         if (!memo)
@@ -787,9 +792,27 @@ Result<void> TableImpl::writeRecord(int recno)
     m_unsynced = true;
     m_stampCurrent = false;
     recordWritten(recno);
-    auto written = m_file.write(offset, std::as_const(m_records).record(recno), m_header.recordLength());
+    const QByteArray record = QByteArray::fromRawData(std::as_const(m_records).record(recno), m_header.recordLength());
+    auto written = recno == m_recordOnDiskNo ? m_file.write(offset, record, m_recordOnDisk) : m_file.write(offset, record);
     noteOwnWrite();
+    if (written && recno == m_recordOnDiskNo)
+        m_recordOnDiskNo = 0; // a partly written record keeps what was there
     return written;
+}
+
+void TableImpl::rememberRecordOnDisk()
+{
+    if (m_dirty || m_recno <= 0)
+        return;
+    m_recordOnDisk = QByteArray(std::as_const(m_records).record(m_recno), m_header.recordLength());
+    m_recordOnDiskNo = m_recno;
+}
+
+void TableImpl::forgetOnDisk()
+{
+    m_recordOnDiskNo = 0;
+    m_recordOnDisk.clear();
+    m_headOnDisk.clear();
 }
 
 Result<void> TableImpl::writeHeader()
@@ -800,8 +823,10 @@ Result<void> TableImpl::writeHeader()
     m_unsynced = true;
     m_stampCurrent = false;
     m_truncated = false;
-    auto written = m_file.write(0, m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag));
+    const QByteArray head = m_header.fixedBytes(quint32(m_records.count()), updated, m_indexFlag);
+    auto written = m_file.write(0, head, m_headOnDisk);
     noteOwnWrite();
+    m_headOnDisk = written ? head : QByteArray(); // a failed write may have left part of it
     return written;
 }
 
@@ -940,7 +965,7 @@ Result<bool> TableImpl::followIndex()
         auto found = DiskFile::openExisting(m_indexPath);
         if (found) {
             DiskFile index = std::move(found.value());
-            written = index.write(0, pages.front().bytes);
+            written = index.write(0, pages.front().bytes, pages.front().before);
         } else {
             written = found.error();
         }

@@ -224,6 +224,8 @@ private:
     static Result<void> finishInterrupted(const QString &tablePath);
     Status refuseReadOnly();
     Result<void> reopenFiles();
+    void rememberRecordOnDisk(); // before the current record first changes in memory
+    void forgetOnDisk();
     void rebuildTags();
 
     bool validField(int field) const { return m_open && field >= 0 && field < fieldCount(); }
@@ -280,6 +282,12 @@ private:
     int m_selected = -1;
     int m_recno = 0;
     bool m_dirty = false;
+    // What the file holds, known from reading or writing it, so that a running
+    // transaction need not read it again before it is overwritten: the current
+    // record as it was when it became dirty, and the fixed header.
+    QByteArray m_recordOnDisk;
+    int m_recordOnDiskNo = 0;
+    QByteArray m_headOnDisk;
     bool m_appending = false;
     QByteArray m_appendRecord;
     const char *m_visiting = nullptr; // the record visitRecords() is on, when not kept
