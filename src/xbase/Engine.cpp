@@ -27,7 +27,11 @@ struct Engine::Private
 
 Engine::Engine() : d(std::make_unique<Private>()) {}
 
-Engine::~Engine() = default;
+Engine::~Engine()
+{
+    if (!FileTransaction::current())
+        FileTransaction::releaseJournal();
+}
 
 Result<std::unique_ptr<Table>> Engine::open(const QString &path)
 {
@@ -135,6 +139,8 @@ Result<void> Engine::flushAll()
 
 Result<void> Engine::closeAll()
 {
+    if (!FileTransaction::current())
+        FileTransaction::releaseJournal();
     Result<void> outcome;
     for (TableImpl *table : d->registry->tables()) {
         if (auto closed = table->close(); !closed && outcome)

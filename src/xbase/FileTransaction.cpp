@@ -26,6 +26,7 @@ namespace xbase {
 
 std::unique_ptr<FileTransaction> FileTransaction::s_current;
 QSet<QString> FileTransaction::s_stranded;
+FileTransaction::EmptyJournal FileTransaction::s_empty;
 
 namespace {
 
@@ -182,7 +183,7 @@ Result<void> FileTransaction::begin(const QString &folder, Mode mode, WrittenOut
     const QString journal = made->m_folder + QLatin1Char('/') + journalName();
     if (s_stranded.contains(made->m_folder))
         return Error::io(QStringLiteral("Änderung kann nicht zurückgenommen werden"), journal);
-    if (mode == Mode::Durable && txExists(journal)) {
+    if (mode == Mode::Durable && !made->ownsEmptyJournal() && txExists(journal)) {
         // Only a failed take-back leaves one while the folder is open: the next open puts it back.
         s_stranded.insert(made->m_folder);
         return Error::io(QStringLiteral("Unvollständige Änderung im Ordner"), journal);
@@ -197,6 +198,14 @@ QStringList FileTransaction::touchedNames() const
     for (const Kept &kept : m_kept)
         names.insert(kept.name);
     return QStringList(names.cbegin(), names.cend());
+}
+
+void FileTransaction::releaseJournal()
+{
+    if (s_empty.fd < 0)
+        return;
+    ::close(std::exchange(s_empty.fd, -1));
+    ::unlink(txNativePath(s_empty.folder + QLatin1Char('/') + journalName()).constData()); // an empty one may stay
 }
 
 bool FileTransaction::stranded(const QString &folder)
@@ -414,12 +423,16 @@ Result<void> FileTransaction::record(QList<Undo> entries)
         return {};
     if (m_mode == Mode::Durable) {
         const QString path = m_folder + QLatin1Char('/') + journalName();
-        const bool first = m_journal < 0;
-        if (first) {
+        bool made = false;
+        if (m_journal < 0 && ownsEmptyJournal()) {
+            m_journal = std::exchange(s_empty.fd, -1);
+        } else if (m_journal < 0) {
+            releaseJournal(); // another folder's
             // Never over another journal: what it holds is still owed to the files.
             m_journal = ::open(txNativePath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (m_journal < 0)
                 return txSystemError(QStringLiteral("Journal kann nicht angelegt werden"), path);
+            made = true;
         }
         QByteArray bytes = m_journalSize == 0 ? TxJournalMark : QByteArray();
         for (Undo &entry : entries) {
@@ -434,7 +447,7 @@ Result<void> FileTransaction::record(QList<Undo> entries)
         if (auto synced = txSyncDescriptor(m_journal, path); !synced)
             return synced;
         // The journal's name must outlast a power cut before any file changes.
-        if (first) {
+        if (made) {
             if (auto synced = txSyncFolder(m_folder); !synced)
                 return synced;
         }
@@ -522,11 +535,14 @@ Result<void> FileTransaction::finish()
                 return synced;
         }
         if (m_journal >= 0) {
+            // The commit point: an empty journal puts nothing back. It stays for the next transaction.
             const QString path = m_folder + QLatin1Char('/') + journalName();
-            ::close(std::exchange(m_journal, -1));
-            if (::unlink(txNativePath(path).constData()) != 0)
-                return txSystemError(QStringLiteral("Journal kann nicht entfernt werden"), path);
-            (void)txSyncFolder(m_folder); // committed either way: the journal is gone
+            if (::ftruncate(m_journal, 0) != 0)
+                return txSystemError(QStringLiteral("Journal kann nicht geleert werden"), path);
+            if (auto synced = txSyncDescriptor(m_journal, path); !synced)
+                return synced;
+            s_empty = {m_folder, std::exchange(m_journal, -1)};
+            m_journalSize = 0;
         }
     }
     closeDescriptors();
@@ -629,6 +645,9 @@ Result<void> FileTransaction::recover(const QString &folder)
     // Tables still open over the files would not see them put back: the next start does it.
     if (s_stranded.contains(clean))
         return {};
+    if (s_empty.fd >= 0 && s_empty.folder == clean)
+        return {}; // this process's own empty journal
+
     const QString path = clean + QLatin1Char('/') + journalName();
     const int fd = ::open(txNativePath(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)

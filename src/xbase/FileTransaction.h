@@ -36,8 +36,11 @@ inline size_t qHash(const FileKey &key, size_t seed = 0) { return qHashMulti(see
 //   through DiskFile sees) until commit() or until a file is created, renamed
 //   or removed (a checkpoint). Then the bytes they overwrite and the files'
 //   sizes are written to the journal beside the tables and synced, and only
-//   then the writes go to the files. commit() syncs the files and removes the
-//   journal: that removal is the commit point.
+//   then the writes go to the files. commit() syncs the files and empties the
+//   journal: that, synced, is the commit point. The empty journal stays open
+//   for the next transaction of the folder, whose name is then on disk
+//   already, until releaseJournal() removes it; an empty journal holds nothing
+//   to put back.
 // - Whoever opens the folder while a journal lies there and no transaction of
 //   this process owns it (recover()) puts back what the journal holds, newest
 //   first, then removes it. A journal cut short was written before any byte
@@ -86,6 +89,8 @@ public:
     // The folder's journal stayed after a failed take-back in this process:
     // every change to its files is refused until the journal is put back.
     static bool stranded(const QString &folder);
+    // Removes the empty journal the last commit kept for the next transaction (when the tables close).
+    static void releaseJournal();
     static bool anyStranded() { return !s_stranded.isEmpty(); }
     // No table of the folder is open any more: its journal may be put back by
     // the next recover(), as at a start. Until then recover() leaves it.
@@ -152,6 +157,14 @@ private:
 
     static std::unique_ptr<FileTransaction> s_current;
     static QSet<QString> s_stranded; // folders, as m_folder names them
+    // The empty journal a commit kept open in its folder, its name already on disk.
+    struct EmptyJournal
+    {
+        QString folder;
+        int fd = -1;
+    };
+    static EmptyJournal s_empty;
+    bool ownsEmptyJournal() const { return s_empty.fd >= 0 && s_empty.folder == m_folder; }
 
     QString m_folder; // absolute, without a trailing slash
     Mode m_mode;

@@ -116,8 +116,13 @@ TEST(FileTransaction, DurableWritesWaitInMemoryAndReadBackUntilCommit)
         ASSERT_TRUE(keep ? FileTransaction::commit() : FileTransaction::rollback());
         EXPECT_EQ(readFile(path("a.bin")), keep ? seen : QByteArray("hello world"));
         EXPECT_EQ(file.read(0, 9000).value(), keep ? seen : QByteArray("hello world"));
-        EXPECT_FALSE(QFileInfo::exists(path(FileTransaction::journalName())));
+        // A commit leaves the journal empty for the next one; a rollback removes it.
+        const QFileInfo journal(path(FileTransaction::journalName()));
+        EXPECT_EQ(journal.exists(), keep);
+        EXPECT_EQ(journal.size(), 0);
     }
+    FileTransaction::releaseJournal();
+    EXPECT_FALSE(QFileInfo::exists(path(FileTransaction::journalName())));
 }
 
 TEST(FileTransaction, ATruncatedFileReadsZerosWhereItGrowsAgain)
@@ -212,10 +217,13 @@ TEST(FileTransaction, AFailureAtAnyWriteLeavesEveryFileAsItWas)
             for (const QString &name : txFolderFiles().keys())
                 if (!before.contains(name))
                     QFile::remove(path(name));
-            Engine engine;
-            DiskFile::failWriteAfter(n);
-            const bool done = txChangeInTransaction(engine, mode);
-            DiskFile::failWriteAfter(0);
+            bool done = false;
+            {
+                Engine engine;
+                DiskFile::failWriteAfter(n);
+                done = txChangeInTransaction(engine, mode);
+                DiskFile::failWriteAfter(0);
+            }
             if (done)
                 EXPECT_EQ(txFolderFiles().keys(), after.keys());
             else
