@@ -6178,6 +6178,17 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
         <source>Eine Bezeichnung ist sinnvoll, um ein gezieltes Bearbeiten&lt;br&gt;dieses Eintrags zu ermöglichen.&lt;p&gt;Bitte ergänzen Sie den Eintrag &quot;Bezeichnung!&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Uhrzeit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Uhrzeit ist inkorrekt!
+
+Bitte geben Sie die Uhrzeit als Stunden und Minuten ein,
+z.B. &quot;10:45&quot;, &quot;9.45&quot; oder einfach &quot;1045&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DayDelayDlg</name>
