@@ -1535,7 +1535,13 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bezeichnung</source>
+        <source>Abnehmer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für diese Anfrage ist noch kein Abnehmer gewählt!
+
+Legen Sie den Abnehmer mit dem Knopf &quot;+&quot; rechts neben der Abnehmerliste an (&quot;Neuen Abnehmer anlegen&quot;).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -608,8 +608,9 @@ TEST_F(NachfrageTest, ARequestWithoutARequesterIsRefusedWithAMessage)
     dialog.ok_pressed();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(m_shown.size(), 1);
-    EXPECT_EQ(m_shown[0].title, "Bezeichnung");
-    EXPECT_TRUE(m_shown[0].text.startsWith("Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!"));
+    EXPECT_EQ(m_shown[0].title, "Abnehmer...");
+    EXPECT_EQ(m_shown[0].text, "Für diese Anfrage ist noch kein Abnehmer gewählt!\n\nLegen Sie den Abnehmer mit dem "
+                               "Knopf \"+\" rechts neben der Abnehmerliste an (\"Neuen Abnehmer anlegen\").");
     EXPECT_TRUE(store().sales().getNachfrageRows().isEmpty());
 }
 
