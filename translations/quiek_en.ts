@@ -523,6 +523,10 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
         <source>%1 Stamm / %2 Junge</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1 Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AbsBaumConfDialog</name>
