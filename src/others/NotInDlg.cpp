@@ -95,7 +95,8 @@ NotInDlg::NotInDlg(QWidget *parent)
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_buttons);
     m_buttons->onOk(this, &NotInDlg::ok_pressed);
-    resize(700, 400);
+    // The dialog's own minimum width keeps its layout from enforcing one: at least what the texts need.
+    resize(QSize(700, 400).expandedTo(sizeHint()));
     m_name->setFocus();
 }
 

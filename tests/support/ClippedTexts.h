@@ -6,7 +6,11 @@ class QWidget;
 
 // The texts of a shown window that do not fit their widgets: labels and
 // buttons narrower than their text needs, combo boxes and line edits whose
-// text is wider than their field. Each entry names the widget's class, its
-// text and the widths needed and given. Widgets inside item views and the
-// fields that spin boxes and combo boxes are made of are left to their owners.
+// text is wider than their field, and header captions. Each entry names the
+// widget's class, its text and the widths needed and given. Widgets inside
+// item views and the fields that spin boxes and combo boxes are made of are
+// left to their owners.
 QStringList clippedTexts(const QWidget &window);
+// The cells of the lists and tables of a shown window that their columns cut,
+// in the rows in sight (a tree's open rows too), entered as above.
+QStringList clippedCells(const QWidget &window);
