@@ -523,6 +523,10 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
         <source>%1 Stamm / %2 Junge</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1 Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AbsBaumConfDialog</name>
@@ -1535,7 +1539,13 @@ für welches das Vorkommen in der Datenbank untersucht werden soll!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bezeichnung</source>
+        <source>Abnehmer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für diese Anfrage ist noch kein Abnehmer gewählt!
+
+Legen Sie den Abnehmer mit dem Knopf &quot;+&quot; rechts neben der Abnehmerliste an (&quot;Neuen Abnehmer anlegen&quot;).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6176,6 +6186,17 @@ Bitte geben Sie ein anderes Datum ein oder brechen Sie den Vorgang ab,
     </message>
     <message>
         <source>Eine Bezeichnung ist sinnvoll, um ein gezieltes Bearbeiten&lt;br&gt;dieses Eintrags zu ermöglichen.&lt;p&gt;Bitte ergänzen Sie den Eintrag &quot;Bezeichnung!&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uhrzeit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Uhrzeit ist inkorrekt!
+
+Bitte geben Sie die Uhrzeit als Stunden und Minuten ein,
+z.B. &quot;10:45&quot;, &quot;9.45&quot; oder einfach &quot;1045&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -76,6 +76,8 @@ int DataPage::nextId() const { return RWizard::Color; }
 
 bool DataPage::validatePage()
 {
+    if (!m_birth->acceptTyped())
+        return false;
     const bool ownYoung = field(QStringLiteral("child_cb")).toBool();
     if (ownYoung || field(GotPage::BirthWeightField).toString().simplified().isEmpty() || !birthText().isEmpty())
         return true;

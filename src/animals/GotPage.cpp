@@ -50,6 +50,8 @@ int GotPage::nextId() const { return RWizard::Data; }
 QString GotPage::arrivalText() const { return m_arrival->dateText(); }
 bool GotPage::validatePage()
 {
+    if (!m_arrival->acceptTyped())
+        return false;
     if (AmountValidator::stored(*m_price))
         return true;
     AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));

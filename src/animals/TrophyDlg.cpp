@@ -135,7 +135,7 @@ void TrophyDlg::platzClicked()
 void TrophyDlg::ok_pressed()
 {
     // Text the table cannot hold is refused here, in the dialog's words, before anything is written.
-    if (!StorableText::check(this))
+    if (!StorableText::check(this) || !m_date->acceptTyped())
         return;
     TROPHY_ result;
     result.date = m_date->dateText().isEmpty() ? QDate() : m_date->date();

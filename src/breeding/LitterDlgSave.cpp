@@ -186,6 +186,8 @@ void LitterDlg::ok_pressed()
                                   tr("Ihre Eingabe ist unvollständig!\nBitte tragen Sie einen Geburtstermin ein."));
         return;
     }
+    if (!m_date->acceptTyped())
+        return;
     if (!checkSize() || !askStockBirthDates())
         return;
     if (!LitterChecks(this, m_date, m_partner->currentText()).litterDate())

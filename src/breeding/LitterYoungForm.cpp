@@ -261,6 +261,12 @@ void LitterYoungForm::take(JUNGTIER_ &young, LitterSave::YoungExtras &extras)
     extras.castration = young.sex == tr("Kastrat") && !castration.isEmpty() ? castration + CastrationEnd : QString();
 }
 
+bool LitterYoungForm::datesAccepted()
+{
+    return DateEdit::acceptTyped({m_handOver, m_death})
+           && (m_sex->currentText() != tr("Kastrat") || m_castration->acceptTyped());
+}
+
 void LitterYoungForm::setColour(const COLOR_ &colour)
 {
     m_editorColour = colour.toColorData();
@@ -314,6 +320,10 @@ void LitterYoungForm::sexChanged(const QString &text)
 void LitterYoungForm::totgeburtClicked()
 {
     if (m_stillborn->isChecked()) {
+        if (!m_litterDate->acceptTyped()) {
+            m_stillborn->setChecked(false);
+            return;
+        }
         if (m_litterDate->dateText().isEmpty()) {
             MessageBoxes::information(this, tr("Totgeburt..."),
                                       tr("Bitte legen Sie zuerst das Wurfdatum fest!\nDieses wird automatisch als "

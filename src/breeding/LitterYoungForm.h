@@ -44,6 +44,8 @@ public:
     QLineEdit *nameField() const { return m_name; }
     QComboBox *sexField() const { return m_sex; }
     DateEdit *castrationField() const { return m_castration; }
+    // The young's typed dates, the castration date only for a castrate.
+    bool datesAccepted();
     QSpinBox *weightField() const { return m_weight; }
     QLineEdit *colourField() const { return m_colour; }
     QToolButton *colourButton() const { return m_colourButton; }

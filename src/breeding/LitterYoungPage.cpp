@@ -359,7 +359,7 @@ void LitterYoungPage::setBaby(QAction *action)
 bool LitterYoungPage::setBaby(int count)
 {
     const LitterChecks checks(&m_dialog, m_dialog.dateField(), m_dialog.partnerList()->currentText());
-    if (!checks.youngInput(m_form->priceField(), m_form->handOverField(), m_form->deathField()) ||
+    if (!m_form->datesAccepted() || !checks.youngInput(m_form->priceField(), m_form->handOverField(), m_form->deathField()) ||
         !checks.youngGenes(m_dialog.partnerId(), m_form->editorColour(), m_checkGenes->isChecked(),
                            m_currentAnimalChanged))
         return false;

@@ -103,7 +103,7 @@ void WurfInFrame::ok_pressed()
         accept();
         return;
     }
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !m_date->acceptTyped())
         return;
     VERPAARUNG_ litter;
     litter.dateText = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));

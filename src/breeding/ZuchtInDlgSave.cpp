@@ -153,7 +153,7 @@ bool ZuchtInDlg::checkDates()
 
 void ZuchtInDlg::newZuchtpaar()
 {
-    if (!checkDates())
+    if (!DateEdit::acceptTyped({m_together, m_mated, m_separated}) || !checkDates())
         return;
     if (m_kinds->checkedId() != NoLitter && m_assignedLitterId.isEmpty()) {
         const int answer = MessageBoxes::question(this, tr("Keine Angaben?"),

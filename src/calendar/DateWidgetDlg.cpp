@@ -25,6 +25,15 @@ constexpr int TitleLength = 28;
 const QString NoTime = QStringLiteral("--:--");
 const QString TimeFormat = QStringLiteral("hh:mm");
 const QString DayFormat = QStringLiteral("dd.MM.yyyy"); // how the store reads and returns the day
+
+// "10:45", "9.45", "1045" and "945": the hour's one or two digits, a colon, a
+// point or nothing, and the minutes' two.
+QTime typedTime(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^([01]?[0-9]|2[0-3])[:.]?([0-5][0-9])$"));
+    const QRegularExpressionMatch match = form.match(text);
+    return match.hasMatch() ? QTime(match.captured(1).toInt(), match.captured(2).toInt()) : QTime();
+}
 } // namespace
 
 const QStringList &DateWidgetDlg::categoryNames()
@@ -72,8 +81,7 @@ void DateWidgetDlg::buildControls()
     m_time = new QLineEdit(QStringLiteral("12:00"), frame);
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setMaxLength(5);
-    m_time->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("([01]?[0-9]|2[0-3]):[0-5][0-9]")), m_time));
+    m_time->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]*")), m_time));
     m_description = new QTextEdit(frame);
     grid->addWidget(new QLabel(tr("Bezeichnung:"), frame), 0, 0);
     grid->addWidget(m_title, 0, 1, 1, 3);
@@ -129,9 +137,11 @@ DateWidgetDlg::Outcome DateWidgetDlg::save()
                                   "ermöglichen.<p>Bitte ergänzen Sie den Eintrag \"Bezeichnung!\"")});
     if (!required.confirm())
         return Outcome::NoTitle;
-    // "9:30" reads as 09:30; a time typed only in part is finished first.
-    const QTime time = QTime::fromString(m_time->text(), QStringLiteral("h:mm"));
+    const QTime time = typedTime(m_time->text());
     if (m_timeBox->isChecked() && !time.isValid()) {
+        MessageBoxes::information(this, tr("Uhrzeit..."),
+                                  tr("Die Uhrzeit ist inkorrekt!\n\nBitte geben Sie die Uhrzeit als Stunden und "
+                                     "Minuten ein,\nz.B. \"10:45\", \"9.45\" oder einfach \"1045\"."));
         m_time->setFocus();
         m_time->selectAll();
         return Outcome::Refused;

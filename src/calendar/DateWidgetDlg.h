@@ -45,6 +45,6 @@ private:
     QComboBox *m_category = nullptr;
     QComboBox *m_priority = nullptr;
     QCheckBox *m_timeBox = nullptr;
-    QLineEdit *m_time = nullptr; // typed as "hh:mm"; only times can be typed
+    QLineEdit *m_time = nullptr; // typed as "hh:mm", "h.mm" or "hhmm"
     QTextEdit *m_description = nullptr;
 };

@@ -57,12 +57,12 @@ void DiaryDlg::ok_pressed()
     saveEntry(m_date->dateText());
 }
 
-// The date field keeps to valid dates; the typed text is checked here all the same.
+// The field hands on what was typed; an entry has a date, so an emptied field is refused too.
 void DiaryDlg::saveEntry(const QString &dateText)
 {
     if (!StorableText::check(this))
         return;
-    if (!dateText.isEmpty() && !DateCheck(dateText).valid) {
+    if (!DateCheck(dateText).valid) {
         MessageBoxes::warning(this, tr("Ouupss..."),
                               tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format "
                                  "gelten.<br>Es wird folgendes Format erwartet:<br><br>%1<br><br>Bitte verbessern "

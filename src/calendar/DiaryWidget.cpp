@@ -235,6 +235,8 @@ void DiaryWidget::newZeitraum(int index)
 // The range counts from the load on, whatever period was chosen in between.
 void DiaryWidget::setUserTimeLoad()
 {
+    if (!DateEdit::acceptTyped({m_from, m_to}))
+        return;
     m_periodInForce.year = -1;
     m_periodInForce.month = -1;
     m_periodInForce.first = m_from->date();

@@ -92,6 +92,8 @@ bool NZInput::checkInput()
         MessageBoxes::information(this, tr("Kein Titel"), tr("Sie müssen diesem Eintrag einen Titel zuordnen!"));
         return false;
     }
+    if (!m_date->acceptTyped())
+        return false;
     if (m_description->toPlainText().trimmed().isEmpty() &&
         MessageBoxes::question(this, tr("Kein Inhalt"),
                                tr("Diesem Titel wurde keine Beschreibung zugeordnet.<br>Ist das beabsichtigt?"),

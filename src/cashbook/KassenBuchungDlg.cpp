@@ -1,5 +1,6 @@
 #include "KassenBuchungDlg.h"
 
+#include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "KassenAmount.h"
 #include "KassenKategorien.h"
@@ -134,7 +135,7 @@ bool KassenBuchungDlg::commonChecks()
                                      "nach einem Datum."));
         return false;
     }
-    if (!m_date->date().isValid()) {
+    if (!typedUserDate(m_date->dateText()).isValid()) {
         MessageBoxes::information(this, tr("Ungültiges Datum"),
                                   tr("Sie haben ein ungültiges Datum eingegeben!\n\nDie Buchung verlangt allerdings "
                                      "zwingend ein gültiges Datum."));

@@ -42,7 +42,10 @@ PeriodChoice::PeriodChoice(QWidget *parent, Options options)
     layout->addStretch(1);
 
     connect(m_combo, &QComboBox::activated, this, &PeriodChoice::newZeitraum);
-    connect(m_button, &QPushButton::clicked, this, &PeriodChoice::rangeRequested);
+    connect(m_button, &QPushButton::clicked, this, [this] {
+        if (DateEdit::acceptTyped({m_from, m_to}))
+            emit rangeRequested();
+    });
 }
 
 int PeriodChoice::choice() const

@@ -190,7 +190,7 @@ void KrankDlg::addMed()
 
 void KrankDlg::closeMe()
 {
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !m_date->acceptTyped())
         return;
     if (m_id.isNull() ? addEntry() : modifyEntry())
         accept();

@@ -231,6 +231,8 @@ COLOR_ AnimalEntryDlg::colourToStore(COLOR_ colour, const QString &eyeColour)
 
 bool AnimalEntryDlg::birthDateAccepted()
 {
+    if (!m_birth->acceptTyped())
+        return false;
     const QString birth = m_birth->dateText();
     if (ProgramSettings::instance().readInt(SettingId::Datecontrol) == 0 || birth.isEmpty() ||
         m_birth->date() <= Clock::today())

@@ -51,7 +51,7 @@ protected:
     // Selects the origin's designation in the box (first exact match); none when absent.
     static void selectOrigin(QComboBox *box, const QString &originId);
     void showColour(const COLOR_ &colour);
-    // The birth-date question; false when the save stops.
+    // The birth date's check and its question; false when the save stops.
     bool birthDateAccepted();
     QLabel *label(const QString &text);
     void addRow(int row, const QString &text, QWidget *field, int span = 5, QWidget *beside = nullptr);

@@ -88,6 +88,8 @@ void ErhaltWidget::saveOwn(const QString &key)
 
 bool ErhaltWidget::checkDates(const QString &key)
 {
+    if (!m_got->acceptTyped())
+        return false;
     const QString day = m_got->dateText();
     if (day.isEmpty() || ProgramSettings::instance().readInt(SettingId::Datecontrol) == 0)
         return true;

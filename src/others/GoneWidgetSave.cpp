@@ -61,6 +61,8 @@ DateConfirmation::Outcome askDates(DateConfirmation &dates)
 
 bool GoneWidget::checkHandOver()
 {
+    if (!m_handOverDate->acceptTyped())
+        return false;
     const QString day = m_handOverDate->dateText();
     if (!day.isEmpty() && dateControlOn()) {
         const QString birth = ObjectDataStore::instance().stock().getCurrentStammtier().birthText;

@@ -113,8 +113,9 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     m_view->setRootIsDecorated(false);
     m_view->setIconSize(QSize(20, 12));
     m_view->setSortingEnabled(true);
-    m_view->setColumnWidth(Intake, 70);
-    m_view->setColumnWidth(Leave, 70);
+    // As wide as their dates: a fixed 70 pixels cut them.
+    m_view->header()->setSectionResizeMode(Intake, QHeaderView::ResizeToContents);
+    m_view->header()->setSectionResizeMode(Leave, QHeaderView::ResizeToContents);
     m_view->setColumnHidden(Key, true);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &SpecialClickTreeView::leftClick, this, &NotAffairsDlg::singleClick);

@@ -95,7 +95,8 @@ NotInDlg::NotInDlg(QWidget *parent)
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_buttons);
     m_buttons->onOk(this, &NotInDlg::ok_pressed);
-    resize(700, 400);
+    // The dialog's own minimum width keeps its layout from enforcing one: at least what the texts need.
+    resize(QSize(700, 400).expandedTo(sizeHint()));
     m_name->setFocus();
 }
 
@@ -289,13 +290,23 @@ void NotInDlg::loadAnimal(const QString &key)
     m_photo->setFileName(stay.picture);
 }
 
+// The stay's dates count for the kind chosen only: the other page is stored as nothing.
+bool NotInDlg::datesAccepted(int kind)
+{
+    if (!DateEdit::acceptTyped({m_birth, m_death}))
+        return false;
+    if (kind == Emergency)
+        return DateEdit::acceptTyped({m_received, m_handedOn});
+    return kind != Guest || DateEdit::acceptTyped({m_intake, m_until});
+}
+
 void NotInDlg::ok_pressed()
 {
-    if (!m_required->confirm())
+    const int kind = m_kinds->checkedId();
+    if (!m_required->confirm() || !datesAccepted(kind))
         return;
     const QString name = m_name->text().simplified();
     ObjectDataStore &store = ObjectDataStore::instance();
-    const int kind = m_kinds->checkedId();
     QLineEdit *priceField = kind == Emergency ? m_price : kind == Guest ? m_pricePerDay : nullptr;
     const std::optional<QString> price = priceField ? AmountValidator::stored(*priceField) : std::optional<QString>(QString());
     if (!price) {

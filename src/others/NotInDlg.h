@@ -36,6 +36,7 @@ private:
     QWidget *buildBase();
     QWidget *buildEmergency();
     QWidget *buildGuest();
+    bool datesAccepted(int kind);
 
     QString m_key;
     QButtonGroup *m_kinds = nullptr;

@@ -97,7 +97,7 @@ void OldieInDlg::loadAnimal(const QString &key)
 
 void OldieInDlg::ok_pressed()
 {
-    if (!birthDateAccepted())
+    if (!birthDateAccepted() || !DateEdit::acceptTyped({m_death, m_givenAway}))
         return;
     if (!m_required->confirm())
         return;

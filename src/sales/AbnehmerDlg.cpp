@@ -163,6 +163,8 @@ void AbnehmerDlg::fillAbnehmerList(const QString &designation)
             m_list->setCurrentItem(item);
     }
     m_list->sortItems(Qt::AscendingOrder);
+    if (m_list->currentItem())
+        m_list->scrollToItem(m_list->currentItem());
 }
 
 void AbnehmerDlg::showAdresse(const QString &designation)
@@ -304,9 +306,8 @@ void AbnehmerDlg::newAbnehmer()
     abnehmerChanged = true;
     if (!editor.hasBezeichnung())
         return;
-    auto *item = new NameListItem(buyerIcon(), editor.bezeichnung(), m_list);
-    m_list->sortItems(Qt::AscendingOrder);
-    m_list->setCurrentItem(item);
+    // The list follows the store once the editor is gone and shows the buyer made there.
+    m_shownBuyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(editor.bezeichnung());
 }
 
 bool AbnehmerDlg::modAbnehmer()

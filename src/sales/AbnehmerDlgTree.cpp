@@ -261,7 +261,8 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
         item->setForeground(QBrush(Qt::yellow));
         summary.append(item);
     }
-    summary[0]->setText(tr("%1 Tiere").arg(m_model->rowCount()));
+    const int animals = m_model->rowCount();
+    summary[0]->setText(animals == 1 ? tr("1 Tier") : tr("%1 Tiere").arg(animals));
     summary[0]->setTextAlignment(Qt::AlignCenter);
     summary[0]->setData(QStringLiteral("Sum"), Qt::UserRole);
     summary[0]->setIcon(themeIcon("accessories-calculator", QStyle::SP_FileDialogInfoView));

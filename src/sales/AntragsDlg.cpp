@@ -161,8 +161,11 @@ void AntragsDlg::ok_pressed()
     if (!StorableText::check(this))
         return;
     // A request belongs to a buyer: without one in the box (none stored yet) nothing is written.
+    // The box takes no typing, so the message points at the button that makes a buyer.
     MandatoryFields required(this);
-    required.require(m_buyer, {QMessageBox::Information, tr("Bezeichnung"), ADlg::noDesignationText()});
+    required.require(m_buyer, {QMessageBox::Information, tr("Abnehmer..."),
+                               tr("Für diese Anfrage ist noch kein Abnehmer gewählt!\n\nLegen Sie den Abnehmer mit "
+                                  "dem Knopf \"+\" rechts neben der Abnehmerliste an (\"Neuen Abnehmer anlegen\").")});
     if (!required.confirm())
         return;
     NACHFRAGE_ request = nachfrage();

@@ -153,6 +153,8 @@ QString PflegeDlg::contractHtml() const
 
 void PflegeDlg::print()
 {
+    if (!DateEdit::acceptTyped({m_form->startDate(), m_form->endDate()}))
+        return;
     WaitCursor wait;
     QTextBrowser browser;
     browser.setHtml(contractHtml());

@@ -63,6 +63,8 @@ ZAHLMODAL_ VZahlDlg::zahlModal() const
 
 void VZahlDlg::saveOk()
 {
+    if (!DateEdit::acceptTyped({m_totalDate, m_depositDate, m_remainderDate, m_handOverDate}))
+        return;
     storeStyle();
     accept();
 }

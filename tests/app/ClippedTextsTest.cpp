@@ -22,12 +22,16 @@
 #include "DiaryDlg.h"
 #include "DiaryWidget.h"
 #include "DoorInstalls.h"
+#include "FREMDTIER_.h"
 #include "ExportDlg.h"
 #include "GlobalAdressViewer.h"
 #include "InKontoDlg.h"
 #include "KassenMainView.h"
 #include "MainKasseWindow.h"
+#include "NOTTIERDATEN_.h"
 #include "NZInput.h"
+#include "NotAffairsDlg.h"
+#include "NotInDlg.h"
 #include "NachweisWidget.h"
 #include "NotizWindow.h"
 #include "ObjectDataStore.h"
@@ -38,6 +42,7 @@
 #include "StatSelectDialog.h"
 #include "StoreAddresses.h"
 #include "StoreCalendar.h"
+#include "StoreForeign.h"
 #include "TransDlg.h"
 #include "VAddressDlg.h"
 #include "VTextDlg.h"
@@ -54,9 +59,10 @@
 namespace {
 
 // Every window of the order book, contracts, report sheets, calendar, diary,
-// notebook, certificates, stable cards, data exchange and cash book, shown at
-// the size it opens with: no label, button, choice or field cuts its text, and
-// the cash book's painted overview draws no picture or frame over a caption.
+// notebook, certificates, stable cards, data exchange, cash book and guest
+// animals, shown at the size it opens with: no label, button, choice, field or
+// list cell cuts its text, and the cash book's painted overview draws no
+// picture or frame over a caption.
 class ClippedTextsTest : public AppTest
 {
 protected:
@@ -79,6 +85,7 @@ protected:
         entry.tg = bella;
         entry.desc = QStringLiteral("Gewogen");
         ObjectDataStore::instance().calendar().addDiary(QString(), entry);
+        guest = addGuest();
     }
 
     // A minimum that grows climbs the layouts one parent a round, and a window's
@@ -89,21 +96,40 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    // The texts cut in the window and, for a tab widget, in each of its tabs.
-    // A window the program does not size itself opens at its size hint, as on a
-    // desktop of today; the test platform's small screen would cut it to two thirds.
-    static QStringList clippedIn(QWidget &window)
+    // A guest staying from the 14th to the 28th of December.
+    static QString addGuest()
     {
+        ObjectDataStore &store = ObjectDataStore::instance();
+        store.openNottierTables();
+        FREMDTIER_ animal;
+        animal.name = QStringLiteral("Krümel");
+        animal.sex = QStringLiteral("weiblich");
+        animal.art = NotInDlg::Guest;
+        NOTTIERDATEN_ stay;
+        stay.id = store.foreign().addNottier(animal).trimmed();
+        stay.fromText = QStringLiteral("14.12.2025");
+        stay.untilText = QStringLiteral("28.12.2025");
+        store.foreign().addNottierDaten(stay);
+        return stay.id;
+    }
+
+    // The texts cut in the window and, for a tab widget, in each of its tabs;
+    // with cells, those of its lists too. A window the program does not size
+    // itself opens at its size hint, as on a desktop of today; the test
+    // platform's small screen would cut it to two thirds.
+    static QStringList clippedIn(QWidget &window, bool cells = false)
+    {
+        const auto cut = [&window, cells] { return clippedTexts(window) + (cells ? clippedCells(window) : QStringList()); };
         if (!window.testAttribute(Qt::WA_Resized))
             window.resize(window.sizeHint());
         window.show();
         settle();
-        QStringList clipped = clippedTexts(window);
+        QStringList clipped = cut();
         for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
             for (int tab = 1; tab < tabs->count(); ++tab) {
                 tabs->setCurrentIndex(tab);
                 settle();
-                clipped += clippedTexts(window);
+                clipped += cut();
             }
         }
         window.hide();
@@ -112,7 +138,7 @@ protected:
     }
 
     DataFolderBuilder herd;
-    QString bella, young;
+    QString bella, young, guest;
 };
 
 } // namespace
@@ -120,7 +146,13 @@ protected:
 TEST_F(ClippedTextsTest, EveryWindowShowsItsTextsWhole)
 {
     using Make = std::function<std::unique_ptr<QWidget>()>;
-    const std::pair<const char *, Make> windows[] = {
+    struct Window
+    {
+        const char *name;
+        Make make;
+        bool cells = false; // the cells of its lists checked too
+    };
+    const Window windows[] = {
         {"AuftragsDlg", [] { return std::make_unique<AuftragsDlg>(nullptr); }},
         {"AntragsDlg", [] { return std::make_unique<AntragsDlg>(nullptr, QString()); }},
         {"BezahlDlg", [this] { return std::make_unique<BezahlDlg>(false, nullptr, young, true); }},
@@ -156,6 +188,12 @@ TEST_F(ClippedTextsTest, EveryWindowShowsItsTextsWhole)
         {"BestandDlg", [] { return std::make_unique<BestandDlg>(nullptr, QString()); }},
         {"BestellDlg", [] { return std::make_unique<BestellDlg>(nullptr, QString()); }},
         {"StatSelectDialog", [] { return std::make_unique<StatSelectDialog>(nullptr); }},
+        {"NotAffairsDlg", [] { return std::make_unique<NotAffairsDlg>(nullptr); }, true},
+        {"NotInDlg", [this] {
+             auto dialog = std::make_unique<NotInDlg>(nullptr);
+             dialog->loadAnimal(guest);
+             return dialog;
+         }},
     };
     // A desktop's font somewhat larger than the test platform's, then the platform's
     // own; the cash book, made once a run, is made in the first.
@@ -165,10 +203,10 @@ TEST_F(ClippedTextsTest, EveryWindowShowsItsTextsWhole)
     for (const QFont &font : {desktopFont, platformFont}) {
         SCOPED_TRACE(font.pointSizeF());
         QApplication::setFont(font);
-        for (const auto &[name, make] : windows) {
+        for (const auto &[name, make, cells] : windows) {
             SCOPED_TRACE(name);
             const std::unique_ptr<QWidget> window = make();
-            const QStringList clipped = clippedIn(*window);
+            const QStringList clipped = clippedIn(*window, cells);
             EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
         }
         MainKasseWindow &cashBook = MainKasseWindow::instance();

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
@@ -45,6 +46,52 @@ TEST_F(AppointmentTest, SavingATimedAppointmentWritesItsRowAndOpensAgainAsSaved)
     EXPECT_TRUE(again.findChild<QCheckBox *>()->isChecked());
     EXPECT_TRUE(again.findChild<QLineEdit *>("time")->isEnabled());
     EXPECT_EQ(again.findChild<QLineEdit *>("time")->text(), "09:30");
+}
+
+namespace {
+// A new appointment with a title and a time typed as the user types them; "&Ok" clicked.
+void typeTimedAppointment(DateWidgetDlg &editor, const QString &time)
+{
+    QTest::keyClicks(editor.findChild<QLineEdit *>(), QStringLiteral("Impfung"));
+    editor.findChild<QCheckBox *>()->click();
+    auto *field = editor.findChild<QLineEdit *>("time");
+    field->selectAll();
+    QTest::keyClicks(field, time);
+    for (QPushButton *button : editor.findChildren<QPushButton *>()) {
+        if (button->text() == "&Ok")
+            button->click();
+    }
+}
+} // namespace
+
+TEST_F(AppointmentTest, ATimeTypedWithAColonAPointOrNoneIsStoredAsHoursAndMinutes)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"1045", "10:45"}, {"945", "09:45"}, {"10:45", "10:45"}, {"9.45", "09:45"}, {"0730", "07:30"}, {"23:59", "23:59"}};
+    for (const auto &[typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        DateWidgetDlg editor(nullptr, QString(), QDate(2021, 3, 18));
+        typeTimedAppointment(editor, typed);
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+        EXPECT_EQ(store().calendar().getTermin(editor.terminId()).time, stored);
+    }
+    EXPECT_TRUE(m_shown.isEmpty());
+}
+
+TEST_F(AppointmentTest, ATimeThatIsNoneIsRefusedWithAMessageAndNothingIsStored)
+{
+    for (const char *typed : {"10", "1060", "24:00", "10:4", "1:2", "1.2.3"}) {
+        SCOPED_TRACE(typed);
+        m_shown.clear();
+        DateWidgetDlg editor(nullptr, QString(), QDate(2021, 3, 18));
+        typeTimedAppointment(editor, typed);
+        EXPECT_NE(editor.result(), QDialog::Accepted);
+        ASSERT_EQ(m_shown.size(), 1);
+        EXPECT_EQ(m_shown[0].title, "Uhrzeit...");
+        EXPECT_TRUE(m_shown[0].text.startsWith("Die Uhrzeit ist inkorrekt!")) << m_shown[0].text.toStdString();
+        EXPECT_EQ(editor.findChild<QLineEdit *>("time")->text(), typed) << "what was typed stays";
+    }
+    EXPECT_TRUE(dbfRows("dtw.dbf", DtwFields).isEmpty());
 }
 
 TEST_F(AppointmentTest, WithoutATitleNothingIsStoredAndTheCloseBoxClosesUnsaved)

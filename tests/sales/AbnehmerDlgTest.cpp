@@ -111,7 +111,7 @@ TEST_F(AbnehmerDlgTest, AResoldAnimalShowsItsEarlierSaleAndTheTakeBack)
         EXPECT_EQ(childTexts(bella, 0).mid(0, 4), (QStringList{"Abgabe:", "01.07.2025", "150.00", ""}));
         EXPECT_EQ(childTexts(bella, 1).mid(0, 4), (QStringList{"1. Abgabe:", "01.04.2025", "100.00", "Meier"}));
         EXPECT_EQ(childTexts(bella->child(1, 0), 0).mid(0, 3), (QStringList{"Rücknahme:", "01.06.2025", "80.00"}));
-        EXPECT_EQ(summary(dialog), (QStringList{"1 Tiere", "150.00", "1 Stamm / 0 Junge"}));
+        EXPECT_EQ(summary(dialog), (QStringList{"1 Tier", "150.00", "1 Stamm / 0 Junge"}));
     }
     AbnehmerDlg dialog(nullptr, QStringLiteral("Meier"), m_bella + QStringLiteral("  "));
     QStandardItem *bella = topRow(dialog, QStringLiteral("Bella"));
@@ -119,7 +119,7 @@ TEST_F(AbnehmerDlgTest, AResoldAnimalShowsItsEarlierSaleAndTheTakeBack)
     ASSERT_EQ(bella->rowCount(), 1);
     EXPECT_EQ(childTexts(bella, 0).mid(0, 3), (QStringList{"Ex-Abgabe:", "01.04.2025", "100.00"}));
     EXPECT_EQ(childTexts(bella->child(0, 0), 0).mid(0, 3), (QStringList{"Rücknahme:", "01.06.2025", "-80.00"}));
-    EXPECT_EQ(summary(dialog), (QStringList{"1 Tiere", "20.00", "0 Stamm / 0 Junge"}));
+    EXPECT_EQ(summary(dialog), (QStringList{"1 Tier", "20.00", "0 Stamm / 0 Junge"}));
     EXPECT_EQ(dialog.detailView()->currentIndex(), bella->index()) << "the padded key finds its row";
     EXPECT_TRUE(dialog.detailView()->isExpanded(bella->index()));
 }
@@ -139,7 +139,7 @@ TEST_F(AbnehmerDlgTest, AYoungHandedOverIsSelectedByItsPaddedKeyAndCountsOnce)
     EXPECT_EQ(dialog.detailView()->currentIndex(), anna->index());
     EXPECT_TRUE(dialog.detailView()->isExpanded(anna->index()));
     EXPECT_EQ(childTexts(anna, 0).mid(0, 3), (QStringList{"Abgabe:", "01.05.2025", "45.50"}));
-    EXPECT_EQ(summary(dialog), (QStringList{"1 Tiere", "45.50", "0 Stamm / 1 Junge"}));
+    EXPECT_EQ(summary(dialog), (QStringList{"1 Tier", "45.50", "0 Stamm / 1 Junge"}));
     EXPECT_TRUE(dialog.openAllButton()->isEnabled());
 }
 
@@ -257,4 +257,36 @@ TEST_F(AbnehmerDlgTest, BuyersStandInGermanOrderARenamedOneMovesAndTheKeyboardMo
     ASSERT_TRUE(directory.modAbnehmer());
     EXPECT_EQ(names(), (QStringList{"adler", "Krüger", "Meier", "Zahn"}));
     EXPECT_EQ(list->currentItem()->text(), "Zahn");
+}
+
+TEST_F(AbnehmerDlgTest, ABuyerMadeInTheDirectoryIsSelectedAndScrolledTo)
+{
+    for (int number = 0; number < 40; ++number) {
+        ADRESSE_ buyer;
+        buyer.bez = QStringLiteral("Kunde %1").arg(number, 2, 10, QLatin1Char('0'));
+        store().addresses().addAbnehmer(buyer, false);
+    }
+    AbnehmerDlg directory(nullptr, QStringLiteral("Kunde 00"), QString());
+    auto *list = directory.findChild<QListWidget *>(QStringLiteral("buyers"));
+    directory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&directory));
+
+    whenShown<ADlg>([](ADlg *editor) {
+        EXPECT_EQ(editor->windowTitle(), "Neuen Abnehmer erstellen...");
+        auto *designation = editor->findChild<QLineEdit *>(QStringLiteral("designation"));
+        ASSERT_TRUE(designation);
+        QTest::keyClicks(designation, QStringLiteral("Zander"));
+        QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("town")), QStringLiteral("Zwickau"));
+        editor->modPartner();
+    });
+    directory.newAbnehmer();
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(list->currentItem());
+    EXPECT_EQ(list->currentItem()->text(), "Zander");
+    EXPECT_TRUE(list->currentItem()->isSelected());
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())))
+        << "scrolled to the end of the list";
+    EXPECT_EQ(list->findItems(QStringLiteral("Zander"), Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(directory.addressPane()->toPlainText().contains("Zwickau")) << "its address is shown";
 }

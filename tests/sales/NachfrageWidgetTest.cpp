@@ -11,6 +11,7 @@
 #include "COLOR_.h"
 #include "DateEdit.h"
 #include "DateTyping.h"
+#include "DialogButtons.h"
 #include "FragmentHighlight.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageRow.h"
@@ -36,6 +37,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -606,8 +608,28 @@ TEST_F(NachfrageTest, ARequestWithoutARequesterIsRefusedWithAMessage)
     dialog.ok_pressed();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(m_shown.size(), 1);
-    EXPECT_EQ(m_shown[0].title, "Bezeichnung");
-    EXPECT_TRUE(m_shown[0].text.startsWith("Sie haben noch keine Bezeichnung für den Abnehmer eingegeben?!"));
+    EXPECT_EQ(m_shown[0].title, "Abnehmer...");
+    EXPECT_EQ(m_shown[0].text, "Für diese Anfrage ist noch kein Abnehmer gewählt!\n\nLegen Sie den Abnehmer mit dem "
+                               "Knopf \"+\" rechts neben der Abnehmerliste an (\"Neuen Abnehmer anlegen\").");
+    EXPECT_TRUE(store().sales().getNachfrageRows().isEmpty());
+}
+
+// What a user does: types into the shown dialog's "Lieferfrist" and clicks "&Übernehmen" with the mouse.
+TEST_F(NachfrageTest, AnImpossibleTypedDeadlineIsRefusedOnceInTheRequestsWordsAndStaysAsTyped)
+{
+    AntragsDlg dialog(nullptr, QString());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    typeDate(*dialog.deadlineEdit(), "31022026");
+    QTest::mouseClick(dialog.findChild<DialogButtons *>()->ok(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Ouupss...");
+    EXPECT_TRUE(m_shown[0].text.startsWith("Das Datum der \"Frist\" ist inkorrekt?!")) << m_shown[0].text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.deadlineEdit()->findChild<QLineEdit *>("dateText")->text(), "31022026");
+    EXPECT_EQ(dialog.deadlineEdit()->dateText(), "31022026") << "not today";
     EXPECT_TRUE(store().sales().getNachfrageRows().isEmpty());
 }
 

@@ -14,7 +14,9 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -90,6 +92,32 @@ QRect seenPart(const QWidget *widget, const QWidget &window)
 QString rectText(const QRectF &rect)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The cells of the rows in sight (a tree's open rows too) whose text the
+// view's delegate needs more room for than the column gives.
+void addClippedCells(const QAbstractItemView &view, const QModelIndex &parent, QStringList &clipped)
+{
+    const QAbstractItemModel *model = view.model();
+    const auto *tree = qobject_cast<const QTreeView *>(&view);
+    const auto *table = qobject_cast<const QTableView *>(&view);
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            if ((tree && tree->isColumnHidden(column)) || (table && table->isColumnHidden(column)))
+                continue;
+            const QModelIndex index = model->index(row, column, parent);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect rect = view.visualRect(index);
+            if (text.isEmpty() || !rect.intersects(view.viewport()->rect()))
+                continue;
+            const int needed = view.sizeHintForIndex(index).width();
+            if (needed > rect.width())
+                clipped.append(entry(&view, text, needed, rect.width()));
+        }
+        const QModelIndex first = model->index(row, 0, parent);
+        if (tree && tree->isExpanded(first))
+            addClippedCells(view, first, clipped);
+    }
 }
 
 } // namespace
@@ -183,4 +211,15 @@ QStringList paintedTextsCovered(QWidget &widget)
         }
     }
     return covered;
+}
+
+QStringList clippedCells(const QWidget &window)
+{
+    QStringList clipped;
+    for (const QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+        if (view->isVisibleTo(&window) && view->model() && !qobject_cast<const QHeaderView *>(view)
+            && !insideOwner(view, window))
+            addClippedCells(*view, view->rootIndex(), clipped);
+    }
+    return clipped;
 }

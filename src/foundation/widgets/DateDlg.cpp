@@ -41,6 +41,8 @@ QString DateDlg::dateText() const
 
 void DateDlg::ok_pressed()
 {
+    if (!m_date->acceptTyped())
+        return;
     if (m_existing.contains(m_date->dateText())) {
         MessageBoxes::warning(this, QStringLiteral("Ouuhh"),
                               tr("Dieses Datum existiert bereits!\nBitte geben Sie ein anderes Datum ein "

@@ -4,6 +4,7 @@
 #include "DateArithmetic.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
+#include "TemplateText.h"
 #include "ThemeIcon.h"
 
 #include <QAction>
@@ -14,7 +15,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTimer>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 // Shown in no-date mode: a click gives a date.
@@ -177,9 +180,7 @@ QString DateEdit::dateText() const
         return QString();
     const QString shown = m_editor->text();
     const QDate typed = typedUserDate(shown);
-    if (typed.isValid())
-        return userDateText(bounded(typed));
-    return shown.isEmpty() ? userDateText(m_date) : shown;
+    return typed.isValid() ? userDateText(bounded(typed)) : shown;
 }
 
 QDate DateEdit::date() const
@@ -189,34 +190,49 @@ QDate DateEdit::date() const
 
 bool DateEdit::acceptTyped()
 {
-    if (m_noDate)
+    settle();
+    if (m_noDate || typedUserDate(m_editor->text()).isValid())
         return true;
-    const QString shown = m_editor->text();
-    if (shown.isEmpty()) {
-        if (m_dateRequired)
-            showDate(m_date);
-        else
-            enterNoDateMode();
-        return true;
-    }
-    const QDate typed = typedUserDate(shown);
-    if (typed.isValid()) {
-        showDate(bounded(typed));
-        return true;
-    }
-    if (m_refusing)
-        return false;
-    m_refusing = true;
+    showItsPage();
     MessageBoxes::warning(this, tr("Ouupss..."),
-                          tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format "
-                             "gelten.<br>Es wird folgendes Format erwartet:<br><br>%1<br><br>Bitte verbessern "
-                             "Sie Ihre Eingabe!")
-                              .arg(userFormat()));
-    showDate(m_date);
+                          fillTemplate(tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen "
+                                          "Format gelten.<br>Es wird folgendes Format erwartet:<br><br>%1<br><br>"
+                                          "Bitte verbessern Sie Ihre Eingabe!"),
+                                       {userFormat().toHtmlEscaped()}));
     m_editor->setFocus();
     m_editor->selectAll();
-    m_refusing = false;
     return false;
+}
+
+bool DateEdit::acceptTyped(std::initializer_list<DateEdit *> fields)
+{
+    return std::all_of(fields.begin(), fields.end(), [](DateEdit *field) { return field->acceptTyped(); });
+}
+
+// What leaving the field makes of the typing: a date shows as the field holds
+// it, an emptied optional date is none; anything else stays as typed.
+void DateEdit::settle()
+{
+    if (m_noDate)
+        return;
+    const QString shown = m_editor->text();
+    const QDate typed = typedUserDate(shown);
+    if (typed.isValid())
+        showDate(bounded(typed));
+    else if (shown.isEmpty() && !m_dateRequired)
+        enterNoDateMode();
+}
+
+// A field refused on a tab not shown is brought to the front, where its text can be mended.
+void DateEdit::showItsPage()
+{
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(up);
+        for (int page = 0; tabs && page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(this))
+                tabs->setCurrentIndex(page);
+        }
+    }
 }
 
 QCalendarWidget *DateEdit::calendarWidget()
@@ -269,11 +285,8 @@ bool DateEdit::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // The pop-up and a window change leave the typing where it is.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !m_refusing)
-            QTimer::singleShot(0, this, [this] {
-                if (isVisible() && !m_editor->hasFocus())
-                    acceptTyped();
-            });
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            settle();
         return false;
     }
     if (event->type() != QEvent::KeyPress)
@@ -293,8 +306,9 @@ bool DateEdit::eventFilter(QObject *watched, QEvent *event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A date that is none stops here, before the dialog's default button takes it.
-        return !acceptTyped();
+        // What is no date goes on as typed: the window's check on its default button speaks.
+        settle();
+        return false;
     default:
         return false;
     }
@@ -317,9 +331,10 @@ bool DateEdit::typedInPlaceholder(QEvent *event)
 
 void DateEdit::typed(const QString &text)
 {
-    const QDate date = typedUserDate(text);
-    if (!date.isValid() || date == m_date || date != bounded(date))
+    const QDate typed = typedUserDate(text);
+    if (!typed.isValid() || bounded(typed) == m_date)
         return;
+    const QDate date = bounded(typed);
     m_date = date;
     modOnDate(date);
 }

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QCalendarWidget;
 class QLineEdit;
 class QPushButton;
@@ -27,18 +29,22 @@ public:
     void setDate(const QDate &date);
     void clearDate();
 
-    // Empty in no-date mode: that is how a caller learns that no date was
-    // entered. While the typed text is no date ("31.02.2026", "3.2."), the text
-    // as typed, so that the caller's date check refuses it.
+    // Empty in no-date mode or when the typed text was taken away: that is how a
+    // caller learns that no date was entered. While the typed text is no date
+    // ("31.02.2026", "3.2."), the text as typed, so that the caller's date check
+    // refuses it.
     QString dateText() const;
     // The last date the field held, also in no-date mode.
     QDate date() const;
 
-    // Takes what was typed: a date is kept (brought into the field's range), an
-    // empty text means no date (the last date where one is required); anything
-    // else is refused with a message, the field shows its last date again and
-    // takes the focus, and the answer is false. Leaving the field and Return ask it too.
+    // The check of a window whose date has no refusal of its own, called before
+    // it takes the date: a date is kept (brought into the field's range), an
+    // empty text means no date where none is required; anything else is refused
+    // with the field's message, the field keeps what was typed and takes the
+    // focus, and the answer is false.
     bool acceptTyped();
+    // The fields in turn, up to the first refused.
+    static bool acceptTyped(std::initializer_list<DateEdit *> fields);
 
     // The pop-up, made on first use.
     QCalendarWidget *calendarWidget();
@@ -63,10 +69,11 @@ private:
     QDate bounded(const QDate &date) const;
     bool stepDays(int days);
     bool typedInPlaceholder(QEvent *event);
+    void settle();
+    void showItsPage();
 
     bool m_noDate = true;
     bool m_dateRequired = false;
-    bool m_refusing = false;
     QDate m_date;
     QDate m_minimum;
     QDate m_maximum;

@@ -6,8 +6,10 @@
 #include "ProgramSettings.h"
 
 #include <QCalendarWidget>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -168,7 +170,7 @@ TEST_F(DateEditTest, TypingADigitWhereNoDateIsSetStartsTheDate)
     EXPECT_TRUE(untouched.dateText().isEmpty()) << "a letter starts nothing";
 }
 
-TEST_F(DateEditTest, WhatIsNoDateIsHandedOnAsTypedAndRefusedWhenTaken)
+TEST_F(DateEditTest, WhatIsNoDateIsHandedOnAsTypedAndRefusedWhenTakenWithoutReplacingIt)
 {
     QList<MessageRequest> boxes;
     MessageBoxes::setHook([&](const MessageRequest &request) {
@@ -176,8 +178,8 @@ TEST_F(DateEditTest, WhatIsNoDateIsHandedOnAsTypedAndRefusedWhenTaken)
         return 0;
     });
     struct Case { const char *typed; bool date; };
-    const Case cases[] = {{"31.02.2026", false}, {"3.2.2026", false}, {"14.0", false}, {"14.03.08", false},
-                          {"28.02.2026", true}};
+    const Case cases[] = {{"31.02.2026", false}, {"31022026", false}, {"3.2.2026", false}, {"14.0", false},
+                          {"14.03.08", false}, {"28.02.2026", true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         boxes.clear();
@@ -187,34 +189,104 @@ TEST_F(DateEditTest, WhatIsNoDateIsHandedOnAsTypedAndRefusedWhenTaken)
         // The caller's own date check sees the text and refuses it.
         EXPECT_EQ(field.dateText(), QString::fromLatin1(c.typed));
         EXPECT_EQ(field.acceptTyped(), c.date);
+        EXPECT_EQ(shown(field), QString::fromLatin1(c.typed)) << "what was typed stays";
+        EXPECT_EQ(field.dateText(), QString::fromLatin1(c.typed));
         if (c.date) {
             EXPECT_TRUE(boxes.isEmpty());
             continue;
         }
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].title, QStringLiteral("Ouupss..."));
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Das Datum ist inkorrekt?!"))) << boxes[0].text.toStdString();
         EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("dd.MM.CCYY"))) << boxes[0].text.toStdString();
-        EXPECT_EQ(shown(field), QStringLiteral("05.03.2007")) << "the last date is back";
-        EXPECT_EQ(field.dateText(), QStringLiteral("05.03.2007"));
     }
 }
 
-TEST_F(DateEditTest, ReturnOnWhatIsNoDateStopsInTheFieldAndEmptyMeansNoDate)
+TEST_F(DateEditTest, AnEmptiedFieldIsNoDateAndRequiredRefused)
 {
-    MessageBoxes::setHook([](const MessageRequest &) { return 0; });
-    DateEdit field;
-    field.setDateText(QStringLiteral("05.03.2007"));
-    typeOver(field, QStringLiteral("31.02.2026"));
-    auto *editor = field.findChild<QLineEdit *>(QStringLiteral("dateText"));
+    QList<MessageRequest> boxes;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        boxes.append(request);
+        return 0;
+    });
+    DateEdit optional;
+    optional.setDateText(QStringLiteral("05.03.2007"));
+    typeOver(optional, QString());
+    QTest::keyClick(optional.findChild<QLineEdit *>(QStringLiteral("dateText")), Qt::Key_Backspace);
+    EXPECT_TRUE(optional.dateText().isEmpty()) << "not the date it held before";
+    EXPECT_TRUE(optional.acceptTyped());
+    EXPECT_EQ(shown(optional), QStringLiteral("--.--.----"));
+
+    DateEdit required(nullptr, 0, true);
+    typeOver(required, QString());
+    QTest::keyClick(required.findChild<QLineEdit *>(QStringLiteral("dateText")), Qt::Key_Backspace);
+    EXPECT_TRUE(required.dateText().isEmpty()) << "not today";
+    EXPECT_FALSE(required.acceptTyped());
+    EXPECT_EQ(shown(required), QString());
+    EXPECT_EQ(boxes.size(), 1);
+}
+
+TEST_F(DateEditTest, LeavingTheFieldOrReturnKeepWhatIsNoDateAndSayNothing)
+{
+    MessageBoxes::setHook([](const MessageRequest &) {
+        ADD_FAILURE() << "the field spoke on its own";
+        return 0;
+    });
+    QWidget window;
+    auto *field = new DateEdit(&window, 0, true);
+    auto *next = new QLineEdit(&window);
+    auto *layout = new QHBoxLayout(&window);
+    layout->addWidget(field);
+    layout->addWidget(next);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *editor = field->findChild<QLineEdit *>(QStringLiteral("dateText"));
     int returns = 0;
     QObject::connect(editor, &QLineEdit::returnPressed, [&] { ++returns; });
+    editor->setFocus();
+    typeOver(*field, QStringLiteral("31022026"));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(returns, 0) << "the dialog's default button gets nothing";
-    EXPECT_EQ(field.dateText(), QStringLiteral("05.03.2007"));
+    EXPECT_EQ(returns, 1) << "the window's default button and its check take it";
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(shown(*field), QStringLiteral("31022026"));
+    EXPECT_EQ(field->dateText(), QStringLiteral("31022026"));
+}
 
-    editor->clear();
-    EXPECT_TRUE(field.acceptTyped());
-    EXPECT_TRUE(field.dateText().isEmpty()) << "an optional date emptied is none";
+TEST_F(DateEditTest, ATypedDateBeyondTheLimitIsHeldAndShownAtTheLimitOnLeaving)
+{
+    QWidget window;
+    auto *field = new DateEdit(&window, 1, true); // no date after today, 20.03.2008
+    auto *next = new QLineEdit(&window);
+    auto *layout = new QHBoxLayout(&window);
+    layout->addWidget(field);
+    layout->addWidget(next);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setDateText(QStringLiteral("01.03.2008"));
+    auto *editor = field->findChild<QLineEdit *>(QStringLiteral("dateText"));
+    editor->setFocus();
+    typeOver(*field, QStringLiteral("01.05.2008"));
+    EXPECT_EQ(field->date(), Today) << "date and dateText agree";
+    EXPECT_EQ(field->dateText(), QStringLiteral("20.03.2008"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(shown(*field), QStringLiteral("20.03.2008"));
+}
+
+TEST_F(DateEditTest, ARefusedFieldOnAHiddenTabIsBroughtToTheFront)
+{
+    MessageBoxes::setHook([](const MessageRequest &) { return 0; });
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Basis"));
+    auto *page = new QWidget;
+    auto *field = new DateEdit(page, 0, true);
+    tabs.addTab(page, QStringLiteral("Termine"));
+    field->setDateText(QStringLiteral("05.03.2007"));
+    typeOver(*field, QStringLiteral("31.02.2026"));
+    tabs.setCurrentIndex(0);
+    EXPECT_FALSE(field->acceptTyped());
+    EXPECT_EQ(tabs.currentIndex(), 1);
 }
 
 TEST_F(DateEditTest, AnUpperCaseDayInTheUserFormatIsWrittenAndReadAsADay)
@@ -321,4 +393,37 @@ TEST_F(DateDlgTest, StartsWithTheGivenDateOrToday)
     EXPECT_EQ(empty.dateText(), QStringLiteral("20.03.2008"));
     const DateDlg letters(nullptr, "Datum", "Titel", "kein Datum", {});
     EXPECT_EQ(letters.dateText(), QStringLiteral("20.03.2008"));
+}
+
+// What a user does: types into the shown dialog's field and clicks "&Ok" with the mouse.
+TEST_F(DateDlgTest, AnImpossibleTypedDateIsRefusedOnceByTheFieldAndStaysAsTyped)
+{
+    DateDlg dialog(nullptr, "Wiegedatum", "Wiegen", "12.03.2008", {});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto *editor = dialog.findChild<QLineEdit *>(QStringLiteral("dateText"));
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("31022026"));
+    QPushButton *ok = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        ok = button->text() == QStringLiteral("&Ok") ? button : ok;
+    ASSERT_TRUE(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_EQ(m_boxes[0].title, QStringLiteral("Ouupss..."));
+    EXPECT_TRUE(m_boxes[0].text.startsWith(QStringLiteral("Das Datum ist inkorrekt?!")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(editor->text(), QStringLiteral("31022026")) << "neither today nor the date it had";
+    EXPECT_TRUE(editor->hasFocus());
+
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("28.02.2026"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.dateText(), QStringLiteral("28.02.2026"));
+    EXPECT_EQ(m_boxes.size(), 1);
 }
