@@ -173,15 +173,16 @@ void TextPrinter::paintBands(QPainter *painter) const
         paintFooter(painter);
 }
 
-void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, int page) const
+void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale) const
 {
     paintBands(painter);
 
     const QRectF body = contentRect(painter->device());
-    const double pageTop = (page - 1) * body.height();
     painter->save();
-    painter->translate(body.left(), body.top() - pageTop);
-    document->drawContents(painter, QRectF(0, pageTop, body.width(), body.height()));
+    painter->translate(body.topLeft());
+    painter->scale(scale, scale);
+    painter->translate(-slice.topLeft());
+    document->drawContents(painter, slice);
     painter->restore();
 }
 
