@@ -61,23 +61,11 @@ TextPrinter::TextPrinter(QObject *parent)
 {
     m_printer->setFullPage(true);
     m_printer->setPageOrientation(QPageLayout::Portrait);
-    m_printer->setPageSize(QPageSize(defaultPageSize(QLocale::system().territory())));
+    // The German paper, whatever the desktop's locale: the program speaks German.
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
 }
 
 TextPrinter::~TextPrinter() = default;
-
-QPageSize::PageSizeId TextPrinter::defaultPageSize(QLocale::Territory territory)
-{
-    switch (territory) {
-    case QLocale::AnyTerritory:
-    case QLocale::Canada:
-    case QLocale::UnitedStates:
-    case QLocale::UnitedStatesOutlyingIslands:
-        return QPageSize::Letter;
-    default:
-        return QPageSize::A4;
-    }
-}
 
 void TextPrinter::setPageSize(const QPageSize &size)
 {

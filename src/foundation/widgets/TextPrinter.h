@@ -3,7 +3,6 @@
 #include "PagedText.h"
 
 #include <QList>
-#include <QLocale>
 #include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -67,8 +66,6 @@ public:
     void paintBands(QPainter *painter) const;
 
     QPrinter *printer() const;
-
-    static QPageSize::PageSizeId defaultPageSize(QLocale::Territory territory);
 
 private:
     // Paints the pages; false when the user cancelled.

@@ -1,4 +1,5 @@
 #include "FileDialogs.h"
+#include "GermanLocale.h"
 #include "MessageBoxes.h"
 #include "PreviewDialog.h"
 #include "PrintedReport.h"
@@ -148,32 +149,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BandSizes,
                                            BandCase{"LargerThanThePage", 400, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-struct TerritoryCase
+struct LocaleCase
 {
     const char *name;
-    QLocale::Territory territory;
-    QPageSize::PageSizeId size;
+    QLocale locale;
+
+    friend void PrintTo(const LocaleCase &c, std::ostream *out) { *out << c.name; }
 };
 
-class LocalePaper : public ::testing::TestWithParam<TerritoryCase>
+class LocalePaper : public ::testing::TestWithParam<LocaleCase>
 {
+protected:
+    void TearDown() override { GermanLocale::install(); }
 };
 
-TEST_P(LocalePaper, NorthAmericaAndNoCountryStartWithLetter)
+// The program prints on the German paper whatever the locale says, one that names no country too.
+TEST_P(LocalePaper, EveryPrinterStartsOnA4)
 {
-    EXPECT_EQ(TextPrinter::defaultPageSize(GetParam().territory), GetParam().size);
+    QLocale::setDefault(GetParam().locale);
+    const TextPrinter printer;
+    EXPECT_EQ(printer.printer()->pageLayout().pageSize().id(), QPageSize::A4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Territories, LocalePaper,
-    ::testing::Values(TerritoryCase{"None", QLocale::AnyTerritory, QPageSize::Letter},
-                      TerritoryCase{"UnitedStates", QLocale::UnitedStates, QPageSize::Letter},
-                      TerritoryCase{"Canada", QLocale::Canada, QPageSize::Letter},
-                      TerritoryCase{"OutlyingIslands", QLocale::UnitedStatesOutlyingIslands, QPageSize::Letter},
-                      TerritoryCase{"Germany", QLocale::Germany, QPageSize::A4},
-                      TerritoryCase{"Norway", QLocale::Norway, QPageSize::A4},
-                      TerritoryCase{"Mexico", QLocale::Mexico, QPageSize::A4}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, LocalePaper,
+                         ::testing::Values(LocaleCase{"NoCountry", QLocale::c()},
+                                           LocaleCase{"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates)}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A report's set-up: A4 in its orientation and the footer band always, the
 // header band only when the report has a header, printed on every page.
