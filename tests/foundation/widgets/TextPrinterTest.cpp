@@ -1,3 +1,4 @@
+#include "AppPaths.h"
 #include "FileDialogs.h"
 #include "GermanLocale.h"
 #include "MessageBoxes.h"
@@ -14,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMap>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -260,6 +263,22 @@ TEST_F(TextPrinterTest, ExportAsksForAPdfNameWithTheDefaultCaption)
     EXPECT_EQ(m_fileRequests.first().filter, QStringLiteral("(*.pdf)"));
     EXPECT_TRUE(QDir(testenv::home()).entryList({QStringLiteral("*.pdf")}).isEmpty());
     EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+// The print dialog's file for a print into a PDF lies where the program's own dialogs start.
+TEST_F(TextPrinterTest, ThePrintDialogProposesItsPdfInThePdfFolder)
+{
+    AppPaths::instance().init(testenv::home() + QStringLiteral("/Quiekhaus"));
+    QString proposed;
+    whenShown<QPrintDialog>([&](QPrintDialog *dialog) {
+        if (const auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            proposed = file->text();
+        dialog->reject();
+    });
+
+    m_printer.print(&m_document);
+
+    EXPECT_EQ(proposed, AppPaths::instance().pdfDir() + QStringLiteral("print.pdf"));
 }
 
 namespace {
