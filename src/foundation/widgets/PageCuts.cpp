@@ -39,7 +39,7 @@ Span unite(const Span &a, const Span &b)
 // What a cut must not part, and where the document asks for a new page.
 struct Layout
 {
-    QList<Span> whole;  // every line, and every table row lower than a page
+    QList<Span> whole;  // every line, and every table row no higher than a page
     QList<Span> blocks; // by block number: the block's lines
     QList<qreal> breaks;
     qreal pageHeight = 0;
