@@ -50,4 +50,9 @@ QList<qsizetype> order(const QStringList &names)
     return indexes;
 }
 
+QStringList sorted(const QStringList &names)
+{
+    return sortedBy(names, [](const QString &name) { return name; });
+}
+
 } // namespace NameOrder

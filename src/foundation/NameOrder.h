@@ -11,4 +11,21 @@ namespace NameOrder {
 QString sortKey(const QString &name);
 // The indexes of the names in that order.
 QList<qsizetype> order(const QStringList &names);
+// The names in that order.
+QStringList sorted(const QStringList &names);
+
+// The items in the order of the names they are filed under (name(item)).
+template<typename T, typename Name>
+QList<T> sortedBy(const QList<T> &items, Name name)
+{
+    QStringList names;
+    names.reserve(items.size());
+    for (const T &item : items)
+        names.append(name(item));
+    QList<T> inOrder;
+    inOrder.reserve(items.size());
+    for (const qsizetype i : order(names))
+        inOrder.append(items[i]);
+    return inOrder;
+}
 } // namespace NameOrder

@@ -3,14 +3,13 @@
 #include "COLORDATA_.h"
 #include "HtmlTemplate.h"
 #include "ListDocument.h"
+#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
 #include "YoungByYearList.h"
 
 #include <QHash>
-
-#include <algorithm>
 
 AbgegebenJungParser::AbgegebenJungParser(int width, const QString &year)
     : ReportSheet(width), m_year(YoungByYearList::yearValue(year))
@@ -43,7 +42,7 @@ ListDocument AbgegebenJungParser::listDocument() const
 }
 
 // A young counts when it has a hand-over date or a buyer that exists; the
-// young come in the order of their buyer key, each buyer looked up once.
+// young come in the order of their buyer's name, each buyer looked up once.
 HtmlFragment AbgegebenJungParser::section(int)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -60,8 +59,7 @@ HtmlFragment AbgegebenJungParser::section(int)
         if (!young.handOverText.isEmpty() || !young.abnehmer.isEmpty())
             handedOver.append(young);
     }
-    std::stable_sort(handedOver.begin(), handedOver.end(),
-                     [](const JUNGTIER_ &a, const JUNGTIER_ &b) { return a.abnehmer < b.abnehmer; });
+    handedOver = NameOrder::sortedBy(handedOver, [](const JUNGTIER_ &young) { return young.abnehmer; });
 
     ListDocument list = listDocument();
     const QString none = tr("keine Angabe");

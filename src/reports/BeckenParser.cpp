@@ -3,6 +3,7 @@
 #include "BECKENTIER_.h"
 #include "BECKEN_.h"
 #include "HtmlTemplate.h"
+#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "SexWords.h"
 #include "StoreCages.h"
@@ -33,7 +34,7 @@ QList<SheetChoice> BeckenParser::choices()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openBeckenTables();
-    return SheetChoice::names(store.cages().getBeckenNames());
+    return SheetChoice::names(NameOrder::sorted(store.cages().getBeckenNames()));
 }
 
 HtmlFragment BeckenParser::head()

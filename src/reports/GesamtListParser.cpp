@@ -3,6 +3,7 @@
 #include "COLORDATA_.h"
 #include "HtmlTemplate.h"
 #include "JUNGTIER_.h"
+#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "PaintedList.h"
 #include "SheetChoice.h"
@@ -71,7 +72,10 @@ HtmlFragment GesamtListParser::section(int)
                                        : QStringList{name, sex, born, colour, status});
         return (tinted ? blue : white).fill({number, name, sex, born, colour, status});
     };
-    for (const StammListRow &animal : store.stock().getStammListRows()) {
+    // In the order a German reader looks the names up, not in the bytes of the name index.
+    const QList<StammListRow> stock =
+        NameOrder::sortedBy(store.stock().getStammListRows(), [](const StammListRow &animal) { return animal.name; });
+    for (const StammListRow &animal : stock) {
         if (animal.status != 2 && animal.status != 3 && animal.status != 4)
             html += row(animal.name, animal.sex, StockListCells::birthText(animal), animal.colourNames,
                         StockListCells::statusText(animal.status));

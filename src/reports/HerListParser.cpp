@@ -7,6 +7,7 @@
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "HtmlTemplate.h"
+#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StoreAddresses.h"
@@ -42,7 +43,7 @@ QList<SheetChoice> HerListParser::choices()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openHerkunftTables();
-    QStringList names = store.addresses().getHerkunftNames();
+    QStringList names = NameOrder::sorted(store.addresses().getHerkunftNames());
     names.removeAll(MyBreeding);
     return SheetChoice::names(names);
 }

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "HtmlTemplate.h"
+#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -66,8 +67,13 @@ HtmlFragment NDListParser::section(int)
             continue;
         entries.append({last.addDays(pause), store.animals().getTierName(id), ndListDay(last), pause});
     }
+    // By day; the names of a day as a German reader orders them.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return std::tie(a.day, a.name, a.shownDate) < std::tie(b.day, b.name, b.shownDate);
+        if (a.day != b.day)
+            return a.day < b.day;
+        const QString left = NameOrder::sortKey(a.name);
+        const QString right = NameOrder::sortKey(b.name);
+        return std::tie(left, a.shownDate) < std::tie(right, b.shownDate);
     });
     if (entries.isEmpty())
         return {};

@@ -93,6 +93,8 @@ OverOPW::OverOPW(QWidget *parent, bool portrait, const QList<SheetEntry> &entrie
     auto *bar = new QFrame(this);
     buildBar(bar);
     m_pane->setReadOnly(true);
+    // A column too narrow for a word widens rather than break it, as on paper.
+    m_pane->setWordWrapMode(QTextOption::WordWrap);
     buildPageBar();
     auto *right = new QVBoxLayout;
     right->addWidget(bar);

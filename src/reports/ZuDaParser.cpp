@@ -3,6 +3,7 @@
 #include "COLORDATA_.h"
 #include "HtmlTemplate.h"
 #include "JUNGTIER_.h"
+#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -15,7 +16,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -304,10 +304,10 @@ void ZuDaParser::countColours()
         const QString names = store.litters().getJungtierColor(young.tid).namesText;
         ++counts[names.isEmpty() ? QStringLiteral("???") : names];
     }
-    m_colours.clear();
+    QList<QPair<QString, int>> colours;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        m_colours.append({it.key(), it.value()});
-    std::sort(m_colours.begin(), m_colours.end());
+        colours.append({it.key(), it.value()});
+    m_colours = NameOrder::sortedBy(colours, [](const QPair<QString, int> &colour) { return colour.first; });
 }
 
 HtmlFragment ZuDaParser::colourRows() const
@@ -326,9 +326,8 @@ HtmlFragment ZuDaParser::colourRows() const
         // By number, then by text, written from the last: the most frequent first;
         // the tint follows the position in the ascending order.
         QList<QPair<QString, int>> byNumber = m_colours;
-        std::sort(byNumber.begin(), byNumber.end(), [](const auto &a, const auto &b) {
-            return std::tie(a.second, a.first) < std::tie(b.second, b.first);
-        });
+        std::stable_sort(byNumber.begin(), byNumber.end(),
+                         [](const auto &a, const auto &b) { return a.second < b.second; });
         for (qsizetype i = byNumber.size() - 1; i >= 0; --i)
             html += (i % 2 == 0 ? tinted : plain).fill({byNumber[i].first, byNumber[i].second});
     }

@@ -1,6 +1,7 @@
 #include "AngebotListModel.h"
 
 #include "AngebotWidget.h"
+#include "NameOrder.h"
 #include "SpecialItem.h"
 
 #include <QDate>
@@ -145,7 +146,7 @@ QVariant AngebotListModel::cell(const Line &line, int column, int role) const
 }
 
 // The key a cell sorts by where it has one of its own: numbers and dates by
-// value; none for a column of texts, which sorts by its text.
+// value; none for a column of texts, which sorts by its text as names sort.
 QVariant AngebotListModel::ownSortKey(const Line &line, int column) const
 {
     switch (column) {
@@ -169,7 +170,8 @@ void AngebotListModel::sort(int column, Qt::SortOrder order)
     QList<QVariant> keys(m_rows.size());
     for (int row = 0; row < m_rows.size(); ++row) {
         const QVariant own = ownSortKey(line(row), column);
-        keys[row] = own.isValid() ? own : cell(line(row), column, Qt::DisplayRole);
+        keys[row] = own.isValid() ? own
+                                  : QVariant(NameOrder::sortKey(cell(line(row), column, Qt::DisplayRole).toString()));
     }
     sortRows(keys, order, [this](const QList<int> &oldRows) {
         QList<int> rows(oldRows.size());

@@ -41,5 +41,8 @@ TEST(NameOrderTest, OrderGivesTheIndexesOfAListInGermanOrder)
     const QStringList names{QStringLiteral("Krüger"), QStringLiteral("Käufer"), QStringLiteral("ahrens"),
                             QStringLiteral("Zander"), QStringLiteral("Öhler")};
     EXPECT_EQ(NameOrder::order(names), (QList<qsizetype>{2, 1, 0, 4, 3}));
+    EXPECT_EQ(NameOrder::sorted(names), (QStringList{QStringLiteral("ahrens"), QStringLiteral("Käufer"),
+                                                     QStringLiteral("Krüger"), QStringLiteral("Öhler"),
+                                                     QStringLiteral("Zander")}));
     EXPECT_TRUE(NameOrder::order({}).isEmpty());
 }

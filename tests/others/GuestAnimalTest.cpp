@@ -5,6 +5,8 @@
 #include "DbfRows.h"
 #include "FREMDTIER_.h"
 #include "FileDialogs.h"
+#include "GermanCollation.h"
+#include "HERKUNFT_.h"
 #include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTTIERDATEN_.h"
@@ -20,6 +22,7 @@
 #include "StayPrice.h"
 #include "StoreAddresses.h"
 #include "StoreForeign.h"
+#include "StringTables.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -177,6 +180,35 @@ TEST_F(GuestAnimalTest, ANewBuyerJoinsTheEndOfTheBuyerListAndIsStoredWhenPicked)
     const QString aaron = stored.ids.value(stored.names.indexOf("Aaron"));
     ASSERT_FALSE(aaron.isEmpty());
     EXPECT_EQ(ObjectDataStore::instance().foreign().getNottierDaten(entry.tierId()).abnehmer.trimmed(), aaron.trimmed());
+}
+
+namespace {
+QStringList entriesAfterTheEmptyOne(const QComboBox &box)
+{
+    QStringList entries;
+    for (int i = 1; i < box.count(); ++i)
+        entries.append(box.itemText(i));
+    return entries;
+}
+} // namespace
+
+// The origin directory lists them so; the byte order put "Özdemir, Ali" after "Zimmermann".
+TEST_F(GuestAnimalTest, BreederAndOwnerListTheOriginsInGermanOrder)
+{
+    const QStringList names{QStringLiteral("Zimmermann"), QStringLiteral("Özdemir, Ali"), QStringLiteral("Bärbel"),
+                            QStringLiteral("Bonnie"), QStringLiteral("Otto"), QStringLiteral("Äffchenzucht")};
+    for (const QString &name : names) {
+        HERKUNFT_ origin;
+        origin.bez = name;
+        ObjectDataStore::instance().addresses().addHerkunft(origin, true);
+    }
+
+    const NotInDlg entry(nullptr);
+
+    const QStringList breeders = inGermanOrder(names + QStringList{MyBreeding});
+    EXPECT_EQ(entriesAfterTheEmptyOne(*entry.findChild<QComboBox *>("breeder")), breeders);
+    EXPECT_EQ(entriesAfterTheEmptyOne(*entry.findChild<QComboBox *>("owner")), inGermanOrder(names));
+    EXPECT_LT(breeders.indexOf(QStringLiteral("Özdemir, Ali")), breeders.indexOf(QStringLiteral("Zimmermann")));
 }
 
 TEST_F(GuestAnimalTest, GuestParentsAreStoredByKeyAndLoadBackSelected)

@@ -7,6 +7,8 @@
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
+#include "PdfTools.h"
+#include "PrintedReport.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StammField.h"
@@ -15,8 +17,11 @@
 #include "StoreSales.h"
 #include "StoreStock.h"
 #include "StringTables.h"
+#include "TestEnvironment.h"
+#include "TextPrinter.h"
 
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +121,33 @@ TEST_F(SalesListsTest, SoldYoungAreGroupedByYearAscendingWithSumsAndATotal)
               (QStringList{"Sechs A", "Sechs B", "Summe 2006: 40.50", "Sieben", "Summe 2007: 20.00", "Geschenk",
                            "Gesamt: 60.50"}));
     EXPECT_FALSE(flat.contains("<td><b>Nr.</b></td>"));
+}
+
+// With long names the columns took more than the page: the buyer's caption
+// broke as "Abnehme" / "r" and the names inside as well.
+TEST_F(SalesListsTest, TheSoldAnimalsSheetKeepsEveryWordWholeOnPaper)
+{
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Kleintierzüchtergemeinschaft");
+    kunz = store().addresses().addAbnehmer(buyer, true);
+    for (int day = 1; day <= 28; ++day)
+        soldYoung(QStringLiteral("Gänseblümchenwiesenkönigin"),
+                  QStringLiteral("%1.03.2024").arg(day, 2, 10, QLatin1Char('0')), "150");
+    soldStock("Wuschelkopf", "01.04.2024", "80");
+    QTextDocument document;
+    document.setHtml(VerkaufsParser(-1, "Alle Jahre").htmlText());
+    TextPrinter printer;
+    PrintedReport::setUp(printer);
+    const QString pdf = testenv::home() + "/Verkauf.pdf";
+
+    ASSERT_TRUE(printer.writePdf(document, pdf));
+
+    const QString text = pdftools::layoutText(pdf);
+    for (const char *caption : {"Abnehmer", "Geschlecht", "Farbschlag"})
+        EXPECT_EQ(text.count(QString::fromUtf8(caption)), 2) << caption << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Gänseblümchenwiesenkönigin")), 28) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Kleintierzüchtergemeinschaft")), 29) << text.toStdString();
+    EXPECT_EQ(text.count("Wuschelkopf"), 1) << text.toStdString();
 }
 
 TEST_F(SalesListsTest, SoldStockIsListedWhileItsStatusStillSaysSold)

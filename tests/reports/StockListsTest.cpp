@@ -5,6 +5,7 @@
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
 #include "DataFolderBuilder.h"
+#include "GermanCollation.h"
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -133,7 +134,7 @@ TEST_F(StockListsTest, TheTotalListHoldsTheStockInHandThenTheYoungStillHere)
     store().litters().setJungtierAbgabe(herd.addJungtier(litter, "3", "Verkauft jung", "männlich"), promised);
 
     const QString html = GesamtListParser(-1, true).htmlText();
-    EXPECT_EQ(stockItems(html), (QStringList{"Bella", "Bruno", "Zu verkaufen", "Übernommen", "Klein"}));
+    EXPECT_EQ(stockItems(html), (QStringList{"Bella", "Bruno", "Übernommen", "Zu verkaufen", "Klein"}));
     EXPECT_TRUE(html.contains("<tr><td bgcolor=\"#e2eaff\">1</td><td bgcolor=\"#e2eaff\">Bella</td>"));
     EXPECT_TRUE(html.contains("<td bgcolor=\"#e2eaff\">Klein</td><td bgcolor=\"#e2eaff\">männlich</td><td "
                               "bgcolor=\"#e2eaff\">01.03.2026</td>"));
@@ -149,10 +150,26 @@ TEST_F(StockListsTest, TheTotalListHoldsTheStockInHandThenTheYoungStillHere)
     QStringList printed;
     for (const QStringList &row : sheet.list.rows)
         printed.append(row.value(0) + " " + row.value(1));
-    EXPECT_EQ(printed, (QStringList{"1 Bella", "2 Bruno", "3 Zu verkaufen", "4 Übernommen", "5 Klein"}));
+    EXPECT_EQ(printed, (QStringList{"1 Bella", "2 Bruno", "3 Übernommen", "4 Zu verkaufen", "5 Klein"}));
     const QStringList klein = sheet.list.rows.last();
     EXPECT_EQ(klein.value(2) + " " + klein.value(3) + " " + klein.value(5), "männlich 01.03.2026 Jungtier");
     EXPECT_EQ(GesamtListParser::withList(SheetChoice()).list.captions.first(), "Name");
+}
+
+// The name index sorts by the bytes: "Bärbel" came after "Bonnie".
+TEST_F(StockListsTest, TheTotalListNamesTheStockInGermanOrder)
+{
+    const QStringList names{"Bonnie", "Zora", "Bärbel", "Öhrchen", "Otto", "äffchen", "Anton"};
+    for (const QString &name : names)
+        animal(name, "weiblich", 0);
+
+    const ListSheet sheet = GesamtListParser::withList(SheetChoice());
+
+    QStringList printed;
+    for (const QStringList &row : sheet.list.rows)
+        printed.append(row.value(0));
+    EXPECT_EQ(printed, inGermanOrder(names));
+    EXPECT_EQ(stockItems(sheet.html), inGermanOrder(names));
 }
 
 } // namespace

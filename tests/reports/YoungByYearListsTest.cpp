@@ -4,6 +4,7 @@
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
 #include "DataFolderBuilder.h"
+#include "GermanCollation.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -90,6 +91,22 @@ TEST_F(YoungByYearListsTest, HandedOverYoungAreGroupedByYearAscending)
               (QStringList{"[keine Angabe]", "Ohne Datum"}));
     EXPECT_TRUE(AbgegebenJungParser(-1, "1999").htmlText().endsWith("<td><b>Abnehmer</b></td></tr>"
                                                                     "</table></td></tr></table>"));
+}
+
+// Within a year the young stand by their buyers, as a German reader orders the names.
+TEST_F(YoungByYearListsTest, HandedOverYoungStandInTheGermanOrderOfTheirBuyers)
+{
+    const QStringList buyers{"Zimmermann", "Özdemir", "Otto", "Ärmel", "Bauer"};
+    for (const QString &name : buyers) {
+        ADRESSE_ buyer;
+        buyer.bez = name;
+        handOver(young("Bei " + name), "01.05.2007", store().addresses().addAbnehmer(buyer, true));
+    }
+
+    QStringList expected{"[2007]"};
+    for (const QString &name : inGermanOrder(buyers))
+        expected.append("Bei " + name);
+    EXPECT_EQ(groupsAndNames(AbgegebenJungParser(-1, "Alle Jahre").htmlText()), expected);
 }
 
 TEST_F(YoungByYearListsTest, DeceasedYoungAreGroupedByYearWithStillbirthsUndated)

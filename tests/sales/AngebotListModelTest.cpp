@@ -1,5 +1,6 @@
 #include "AngebotListModel.h"
 #include "AngebotWidget.h"
+#include "NameOrder.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 
@@ -58,19 +59,19 @@ AngebotListModel::Line offerLine(const OfferSample &sample)
     return {row, AngebotEntry::of(row, offersToday, 30)};
 }
 
-// The list as the tab filled it with one item a cell, keyed cells sorting by their keys.
+// The list as the tab filled it with one item a cell, keyed cells sorting by
+// their keys and cells of text by the reader's order of names.
 void appendOfferItems(SpecialItemModel &items, const AngebotListModel::Line &line)
 {
     const AngebotRow &row = line.row;
     const AngebotEntry &entry = line.entry;
-    // Keyed cells are SpecialItems, the others plain items of text.
     QList<QStandardItem *> cells;
-    for (int column = 0; column < AngebotWidget::ColumnCount; ++column) {
-        const bool keyed = column == AngebotWidget::StateColumn || column == AngebotWidget::DaysColumn ||
-                           column == AngebotWidget::AppointmentColumn || column == AngebotWidget::BirthColumn;
-        cells.append(keyed ? new SpecialItem : new QStandardItem);
-    }
-    const auto set = [&](int column, const QString &text) { cells[column]->setText(text); };
+    for (int column = 0; column < AngebotWidget::ColumnCount; ++column)
+        cells.append(new SpecialItem);
+    const auto set = [&](int column, const QString &text) {
+        cells[column]->setText(text);
+        cells[column]->setData(NameOrder::sortKey(text), SpecialItem::SortKeyRole);
+    };
     set(AngebotWidget::NameColumn, row.name);
     set(AngebotWidget::SexColumn, row.sex);
     set(AngebotWidget::ColourColumn, row.colourNames);
@@ -102,7 +103,7 @@ QString offerKeys(const QAbstractItemModel &model)
 } // namespace
 
 // Every column, both ways, after any sort before, in the order the tab's items
-// gave: keys by value, texts by their character codes, equal ones kept in order.
+// give: keys by value, texts as names sort, equal ones kept in order.
 TEST(AngebotListModel, SortsEveryColumnAsTheItemsOfTheTabDid)
 {
     AngebotListModel plain;

@@ -2,6 +2,7 @@
 #include "StoreSales.h"
 
 #include "AngebotFilter.h"
+#include "GermanCollation.h"
 #include "RESERVIERUNG_.h"
 #include "RUECKNAHME_.h"
 #include "SalesPictures.h"
@@ -9,6 +10,7 @@
 #include "SpecialItemModel.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 
@@ -150,4 +152,20 @@ TEST_F(AngebotWidgetTest, TheListFollowsWritesOfOtherWindowsAndKeepsItsFilter)
     EXPECT_EQ(state(tab, ready), 3);
     EXPECT_EQ(shownKeys(tab), females);
     EXPECT_EQ(tab.shownCount(F::kindOf(F::Females, F::Paid)), 3);
+}
+
+// The list opens sorted by name; byte order put "Jülchen" after "Jule" and "Mäxchen" after "Minka".
+TEST_F(AngebotWidgetTest, TheNamesStandInGermanOrder)
+{
+    const QStringList names{QStringLiteral("Minka"), QStringLiteral("Jule"), QStringLiteral("Mäxchen"),
+                            QStringLiteral("Jülchen"), QStringLiteral("Ömchen"), QStringLiteral("Paul")};
+    for (int i = 0; i < names.size(); ++i)
+        addYoung(i + 1, names[i], "weiblich", "01.03.2025");
+    AngebotWidget tab;
+
+    QStringList shown;
+    for (int row = 0; row < tab.model()->rowCount(); ++row)
+        shown.append(tab.model()->index(row, AngebotWidget::NameColumn).data().toString());
+    EXPECT_EQ(shown, inGermanOrder(names));
+    EXPECT_EQ(tab.view()->header()->sortIndicatorSection(), AngebotWidget::NameColumn);
 }

@@ -6,12 +6,15 @@
 #include "COLORDATA_.h"
 #include "DateEdit.h"
 #include "FREMDTIER_.h"
+#include "FileDialogs.h"
 #include "HERKUNFT_.h"
 #include "HerkListDlg.h"
 #include "LegacyText.h"
 #include "NOTTIERDATEN_.h"
+#include "PdfTools.h"
 #include "PflegeDlg.h"
 #include "PflegeVertrag.h"
+#include "PreviewDialog.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StringTables.h"
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -124,6 +128,23 @@ TEST_F(PflegeDlgTest, AddedRowsPrintNumberedWithAlternatingColours)
     EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=#FFFFF9><td>3</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=#F9F9FF><td>2</td><td></td><td></td></tr>")));
     EXPECT_FALSE(html.contains(QStringLiteral("<td>4</td>")));
+}
+
+// Each line to sign on stood with a short stub of itself on the next line.
+TEST_F(PflegeDlgTest, ThePlaceAndBothSignatureLinesArePrintedWhole)
+{
+    PflegeDlg dialog(nullptr, addGuest());
+    const QString pdf = QDir::homePath() + QStringLiteral("/Pflegevertrag.pdf");
+    FileDialogs::setHook([&](const FileRequest &) { return pdf; });
+    whenShown<PreviewDialog>([](PreviewDialog *preview) { preview->pdf(); });
+
+    dialog.print();
+
+    static const QRegularExpression line(QStringLiteral("_+"));
+    QList<qsizetype> lengths;
+    for (const QRegularExpressionMatch &match : line.globalMatch(pdftools::layoutText(pdf)))
+        lengths.append(match.capturedLength());
+    EXPECT_EQ(lengths, QList<qsizetype>(3, 43));
 }
 
 TEST_F(PflegeDlgTest, TheGeneralTextIsATextFileKeptForTheNextContractAlsoWhenEmpty)

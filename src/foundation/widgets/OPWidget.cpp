@@ -20,6 +20,8 @@ OPWidget::OPWidget(QWidget *parent, bool portrait)
     m_printer->setOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
     m_printer->setFooterSize(10.0);
     m_text->setReadOnly(true);
+    // A column too narrow for a word widens rather than break it, as on paper.
+    m_text->setWordWrapMode(QTextOption::WordWrap);
 
     auto *bar = new QFrame(this);
     const auto outputButton = [bar](const char *icon, QStyle::StandardPixmap fallback, const QString &tip) {

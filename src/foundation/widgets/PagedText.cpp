@@ -1,6 +1,7 @@
 #include "PagedText.h"
 
 #include "ButtonTexts.h"
+#include "PageCuts.h"
 #include "PaintedListPages.h"
 #include "StepProgress.h"
 #include "TextPrinter.h"
@@ -21,18 +22,6 @@ struct PagedTextTexts
 {
     Q_DECLARE_TR_FUNCTIONS(PagedText)
 };
-
-// Laid out against the device with the printer's page as its page, so that
-// the preview shows the pages as they are printed.
-void pagedTextPaginate(QTextDocument &document, const TextPrinter &printer, QPaintDevice *device)
-{
-    document.setUseDesignMetrics(true);
-    document.documentLayout()->setPaintDevice(device);
-    document.setPageSize(printer.contentRect(device).size());
-    QTextFrameFormat root = document.rootFrame()->frameFormat();
-    root.setMargin(0);
-    document.rootFrame()->setFrameFormat(root);
-}
 
 std::unique_ptr<QTextDocument> pagedTextPart(const QString &html, const QTextDocument &like)
 {
@@ -76,21 +65,14 @@ std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPr
         return paged;
     }
     if (text.document) {
-        paged->m_parts.emplace_back(text.document->clone());
-        pagedTextPaginate(*paged->m_parts.back(), printer, device);
-        paged->m_pagesBefore.push_back(0);
-        paged->m_pages = paged->m_parts.back()->pageCount();
+        paged->addPart(std::unique_ptr<QTextDocument>(text.document->clone()), printer, device);
         return paged;
     }
     std::optional<StepProgress> progress;
     if (text.parts.size() > 1)
         progress.emplace(progressTexts(), int(text.parts.size()), ProgressAfter);
     for (const QString &html : text.parts) {
-        std::unique_ptr<QTextDocument> part = pagedTextPart(html, *text.like);
-        pagedTextPaginate(*part, printer, device);
-        paged->m_pagesBefore.push_back(paged->m_pages);
-        paged->m_pages += part->pageCount();
-        paged->m_parts.push_back(std::move(part));
+        paged->addPart(pagedTextPart(html, *text.like), printer, device);
         if (progress) {
             progress->setStep(int(paged->m_parts.size()));
             if (progress->wasCanceled())
@@ -98,6 +80,21 @@ std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPr
         }
     }
     return paged;
+}
+
+// Laid out against the device with the printer's page as its page, so that
+// the preview shows the pages as they are printed.
+void PagedText::addPart(std::unique_ptr<QTextDocument> document, const TextPrinter &printer, QPaintDevice *device)
+{
+    document->setUseDesignMetrics(true);
+    document->documentLayout()->setPaintDevice(device);
+    QTextFrameFormat root = document->rootFrame()->frameFormat();
+    root.setMargin(0);
+    document->rootFrame()->setFrameFormat(root);
+    auto pages = std::make_unique<PageCuts>(*document, printer.contentRect(device).size());
+    m_pagesBefore.push_back(m_pages);
+    m_pages += pages->pageCount();
+    m_parts.push_back({std::move(document), std::move(pages)});
 }
 
 void PagedText::paintPage(const TextPrinter &printer, QPainter *painter, int page) const
@@ -110,5 +107,7 @@ void PagedText::paintPage(const TextPrinter &printer, QPainter *painter, int pag
     // The last part that begins at or before the page.
     const auto after = std::upper_bound(m_pagesBefore.begin(), m_pagesBefore.end(), page - 1);
     const std::size_t part = std::size_t(std::distance(m_pagesBefore.begin(), after)) - 1;
-    printer.paintPage(painter, m_parts[part].get(), page - m_pagesBefore[part]);
+    const Part &shown = m_parts[part];
+    printer.paintPage(painter, shown.document.get(), shown.pages->slice(page - m_pagesBefore[part]),
+                      shown.pages->scale());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class PageCuts;
 class PaintedListPages;
 class QPaintDevice;
 class QPainter;
@@ -33,8 +34,8 @@ struct PrintText
 };
 
 // A print text laid out for the pages of a page printer on a device: the
-// printer itself, or the screen of a preview. The caller's document is never
-// changed.
+// printer itself, or the screen of a preview, each document cut into pages
+// as PageCuts does. The caller's document is never changed.
 class PagedText
 {
 public:
@@ -56,8 +57,15 @@ public:
 private:
     PagedText() = default;
 
+    struct Part
+    {
+        std::unique_ptr<QTextDocument> document;
+        std::unique_ptr<PageCuts> pages;
+    };
+    void addPart(std::unique_ptr<QTextDocument> document, const TextPrinter &printer, QPaintDevice *device);
+
     std::unique_ptr<PaintedListPages> m_list;
-    std::vector<std::unique_ptr<QTextDocument>> m_parts;
+    std::vector<Part> m_parts;
     std::vector<int> m_pagesBefore; // by part
     int m_pages = 0;
 };

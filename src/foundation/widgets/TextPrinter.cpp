@@ -61,23 +61,11 @@ TextPrinter::TextPrinter(QObject *parent)
 {
     m_printer->setFullPage(true);
     m_printer->setPageOrientation(QPageLayout::Portrait);
-    m_printer->setPageSize(QPageSize(defaultPageSize(QLocale::system().territory())));
+    // The German paper, whatever the desktop's locale: the program speaks German.
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
 }
 
 TextPrinter::~TextPrinter() = default;
-
-QPageSize::PageSizeId TextPrinter::defaultPageSize(QLocale::Territory territory)
-{
-    switch (territory) {
-    case QLocale::AnyTerritory:
-    case QLocale::Canada:
-    case QLocale::UnitedStates:
-    case QLocale::UnitedStatesOutlyingIslands:
-        return QPageSize::Letter;
-    default:
-        return QPageSize::A4;
-    }
-}
 
 void TextPrinter::setPageSize(const QPageSize &size)
 {
@@ -173,15 +161,16 @@ void TextPrinter::paintBands(QPainter *painter) const
         paintFooter(painter);
 }
 
-void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, int page) const
+void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale) const
 {
     paintBands(painter);
 
     const QRectF body = contentRect(painter->device());
-    const double pageTop = (page - 1) * body.height();
     painter->save();
-    painter->translate(body.left(), body.top() - pageTop);
-    document->drawContents(painter, QRectF(0, pageTop, body.width(), body.height()));
+    painter->translate(body.topLeft());
+    painter->scale(scale, scale);
+    painter->translate(-slice.topLeft());
+    document->drawContents(painter, slice);
     painter->restore();
 }
 

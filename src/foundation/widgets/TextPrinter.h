@@ -3,7 +3,6 @@
 #include "PagedText.h"
 
 #include <QList>
-#include <QLocale>
 #include <QObject>
 #include <QPageLayout>
 #include <QPageSize>
@@ -60,14 +59,13 @@ public:
     QRectF headerRect(const QPaintDevice *device) const;
     QRectF footerRect(const QPaintDevice *device) const;
 
-    // Paints one page (from 1) of a document laid out for the content rectangle.
-    void paintPage(QPainter *painter, QTextDocument *document, int page) const;
+    // Paints a page: the bands, and the slice of a document (in its units) at
+    // the top of the content rectangle, at the scale.
+    void paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale) const;
     // Paints a page's header and footer bands.
     void paintBands(QPainter *painter) const;
 
     QPrinter *printer() const;
-
-    static QPageSize::PageSizeId defaultPageSize(QLocale::Territory territory);
 
 private:
     // Paints the pages; false when the user cancelled.

@@ -1,21 +1,27 @@
 #include "FileDialogs.h"
+#include "GermanLocale.h"
 #include "OPWidget.h"
 #include "OP_Dlg.h"
 #include "PreviewDialog.h"
 #include "PreviewWidget.h"
+#include "PrintDialogs.h"
 #include "StringTables.h"
-#include "TextPrinter.h"
 #include "TestEnvironment.h"
+#include "WhenShown.h"
 
 #include "PdfTools.h"
 
 #include <QApplication>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 const QString ThreePages = QStringLiteral("<html><body><p>Seite Eins</p>"
@@ -56,7 +62,7 @@ class OutputWindowPdf : public ::testing::TestWithParam<bool>
 {
 };
 
-// The window keeps the locale's paper and prints the shared footer on every page.
+// The window prints on A4 and the shared footer on every page.
 TEST_P(OutputWindowPdf, ExportsInItsOrientationWithTheFooter)
 {
     const bool portrait = GetParam();
@@ -74,7 +80,7 @@ TEST_P(OutputWindowPdf, ExportsInItsOrientationWithTheFooter)
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.first().caption, QStringLiteral("PDF-Datei erstellen..."));
     ASSERT_EQ(pdftools::pageCount(pdf + ".pdf"), 3);
-    QSizeF expected = QPageSize(TextPrinter::defaultPageSize(QLocale::system().territory())).size(QPageSize::Point);
+    QSizeF expected = QPageSize(QPageSize::A4).size(QPageSize::Point);
     if (!portrait)
         expected.transpose();
     const QSizeF size = pdftools::pageSizePoints(pdf + ".pdf");
@@ -88,6 +94,26 @@ TEST_P(OutputWindowPdf, ExportsInItsOrientationWithTheFooter)
 
 INSTANTIATE_TEST_SUITE_P(Orientations, OutputWindowPdf, ::testing::Values(true, false),
                          [](const auto &info) { return std::string(info.param ? "Portrait" : "Landscape"); });
+
+// A locale that names no country once gave the window's print US Letter.
+TEST(OutputWindow, PrintsOnA4WithALocaleWithoutCountry)
+{
+    QLocale::setDefault(QLocale::c());
+    OP_Dlg dialog(nullptr, true);
+    dialog.setText(ThreePages);
+    std::optional<QPageSize> paper;
+    PrintDialogs::setHook([&](QPrinter &printer) {
+        paper = printer.pageLayout().pageSize();
+        return false;
+    });
+    whenShown<PreviewDialog>([](PreviewDialog *preview) { preview->print(); });
+
+    barButtons(dialog).at(0)->click();
+    GermanLocale::install();
+
+    ASSERT_TRUE(paper.has_value());
+    EXPECT_EQ(paper->id(), QPageSize::A4);
+}
 
 TEST(OutputWindow, PrintOpensThePreview)
 {

@@ -1,4 +1,6 @@
+#include "AppPaths.h"
 #include "FileDialogs.h"
+#include "GermanLocale.h"
 #include "MessageBoxes.h"
 #include "PreviewDialog.h"
 #include "PrintedReport.h"
@@ -13,9 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMap>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextDocument>
 #include <QTest>
 #include <QTimer>
@@ -145,32 +152,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BandSizes,
                                            BandCase{"LargerThanThePage", 400, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-struct TerritoryCase
+struct LocaleCase
 {
     const char *name;
-    QLocale::Territory territory;
-    QPageSize::PageSizeId size;
+    QLocale locale;
+
+    friend void PrintTo(const LocaleCase &c, std::ostream *out) { *out << c.name; }
 };
 
-class LocalePaper : public ::testing::TestWithParam<TerritoryCase>
+class LocalePaper : public ::testing::TestWithParam<LocaleCase>
 {
+protected:
+    void TearDown() override { GermanLocale::install(); }
 };
 
-TEST_P(LocalePaper, NorthAmericaAndNoCountryStartWithLetter)
+// The program prints on the German paper whatever the locale says, one that names no country too.
+TEST_P(LocalePaper, EveryPrinterStartsOnA4)
 {
-    EXPECT_EQ(TextPrinter::defaultPageSize(GetParam().territory), GetParam().size);
+    QLocale::setDefault(GetParam().locale);
+    const TextPrinter printer;
+    EXPECT_EQ(printer.printer()->pageLayout().pageSize().id(), QPageSize::A4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Territories, LocalePaper,
-    ::testing::Values(TerritoryCase{"None", QLocale::AnyTerritory, QPageSize::Letter},
-                      TerritoryCase{"UnitedStates", QLocale::UnitedStates, QPageSize::Letter},
-                      TerritoryCase{"Canada", QLocale::Canada, QPageSize::Letter},
-                      TerritoryCase{"OutlyingIslands", QLocale::UnitedStatesOutlyingIslands, QPageSize::Letter},
-                      TerritoryCase{"Germany", QLocale::Germany, QPageSize::A4},
-                      TerritoryCase{"Norway", QLocale::Norway, QPageSize::A4},
-                      TerritoryCase{"Mexico", QLocale::Mexico, QPageSize::A4}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, LocalePaper,
+                         ::testing::Values(LocaleCase{"NoCountry", QLocale::c()},
+                                           LocaleCase{"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates)}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A report's set-up: A4 in its orientation and the footer band always, the
 // header band only when the report has a header, printed on every page.
@@ -256,6 +263,89 @@ TEST_F(TextPrinterTest, ExportAsksForAPdfNameWithTheDefaultCaption)
     EXPECT_EQ(m_fileRequests.first().filter, QStringLiteral("(*.pdf)"));
     EXPECT_TRUE(QDir(testenv::home()).entryList({QStringLiteral("*.pdf")}).isEmpty());
     EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+// The print dialog's file for a print into a PDF lies where the program's own dialogs start.
+TEST_F(TextPrinterTest, ThePrintDialogProposesItsPdfInThePdfFolder)
+{
+    AppPaths::instance().init(testenv::home() + QStringLiteral("/Quiekhaus"));
+    QString proposed;
+    whenShown<QPrintDialog>([&](QPrintDialog *dialog) {
+        if (const auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            proposed = file->text();
+        dialog->reject();
+    });
+
+    m_printer.print(&m_document);
+
+    EXPECT_EQ(proposed, AppPaths::instance().pdfDir() + QStringLiteral("print.pdf"));
+}
+
+namespace {
+// The rows of a table, of one to four lines each; every line names its row.
+QString rowsOfLines(int count)
+{
+    QString html = QStringLiteral("<table width=100% cellpadding=2 cellspacing=2>");
+    for (int row = 1; row <= count; ++row) {
+        QStringList lines;
+        for (int line = 0; line <= (row * 7) % 4; ++line)
+            lines.append(QStringLiteral("Reihe %1 Zeile %2").arg(row).arg(line + 1));
+        html += QStringLiteral("<tr><td bgcolor=#e2eaff>Nummer %1</td><td bgcolor=#e2eaff>%2</td></tr>")
+                    .arg(row)
+                    .arg(lines.join(QStringLiteral("<br>")));
+    }
+    return html + QStringLiteral("</table>");
+}
+
+// The pages of a PDF each row of rowsOfLines appears on.
+QMap<int, QSet<int>> pagesOfRows(const QString &pdf)
+{
+    static const QRegularExpression named(QStringLiteral("(?:Nummer|Reihe) (\\d+)"));
+    QMap<int, QSet<int>> pages;
+    for (int page = 1; page <= pdftools::pageCount(pdf); ++page)
+        for (const QRegularExpressionMatch &match : named.globalMatch(pdftools::pageText(pdf, page)))
+            pages[match.captured(1).toInt()].insert(page);
+    return pages;
+}
+} // namespace
+
+TEST_F(TextPrinterTest, ARowAtAPageFootMovesWholeToTheNextPage)
+{
+    QTextDocument document;
+    document.setHtml(rowsOfLines(150));
+    const QString pdf = path(QStringLiteral("Reihen.pdf"));
+
+    ASSERT_TRUE(m_printer.writePdf(document, pdf));
+
+    ASSERT_GE(pdftools::pageCount(pdf), 4);
+    const QMap<int, QSet<int>> pages = pagesOfRows(pdf);
+    ASSERT_EQ(pages.size(), 150);
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << "row " << it.key() << " parted over pages";
+}
+
+// A name too long for its column at the printer's resolution broke inside it.
+TEST_F(TextPrinterTest, NamesAndCaptionsOfANarrowListStayWhole)
+{
+    QString html = QStringLiteral("<table width=100% cellpadding=2 cellspacing=2><tr><td><b>Nr.</b></td><td><b>Abnehmer"
+                                  "</b></td><td><b>Abgabe</b></td><td><b>Preis</b></td><td><b>Name</b></td><td><b>"
+                                  "Geschlecht</b></td><td><b>geboren</b></td><td><b>Farbschlag</b></td></tr>");
+    for (int row = 1; row <= 40; ++row)
+        html += QStringLiteral("<tr><td>%1</td><td>Familie Zimmermann</td><td style=\"white-space:nowrap\">12.03.2024</td>"
+                               "<td>150.00</td><td>Gänseblümchen</td><td>weiblich</td><td style=\"white-space:nowrap\">"
+                               "01.01.2024</td><td>Coronet, Schwarz-Weiß Schecke</td></tr>")
+                    .arg(row);
+    QTextDocument document;
+    document.setHtml(html + QStringLiteral("</table>"));
+    const QString pdf = path(QStringLiteral("Verkauf.pdf"));
+
+    ASSERT_TRUE(m_printer.writePdf(document, pdf));
+
+    const QString text = pdftools::layoutText(pdf);
+    for (const char *word : {"Abnehmer", "Geschlecht", "Farbschlag"})
+        EXPECT_EQ(text.count(QString::fromUtf8(word)), 1) << word << "\n" << text.toStdString();
+    for (const char *word : {"Zimmermann", "Gänseblümchen"})
+        EXPECT_EQ(text.count(QString::fromUtf8(word)), 40) << word << "\n" << text.toStdString();
 }
 
 TEST_F(TextPrinterTest, ANameWithAnotherSuffixKeepsIt)
@@ -381,14 +471,14 @@ QList<int> darkRows(const QImage &image)
     return rows;
 }
 
-QImage paintedPage(TextPrinter &printer, QTextDocument &document)
+QImage paintedBands(TextPrinter &printer)
 {
     QImage image(800, 1130, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
     QPainter painter(&image);
-    printer.paintPage(&painter, &document, 1);
+    printer.paintBands(&painter);
     return image;
 }
 } // namespace
@@ -400,14 +490,13 @@ TEST_F(TextPrinterTest, TallHeaderGrowsUpwardsAndTallFooterIsCut)
     m_printer.setHeaderText(tall);
     m_printer.setFooterSize(10);
     m_printer.setFooterText(tall);
-    QTextDocument empty;
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(3780);
     probe.setDotsPerMeterY(3780);
     const QRectF header = m_printer.headerRect(&probe);
     const QRectF footer = m_printer.footerRect(&probe);
 
-    const QList<int> rows = darkRows(paintedPage(m_printer, empty));
+    const QList<int> rows = darkRows(paintedBands(m_printer));
 
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_LT(rows.first(), header.top());             // reaches into the top margin
@@ -422,13 +511,12 @@ TEST_F(TextPrinterTest, ShortHeaderEndsOnTheBandsBottomEdge)
 {
     m_printer.setHeaderSize(30);
     m_printer.setHeaderText(QStringLiteral("Kalender"));
-    QTextDocument empty;
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(3780);
     probe.setDotsPerMeterY(3780);
     const QRectF header = m_printer.headerRect(&probe);
 
-    const QList<int> rows = darkRows(paintedPage(m_printer, empty));
+    const QList<int> rows = darkRows(paintedBands(m_printer));
 
     ASSERT_FALSE(rows.isEmpty());
     // The text sits in the lower half of the band, above its rule.
@@ -548,16 +636,19 @@ TEST_F(TextPrinterTest, APreviewWhoseLayoutIsCancelledIsNotShown)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     StepProgress::setHook([](int step) { return step == 2; });
     bool shown = false;
-    // Looks once, so that it never reaches a preview of a later test.
-    whenShown<PreviewDialog>(
-        [&](PreviewDialog *preview) {
+    bool looked = false;
+    // Looks once, inside the preview if it runs, and before the test ends, so
+    // that it never reaches a preview of a later test.
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        if (auto *preview = qobject_cast<PreviewDialog *>(QApplication::activeModalWidget())) {
             shown = true;
             preview->reject();
-        },
-        0);
+        }
+    });
 
     m_printer.preview(PrintText(Parts, m_document));
-    QTest::qWait(10); // the look above
+    ASSERT_TRUE(QTest::qWaitFor([&] { return looked; }));
 
     EXPECT_FALSE(shown);
     EXPECT_TRUE(m_fileRequests.isEmpty());
