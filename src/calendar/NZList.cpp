@@ -3,9 +3,9 @@
 #include "AppFonts.h"
 #include "MessageBoxes.h"
 #include "NAMEIDLISTEN_.h"
+#include "NoteDeletion.h"
 #include "ObjectDataStore.h"
 #include "StoreCalendar.h"
-#include "StoreTransaction.h"
 #include "ThemeIcon.h"
 
 #include <QLabel>
@@ -67,11 +67,7 @@ bool NZList::deleteCurrent(const QString &book)
         {tr("&Ja"), tr("&Nein")}, 0);
     if (answer != 0)
         return false;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    // The note's mark and the pack that removes it are one change.
-    StoreTransaction transaction(store);
-    store.calendar().delNotiz(item->text(), book);
-    if (!transaction.commit())
+    if (!NoteDeletion(ObjectDataStore::instance()).remove(item->text(), book))
         return false; // told by the store; the note is as it was
     delete item;
     return true;

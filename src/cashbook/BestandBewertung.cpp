@@ -7,7 +7,6 @@
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "StoreCashBook.h"
-#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 namespace {
@@ -94,32 +93,6 @@ void BestandBewertung::takeBack(Stock &stock, const EINNAHME_ &issue)
     stock.quantity += quantity;
     stock.value += back;
 }
-
-template<typename Booking>
-void BestandBewertung::change(const Booking *old, const Booking *changed)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
-    Stock first = read(store, old ? old->posid : changed->posid);
-    if (old)
-        takeBack(first, *old);
-    if (changed && (!old || bewertungSameArticle(old->posid, changed->posid))) {
-        apply(first, *changed);
-        changed = nullptr;
-    }
-    Stock second = changed ? read(store, changed->posid) : Stock{};
-    if (changed)
-        apply(second, *changed);
-    if (write(store, first) && write(store, second))
-        transaction.commit();
-}
-
-void BestandBewertung::book(const AUSGABE_ &purchase) { change<AUSGABE_>(nullptr, &purchase); }
-void BestandBewertung::unbook(const AUSGABE_ &purchase) { change<AUSGABE_>(&purchase, nullptr); }
-void BestandBewertung::book(const EINNAHME_ &issue) { change<EINNAHME_>(nullptr, &issue); }
-void BestandBewertung::unbook(const EINNAHME_ &issue) { change<EINNAHME_>(&issue, nullptr); }
-void BestandBewertung::rebook(const AUSGABE_ &old, const AUSGABE_ &changed) { change(&old, &changed); }
-void BestandBewertung::rebook(const EINNAHME_ &old, const EINNAHME_ &changed) { change(&old, &changed); }
 
 bool BestandBewertung::covers(const EINNAHME_ &issue, const EINNAHME_ *old)
 {

@@ -48,14 +48,6 @@ public:
     static void apply(Stock &stock, const EINNAHME_ &issue);
     static void takeBack(Stock &stock, const EINNAHME_ &issue);
 
-    // The same, read from and written to the store at once.
-    static void book(const AUSGABE_ &purchase);
-    static void unbook(const AUSGABE_ &purchase);
-    static void book(const EINNAHME_ &issue);
-    static void unbook(const EINNAHME_ &issue);
-    static void rebook(const AUSGABE_ &old, const AUSGABE_ &changed);
-    static void rebook(const EINNAHME_ &old, const EINNAHME_ &changed);
-
     // Whether the stock can give what the booking takes: its quantity is at
     // most the stock plus what the old form of the booking took of the same article.
     static bool covers(const EINNAHME_ &issue, const EINNAHME_ *old = nullptr);
@@ -71,8 +63,4 @@ public:
                                  const QString &remark);
     static Correction correction(const QString &article, qint64 counted, const QString &dateText,
                                  const QString &remark);
-
-private:
-    template<typename Booking>
-    static void change(const Booking *old, const Booking *changed);
 };

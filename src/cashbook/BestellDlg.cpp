@@ -1,12 +1,12 @@
 #include "BestellDlg.h"
 
 #include "BESTAND_.h"
+#include "BestellSave.h"
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "StockDialogRows.h"
 #include "StoreCashBook.h"
-#include "StoreTransaction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -62,15 +62,7 @@ void BestellDlg::ok_pressed()
 // article's stock row: both or neither.
 bool BestellDlg::save()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
-    BESTAND_ stock;
-    stock.id = m_id;
-    stock.desc = m_comment->toPlainText();
-    store.cashBook().setBestandDesc(stock);
-    if (m_korrektur->isChecked()) {
-        stock.nach = m_unterschritten->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        store.cashBook().setBestandNach(stock);
-    }
-    return transaction.commit();
+    const std::optional<bool> belowMinimum =
+        m_korrektur->isChecked() ? std::optional<bool>(m_unterschritten->isChecked()) : std::nullopt;
+    return BestellSave(ObjectDataStore::instance()).save(m_id, m_comment->toPlainText(), belowMinimum);
 }

@@ -289,7 +289,7 @@ void PostenDlg::ok_pressed()
     article.nach = m_nach->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     article.preis = KassenAmount::text(*KassenAmount::typed(m_preis->text()));
     article.x2 = QStringLiteral("");
-    const PostenSave::Result saved = PostenSave::save(m_id, article);
+    const PostenSave::Result saved = PostenSave(store).save(m_id, article);
     m_id = saved.id;
     if (!saved.ok)
         return; // the store has told the user; the input stays for another try

@@ -6,9 +6,9 @@
 #include "StoreCashBook.h"
 #include "StoreTransaction.h"
 
-namespace {
+PostenSave::PostenSave(ObjectDataStore &store) : m_store(store) {}
 
-void postenAddEmptyStock(ObjectDataStore &store, const QString &id, const QString &unit)
+void PostenSave::addEmptyStock(const QString &id, const QString &unit)
 {
     BESTAND_ stock;
     stock.id = id;
@@ -17,28 +17,25 @@ void postenAddEmptyStock(ObjectDataStore &store, const QString &id, const QStrin
     stock.suffix = unit;
     stock.wert = KassenAmount::text(0);
     stock.nach = QStringLiteral("0");
-    store.cashBook().addBestand(stock);
+    m_store.cashBook().addBestand(stock);
 }
-
-} // namespace
 
 PostenSave::Result PostenSave::save(const QString &id, POSTEN_ article)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
+    StoreTransaction transaction(m_store);
     Result result;
     if (id.isEmpty()) {
-        result.id = store.cashBook().addPosten(article).trimmed();
+        result.id = m_store.cashBook().addPosten(article).trimmed();
         if (!result.id.isEmpty())
-            postenAddEmptyStock(store, result.id, article.suffix);
+            addEmptyStock(result.id, article.suffix);
     } else {
         article.id = id;
         result.id = id;
-        store.cashBook().modPosten(article);
-        const BESTAND_ stock = store.cashBook().getBestand(id);
+        m_store.cashBook().modPosten(article);
+        const BESTAND_ stock = m_store.cashBook().getBestand(id);
         // An article of another installation may lack its stock row: it gets one.
         if (stock.id.isEmpty())
-            postenAddEmptyStock(store, id, article.suffix);
+            addEmptyStock(id, article.suffix);
         else
             result.unitChanged = stock.suffix.simplified() != article.suffix.simplified();
     }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class ObjectDataStore;
+
 // Writes an article as the article dialog accepted it: a new article with its
 // empty stock row, or the changes of an existing one, as one store transaction.
 class PostenSave
@@ -18,6 +20,13 @@ public:
         bool unitChanged = false;
     };
 
+    explicit PostenSave(ObjectDataStore &store);
+
     // An empty ID adds the article; else the article of that ID is overwritten.
-    static Result save(const QString &id, POSTEN_ article);
+    Result save(const QString &id, POSTEN_ article);
+
+private:
+    void addEmptyStock(const QString &id, const QString &unit);
+
+    ObjectDataStore &m_store;
 };

@@ -44,6 +44,15 @@ HERKUNFT_ BaseImportSave::originOf(const IMPORTZUECHTER_ &breeder, const QString
 
 QString BaseImportSave::addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure)
 {
+    StoreTransaction transaction(m_store);
+    const QString id = writeOrigin(breeder, failure);
+    if (failure == Failure::None && !transaction.commit())
+        failure = Failure::Origin;
+    return failure == Failure::None ? id : QString();
+}
+
+QString BaseImportSave::writeOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure)
+{
     HERKUNFT_ origin = originOf(breeder, QCoreApplication::translate("BaseImportWidget", "unbek."));
     const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
     origin.bez = OriginDesignation::findFree(origin.bez, width, [this](const QString &bez) {
@@ -68,7 +77,7 @@ BaseImportSave::Outcome BaseImportSave::run(const Request &request)
     QString origin = request.origin;
     if (request.newOrigin) {
         Failure failure = Failure::None;
-        origin = addOrigin(request.breeder, failure);
+        origin = writeOrigin(request.breeder, failure);
         if (failure != Failure::None)
             return failed(failure);
     }

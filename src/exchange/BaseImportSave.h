@@ -49,5 +49,7 @@ public:
     QString addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure);
 
 private:
+    QString writeOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure);
+
     ObjectDataStore &m_store;
 };

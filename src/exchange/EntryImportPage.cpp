@@ -1,14 +1,13 @@
 #include "EntryImportPage.h"
 
+#include "EntryImportSave.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
-#include "StoreTransaction.h"
 #include "WaitCursor.h"
-#include "WriteCheck.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -64,12 +63,6 @@ void EntryImportPage::showRows()
 bool EntryImportPage::importFor(const QString &animalId)
 {
     const WaitCursor busy;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
-    const WriteCheck check(store);
-    for (int index = 0; index < m_entries.rows.size(); ++index) {
-        if (!writeRow(store, animalId, m_entries.rows[index], index) || !check.ok())
-            return false;
-    }
-    return transaction.commit();
+    EntryImportSave save(ObjectDataStore::instance());
+    return saveRows(save, animalId, m_entries.rows);
 }

@@ -3,16 +3,15 @@
 #include "EntrySectionParser.h"
 #include "ImportStepPage.h"
 
-class ObjectDataStore;
+class EntryImportSave;
 class QLabel;
 class SpecialItemModel;
 class SpecialTreeView;
 
 // An import page whose section is made of tagged blocks (illnesses, weighings,
 // show results): one table row per block, and in its step one record per row
-// for the new animal, all rows as one store transaction: a write that fails
-// ends the step as failed with nothing of it written, and the next run writes
-// every row once.
+// for the new animal, written by EntryImportSave: a write that fails ends the
+// step as failed with nothing of it written, and the next run writes every row once.
 class EntryImportPage : public ImportStepPage
 {
 public:
@@ -30,9 +29,9 @@ public:
     static constexpr int ShownWidth = 100;
 
 protected:
-    // Appends the record of the row (the index-th of the section) for the
-    // animal; false when it cannot be written (a failed write is the store's to report).
-    virtual bool writeRow(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) = 0;
+    // Appends the records of the rows for the animal; false when they cannot
+    // be written (a failed write is the store's to report).
+    virtual bool saveRows(EntryImportSave &save, const QString &animalId, const QList<EntryRow> &rows) = 0;
 
 private:
     void showRows();

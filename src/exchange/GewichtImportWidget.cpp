@@ -1,10 +1,9 @@
 #include "GewichtImportWidget.h"
 
+#include "EntryImportSave.h"
 #include "EntryLayouts.h"
 #include "ObjectDataStore.h"
-#include "StoreHusbandry.h"
 #include "StoreIds.h"
-#include "WAAGE_.h"
 
 namespace {
 
@@ -21,13 +20,7 @@ EntryLayout gewichtLayout()
 
 GewichtImportWidget::GewichtImportWidget(QWidget *parent) : EntryImportPage(parent, gewichtLayout()) {}
 
-// The store reads the weighing's date as "DD.MM.CCYY", whatever the user's format.
-bool GewichtImportWidget::writeRow(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int)
+bool GewichtImportWidget::saveRows(EntryImportSave &save, const QString &animalId, const QList<EntryRow> &rows)
 {
-    WAAGE_ weighing;
-    weighing.tid = animalId;
-    weighing.dateText = row.date.isValid() ? row.date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    weighing.gramm = row.cells[1];
-    weighing.grund = row.cells[2];
-    return !store.husbandry().addWaage(weighing).isNull();
+    return save.addWeighings(animalId, rows);
 }

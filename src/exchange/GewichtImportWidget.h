@@ -14,5 +14,5 @@ public:
     bool importGewicht(const QString &animalId) { return importFor(animalId); }
 
 protected:
-    bool writeRow(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int index) override;
+    bool saveRows(EntryImportSave &save, const QString &animalId, const QList<EntryRow> &rows) override;
 };

@@ -1,10 +1,9 @@
 #include "PreisImportWidget.h"
 
+#include "EntryImportSave.h"
 #include "EntryLayouts.h"
 #include "ObjectDataStore.h"
-#include "StoreHusbandry.h"
 #include "StoreIds.h"
-#include "TROPHY_.h"
 
 namespace {
 
@@ -26,17 +25,7 @@ EntryLayout preisLayout()
 
 PreisImportWidget::PreisImportWidget(QWidget *parent) : EntryImportPage(parent, preisLayout()) {}
 
-bool PreisImportWidget::writeRow(ObjectDataStore &store, const QString &animalId, const EntryRow &row, int)
+bool PreisImportWidget::saveRows(EntryImportSave &save, const QString &animalId, const QList<EntryRow> &rows)
 {
-    TROPHY_ result;
-    result.tid = animalId;
-    result.date = row.date;
-    result.platz = row.cells[1];
-    result.extra = row.cells[2];
-    result.ausz = row.cells[3];
-    result.verort = row.cells[4];
-    result.veran = row.cells[5];
-    result.juroren = row.cells[6];
-    result.komment = row.cells[7];
-    return !store.husbandry().addTrophy(result).isNull();
+    return save.addShowResults(animalId, rows);
 }

@@ -21,9 +21,23 @@
 
 #include <QCoreApplication>
 
-bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress)
+bool WurfImportSave::takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
+                              QList<Progress> &progress, const Chooser &choose)
 {
     StoreTransaction transaction(m_store);
+    for (int i = 0; i < litters.size(); ++i) {
+        const Choice choice = choose(i, progress[i]);
+        if (choice == Choice::Stop)
+            return false;
+        if (choice == Choice::Write && !writeLitter(litters[i], animalId, female, progress[i]))
+            return false;
+    }
+    return transaction.commit();
+}
+
+bool WurfImportSave::writeLitter(const LitterBlockImport &litter, const QString &animalId, bool female,
+                                 Progress &progress)
+{
     const WriteCheck check(m_store);
     if (progress.partner.isEmpty())
         progress.partner = addPartner(litter.partner, progress.origin);
@@ -37,7 +51,7 @@ bool WurfImportSave::run(const LitterBlockImport &litter, const QString &animalI
     progress.litterId = m_store.litters().addWurf(wurf).trimmed();
     if (progress.litterId.isEmpty() || !check.ok())
         return false;
-    return addYoung(litter, progress) && check.ok() && transaction.commit();
+    return addYoung(litter, progress) && check.ok();
 }
 
 void WurfImportSave::addEmptyExtra(ObjectDataStore &store, const QString &key)

@@ -16,12 +16,13 @@
 #include "SpecialTreeView.h"
 #include "StoreIds.h"
 #include "StoreStock.h"
-#include "StoreTransaction.h"
 #include "WaitCursor.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -209,21 +210,21 @@ bool WurfImportWidget::importWuerfe(const QString &animalId)
     // change: after a failure the step starts again from where it began.
     const auto states = m_states;
     const auto progress = m_progress;
-    StoreTransaction transaction(store);
-    const auto failed = [&] {
-        m_states = states;
-        m_progress = progress;
-        return false;
-    };
-    for (int i = 0; i < m_litters.litters.size(); ++i) {
-        if (m_states[i] == LitterState::Open && !choose(i, m_progress[i]))
-            return failed();
+    // The questions are asked with the normal cursor, a litter is written under the busy one.
+    std::optional<WaitCursor> busy;
+    const auto choice = [&](int i, WurfImportSave::Progress &chosen) {
+        busy.reset();
+        if (m_states[i] == LitterState::Open && !choose(i, chosen))
+            return WurfImportSave::Choice::Stop;
         if (m_states[i] != LitterState::Chosen)
-            continue;
-        const WaitCursor busy;
-        if (!WurfImportSave(store).run(m_litters.litters[i], animalId, female, m_progress[i]))
-            return failed();
+            return WurfImportSave::Choice::Skip;
         m_states[i] = LitterState::Done;
-    }
-    return transaction.commit() || failed();
+        busy.emplace();
+        return WurfImportSave::Choice::Write;
+    };
+    if (WurfImportSave(store).takeOver(m_litters.litters, animalId, female, m_progress, choice))
+        return true;
+    m_states = states;
+    m_progress = progress;
+    return false;
 }

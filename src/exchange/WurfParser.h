@@ -1,30 +1,51 @@
 #pragma once
 
-#include <QObject>
+#include <QList>
 #include <QString>
 
-// Stores a pending litter text for a stock animal just created: every litter
-// block ("<date>", "<coparent>...(ext)", its "<child>" rows, "</w>") becomes a
-// litter with the new animal and its partner, created as a foreign-bred
-// animal, as parents, and the young of the block numbered from 1. A block
-// without its partner text ends the reading. All work is done in the
-// constructor, as one store transaction: a failed write leaves the tables as
-// they were.
-class WurfParser : public QObject
+// Reads a pending litter text: every litter block ("<date>",
+// "<coparent>...(ext)", its "<child>" rows, "</w>"); a block without its
+// partner text ends the reading. Values are cleaned and cut to their columns,
+// dates turned into the user's format. VariantLitterSave stores them.
+class WurfParser
 {
-    Q_OBJECT
 public:
-    WurfParser(const QString &text, const QString &animalId);
+    struct Partner
+    {
+        QString name;
+        QString kennel;
+        QString sex;
+        QString birth;
+        QString colour; // the six "$$" parts
+    };
 
-    int litterCount() const { return m_litters; } // 0 when a write failed
-    // False when a write failed (the store has told the user).
-    bool ok() const { return m_ok; }
+    // The text before the first "<child>" is no young.
+    struct Young
+    {
+        QString name;
+        QString sex;
+        QString colour;
+        QString buyer; // the buyer's designation
+        QString handOver;
+        QString death;
+        QString cause;
+    };
+
+    struct Litter
+    {
+        QString date;
+        Partner partner;
+        QList<Young> young;
+    };
+
+    explicit WurfParser(const QString &text);
+
+    const QList<Litter> &litters() const { return m_litters; }
 
 private:
-    QString storePartner(const QString &partnerText);
-    void storeYoung(const QString &litterId, const QString &youngText);
+    Partner readPartner(const QString &partnerText) const;
+    QList<Young> readYoung(const QString &youngText) const;
 
     QString m_picture;
-    int m_litters = 0;
-    bool m_ok = true;
+    QList<Litter> m_litters;
 };

@@ -17,7 +17,6 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StoreAddresses.h"
-#include "StoreTransaction.h"
 #include "StringTables.h"
 #include "WriteCheck.h"
 
@@ -243,27 +242,13 @@ bool AnimalEntryDlg::birthDateAccepted()
     return confirmation.ask() == DateConfirmation::Proceed;
 }
 
-QString AnimalEntryDlg::saveAsOneChange(const QString &key, const std::function<QString()> &addAnimal,
-                                        const std::function<void(const QString &key, bool isNew)> &writeRows)
+QString AnimalEntryDlg::savedEntry(const std::function<QString()> &save)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    StoreTransaction transaction(store);
-    QString saved = key;
-    const bool isNew = saved.isEmpty();
-    if (isNew) {
-        saved = addAnimal().trimmed();
-        if (saved.isEmpty()) {
-            transaction.cancel();
-            if (check.ok())
-                MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
-            return QString();
-        }
-    }
-    writeRows(saved, isNew);
-    if (!transaction.commit())
-        return QString();
-    return saved;
+    const WriteCheck check(ObjectDataStore::instance());
+    const QString key = save();
+    if (key.isEmpty() && check.ok())
+        MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
+    return key;
 }
 
 void AnimalEntryDlg::addFirstRows(int sexSpan, DateEdit *death)

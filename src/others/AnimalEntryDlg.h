@@ -60,12 +60,10 @@ protected:
     void addFirstRows(int sexSpan, DateEdit *death);
     // The ruled heading of the parents and their two choices, from the row on.
     void addParentRows(int row, const QString &motherTip, const QString &fatherTip);
-    // Writes the animal with its further rows as one change: without a key,
-    // addAnimal stores it and gives its new key; then writeRows writes the rest
-    // under the key (isNew says which of the two). A failed write is told once
-    // and leaves every table as it was. The key; empty when nothing was saved.
-    QString saveAsOneChange(const QString &key, const std::function<QString()> &addAnimal,
-                            const std::function<void(const QString &key, bool isNew)> &writeRows);
+    // Runs the save of the animal with its further rows (an operation of one
+    // store transaction) and tells of a new animal the store gave no key; a
+    // failed write the store has told. The key; empty when nothing was saved.
+    QString savedEntry(const std::function<QString()> &save);
 
     int m_mode;
     COLOR_ m_colour;

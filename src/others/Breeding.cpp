@@ -10,10 +10,10 @@
 #include "STAMMTIER_.h"
 #include "StammField.h"
 #include "StatusWindows.h"
+#include "StockCageMove.h"
 #include "StoreCages.h"
 #include "StoreStock.h"
 #include "ThemeIcon.h"
-#include "StoreTransaction.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -182,25 +182,13 @@ bool Breeding::saveData(const QString &)
         return true;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString designation = m_combo->currentText();
-    const QString oldId = store.stock().getCurrentStammtier().becken.trimmed();
-    // A new cage and the move into it are one change, within the page's save when
-    // there is one; what the panel remembers as stored follows only once it is kept.
-    StoreTransaction transaction(store);
-    QString newId;
-    bool added = false;
-    if (!designation.isEmpty()) {
-        newId = store.cages().getBeckenIdByName(designation).trimmed();
-        if (newId.isEmpty()) {
-            BECKEN_ cage;
-            cage.bez = designation;
-            newId = store.cages().addBecken(cage).trimmed();
-            added = true;
-        }
-    }
-    if (newId != oldId || designation.isEmpty())
-        store.stock().setCurrentStammField(newId, StammField::Becken);
-    store.whenCommitted([this, newId, designation, added] {
-        if (added) {
+    // Within the page's save when there is one: what the panel remembers as
+    // stored follows only once it is kept.
+    const StockCageMove::Result moved = StockCageMove(store).move(designation);
+    if (!moved.ok)
+        return false;
+    store.whenCommitted([this, moved, designation] {
+        if (moved.added) {
             m_guard = true;
             m_combo->insertItem(1, designation);
             m_combo->setCurrentIndex(1);
@@ -208,10 +196,10 @@ bool Breeding::saveData(const QString &)
         }
         // Stored: a later save of the page must not write the same move again.
         m_changed = false;
-        m_loadedId = newId;
+        m_loadedId = moved.cageId;
         m_loadedName = designation;
     });
-    return transaction.commit();
+    return true;
 }
 
 void Breeding::enterNewBecken()

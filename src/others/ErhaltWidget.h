@@ -45,9 +45,9 @@ private:
     void showOwnView(bool own);
     void loadOwn(const QString &key);
     void loadPurchase(const QString &key);
-    // The writes of a save, within its transaction.
-    void saveOwn(const QString &key);
-    void savePurchase();
+    // The writes of a save; false when one failed (told by the store).
+    bool saveOwn(const QString &key);
+    bool savePurchase();
     // The checks of a purchase's input before its writes; false when the user must correct something.
     bool checkPurchase(const QString &key);
     bool checkDates(const QString &key);

@@ -45,7 +45,7 @@ void ForeignAffairsDlg::addToStamm()
     }
 
     const WriteCheck check(store);
-    const TakeOverResult taken = ForeignTakeOver::run(oldKey, name);
+    const TakeOverResult taken = ForeignTakeOver(store).takeOver(oldKey, name);
     if (taken.stockId.isEmpty() && check.ok()) {
         MessageBoxes::information(this, tr("Fehler"), tr("Fehler bei der Datenübernahme. Abbruch!"));
         return;

@@ -19,14 +19,15 @@
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
 
-TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &stockName)
+ForeignTakeOver::ForeignTakeOver(ObjectDataStore &store) : m_store(store) {}
+
+TakeOverResult ForeignTakeOver::takeOver(const QString &foreignKey, const QString &stockName)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.foreign().getFremdtier(foreignKey);
-    COLOR_ colour = store.foreign().getFremdtierColor(foreignKey);
-    const FREMDTIERDATEN_ dates = store.foreign().getFremdtierDaten(foreignKey);
-    StoreTransaction transaction(store);
-    const WriteCheck check(store);
+    const FREMDTIER_ animal = m_store.foreign().getFremdtier(foreignKey);
+    COLOR_ colour = m_store.foreign().getFremdtierColor(foreignKey);
+    const FREMDTIERDATEN_ dates = m_store.foreign().getFremdtierDaten(foreignKey);
+    StoreTransaction transaction(m_store);
+    const WriteCheck check(m_store);
     TakeOverResult result;
 
     STAMMTIER_ stock;
@@ -37,33 +38,33 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
     stock.clan = animal.clanName;
     stock.linie = stock.picture = stock.becken = QStringLiteral("");
     stock.status = QStringLiteral("0");
-    stock.species = store.getDefaultSpecies();
+    stock.species = m_store.getDefaultSpecies();
     stock.code = animal.color;
     colour.id.clear();
-    result.stockId = store.stock().addStammtier(stock, colour, false).trimmed();
+    result.stockId = m_store.stock().addStammtier(stock, colour, false).trimmed();
     if (result.stockId.isEmpty() || !check.ok())
         return {};
-    store.stock().reloadWeibchenLists();
-    store.stock().reloadMaennchenLists();
+    m_store.stock().reloadWeibchenLists();
+    m_store.stock().reloadMaennchenLists();
 
     ELTERN_ parents;
     parents.id = result.stockId;
     parents.mother = animal.mother;
     parents.father = animal.father;
-    store.pedigree().addEltern(parents);
+    m_store.pedigree().addEltern(parents);
     if (!check.ok())
         return {};
     HERKUNFTTIER_ bought;
     bought.id = animal.clan;
     bought.tid = result.stockId;
     bought.got = bought.euro = bought.bem = QStringLiteral("");
-    store.addresses().addHerkunftTier(bought);
+    m_store.addresses().addHerkunftTier(bought);
     if (!check.ok())
         return {};
     STAMMEXTRA_ extra;
     extra.id = result.stockId;
     extra.skin = colour.skin;
-    store.stock().modStammExtra(extra);
+    m_store.stock().modStammExtra(extra);
     if (!check.ok())
         return {};
     // The awards become the stock animal's award text, which its certificates print.
@@ -71,26 +72,26 @@ TakeOverResult ForeignTakeOver::run(const QString &foreignKey, const QString &st
         TROPHY_ awards;
         awards.tid = ObjectDataStore::awardTextKey(result.stockId);
         awards.komment = dates.t3;
-        store.husbandry().setTrophyKomment(awards);
+        m_store.husbandry().setTrophyKomment(awards);
         if (!check.ok())
             return {};
     }
     // The photo goes with the animal: the first picture of its gallery, chosen as its main picture.
     if (!dates.file.trimmed().isEmpty()) {
         const QString photo = AppPaths::instance().picturePath(dates.file.trimmed());
-        store.husbandry().addPhoto(result.stockId, photo, QStringLiteral(""), 0, 0);
+        m_store.husbandry().addPhoto(result.stockId, photo, QStringLiteral(""), 0, 0);
         if (!check.ok())
             return {};
-        store.stock().setStammField(result.stockId, QStringLiteral("0,0"), StammField::Pix);
+        m_store.stock().setStammField(result.stockId, QStringLiteral("0,0"), StammField::Pix);
         if (!check.ok())
             return {};
     }
     // Litters, matings and guest animals' parents follow too, so that no row
     // keeps pointing at the deleted animal.
-    store.pedigree().redirectTierKey(foreignKey, result.stockId);
+    m_store.pedigree().redirectTierKey(foreignKey, result.stockId);
     if (!check.ok())
         return {};
-    store.foreign().delFremdtier(foreignKey);
+    m_store.foreign().delFremdtier(foreignKey);
     result.complete = check.ok() && transaction.commit();
     if (!result.complete)
         result.stockId.clear();

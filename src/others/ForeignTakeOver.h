@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class ObjectDataStore;
+
 // Makes a foreign-bred animal a stock animal: the stock row with its colour,
 // the parents, the purchase record of its breeder, the hairless loci and its
 // photo as the main picture; then every row that names the foreign key is
@@ -13,6 +15,11 @@
 class ForeignTakeOver
 {
 public:
+    explicit ForeignTakeOver(ObjectDataStore &store);
+
     // stockName as checked by the caller (no other stock animal has it).
-    static TakeOverResult run(const QString &foreignKey, const QString &stockName);
+    TakeOverResult takeOver(const QString &foreignKey, const QString &stockName);
+
+private:
+    ObjectDataStore &m_store;
 };

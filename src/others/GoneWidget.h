@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GoneStateSave.h"
+
 #include <QFrame>
 
 struct ABGABE_;
@@ -67,14 +69,9 @@ private:
 
     bool checkHandOver();
     bool checkDeath();
-    QString chosenBuyerId();
-    // The steps of a save within its transaction; each false when a write
-    // failed (told by the store). standard: the animal returns to the standard state.
-    bool writeState(const QString &key, unsigned oldStatus, bool breeding, bool forSale, bool &standard);
-    bool writeHandOver(const QString &key, const QString &young);
-    bool writeDeath(const QString &key, const QString &young, unsigned &status);
-    bool deleteRowsAndReloadLists();
-    bool returnToStandard(unsigned oldStatus);
+    void chooseBuyer(GoneStateSave::Input &input) const;
+    GoneStateSave::Input stateInput(const QString &key, bool breeding, bool forSale) const;
+    void showAddedBuyer(const QString &id);
     void clearHandOverAndDeath();
 
     unsigned m_lastStatus = 0;

@@ -1,13 +1,12 @@
 #include "GoneWidget.h"
 
-#include "ABGABE_.h"
 #include "AmountValidator.h"
-#include "ADRESSE_.h"
 #include "BackTierDlg.h"
 #include "DateCheck.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"
+#include "GoneStateSave.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -16,15 +15,9 @@
 #include "SexWords.h"
 #include "StammField.h"
 #include "StatusWindows.h"
-#include "StoreAddresses.h"
 #include "StoreBreeding.h"
-#include "StoreLitters.h"
-#include "StoreSales.h"
 #include "StoreStock.h"
-#include "StoreTransaction.h"
-#include "TOD_.h"
 #include "WaitCursor.h"
-#include "WriteCheck.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QCheckBox>
@@ -33,19 +26,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <tuple>
-
 namespace {
 
 bool dateControlOn()
 {
     return ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0;
-}
-
-// A text the store writes as an empty column rather than leaving the old value.
-QString goneWritten(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 // The questions of a save must not wait under a busy cursor.
@@ -114,25 +99,83 @@ bool GoneWidget::checkDeath()
     return askDates(dates) == DateConfirmation::Proceed;
 }
 
-// The buyer picked from the list by its ID, else the one of the typed
-// designation, else a new one of that designation; none for an empty field.
-QString GoneWidget::chosenBuyerId()
+// The buyer picked from the list by its ID; else the typed designation, for
+// the save to find or add; none for an empty field.
+void GoneWidget::chooseBuyer(GoneStateSave::Input &input) const
 {
     const QString text = m_buyer->currentText();
     if (text.trimmed().isEmpty())
-        return QString();
+        return;
     int index = m_buyer->currentIndex();
     if (index < 0 || m_buyer->itemText(index) != text)
         index = m_buyer->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0 && !m_buyer->itemData(index).toString().isEmpty())
-        return m_buyer->itemData(index).toString();
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString known = store.addresses().getAbnehmerIdByName(text);
-    if (!known.isNull())
-        return known.trimmed();
-    ADRESSE_ buyer;
-    buyer.bez = text;
-    const QString id = store.addresses().addAbnehmer(buyer, true).trimmed();
+        input.buyerId = m_buyer->itemData(index).toString();
+    else
+        input.buyerName = text;
+}
+
+GoneStateSave::Input GoneWidget::stateInput(const QString &key, bool breeding, bool forSale) const
+{
+    GoneStateSave::Input input;
+    input.key = key;
+    input.currentKey = currentKey();
+    input.lastStatus = m_lastStatus;
+    input.hasHandOver = m_hasHandOver;
+    input.hasDeath = m_hasDeath;
+    input.nothingChecked = !m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() &&
+                           !m_forSale->isChecked();
+    input.breeding = breeding;
+    input.forSale = forSale;
+    input.handedOver = m_handedOver->isChecked();
+    input.deceased = m_deceased->isChecked();
+    input.subStatus = m_subStatus->currentIndex();
+    const int index = m_group->currentIndex();
+    input.group = index >= 0 ? m_group->itemData(index).toString() : QString();
+    if (input.handedOver)
+        chooseBuyer(input);
+    input.handOverDate = m_handOverDate->dateText();
+    input.price = AmountValidator::stored(*m_price).value_or(m_price->text());
+    input.deathDate = m_deathDate->dateText();
+    input.cause = m_cause->text();
+    return input;
+}
+
+bool GoneWidget::saveData(const QString &key)
+{
+    const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
+    const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
+    // Every check comes before the first write: a refused save has written nothing.
+    if (!breeding && !forSale) {
+        if (m_handedOver->isChecked() && !checkHandOver())
+            return false;
+        if (m_deceased->isChecked() && !checkDeath())
+            return false;
+    }
+    // A failed write (told by the store) leaves every table as it was, and the
+    // panel keeps what it knew of the stored state.
+    const GoneStateSave::Result saved =
+        GoneStateSave(ObjectDataStore::instance(), [this] {
+            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
+        }).save(stateInput(key, breeding, forSale));
+    if (!saved.ok)
+        return false;
+    if (!saved.addedBuyer.isEmpty())
+        showAddedBuyer(saved.addedBuyer);
+    m_lastStatus = saved.status;
+    m_hasHandOver = saved.status == 2 || saved.status == 4;
+    m_hasDeath = saved.status == 3 || saved.status == 4;
+    if (saved.standard) {
+        m_loadedBuyer.clear();
+        clearHandOverAndDeath();
+    } else if (m_hasHandOver || m_hasDeath) {
+        m_loadedBuyer = m_buyer->currentText();
+    }
+    return true;
+}
+
+void GoneWidget::showAddedBuyer(const QString &id)
+{
     updateAbnehmerList();
     const int added = m_buyer->findData(id);
     if (added >= 0) {
@@ -140,223 +183,6 @@ QString GoneWidget::chosenBuyerId()
         m_buyer->setCurrentIndex(added);
         m_loading = false;
     }
-    return id;
-}
-
-bool GoneWidget::writeHandOver(const QString &key, const QString &young)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    ABGABE_ handOver;
-    handOver.id = key;
-    handOver.buyer = chosenBuyerId();
-    if (!check.ok())
-        return false;
-    handOver.dateText = goneWritten(m_handOverDate->dateText());
-    handOver.price = goneWritten(AmountValidator::stored(*m_price).value_or(m_price->text()));
-    if (m_hasHandOver) {
-        const ABGABE_ stored = store.sales().getAbgabe(key, true);
-        if (handOver.buyer.isEmpty() && !stored.buyer.trimmed().isEmpty()) {
-            // The store keeps a buyer that is not replaced: the row is goneWritten anew, its remark kept.
-            handOver.remark = stored.remark;
-            store.sales().delAbgabe(key);
-            if (!check.ok())
-                return false;
-            store.sales().addAbgabe(handOver);
-        } else {
-            store.sales().modAbgabe(key, handOver, false);
-        }
-    } else {
-        store.sales().addAbgabe(handOver);
-    }
-    if (!check.ok())
-        return false;
-    if (!young.isEmpty())
-        store.litters().setJungtierAbgabe(young, handOver);
-    return check.ok();
-}
-
-bool GoneWidget::writeDeath(const QString &key, const QString &young, unsigned &status)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    TOD_ death;
-    death.id = key;
-    death.dateText = goneWritten(m_deathDate->dateText());
-    death.cause = goneWritten(m_cause->text());
-    // The row is looked for, not taken from the load: a save before may have added it.
-    if (store.sales().getTod(key).id.trimmed().isEmpty())
-        store.sales().addTod(death);
-    else
-        store.sales().modTod(key, death);
-    if (!check.ok())
-        return false;
-    if (!young.isEmpty())
-        store.litters().setJungtierTod(young, death);
-    if (!check.ok())
-        return false;
-    status = status == 2 ? 4 : 3;
-    return true;
-}
-
-bool GoneWidget::deleteRowsAndReloadLists()
-{
-    if (m_lastStatus <= 1)
-        return true;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    const QString key = currentKey();
-    store.sales().delAbgabe(key);
-    if (!check.ok())
-        return false;
-    store.sales().delTod(key);
-    if (!check.ok())
-        return false;
-    if (store.stock().getCurrentStammtier().sex.contains(tr("weiblich")))
-        store.stock().reloadWeibchenLists();
-    else
-        store.stock().reloadMaennchenLists();
-    return true;
-}
-
-bool GoneWidget::saveData(const QString &key)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const STAMMTIER_ &current = store.stock().getCurrentStammtier();
-    const bool isCurrent = current.id.trimmed() == key.trimmed();
-    const unsigned oldStatus = (isCurrent ? current.status : store.stock().getStammField(key, StammField::Status)).trimmed().toUInt();
-
-    const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
-    const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
-    // Every check comes before the first write: a refused save has goneWritten nothing.
-    if (!breeding && !forSale) {
-        if (m_handedOver->isChecked() && !checkHandOver())
-            return false;
-        if (m_deceased->isChecked() && !checkDeath())
-            return false;
-    }
-
-    // The whole change of state is one store transaction: a failed write (told
-    // by the store) leaves every table as it was, and the panel keeps what it
-    // knew of the stored state.
-    const auto known = std::tuple(m_lastStatus, m_hasHandOver, m_hasDeath, m_loadedBuyer);
-    bool standard = false;
-    StoreTransaction transaction(store);
-    if (writeState(key, oldStatus, breeding, forSale, standard) && transaction.commit()) {
-        if (standard)
-            clearHandOverAndDeath();
-        return true;
-    }
-    std::tie(m_lastStatus, m_hasHandOver, m_hasDeath, m_loadedBuyer) = known;
-    return false;
-}
-
-bool GoneWidget::writeState(const QString &key, unsigned oldStatus, bool breeding, bool forSale, bool &standard)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const bool isCurrent = store.stock().getCurrentStammtier().id.trimmed() == key.trimmed();
-    const WriteCheck check(store);
-    if (!m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() && !m_forSale->isChecked()) {
-        store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
-        if (!check.ok())
-            return false;
-        store.stock().setCurrentStammField(QString::number(m_subStatus->currentIndex()), StammField::SubStatus);
-        if (!check.ok())
-            return false;
-    }
-    if (breeding) {
-        if (!deleteRowsAndReloadLists())
-            return false;
-        const int index = m_group->currentIndex();
-        const QString group = index >= 0 ? m_group->itemData(index).toString() : QString();
-        if (!group.isEmpty())
-            store.stock().setStammLinie(currentKey(), group);
-        if (!check.ok())
-            return false;
-        store.stock().setCurrentStammField(QStringLiteral("1"), StammField::Status);
-        if (!check.ok())
-            return false;
-        m_lastStatus = 1;
-        m_hasHandOver = m_hasDeath = false;
-        return true;
-    }
-    if (forSale) {
-        if (!deleteRowsAndReloadLists())
-            return false;
-        store.stock().setCurrentStammField(QStringLiteral("5"), StammField::Status);
-        if (!check.ok())
-            return false;
-        m_lastStatus = 5;
-        m_hasHandOver = m_hasDeath = false;
-        return true;
-    }
-
-    const QString young = store.stock().getStammField(key, StammField::Wid).trimmed();
-    unsigned status = 0;
-    if (m_handedOver->isChecked()) {
-        status = 2;
-        if (!writeHandOver(key, young))
-            return false;
-    }
-    if (m_deceased->isChecked() && !writeDeath(key, young, status))
-        return false;
-
-    if (status != 0) {
-        // A row the animal no longer has a state for would still count in the year lists.
-        if (status == 2 && (oldStatus == 3 || oldStatus == 4 || m_hasDeath))
-            store.sales().delTod(key);
-        if (status == 3 && (oldStatus == 2 || oldStatus == 4 || m_hasHandOver))
-            store.sales().delAbgabe(key);
-        if (!check.ok())
-            return false;
-        if (isCurrent)
-            store.stock().setCurrentStammField(QString(), StammField::Becken);
-        else
-            store.stock().setStammField(key, QString(), StammField::Becken);
-        if (!check.ok())
-            return false;
-        if (status != oldStatus) {
-            if (isCurrent)
-                store.stock().setCurrentStammField(QString::number(status), StammField::Status);
-            else
-                store.stock().setStammField(key, QString::number(status), StammField::Status);
-            if (!check.ok())
-                return false;
-        }
-        m_lastStatus = status;
-        m_hasHandOver = status == 2 || status == 4;
-        m_hasDeath = status == 3 || status == 4;
-        m_loadedBuyer = m_buyer->currentText();
-        return true;
-    }
-    standard = true;
-    return returnToStandard(oldStatus);
-}
-
-bool GoneWidget::returnToStandard(unsigned oldStatus)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WriteCheck check(store);
-    const QString key = currentKey();
-    if (oldStatus == 2 || oldStatus == 4)
-        store.sales().delAbgabe(key);
-    if (!check.ok())
-        return false;
-    bool deathKept = false;
-    if (oldStatus == 3 || oldStatus == 4)
-        deathKept = !store.sales().delTod(key);
-    if (!check.ok())
-        return false; // told by the store
-    if (deathKept)
-        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
-    if (store.stock().getCurrentStammtier().status.trimmed().toUInt() > 1)
-        store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
-    if (!check.ok())
-        return false;
-    m_lastStatus = 0;
-    m_hasHandOver = m_hasDeath = false;
-    m_loadedBuyer.clear();
-    return true;
 }
 
 // Once the return to a standard animal is stored.
@@ -383,14 +209,8 @@ void GoneWidget::backSelect()
         return;
     {
         const WaitCursor wait;
-        ObjectDataStore &store = ObjectDataStore::instance();
-        // The take-back row, the hand-over it undoes and the animal's status
-        // are one change: a failed write (told by the store) leaves them as they were.
-        StoreTransaction transaction(store);
-        store.sales().addRuecknahme(dialog.ruecknahme());
-        store.sales().delAbgabe(key);
-        store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
-        if (!transaction.commit())
+        // A failed write (told by the store) leaves the hand-over as it was.
+        if (!GoneStateSave(ObjectDataStore::instance()).takeBack(key, dialog.ruecknahme()))
             return;
     }
     emit takenBack();

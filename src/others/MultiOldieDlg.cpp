@@ -4,16 +4,15 @@
 #include "COLOR_.h"
 #include "DialogButtons.h"
 #include "FREMDTIER_.h"
+#include "ForeignDuplicateDeletion.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "StoreAnimals.h"
 #include "StoreForeign.h"
-#include "StorePedigree.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
-#include "WriteCheck.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -171,23 +170,12 @@ void MultiOldieDlg::reduce()
     }
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString stays = m_model->item(marked, Key)->text().trimmed();
-    QStringList ownParents;
-    int deleted = 0;
-    // A write that failed has been told by the store: the animals after it stay, the dialog too.
-    const WriteCheck check(store);
-    for (const QString &key : ticked) {
-        if (key.isEmpty())
-            continue;
-        for (const QString &cut : store.pedigree().redirectTierKey(key, stays))
-            if (!ownParents.contains(cut))
-                ownParents.append(cut);
-        if (!check.ok())
-            return;
-        store.foreign().delFremdtier(key);
-        if (!check.ok())
-            return;
-        ++deleted;
-    }
+    // A failed write (told by the store) leaves every animal as it was; the dialog stays.
+    const ForeignDuplicateDeletion::Result reduced = ForeignDuplicateDeletion(store).remove(ticked, stays);
+    if (!reduced.ok)
+        return;
+    const QStringList &ownParents = reduced.ownParents;
+    const int deleted = reduced.deleted;
     if (!ownParents.isEmpty()) {
         QStringList names;
         for (const QString &key : ownParents)

@@ -7,6 +7,7 @@
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIER_.h"
+#include "GuestAnimalSave.h"
 #include "MandatoryFields.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTTIERDATEN_.h"
@@ -348,22 +349,8 @@ void NotInDlg::ok_pressed()
         stay.vertrag = m_care->isChecked() ? 2 : 0;
         colourRow.zub = m_accessories->toPlainText();
     }
-    // The animal with its stay and colour is one change: a failed write (told
-    // by the store) leaves every table as it was, and the dialog stays with the input.
-    const QString key = saveAsOneChange(
-        m_key, [&] { return store.foreign().addNottier(animal); },
-        [&](const QString &id, bool isNew) {
-            stay.id = id;
-            colourRow.id = id;
-            if (isNew) {
-                store.foreign().addNottierDaten(stay);
-                store.foreign().addNottierColor(id, colourRow);
-            } else {
-                store.foreign().modNottier(id, animal);
-                store.foreign().modNottierDaten(id, stay);
-                store.foreign().modNottierColor(id, colourRow);
-            }
-        });
+    // A failed write (told by the store) leaves every table as it was, and the dialog stays with the input.
+    const QString key = savedEntry([&] { return GuestAnimalSave(store).save(m_key, animal, stay, colourRow); });
     if (key.isEmpty())
         return;
     m_key = key;

@@ -4,10 +4,10 @@
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
 #include "FREMDTIERDATEN_.h"
+#include "ForeignAnimalSave.h"
 #include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
-#include "STAMMEXTRA_.h"
 #include "StoreForeign.h"
 #include "StoreStock.h"
 
@@ -123,30 +123,13 @@ void OldieInDlg::ok_pressed()
     dates.t4 = QStringLiteral("");
 
     const COLOR_ colour = colourToStore(m_colour, m_eyes->currentText());
-    // The animal with its dates, colour and extras is one change: a failed
-    // write (told by the store) leaves every table as it was, and the dialog
-    // stays with the input.
-    const QString key = saveAsOneChange(
-        m_key, [&] { return store.foreign().addFremdtier(animal); },
-        [&](const QString &id, bool isNew) {
-            animal.id = id;
-            dates.id = id;
-            if (isNew) {
-                store.foreign().addFremdtierDaten(dates);
-                store.foreign().addFremdtierColor(id, colour);
-            } else {
-                store.foreign().modFremdtier(id, animal);
-                store.foreign().modFremdtierDaten(id, dates);
-                store.foreign().modFremdtierColor(id, colour);
-            }
-            STAMMEXTRA_ extra;
-            extra.id = id;
-            extra.skin = m_colour.skin;
-            store.stock().modStammExtra(extra);
-        });
+    // A failed write (told by the store) leaves every table as it was, and the dialog stays with the input.
+    const QString key =
+        savedEntry([&] { return ForeignAnimalSave(store).save(m_key, animal, dates, colour, m_colour.skin); });
     if (key.isEmpty())
         return;
     m_key = key;
+    animal.id = key;
     m_animal = animal;
     m_colour = colour;
     accept();

@@ -6,6 +6,7 @@
 #include "AbtierAbDlg.h"
 #include "AddressHtml.h"
 #include "BackDirectDlg.h"
+#include "BuyerDeletion.h"
 #include "ContactLinks.h"
 #include "FlatToolButton.h"
 #include "FollowStore.h"
@@ -19,7 +20,6 @@
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
 #include "StoreSales.h"
-#include "StoreTransaction.h"
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -369,9 +369,7 @@ void AbnehmerDlg::delAbnehmer()
     if (MessageBoxes::question(this, tr("Löschen?"), fillTemplate(question, counts), {tr("&Ja"), tr("&Nein")}, 0) != 0)
         return;
     const WriteCheck check(store);
-    // The buyer's long texts and row are one change.
-    StoreTransaction transaction(store);
-    if (id.isEmpty() || !store.addresses().delAbnehmer(id) || !transaction.commit()) {
+    if (id.isEmpty() || !BuyerDeletion(store).remove(id)) {
         if (check.ok())
             MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
         return;

@@ -9,6 +9,7 @@
 #include "ObjectDataStore.h"
 #include "SaleHandOver.h"
 #include "SaleReservation.h"
+#include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 
 void ResWidget::doMod()

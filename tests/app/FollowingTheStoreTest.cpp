@@ -437,7 +437,7 @@ QString cashBookArticle()
     article.preis = "2.00";
     article.nach = "1";
     article.mindest = "5";
-    return PostenSave::save(QString(), article).id;
+    return PostenSave(ObjectDataStore::instance()).save(QString(), article).id;
 }
 
 const int cashBookPages[] = {KassenMainView::Sold,      KassenMainView::Bought, KassenMainView::Articles,

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   article.bez = QStringLiteral("Heu");
                   article.kat = QStringLiteral("Straw/Hay");
                   article.suffix = QStringLiteral("kg");
-                  PostenSave::save(QString(), article);
+                  PostenSave(ObjectDataStore::instance()).save(QString(), article);
                   BestandListView stock;
                   stock.loadData();
                   stock.textMe();

@@ -1,5 +1,6 @@
 #include "AUSGABE_.h"
 #include "BestandBewertung.h"
+#include "BestandBuchung.h"
 #include "BestandDlg.h"
 #include "EINNAHME_.h"
 #include "KassenFixture.h"
@@ -57,7 +58,7 @@ protected:
     QString stocked(const QString &name, const QString &quantity, const QString &value)
     {
         const QString id = addArticle(name, "Food");
-        BestandBewertung::book(purchase(id, quantity, value));
+        BestandBuchung(ObjectDataStore::instance()).book(purchase(id, quantity, value));
         return id;
     }
 };
@@ -77,50 +78,50 @@ TEST_F(BestandBewertungTest, EveryBookingAndItsReversalAddUp)
 {
     const LedgerStep cases[] = {
         {"purchase of 3 at 12.00",
-         [](const QString &a, const QString &) { BestandBewertung::book(purchase(a, "3", "12.00")); }, "13.00|52.00",
+         [](const QString &a, const QString &) { BestandBuchung(ObjectDataStore::instance()).book(purchase(a, "3", "12.00")); }, "13.00|52.00",
          "5.00|10.00"},
         {"own consumption of 2 priced at the unit value",
          [](const QString &a, const QString &) {
              EXPECT_EQ(BestandBewertung::valueOf(a, 200), 800);
-             BestandBewertung::book(issue(a, "2", "8.00", true));
+             BestandBuchung(ObjectDataStore::instance()).book(issue(a, "2", "8.00", true));
          },
          "8.00|32.00", "5.00|10.00"},
         {"a sale of 2 at 5.00, then deleted",
          [](const QString &a, const QString &) {
              const EINNAHME_ sale = issue(a, "2", "5.00", false);
-             BestandBewertung::book(sale);
-             BestandBewertung::unbook(sale);
+             BestandBuchung(ObjectDataStore::instance()).book(sale);
+             BestandBuchung(ObjectDataStore::instance()).unbook(sale);
          },
          "10.00|40.00", "5.00|10.00"},
         {"a wrong purchase of 3 at 30.00, then deleted",
          [](const QString &a, const QString &) {
              const AUSGABE_ wrong = purchase(a, "3", "30.00");
-             BestandBewertung::book(wrong);
-             BestandBewertung::unbook(wrong);
+             BestandBuchung(ObjectDataStore::instance()).book(wrong);
+             BestandBuchung(ObjectDataStore::instance()).unbook(wrong);
          },
          "10.00|40.00", "5.00|10.00"},
         {"a purchase moved to another article",
          [](const QString &a, const QString &o) {
              const AUSGABE_ before = purchase(a, "3", "12.00");
-             BestandBewertung::book(before);
-             BestandBewertung::rebook(before, purchase(o, "3", "12.00"));
+             BestandBuchung(ObjectDataStore::instance()).book(before);
+             BestandBuchung(ObjectDataStore::instance()).rebook(before, purchase(o, "3", "12.00"));
          },
          "10.00|40.00", "8.00|22.00"},
         {"a sale moved to another article and back",
          [](const QString &a, const QString &o) {
              const EINNAHME_ here = issue(a, "2", "9.00", false);
              const EINNAHME_ there = issue(o, "2", "9.00", false);
-             BestandBewertung::book(here);
-             BestandBewertung::rebook(here, there);
-             BestandBewertung::rebook(there, here);
-             BestandBewertung::unbook(here);
+             BestandBuchung(ObjectDataStore::instance()).book(here);
+             BestandBuchung(ObjectDataStore::instance()).rebook(here, there);
+             BestandBuchung(ObjectDataStore::instance()).rebook(there, here);
+             BestandBuchung(ObjectDataStore::instance()).unbook(here);
          },
          "10.00|40.00", "5.00|10.00"},
         {"a purchase taken back below the stock's value",
-         [](const QString &a, const QString &) { BestandBewertung::unbook(purchase(a, "3", "90.00")); }, "7.00|0.00",
+         [](const QString &a, const QString &) { BestandBuchung(ObjectDataStore::instance()).unbook(purchase(a, "3", "90.00")); }, "7.00|0.00",
          "5.00|10.00"},
         {"consumption beyond the stock",
-         [](const QString &a, const QString &) { BestandBewertung::book(issue(a, "12", "0", true)); }, "-2.00|0.00",
+         [](const QString &a, const QString &) { BestandBuchung(ObjectDataStore::instance()).book(issue(a, "12", "0", true)); }, "-2.00|0.00",
          "5.00|10.00"},
     };
     QList<QPair<QString, QString>> articles;
@@ -141,7 +142,7 @@ TEST_F(BestandBewertungTest, AChangedIssueMayTakeBackWhatItTookBefore)
     const QString article = stocked("Heu", "10", "40.00");
     const EINNAHME_ all = issue(article, "10", "40.00", true);
     EXPECT_TRUE(BestandBewertung::covers(all));
-    BestandBewertung::book(all);
+    BestandBuchung(ObjectDataStore::instance()).book(all);
     EXPECT_FALSE(BestandBewertung::covers(all));
     EXPECT_TRUE(BestandBewertung::covers(all, &all));
     EXPECT_FALSE(BestandBewertung::covers(issue(article, "10.01", "0", true), &all));

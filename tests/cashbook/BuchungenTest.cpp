@@ -2,6 +2,7 @@
 #include "AusKontoDlg.h"
 #include "AusKontoListView.h"
 #include "BestandBewertung.h"
+#include "BestandBuchung.h"
 #include "Clock.h"
 #include "DateEdit.h"
 #include "EINNAHME_.h"
@@ -68,8 +69,8 @@ protected:
         Clock::setToday(QDate(2026, 3, 10));
         m_hay = addArticle("Heu", "Straw/Hay");
         m_straw = addArticle("Stroh", "Straw/Hay");
-        BestandBewertung::book(purchase(m_hay, "10", "40.00"));
-        BestandBewertung::book(purchase(m_straw, "5", "10.00"));
+        BestandBuchung(ObjectDataStore::instance()).book(purchase(m_hay, "10", "40.00"));
+        BestandBuchung(ObjectDataStore::instance()).book(purchase(m_straw, "5", "10.00"));
     }
     void TearDown() override
     {
@@ -113,7 +114,7 @@ protected:
 TEST_F(BuchungenTest, BookingsThroughTheDialogsKeepTheStockRight)
 {
     // Own consumption of 2 of 8 worth 40.00 is priced at the unit value.
-    BestandBewertung::book(AUSGABE_{.posid = m_hay, .menge = "-2", .preis = "0"});
+    BestandBuchung(ObjectDataStore::instance()).book(AUSGABE_{.posid = m_hay, .menge = "-2", .preis = "0"});
     ASSERT_EQ(stocks(), "8.00|40.00, 5.00|10.00");
     const QString used = save<InKontoDlg>({"Straw/Hay", "Heu", "2", "", "05.03.2026", true});
     ASSERT_FALSE(used.isEmpty()) << m_boxes.join('\n').toStdString();
@@ -121,7 +122,7 @@ TEST_F(BuchungenTest, BookingsThroughTheDialogsKeepTheStockRight)
     EXPECT_EQ(stocks(), "6.00|30.00, 5.00|10.00");
 
     // A purchase of 3 at 12.00 onto 10 worth 40.00.
-    BestandBewertung::book(purchase(m_hay, "4", "10.00"));
+    BestandBuchung(ObjectDataStore::instance()).book(purchase(m_hay, "4", "10.00"));
     const QString bought = save<AusKontoDlg>({"Straw/Hay", "Heu", "3", "12.00"});
     ASSERT_FALSE(bought.isEmpty()) << m_boxes.join('\n').toStdString();
     EXPECT_EQ(stocks(), "13.00|52.00, 5.00|10.00");
@@ -299,7 +300,7 @@ TEST_F(BuchungenTest, ThePriceIsCalculatedFromTheStandardPurchase)
         item.suffix = "kg";
         item.menge = quantity;
         item.preis = price;
-        BestandBewertung::book(purchase(PostenSave::save(QString(), item).id, "10", "0"));
+        BestandBuchung(ObjectDataStore::instance()).book(purchase(PostenSave(ObjectDataStore::instance()).save(QString(), item).id, "10", "0"));
     };
     article("Pellets", "4.00", "12.00");
     article("Ohne Menge", "0.00", "10.00");

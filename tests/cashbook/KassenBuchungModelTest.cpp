@@ -137,7 +137,7 @@ protected:
         article.menge = KassenAmount::text(pack);
         article.preis = KassenAmount::text(price);
         article.suffix = QStringLiteral("kg");
-        const PostenSave::Result saved = PostenSave::save(QString(), article);
+        const PostenSave::Result saved = PostenSave(ObjectDataStore::instance()).save(QString(), article);
         ASSERT_TRUE(saved.ok);
         m_articles << saved.id;
         m_model.stocks[saved.id] = {0, 0, pack, price};

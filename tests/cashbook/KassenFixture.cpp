@@ -39,7 +39,7 @@ QString KassenFixture::addArticle(const QString &designation, const QString &cat
     article.nach = reorder;
     article.mindest = minimum;
     article.haendler = dealer;
-    const PostenSave::Result saved = PostenSave::save(QString(), article);
+    const PostenSave::Result saved = PostenSave(ObjectDataStore::instance()).save(QString(), article);
     EXPECT_TRUE(saved.ok);
     return saved.id;
 }

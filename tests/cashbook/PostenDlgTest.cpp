@@ -3,6 +3,7 @@
 #include "AusKontoDlg.h"
 #include "BESTAND_.h"
 #include "BestandBewertung.h"
+#include "BestandBuchung.h"
 #include "BestandDlg.h"
 #include "BestellDlg.h"
 #include "DateEdit.h"
@@ -80,12 +81,12 @@ QString stockedHay()
     article.bez = "Heu";
     article.kat = "Straw/Hay";
     article.suffix = "kg";
-    const QString id = PostenSave::save(QString(), article).id;
+    const QString id = PostenSave(ObjectDataStore::instance()).save(QString(), article).id;
     AUSGABE_ purchase;
     purchase.posid = id;
     purchase.menge = "4";
     purchase.preis = "10.00";
-    BestandBewertung::book(purchase);
+    BestandBuchung(ObjectDataStore::instance()).book(purchase);
     return id;
 }
 

@@ -8,6 +8,8 @@
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
 #include "StepFailures.h"
+#include "VariantLitterSave.h"
+#include "VariantPedigreeSave.h"
 #include "StoreLitters.h"
 #include "StorePedigree.h"
 #include "WURF_.h"
@@ -33,6 +35,16 @@ QString baumKnownFather()
     return ObjectDataStore::instance().foreign().addFremdtier(stored).trimmed();
 }
 
+VariantPedigreeSave::Outcome storeBaum(const QString &text, const QString &id)
+{
+    return VariantPedigreeSave(ObjectDataStore::instance()).save(BaumParser(text).rows(), id);
+}
+
+VariantLitterSave::Outcome storeWurf(const QString &text, const QString &id)
+{
+    return VariantLitterSave(ObjectDataStore::instance()).save(WurfParser(text).litters(), id);
+}
+
 QStringList foreignNames()
 {
     QStringList names;
@@ -45,8 +57,8 @@ TEST(BaumParser, ATextWithoutRowEndsStoresNothingAndLinksNoParents)
 {
     DataFolderBuilder folder;
     const QString id = folder.addStammtier("Neu", "weiblich");
-    const BaumParser parser("<baum>   <bp><#>v<#>Vater<#>", id);
-    EXPECT_TRUE(parser.ok());
+    const VariantPedigreeSave::Outcome stored = storeBaum("<baum>   <bp><#>v<#>Vater<#>", id);
+    EXPECT_TRUE(stored.ok);
     const ELTERN_ parents = ObjectDataStore::instance().pedigree().getEltern(id);
     EXPECT_EQ(parents.mother, "n");
     EXPECT_EQ(parents.father, "n");
@@ -63,7 +75,7 @@ TEST(BaumParser, TheHundredAndFirstRowIsNotRead)
     QString text = "<baum>\n";
     for (int i = 0; i <= BaumParser::MaxRows; ++i)
         text += baumRow(paths[i], QStringLiteral("A%1").arg(i));
-    const BaumParser parser(text, id);
+    storeBaum(text, id);
     const QStringList names = foreignNames();
     EXPECT_EQ(names.size(), BaumParser::MaxRows);
     EXPECT_FALSE(names.contains(QStringLiteral("A%1").arg(BaumParser::MaxRows)));
@@ -89,14 +101,14 @@ TEST(BaumParser, AKnownParentIsKeptAndReportedAndAMissingOneFilled)
     store.pedigree().setFremdtierEltern(vater, link);
     const QString text = "<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Opa Neu") +
                          baumRow("vm", "Oma") + baumRow("mv", "Waise") + baumRow("vx", "Falsch");
-    const BaumParser parser(text, id);
-    EXPECT_TRUE(parser.ok());
+    const VariantPedigreeSave::Outcome stored = storeBaum(text, id);
+    EXPECT_TRUE(stored.ok);
     EXPECT_EQ(store.pedigree().getEltern(id).father.trimmed(), vater) << "the stored ancestor is found, not created again";
     EXPECT_EQ(store.pedigree().getEltern(id).mother, "n");
     const FREMDTIER_ found = store.foreign().getFremdtier(vater);
     EXPECT_EQ(found.father.trimmed(), opa);
     EXPECT_EQ(store.animals().getTierName(found.mother), "Oma");
-    EXPECT_EQ(parser.differences(), QStringList{"Vater: Vater laut Datei Opa Neu, im Bestand Opa Alt"});
+    EXPECT_EQ(stored.differences, QStringList{"Vater: Vater laut Datei Opa Neu, im Bestand Opa Alt"});
     EXPECT_FALSE(foreignNames().contains("Waise"));
     EXPECT_FALSE(foreignNames().contains("Falsch"));
 }
@@ -118,10 +130,11 @@ TEST(BaumParser, ALinkThatMakesAnAncestorItsOwnAncestorIsRefused)
     FREMDTIER_ link;
     link.father = vater;
     store.pedigree().setFremdtierEltern(sohn, link);
-    const BaumParser parser("<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Sohn", "01.01.2022"), id);
+    const VariantPedigreeSave::Outcome stored =
+        storeBaum("<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Sohn", "01.01.2022"), id);
     EXPECT_EQ(store.pedigree().getEltern(id).father.trimmed(), vater);
     EXPECT_FALSE(AnimalKey::isKnown(store.foreign().getFremdtier(vater).father.trimmed()));
-    EXPECT_EQ(parser.differences(),
+    EXPECT_EQ(stored.differences,
               QStringList{"Vater: Sohn als Vater machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen"});
 }
 
@@ -134,11 +147,11 @@ TEST(WurfParser, TwoDateBlocksGiveTwoLittersWithYoungNumberedFromOne)
         "<w><date>%1<coparent>%2$$Zwinger$$männlich$$01.01.2020§§rot$$AA$$Rex$$Ch Ch$$$$rot§§(ext)"
         "<child><#>%3<#>weiblich<#>creme$$ee$$Sheltie$$$$$$<#>ZB<#><#>%4<#><#><#>"
         "<child><#>%5<#>männlich<#>$$$$$$$$$$<#><#><#><#>01.03.2026<#>Totgeburt<#></w>\n");
-    const WurfParser parser(block.arg("01.03.2026", "Bock", "Eins", "15.05.2026", "Zwei") +
-                                block.arg("10.10.2026", "Bock2", "Drei", "", "Vier"),
-                            id);
-    EXPECT_TRUE(parser.ok());
-    EXPECT_EQ(parser.litterCount(), 2);
+    const VariantLitterSave::Outcome stored = storeWurf(
+        block.arg("01.03.2026", "Bock", "Eins", "15.05.2026", "Zwei") + block.arg("10.10.2026", "Bock2", "Drei", "", "Vier"),
+        id);
+    EXPECT_TRUE(stored.ok);
+    EXPECT_EQ(stored.litters, 2);
     const QStringList litters = store.litters().getWurfIdsOfStamm(id);
     ASSERT_EQ(litters.size(), 2);
     QStringList young;
@@ -153,8 +166,8 @@ TEST(WurfParser, TwoDateBlocksGiveTwoLittersWithYoungNumberedFromOne)
     EXPECT_EQ(young, (QStringList{"Drei", "Eins", "Vier", "Zwei"}));
 }
 
-// Whichever write fails, the parser says so and nothing of the text stays; a
-// second parser over the same text then stores it once.
+// Whichever write fails, the save says so and nothing of the text stays; a
+// second save of the same text then stores it once.
 TEST(BaumParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresThePedigreeOnce)
 {
     DataFolderBuilder folder;
@@ -163,7 +176,7 @@ TEST(BaumParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresThePedigr
     const QString vater = baumKnownFather(); // found, and given the mother of the text
     const QString text =
         "<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vm", "Oma") + baumRow("m", "Mutter");
-    const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] { return BaumParser(text, id).ok(); }});
+    const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] { return storeBaum(text, id).ok; }});
     EXPECT_GT(writes, 5);
     QStringList names = foreignNames();
     names.sort();
@@ -180,9 +193,10 @@ TEST(WurfParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresTheLitter
                                             "<#><#><#></w>\n");
     const QString text = block.arg("01.03.2026", "Bock", "Eins") + block.arg("10.10.2026", "Bock2", "Zwei");
     const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] {
-                                                                const WurfParser parser(text, id);
-                                                                EXPECT_EQ(parser.litterCount(), parser.ok() ? 2 : 0);
-                                                                return parser.ok();
+                                                                const VariantLitterSave::Outcome stored =
+                                                                    storeWurf(text, id);
+                                                                EXPECT_EQ(stored.litters, stored.ok ? 2 : 0);
+                                                                return stored.ok;
                                                             }});
     EXPECT_GT(writes, 10);
     EXPECT_EQ(ObjectDataStore::instance().litters().getWurfIdsOfStamm(id).size(), 2);

@@ -1,14 +1,15 @@
 #include "DataFolderBuilder.h"
+#include "EachWriteFailing.h"
+#include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
-#include "FailingWrite.h"
 #include "ForeignTakeOver.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
 #include "StoreForeign.h"
+#include "StoreHusbandry.h"
 #include "StorePedigree.h"
 #include "StoreStock.h"
-#include "ToldUser.h"
 
 #include <gtest/gtest.h>
 
@@ -27,36 +28,35 @@ TEST(ForeignTakeOverTest, TheStockAnimalTakesTheParentsAndTheForeignAnimalGoes)
     foreign.mother = mother;
     store().pedigree().setFremdtierEltern(key, foreign);
 
-    const TakeOverResult taken = ForeignTakeOver::run(key, QStringLiteral("Fremde"));
+    const TakeOverResult taken = ForeignTakeOver(store()).takeOver(key, QStringLiteral("Fremde"));
     ASSERT_TRUE(taken.complete);
     EXPECT_EQ(store().stock().getStammtier(taken.stockId).name, "Fremde");
     EXPECT_EQ(ParentsRecord(taken.stockId).eltern.mother.trimmed(), mother);
     EXPECT_FALSE(foreignExists(key));
 }
 
-// Whichever write fails, the take-over ends there and the foreign animal stays:
-// it goes only after everything else was stored.
-TEST(ForeignTakeOverTest, AFailedWriteKeepsTheForeignAnimal)
+// Whichever write fails, the take-over leaves every file as it was and the
+// foreign animal stays; the run after takes it over once, awards and photo too.
+TEST(ForeignTakeOverTest, EachFailedWriteKeepsTheFilesAndTheRunAfterTakesOverOnce)
 {
     DataFolderBuilder folder;
-    bool completed = false;
-    for (int nth = 1; nth < 100 && !completed; ++nth) {
-        SCOPED_TRACE(nth);
-        const QString name = QStringLiteral("Fremde%1").arg(nth);
-        const QString key = folder.addFremdtier(name, QStringLiteral("weiblich")).trimmed();
-        ToldUser told;
-        TakeOverResult taken;
-        {
-            const FailingWrite failing(nth);
-            taken = ForeignTakeOver::run(key, name);
-        }
-        completed = taken.complete;
-        if (completed)
-            break;
-        EXPECT_EQ(told.messages.size(), 1);
-        EXPECT_TRUE(foreignExists(key));
-    }
-    EXPECT_TRUE(completed) << "no run got through all its writes";
+    const QString key = folder.addFremdtier(QStringLiteral("Fremde"), QStringLiteral("weiblich")).trimmed();
+    FREMDTIERDATEN_ dates = store().foreign().getFremdtierDaten(key);
+    dates.id = key;
+    dates.t3 = QStringLiteral("Siegerin");
+    dates.file = QStringLiteral("fremde.jpg");
+    store().foreign().modFremdtierDaten(key, dates);
+    TakeOverResult taken;
+    const int failed = checkEachWriteFailing([&] {
+        taken = ForeignTakeOver(store()).takeOver(key, QStringLiteral("Fremde"));
+        EXPECT_EQ(taken.stockId.isEmpty(), !taken.complete);
+        return taken.complete;
+    });
+    EXPECT_GT(failed, 3);
+    EXPECT_FALSE(foreignExists(key));
+    EXPECT_EQ(store().stock().getStammtier(taken.stockId).name, "Fremde");
+    EXPECT_EQ(store().stock().countStammtiere(), 1);
+    EXPECT_EQ(store().husbandry().getPhotoPaths(taken.stockId), QStringList{"fremde.jpg"});
 }
 
 } // namespace foreign_take_over

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "EntrySectionParser.h"
+
+#include <QList>
+#include <QString>
+
+class ObjectDataStore;
+
+// Writes the rows of an import section of tagged blocks for the new animal,
+// one record per row, all rows as one store transaction: a write that fails
+// (told by the store) leaves every table as it was, and the next run writes
+// every row once.
+class EntryImportSave
+{
+public:
+    explicit EntryImportSave(ObjectDataStore &store);
+
+    // Each false when a row could not be written (a failed write is told by the store).
+    // The vet of an illness is shown only: the file names him, the folder may not know him.
+    bool addIllnesses(const QString &animalId, const QList<EntryRow> &rows);
+    bool addWeighings(const QString &animalId, const QList<EntryRow> &rows);
+    bool addShowResults(const QString &animalId, const QList<EntryRow> &rows);
+
+private:
+    bool addIllness(const QString &animalId, const EntryRow &row, int index);
+
+    ObjectDataStore &m_store;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "WurfParser.h"
+
+#include <QString>
+
+class ObjectDataStore;
+
+// Stores the litters of a pending litter text for a stock animal just created,
+// as one store transaction: each becomes a litter with the new animal and its
+// partner, created as a foreign-bred animal, as parents, and the young of the
+// block numbered from 1. A failed write (told by the store) leaves the tables
+// as they were.
+class VariantLitterSave
+{
+public:
+    struct Outcome
+    {
+        int litters = 0; // 0 when a write failed
+        bool ok = true;  // false when a write failed
+    };
+
+    explicit VariantLitterSave(ObjectDataStore &store);
+
+    Outcome save(const QList<WurfParser::Litter> &litters, const QString &animalId);
+
+private:
+    QString storePartner(const WurfParser::Partner &read);
+    void storeYoung(const QString &litterId, const QList<WurfParser::Young> &young);
+
+    ObjectDataStore &m_store;
+};

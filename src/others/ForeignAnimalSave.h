@@ -1,0 +1,26 @@
+#pragma once
+
+#include "COLOR_.h"
+#include "FREMDTIERDATEN_.h"
+#include "FREMDTIER_.h"
+
+#include <QString>
+
+class ObjectDataStore;
+
+// A foreign-bred animal as its entry dialog accepted it, with its dates, colour
+// and hairless loci, as one store transaction: a failed write (told by the
+// store) leaves every table as it was.
+class ForeignAnimalSave
+{
+public:
+    explicit ForeignAnimalSave(ObjectDataStore &store);
+
+    // An empty key adds the animal. Its key; empty when nothing was saved
+    // (a new animal the store gave no key, or a failed write).
+    QString save(const QString &key, FREMDTIER_ animal, FREMDTIERDATEN_ dates, const COLOR_ &colour,
+                 const QString &skin);
+
+private:
+    ObjectDataStore &m_store;
+};

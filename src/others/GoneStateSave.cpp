@@ -1,0 +1,231 @@
+#include "GoneStateSave.h"
+
+#include "ABGABE_.h"
+#include "ADRESSE_.h"
+#include "ObjectDataStore.h"
+#include "RUECKNAHME_.h"
+#include "STAMMTIER_.h"
+#include "StammField.h"
+#include "StoreAddresses.h"
+#include "StoreLitters.h"
+#include "StoreSales.h"
+#include "StoreStock.h"
+#include "StoreTransaction.h"
+#include "TOD_.h"
+#include "WriteCheck.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// A text the store writes as an empty column rather than leaving the old value.
+QString goneWritten(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+GoneStateSave::GoneStateSave(ObjectDataStore &store, std::function<void()> deathKept)
+    : m_store(store), m_deathKept(std::move(deathKept))
+{
+}
+
+GoneStateSave::Result GoneStateSave::save(const Input &input)
+{
+    const unsigned oldStatus = storedStatus(input.key);
+    StoreTransaction transaction(m_store);
+    Result result;
+    result.ok = writeState(input, oldStatus, result) && transaction.commit();
+    return result;
+}
+
+bool GoneStateSave::takeBack(const QString &key, const RUECKNAHME_ &back)
+{
+    StoreTransaction transaction(m_store);
+    m_store.sales().addRuecknahme(back);
+    m_store.sales().delAbgabe(key);
+    m_store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
+    return transaction.commit();
+}
+
+bool GoneStateSave::writeState(const Input &input, unsigned oldStatus, Result &result)
+{
+    const WriteCheck check(m_store);
+    if (input.nothingChecked) {
+        m_store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
+        if (!check.ok())
+            return false;
+        m_store.stock().setCurrentStammField(QString::number(input.subStatus), StammField::SubStatus);
+        if (!check.ok())
+            return false;
+    }
+    if (input.breeding || input.forSale) {
+        if (!deleteRowsAndReloadLists(input))
+            return false;
+        if (input.breeding && !input.group.isEmpty())
+            m_store.stock().setStammLinie(input.currentKey, input.group);
+        if (!check.ok())
+            return false;
+        result.status = input.breeding ? 1 : 5;
+        m_store.stock().setCurrentStammField(QString::number(result.status), StammField::Status);
+        return check.ok();
+    }
+
+    const QString young = m_store.stock().getStammField(input.key, StammField::Wid).trimmed();
+    unsigned status = 0;
+    if (input.handedOver) {
+        status = 2;
+        if (!writeHandOver(input, young, result))
+            return false;
+    }
+    if (input.deceased && !writeDeath(input, young, status))
+        return false;
+    result.status = status;
+    if (status != 0)
+        return writeLeft(input, status, oldStatus);
+    result.standard = true;
+    return returnToStandard(input, oldStatus);
+}
+
+// An animal that left: the rows of a state it no longer has go, and so does its cage.
+bool GoneStateSave::writeLeft(const Input &input, unsigned status, unsigned oldStatus)
+{
+    const WriteCheck check(m_store);
+    const QString &key = input.key;
+    const bool isCurrent = input.currentKey == key.trimmed();
+    // A row the animal no longer has a state for would still count in the year lists.
+    if (status == 2 && (oldStatus == 3 || oldStatus == 4 || input.hasDeath))
+        m_store.sales().delTod(key);
+    if (status == 3 && (oldStatus == 2 || oldStatus == 4 || input.hasHandOver))
+        m_store.sales().delAbgabe(key);
+    if (!check.ok())
+        return false;
+    if (isCurrent)
+        m_store.stock().setCurrentStammField(QString(), StammField::Becken);
+    else
+        m_store.stock().setStammField(key, QString(), StammField::Becken);
+    if (!check.ok())
+        return false;
+    if (status != oldStatus) {
+        if (isCurrent)
+            m_store.stock().setCurrentStammField(QString::number(status), StammField::Status);
+        else
+            m_store.stock().setStammField(key, QString::number(status), StammField::Status);
+    }
+    return check.ok();
+}
+
+// The buyer chosen from the list, else the one of the typed designation, else
+// a new one of that designation; none for an empty field.
+QString GoneStateSave::buyerOf(const Input &input, Result &result)
+{
+    if (!input.buyerId.isEmpty() || input.buyerName.trimmed().isEmpty())
+        return input.buyerId;
+    const QString known = m_store.addresses().getAbnehmerIdByName(input.buyerName);
+    if (!known.isNull())
+        return known.trimmed();
+    ADRESSE_ buyer;
+    buyer.bez = input.buyerName;
+    result.addedBuyer = m_store.addresses().addAbnehmer(buyer, true).trimmed();
+    return result.addedBuyer;
+}
+
+bool GoneStateSave::writeHandOver(const Input &input, const QString &young, Result &result)
+{
+    const WriteCheck check(m_store);
+    const QString &key = input.key;
+    ABGABE_ handOver;
+    handOver.id = key;
+    handOver.buyer = buyerOf(input, result);
+    if (!check.ok())
+        return false;
+    handOver.dateText = goneWritten(input.handOverDate);
+    handOver.price = goneWritten(input.price);
+    if (input.hasHandOver) {
+        const ABGABE_ stored = m_store.sales().getAbgabe(key, true);
+        if (handOver.buyer.isEmpty() && !stored.buyer.trimmed().isEmpty()) {
+            // The store keeps a buyer that is not replaced: the row is written anew, its remark kept.
+            handOver.remark = stored.remark;
+            m_store.sales().delAbgabe(key);
+            if (!check.ok())
+                return false;
+            m_store.sales().addAbgabe(handOver);
+        } else {
+            m_store.sales().modAbgabe(key, handOver, false);
+        }
+    } else {
+        m_store.sales().addAbgabe(handOver);
+    }
+    if (!check.ok())
+        return false;
+    if (!young.isEmpty())
+        m_store.litters().setJungtierAbgabe(young, handOver);
+    return check.ok();
+}
+
+bool GoneStateSave::writeDeath(const Input &input, const QString &young, unsigned &status)
+{
+    const WriteCheck check(m_store);
+    const QString &key = input.key;
+    TOD_ death;
+    death.id = key;
+    death.dateText = goneWritten(input.deathDate);
+    death.cause = goneWritten(input.cause);
+    // The row is looked for, not taken from the load: a save before may have added it.
+    if (m_store.sales().getTod(key).id.trimmed().isEmpty())
+        m_store.sales().addTod(death);
+    else
+        m_store.sales().modTod(key, death);
+    if (!check.ok())
+        return false;
+    if (!young.isEmpty())
+        m_store.litters().setJungtierTod(young, death);
+    if (!check.ok())
+        return false;
+    status = status == 2 ? 4 : 3;
+    return true;
+}
+
+bool GoneStateSave::deleteRowsAndReloadLists(const Input &input)
+{
+    if (input.lastStatus <= 1)
+        return true;
+    const WriteCheck check(m_store);
+    m_store.sales().delAbgabe(input.currentKey);
+    if (!check.ok())
+        return false;
+    m_store.sales().delTod(input.currentKey);
+    if (!check.ok())
+        return false;
+    if (m_store.stock().getCurrentStammtier().sex.contains(QCoreApplication::translate("GoneWidget", "weiblich")))
+        m_store.stock().reloadWeibchenLists();
+    else
+        m_store.stock().reloadMaennchenLists();
+    return true;
+}
+
+bool GoneStateSave::returnToStandard(const Input &input, unsigned oldStatus)
+{
+    const WriteCheck check(m_store);
+    const QString &key = input.currentKey;
+    if (oldStatus == 2 || oldStatus == 4)
+        m_store.sales().delAbgabe(key);
+    if (!check.ok())
+        return false;
+    bool deathKept = false;
+    if (oldStatus == 3 || oldStatus == 4)
+        deathKept = !m_store.sales().delTod(key);
+    if (!check.ok())
+        return false; // told by the store
+    if (deathKept && m_deathKept)
+        m_deathKept();
+    if (storedStatus(key) > 1)
+        m_store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
+    return check.ok();
+}
+
+unsigned GoneStateSave::storedStatus(const QString &key)
+{
+    return m_store.stock().getStammField(key, StammField::Status).trimmed().toUInt();
+}
