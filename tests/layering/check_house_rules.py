@@ -592,44 +592,63 @@ def loop_bodies(body):
         yield substatement(body, k)
 
 
-def branches(body):
-    """(then, else) ranges of each if statement; else is None when there is none. An else-if is in the
-    else range; when the then branch ends by returning, the rest of the enclosing block is its else."""
-    for m in re.finditer(r'\bif\s*(?:constexpr\s*)?\(', body):
-        then = substatement(body, closing(body, m.end() - 1, '(', ')'))
-        following = re.compile(r'\s*else\b').match(body, then[1])
-        if following:
-            yield then, substatement(body, following.end())
-        elif re.search(r'(?:^|[;{}])\s*return\b[^;{}]*;\s*\}$', body[then[0]:then[1]]):
-            yield then, (then[1], enclosing_end(body, m.start()))
-        else:
-            yield then, None
+NEVER = float('-inf')  # the most writes of a way that does not exist
 
 
-def enclosing_end(body, k):
-    """The offset of the brace that closes the block around k (the body's end outside every block)."""
-    depth = 0
-    for j in range(k, len(body)):
-        if body[j] == '{':
-            depth += 1
-        elif body[j] == '}':
-            if depth == 0:
-                return j
-            depth -= 1
-    return len(body)
+def skip_blanks(body, k):
+    while k < len(body) and body[k].isspace():
+        k += 1
+    return k
 
 
-def writes_on_one_path(offsets, ifs, lo=0, hi=None):
-    """The most writes one run through [lo, hi) can make: the branches of an if are alternatives."""
-    hi = float('inf') if hi is None else hi
-    here = [b for b in ifs if lo <= b[0][0] and b[0][1] <= hi and b[0] != (lo, hi)]
-    top = [b for b in here
-           if not any(r and r[0] <= b[0][0] and b[0][1] <= r[1] for o in here if o is not b for r in o)]
-    taken = [r for b in top for r in b if r]
-    count = sum(1 for w in offsets if lo <= w < hi and not any(a <= w < e for a, e in taken))
-    for then, other in top:
-        count += max(writes_on_one_path(offsets, ifs, *then), writes_on_one_path(offsets, ifs, *other) if other else 0)
-    return count
+def writes_on_one_path(body, writes):
+    """The most writes one run through a function body can make: the branches of an if are
+    alternatives, and a way that returns ends there. Writes in a condition or an expression all count."""
+    going, left = block_writes(body, writes, 0, len(body))
+    return max(going, left)
+
+
+def block_writes(body, writes, lo, hi):
+    """(the most writes of a way that goes on after the statements, the most of one that returns within them)."""
+    going, left = 0, NEVER
+    k = skip_blanks(body, lo)
+    while k < hi:
+        end = min(statement_end(body, k), hi)
+        on, back = statement_writes(body, writes, k, end)
+        going, left = going + on, max(left, going + back)
+        k = skip_blanks(body, end)
+    return going, left
+
+
+def statement_writes(body, writes, k, end):
+    """(the most writes of a way through the statement that goes on after it, the most of one that returns)."""
+    def among(a, b):
+        return sum(1 for w in writes if a <= w < b)
+
+    if body[k] == '{':
+        return block_writes(body, writes, k + 1, end - 1)
+    if re.match(r'return\b', body[k:end]):
+        return NEVER, among(k, end)
+    control = CONTROL.match(body, k)
+    if not control or control.group(0) == 'else':
+        return among(k, end), NEVER
+    if control.group(0).startswith('do'):
+        inner = statement_end(body, control.end())
+        on, back = statement_writes(body, writes, skip_blanks(body, control.end()), inner)
+        return on + among(inner, end), back
+    head = closing(body, control.end() - 1, '(', ')')
+    first = skip_blanks(body, head)
+    first_end = statement_end(body, first)
+    on, back = statement_writes(body, writes, first, first_end)
+    following = re.compile(r'\s*else\b').match(body, first_end) if control.group(1) == 'if' else None
+    if following:
+        second = skip_blanks(body, following.end())
+        other_on, other_back = statement_writes(body, writes, second, statement_end(body, second))
+        on, back = max(on, other_on), max(back, other_back)
+    elif control.group(1) == 'if':
+        on = max(on, 0)
+    condition = among(k, head)
+    return condition + on, condition + back
 
 
 def store_bindings(code):
@@ -669,7 +688,7 @@ def check_store_writes(rule, files, _build):
             writes = [w for w in calls.finditer(body) if on_store(w)]
             loops = list(loop_bodies(body))
             looped = [w for w in writes if any(a <= w.start() < b for a, b in loops)]
-            most = writes_on_one_path([w.start() for w in writes], list(branches(body))) if len(writes) > 1 else 0
+            most = writes_on_one_path(body, [w.start() for w in writes]) if len(writes) > 1 else 0
             if opens.search(body):
                 yield key, f'{where} opens a store transaction outside an operation class'
             elif most > 1:

@@ -168,6 +168,11 @@ class HouseRules(unittest.TestCase):
                 '    const WriteCheck check(store);\n    for (const QString &key : m_ancestors)\n'
                 '        store.foreign().delFremdtier(key);\n    if (check.ok())\n'
                 '        TierDeletion(store).remove(m_id);\n}\n'),
+            'a return in a lambda, which ends no way of the function': (
+                'store-write', 'husbandry/Bad.cpp',
+                'void V::save()\n{\n    const WriteCheck check(store);\n'
+                '    const auto drop = [&] {\n        if (m_old) {\n            store.delArzt(m_old);\n'
+                '            return;\n        }\n    };\n    drop();\n    store.addArzt(vet);\n}\n'),
             'a class taking the store after another argument is no operation': (
                 'store-write', 'breeding/Bad.cpp',
                 'class Saver\n{\npublic:\n    Saver(QWidget *parent, ObjectDataStore &store);\n'
@@ -231,6 +236,13 @@ class HouseRules(unittest.TestCase):
                                                      'void V::reserve()\n{\n    const WriteCheck check(store);\n'
                                                      '    if (reserved) {\n        store.foreign().modArzt(a);\n'
                                                      '        return;\n    }\n    store.foreign().modArzt(b);\n}\n'),
+            'a write in a nested branch that returns': ('husbandry/Fine.cpp',
+                                                        'void V::loadPix()\n{\n    const WriteCheck check(store);\n'
+                                                        '    if (!m_path.isEmpty()) {\n        const int a = ask();\n'
+                                                        '        if (a == 1) {\n            store.delArzt(m_id);\n'
+                                                        '            return;\n        }\n        if (a != 0)\n'
+                                                        '            return;\n    }\n    while (busy())\n        wait();\n'
+                                                        '    store.foreign().modArzt(vet);\n}\n'),
             'single writes in functions of their own': ('husbandry/Fine.cpp',
                                                         'V::V(QWidget *parent) : QDialog(parent), m_rows{1, 2}\n{\n}\n'
                                                         'void V::a()\n{\n    const WriteCheck check(store);\n'
