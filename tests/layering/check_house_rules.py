@@ -427,7 +427,7 @@ def store_write_names(rule, files):
 
 class Function:
     """A function body: its qualified name (namespaces left out), the offset of
-    its head and the offsets just inside its braces. Lambdas, local classes and
+    its name and the offsets just inside its braces. Lambdas, local classes and
     blocks belong to the function they are written in."""
 
     def __init__(self, name, head, start, end):
