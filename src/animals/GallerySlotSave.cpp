@@ -5,14 +5,18 @@
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 
-bool GallerySlotSave::run(const QString &path, const QString &caption, int row, int slot, Main main)
+GallerySlotSave::GallerySlotSave(ObjectDataStore &store)
+    : m_store(store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
-    store.husbandry().setCurrentStammPhoto(path, caption, row, slot);
+}
+
+bool GallerySlotSave::save(const QString &path, const QString &caption, int row, int slot, Main main)
+{
+    StoreTransaction transaction(m_store);
+    m_store.husbandry().setCurrentStammPhoto(path, caption, row, slot);
     if (main == Main::Becomes)
-        store.stock().setCurrentStammPix(row, slot);
+        m_store.stock().setCurrentStammPix(row, slot);
     else if (main == Main::Ends)
-        store.stock().setCurrentStammPix(-1, -1);
+        m_store.stock().setCurrentStammPix(-1, -1);
     return transaction.commit();
 }

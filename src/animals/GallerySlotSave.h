@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ObjectDataStore;
+
 // A slot of the current animal's gallery: its picture and caption, and whether
 // it is the main picture, written in one transaction. A failed write (told by
 // the store) leaves every table as it was.
@@ -9,5 +11,11 @@ class GallerySlotSave
 {
 public:
     enum class Main { Unchanged, Becomes, Ends };
-    static bool run(const QString &path, const QString &caption, int row, int slot, Main main);
+
+    explicit GallerySlotSave(ObjectDataStore &store);
+
+    bool save(const QString &path, const QString &caption, int row, int slot, Main main);
+
+private:
+    ObjectDataStore &m_store;
 };

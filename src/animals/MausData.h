@@ -1,15 +1,17 @@
 #pragma once
 
+#include "AnimalPageSave.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 
 #include <QFrame>
 
+#include <optional>
+
 class BaseDataForm;
 class PixLabel;
 class QPushButton;
 class StatusWidget;
-class WriteCheck;
 
 // Page 0 of the main window: the base data of the current stock animal. The
 // first edit switches it from viewing into editing; "&Speichern" checks and
@@ -80,13 +82,14 @@ private:
     void showPlaceholder();
     void showAge();
     void askCastrationDate();
-    void linkKennelName(const QString &designation);
+    // False when the write failed (told by the store).
+    bool storeCastrationDate(const QString &key, const QString &date);
     bool checkAnimalEdits();
-    // The steps of a save; each false when a write since the check was made failed.
-    // addedOrigin: the designation of an origin it added, for the list once the save is kept.
-    bool saveOrigin(const WriteCheck &check, QString &addedOrigin);
-    bool saveAnimal(const WriteCheck &check);
-    bool saveYoungCopy();
+    // What the save writes, from the page.
+    AnimalPageSave::Input pageInput();
+    std::optional<AnimalPageSave::Origin> pageOrigin();
+    STAMMTIER_ pageAnimal();
+    bool askKennelName(const QString &designation, const QString &kept, const QString &shown);
     void reloadNameLists();
 
     // Set while the page fills its own fields: their change signals are no edits.

@@ -2,33 +2,24 @@
 
 #include "AnimalKey.h"
 #include "BaseDataForm.h"
-#include "Clock.h"
 #include "DateArithmetic.h"
 #include "ColourChoice.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "HDlg.h"
-#include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
-#include "JUNGTIER_.h"
 #include "MessageBoxes.h"
 #include "NamensDialog.h"
+#include "NewAnimalSave.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
-#include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StorableText.h"
 #include "StoreAddresses.h"
-#include "StoreHusbandry.h"
-#include "StoreInfo.h"
 #include "StoreLitters.h"
-#include "StoreSales.h"
 #include "StoreStock.h"
-#include "StoreTransaction.h"
 #include "StringTables.h"
 #include "WURF_.h"
-#include "YoungCopy.h"
 #include "COLORDATA_.h"
 #include "WaitCursor.h"
 
@@ -38,9 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-} // namespace
 
 MausDataDlg::MausDataDlg(QWidget *parent) : QDialog(parent)
 {
@@ -168,7 +156,8 @@ bool MausDataDlg::addNewData()
         return false;
 
     ObjectDataStore &store = ObjectDataStore::instance();
-    STAMMTIER_ animal;
+    NewAnimalSave::Input input;
+    STAMMTIER_ &animal = input.animal;
     animal.name = m_form->name()->text();
     animal.clan = QStringLiteral("");
     animal.linie = QStringLiteral("");
@@ -185,26 +174,41 @@ bool MausDataDlg::addNewData()
     // one is asked for before anything is written: entered in its own dialog,
     // it is saved there.
     const QString like = store.addresses().getHerkunftNameLike(m_form->origin()->currentText());
-    const QString designation = like.isNull() ? m_form->origin()->currentText() : like;
-    QString originId = designation.isEmpty() || like.isNull() ? QString() : store.addresses().getHerkunftIdByName(designation);
-    const bool known = !originId.isNull();
+    input.designation = like.isNull() ? m_form->origin()->currentText() : like;
+    input.originId = input.designation.isEmpty() || like.isNull()
+                         ? QString()
+                         : store.addresses().getHerkunftIdByName(input.designation);
+    const bool known = !input.originId.isNull();
     bool storeOrigin = false;
-    if (!designation.isEmpty() && !known)
-        originId = addNewOrigin(designation, storeOrigin);
-
-    // The animal with its origin, extras and remark is one change: a failed
-    // write (told by the store) leaves every table as it was, and the dialog
-    // stays with the input.
-    StoreTransaction transaction(store);
+    if (!input.designation.isEmpty() && !known)
+        input.originId = addNewOrigin(input.designation, storeOrigin);
     if (storeOrigin)
-        originId = storeNewOrigin(designation);
+        input.newOrigin = newOrigin(input.designation);
     else if (known)
-        linkKennelName(designation, animal);
-    if (!designation.isEmpty())
-        animal.herkunft = originId.trimmed();
+        input.kennelName = askKennelName(input.designation, animal);
     animal.code = m_form->code()->text();
     animal.wid = m_young;
+    input.colour = coloursOfEntry();
+    input.extra.skin = m_colour.skin;
+    input.extra.chip = m_form->chip()->text();
+    input.bought = !m_form->origin()->currentText().isEmpty();
+    input.young = m_young;
 
+    // A failed write (told by the store) leaves every table as it was, and the
+    // dialog stays with the input.
+    m_newId = NewAnimalSave(store).create(input);
+    if (m_newId.isEmpty())
+        return false;
+    if (SexWords::isFemale(m_form->sex()->currentText()))
+        store.stock().reloadWeibchenLists();
+    else
+        store.stock().reloadMaennchenLists();
+    return true;
+}
+
+// The colour as the form chose it, without what the colour row does not keep.
+COLOR_ MausDataDlg::coloursOfEntry() const
+{
     COLOR_ colour;
     colour.farbe = m_colour.farbe;
     colour.rasse = m_colour.rasse;
@@ -214,58 +218,7 @@ bool MausDataDlg::addNewData()
     colour.zcode = m_colour.zcode;
     colour.namesText = m_colour.namesText;
     colour.codesText = m_colour.codesText;
-    m_newId = store.stock().addStammtier(animal, colour, false);
-    if (!m_newId.isEmpty())
-        storeExtras(originId);
-    if (m_newId.isEmpty() || !transaction.commit()) {
-        m_newId.clear();
-        return false; // the store has told why
-    }
-    if (SexWords::isFemale(m_form->sex()->currentText()))
-        store.stock().reloadWeibchenLists();
-    else
-        store.stock().reloadMaennchenLists();
-    return true;
-}
-
-void MausDataDlg::storeExtras(const QString &originId)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    STAMMEXTRA_ extra;
-    extra.id = m_newId;
-    extra.skin = m_colour.skin;
-    extra.chip = m_form->chip()->text();
-    store.stock().addStammExtra(extra);
-    if (!m_form->origin()->currentText().isEmpty() && !originId.isEmpty()) {
-        HERKUNFTTIER_ bought;
-        bought.id = originId;
-        bought.tid = m_newId;
-        store.addresses().addHerkunftTier(bought);
-    }
-    if (!m_young.isEmpty()) {
-        const QString remark = store.husbandry().getBemerkung2(m_young + QLatin1Char('E'));
-        if (!remark.isNull())
-            store.husbandry().setBemerkung2(m_newId.trimmed() + QLatin1Char('E'), remark);
-        linkYoung();
-    }
-    store.info().setInfo(QStringLiteral("LAST_NEW"), Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
-}
-
-// The young keeps a copy of the stock animal it became, which gets the
-// litter's parents; a reservation of the young goes.
-void MausDataDlg::linkYoung()
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const WURF_ litter = store.litters().getWurf(AnimalKey::litterOf(m_young));
-    const STAMMTIER_ animal = store.stock().getStammtier(m_newId);
-    JUNGTIER_ link;
-    link.name = animal.name;
-    link.sex = animal.sex;
-    link.sid = m_newId;
-    if (!writeYoungCopy(m_young, link, store.stock().getStammColor(m_newId, false)))
-        return;
-    ParentsRecord(litter.mother, litter.father, m_newId);
-    store.sales().delReservierung(m_young); // nothing happens when the young was not reserved
+    return colour;
 }
 
 // A new origin: entered now in its own dialog (its ID), or left to the save
@@ -283,12 +236,12 @@ QString MausDataDlg::addNewOrigin(const QString &designation, bool &storeWithSav
     return origin;
 }
 
-QString MausDataDlg::storeNewOrigin(const QString &designation)
+HERKUNFT_ MausDataDlg::newOrigin(const QString &designation) const
 {
     HERKUNFT_ origin;
     origin.bez = designation;
     origin.clan = m_form->clan()->text();
-    return ObjectDataStore::instance().addresses().addHerkunft(origin, true);
+    return origin;
 }
 
 QString MausDataDlg::askNewOrigin(const QString &designation)
@@ -305,31 +258,28 @@ QString MausDataDlg::askNewOrigin(const QString &designation)
     return editor.originId();
 }
 
-void MausDataDlg::linkKennelName(const QString &designation, STAMMTIER_ &animal)
+// The kennel name the known origin is to take, if any; a different one it
+// already has is replaced only on request, else the new animal keeps it.
+std::optional<HERKUNFT_> MausDataDlg::askKennelName(const QString &designation, STAMMTIER_ &animal)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString stored = store.addresses().getHerkunftClanByName(designation);
-    const QString typed = m_form->clan()->text();
-    HERKUNFT_ origin;
-    origin.bez = designation;
-    origin.clan = typed;
-    if (stored.isEmpty()) {
-        store.addresses().setHerkunftClan(origin);
-        return;
-    }
-    if (stored == typed)
-        return;
+    const QString stored = ObjectDataStore::instance().addresses().getHerkunftClanByName(designation);
+    HERKUNFT_ origin = newOrigin(designation);
+    if (stored.isEmpty())
+        return origin;
+    if (stored == origin.clan)
+        return std::nullopt;
     WaitCursor::change(Qt::ArrowCursor);
     const int answer = MessageBoxes::information(
         this, tr("Herkunft-Zuchtnamen...verknüpfen "),
         tr("<qt>Sie haben der aktuellen Herkunft <b>%1</b> eine neue Zuchtnamenbezeichnung zugeordnet.<p><ul><li>alt: "
            "<b>%2</b></li><li>neu: <b>%3</b></li></ul></p>Soll die neue Bezeichnung für die gewählte Herkunft "
            "gespeichert werden?</qt>")
-            .arg(designation.toHtmlEscaped(), stored.toHtmlEscaped(), typed.toHtmlEscaped()),
+            .arg(designation.toHtmlEscaped(), stored.toHtmlEscaped(), origin.clan.toHtmlEscaped()),
         {tr("&Ja"), tr("&Nein")});
-    if (answer == 0)
-        store.addresses().setHerkunftClan(origin);
-    else if (answer == 1)
-        animal.clan = stored;
     WaitCursor::change(Qt::WaitCursor);
+    if (answer == 0)
+        return origin;
+    if (answer == 1)
+        animal.clan = stored;
+    return std::nullopt;
 }

@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class BaseDataForm;
+struct HERKUNFT_;
 struct STAMMTIER_;
 
 // The dialog in which a new stock animal is entered, empty or prefilled from a
@@ -38,12 +41,11 @@ private:
     // Asks how to store the typed new origin: its ID when it was entered in
     // its own dialog; storeWithSave when the save is to store it.
     QString addNewOrigin(const QString &designation, bool &storeWithSave);
-    QString storeNewOrigin(const QString &designation);
+    // The typed origin as the save stores it by its designation.
+    HERKUNFT_ newOrigin(const QString &designation) const;
     QString askNewOrigin(const QString &designation);
-    void linkKennelName(const QString &designation, STAMMTIER_ &animal);
-    // The rows beside the new animal's own, within the save's transaction.
-    void storeExtras(const QString &originId);
-    void linkYoung();
+    std::optional<HERKUNFT_> askKennelName(const QString &designation, STAMMTIER_ &animal);
+    COLOR_ coloursOfEntry() const;
 
     BaseDataForm *m_form = nullptr;
     COLOR_ m_colour;

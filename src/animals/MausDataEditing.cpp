@@ -138,11 +138,17 @@ void MausData::askCastrationDate()
     // Stored at once: the date stays whether the page is saved or not. A write that
     // failed has been told by the store: the dialog opens again with the date.
     while (dialog.exec() == QDialog::Accepted) {
-        const WriteCheck check(store);
-        store.info().setInfo(key, dialog.dateText());
-        if (check.ok())
+        if (storeCastrationDate(key, dialog.dateText()))
             return;
     }
+}
+
+bool MausData::storeCastrationDate(const QString &key, const QString &date)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
+    store.info().setInfo(key, date);
+    return check.ok();
 }
 
 void MausData::askSaveChanges()

@@ -1,31 +1,22 @@
 #include "MausData.h"
-#include "InfoKeys.h"
+#include "AnimalPageSave.h"
 #include "WaitCursor.h"
 
 #include "BaseDataForm.h"
-#include "Clock.h"
 #include "DateCheck.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
 #include "COLOR_.h"
 #include "DateEdit.h"
-#include "HERKUNFT_.h"
-#include "HERKUNFTTIER_.h"
-#include "JUNGTIER_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
-#include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "StorableText.h"
 #include "StoreAddresses.h"
-#include "StoreInfo.h"
 #include "StoreStock.h"
-#include "StoreTransaction.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
-#include "WriteCheck.h"
-#include "YoungCopy.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -55,22 +46,18 @@ void MausData::overwriteData()
         // The page's changes are one change of the tables: a failed write (told by
         // the store) or a refusal of the status panel (told there) takes back every
         // write, and the page stays editing with what the user typed.
-        StoreTransaction transaction(store);
-        const WriteCheck check(store);
-        QString addedOrigin;
-        bool stored = saveOrigin(check, addedOrigin) && saveAnimal(check) && saveYoungCopy()
-                      && (!m_marks.status || m_status->saveData(m_key)) && check.ok();
-        if (stored)
-            store.info().setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
-        if (stored)
-            stored = transaction.commit();
-        else
-            transaction.cancel();
+        const AnimalPageSave::Input input = pageInput();
+        const auto replaceKennelName = [this](const QString &designation, const QString &kept, const QString &shown) {
+            return askKennelName(designation, kept, shown);
+        };
+        AnimalPageSave::StatusSave statusSave;
+        if (m_marks.status)
+            statusSave = [this] { return m_status->saveData(m_key); };
         // Not kept: the tables are as before the save, so what the page compares its fields with stays.
-        if (!stored)
+        if (!AnimalPageSave(store, replaceKennelName, statusSave).save(input))
             return;
-        if (!addedOrigin.isEmpty())
-            reloadHerkunftsList(addedOrigin);
+        if (input.origin && input.origin->isNew)
+            reloadHerkunftsList(input.origin->designation);
         reloadNameLists();
         m_animal = store.stock().getCurrentStammtier();
         leaveEditMode();
@@ -78,56 +65,46 @@ void MausData::overwriteData()
     setFocus();
 }
 
-bool MausData::saveOrigin(const WriteCheck &check, QString &addedOrigin)
+AnimalPageSave::Input MausData::pageInput()
 {
-    if (!m_marks.origin || m_form->origin()->currentText().isEmpty())
-        return true;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    // An origin typed in other letter case is the one already stored.
-    const QString like = store.addresses().getHerkunftNameLike(m_form->origin()->currentText());
-    const QString designation = like.isNull() ? m_form->origin()->currentText() : like;
-    if (like.isNull()) {
-        HERKUNFT_ origin;
-        origin.bez = designation;
-        origin.clan = m_form->clan()->text();
-        store.addresses().addHerkunft(origin, true);
-        if (!check.ok())
-            return false;
-        addedOrigin = designation;
-    } else if (designation != m_form->origin()->currentText()) {
-        m_form->origin()->setCurrentText(designation);
+    AnimalPageSave::Input input;
+    input.key = m_key;
+    input.origin = pageOrigin();
+    if (m_marks.base || m_marks.colour) {
+        input.animal = pageAnimal();
+        input.colour = m_marks.colour ? m_colour : ObjectDataStore::instance().stock().getCurrentStammColor();
+        input.extra.id = m_key;
+        input.extra.skin = m_colour.skin;
+        input.extra.chip = m_form->chip()->text();
+        if (m_marks.origin)
+            input.originOfAnimal = m_form->origin()->currentText();
     }
-    // The purchase record follows the animal to its new origin.
-    const QString stored = m_animal.herkunft.trimmed();
-    const QString chosen = store.addresses().getHerkunftIdByName(designation).trimmed();
-    if (!stored.isEmpty() && !chosen.isEmpty() && stored != chosen) {
-        HERKUNFTTIER_ bought;
-        bought.id = chosen;
-        bought.tid = m_key;
-        store.addresses().setHerkunftTierHerkunft(bought);
-        if (!check.ok())
-            return false;
-    }
-    linkKennelName(designation);
-    return check.ok();
+    input.young = m_animal.wid.trimmed();
+    input.youngCopy.name = m_form->name()->text();
+    input.youngCopy.sex = m_form->sex()->currentText();
+    input.youngCopy.colorAdd = m_form->code()->text();
+    input.youngColour = m_colour;
+    return input;
 }
 
-// The origin takes the kennel name the page shows; a different one it already has is replaced only on request.
-void MausData::linkKennelName(const QString &designation)
+// The origin step of the save; an origin typed in other letter case is the one already stored.
+std::optional<AnimalPageSave::Origin> MausData::pageOrigin()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString kept = store.addresses().getHerkunftClanByName(designation);
-    const QString shown = m_form->clan()->text();
-    HERKUNFT_ origin;
-    origin.bez = designation;
-    origin.clan = shown;
-    if (kept.isEmpty()) {
-        if (!shown.isEmpty())
-            store.addresses().setHerkunftClan(origin);
-        return;
-    }
-    if (kept == shown)
-        return;
+    if (!m_marks.origin || m_form->origin()->currentText().isEmpty())
+        return std::nullopt;
+    const QString like = ObjectDataStore::instance().addresses().getHerkunftNameLike(m_form->origin()->currentText());
+    AnimalPageSave::Origin origin;
+    origin.designation = like.isNull() ? m_form->origin()->currentText() : like;
+    origin.isNew = like.isNull();
+    if (!origin.isNew && origin.designation != m_form->origin()->currentText())
+        m_form->origin()->setCurrentText(origin.designation);
+    origin.kennelName = m_form->clan()->text();
+    origin.storedOrigin = m_animal.herkunft;
+    return origin;
+}
+
+bool MausData::askKennelName(const QString &designation, const QString &kept, const QString &shown)
+{
     const int answer = MessageBoxes::information(
         this, tr("Herkunft-Zuchtname...verknüpfen"),
         tr("<qt>Sie haben der aktuellen Herkunft <b>%1</b> eine neue Zuchtnamenbezeichnung zugeordnet.<p><ul><li>alt: "
@@ -135,10 +112,9 @@ void MausData::linkKennelName(const QString &designation)
            "gespeichert werden?</qt>")
             .arg(designation.toHtmlEscaped(), kept.toHtmlEscaped(), shown.toHtmlEscaped()),
         {tr("&Ja"), tr("&Nein")});
-    if (answer == 0)
-        store.addresses().setHerkunftClan(origin);
-    else if (answer == 1)
+    if (answer == 1)
         m_form->clan()->setText(kept);
+    return answer == 0;
 }
 
 bool MausData::checkAnimalEdits()
@@ -162,15 +138,12 @@ bool MausData::checkAnimalEdits()
     return true;
 }
 
-bool MausData::saveAnimal(const WriteCheck &check)
+// The animal's row as the page changed it. Only what the user changed on the
+// page is written. Everything else, the state, cage and group too, stays as the
+// store has it now: another window may have changed it since the page was loaded.
+STAMMTIER_ MausData::pageAnimal()
 {
-    if (!m_marks.base && !m_marks.colour)
-        return true;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    // Only what the user changed on the page is written. Everything else, the
-    // state, cage and group too, stays as the store has it now: another window
-    // may have changed it since the page was loaded.
-    STAMMTIER_ animal = store.stock().getCurrentStammtier();
+    STAMMTIER_ animal = ObjectDataStore::instance().stock().getCurrentStammtier();
     animal.id = m_key;
     const auto takeTyped = [](QString &stored, const QString &shown, const QString &loaded) {
         if (shown != loaded)
@@ -181,35 +154,8 @@ bool MausData::saveAnimal(const WriteCheck &check)
     if (m_marks.sex || SexWords::kind(animal.sex) == SexWords::kind(m_animal.sex))
         animal.sex = m_form->sex()->currentText();
     takeTyped(animal.birthText, m_form->birth()->dateText(), m_animal.birthText);
-    if (m_marks.origin) {
-        const QString designation = m_form->origin()->currentText();
-        const QString origin = designation.isEmpty() ? QString() : store.addresses().getHerkunftIdByName(designation);
-        animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
-    }
     takeTyped(animal.code, m_form->code()->text(), m_animal.code);
-    const COLOR_ colour = m_marks.colour ? m_colour : store.stock().getCurrentStammColor();
-    store.stock().modStammtier(animal, colour);
-    if (!check.ok())
-        return false;
-
-    STAMMEXTRA_ extra;
-    extra.id = m_key;
-    extra.skin = m_colour.skin;
-    extra.chip = m_form->chip()->text();
-    store.stock().modStammExtra(extra);
-    return check.ok();
-}
-
-bool MausData::saveYoungCopy()
-{
-    const QString young = m_animal.wid.trimmed();
-    if (young.isEmpty())
-        return true;
-    JUNGTIER_ copy;
-    copy.name = m_form->name()->text();
-    copy.sex = m_form->sex()->currentText();
-    copy.colorAdd = m_form->code()->text();
-    return writeYoungCopy(young, copy, m_colour);
+    return animal;
 }
 
 void MausData::reloadNameLists()

@@ -4,6 +4,7 @@
 #include "GallerySlotSave.h"
 #include "MessageBoxes.h"
 #include "NoPicture.h"
+#include "ObjectDataStore.h"
 #include "PhotoModDialog.h"
 #include "PictureFit.h"
 #include "PictureLoader.h"
@@ -136,7 +137,7 @@ bool NewPixLabel::storePicture(const PhotoModDialog &dialog)
     const GallerySlotSave::Main main = !mainChanged ? GallerySlotSave::Main::Unchanged
                                        : becomesMain ? GallerySlotSave::Main::Becomes
                                                      : GallerySlotSave::Main::Ends;
-    if (!GallerySlotSave::run(path, dialog.caption(), m_row, m_slot, main))
+    if (!GallerySlotSave(ObjectDataStore::instance()).save(path, dialog.caption(), m_row, m_slot, main))
         return false;
     m_path = path;
     m_caption->setText(dialog.caption());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WizardEntrySave.h"
+
 #include <QStringList>
 #include <QWizard>
 
@@ -15,8 +17,6 @@ class PhotoPage;
 class SizePage;
 class StatusPage;
 class WoherPage;
-struct COLOR_;
-struct STAMMTIER_;
 
 // Leads the user page by page through entering one new stock animal: one that
 // came from outside, with its origin and arrival, or one of the user's own
@@ -59,13 +59,10 @@ protected:
     void cleanupPage(int id) override;
 
 private:
-    // The writes in their order, within the caller's transaction; the new animal's key, or empty.
-    QString storeEntry(bool ownYoung, const QString &name, const QString &picture);
+    // What the save stores, from the pages.
+    WizardEntrySave::Input entry(bool ownYoung, const QString &name, const QString &picture) const;
+    HERKUNFT_ newOrigin() const;
     bool refuseName(const QString &name);
-    QString storeOrigin(bool ownYoung);
-    void storeDetails(const QString &id);
-    void storeBought(bool ownYoung, const QString &id, const QString &originId, const QString &birthText);
-    void storeYoungLinks(const QString &young, const QString &id, const STAMMTIER_ &animal, const COLOR_ &colour);
 
     WoherPage *m_woher = nullptr;
     HerkunftPage *m_herkunft = nullptr;

@@ -250,14 +250,20 @@ void TrophyWidget::doAbsLine()
     input.setTextValue(store.husbandry().getTrophyKomment(awardKey()));
     // A write that failed has been told by the store: the input opens again with the text.
     while (input.exec() == QDialog::Accepted) {
-        TROPHY_ award;
-        award.tid = awardKey();
-        award.komment = input.textValue();
-        const WriteCheck check(store);
-        store.husbandry().setTrophyKomment(award);
-        if (check.ok())
+        if (storeAwardText(input.textValue()))
             return;
     }
+}
+
+bool TrophyWidget::storeAwardText(const QString &text)
+{
+    TROPHY_ award;
+    award.tid = awardKey();
+    award.komment = text;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const WriteCheck check(store);
+    store.husbandry().setTrophyKomment(award);
+    return check.ok();
 }
 
 void TrophyWidget::popTheContextMenu(const QPoint &position)

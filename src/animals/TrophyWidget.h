@@ -45,6 +45,8 @@ private:
     void writeRow(int row, const TROPHY_ &result);
     int currentRow() const;
     QString rowId(int row) const;
+    // False when the write failed (told by the store).
+    bool storeAwardText(const QString &text);
 
     QString m_key;
     AnimalInfoFrame *m_info = nullptr;

@@ -4,11 +4,10 @@
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "OwnDataSave.h"
 #include "ProgramSettings.h"
-#include "SettingIds.h"
 #include "StoreAddresses.h"
 #include "StoreInfo.h"
-#include "StoreTransaction.h"
 #include "StringTables.h"
 
 #include <QCloseEvent>
@@ -19,15 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString breedingNameKey() { return QStringLiteral("CLAN_MAN"); }
-
-constexpr std::array<SettingId, 4> ownerKeys{SettingId::OwnerName, SettingId::OwnerStreet, SettingId::OwnerPostcode,
-                                             SettingId::OwnerTown};
-
-} // namespace
 
 MyDlg::MyDlg(QWidget *parent) : QDialog(parent)
 {
@@ -93,9 +83,9 @@ void MyDlg::load()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const ProgramSettings &settings = ProgramSettings::instance();
-    for (size_t i = 0; i < ownerKeys.size(); ++i)
-        m_owner[i]->setText(settings.readOwnerString(ownerKeys[i]));
-    m_breedingName->setText(store.info().getInfo(breedingNameKey()));
+    for (size_t i = 0; i < OwnDataSave::OwnerKeys.size(); ++i)
+        m_owner[i]->setText(settings.readOwnerString(OwnDataSave::OwnerKeys[i]));
+    m_breedingName->setText(store.info().getInfo(OwnDataSave::breedingNameKey()));
     const HERKUNFT_ own = store.addresses().getHerkunftByName(MyBreeding);
     m_contact[BusinessPhone]->setText(own.teld);
     m_contact[PrivatePhone]->setText(own.telp);
@@ -123,35 +113,20 @@ void MyDlg::ok_pressed()
         accept();
 }
 
-// Only the town and contact columns of the own breeding's row change: its other
-// columns and its remark belong to it, not to this dialog.
 bool MyDlg::modPartner()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    // The breeding name, the own breeding's row and the owner's settings are
-    // one change: a failed write (told by the store) leaves them all as they
-    // were, and the dialog stays with the input.
-    StoreTransaction transaction(store);
-    QStringList owner;
+    OwnDataSave::Input input;
     for (QLineEdit *field : m_owner)
-        owner.append(field->text());
-    store.whenCommitted([owner] {
-        ProgramSettings &settings = ProgramSettings::instance();
-        for (size_t i = 0; i < ownerKeys.size(); ++i)
-            settings.writeSystemString(ownerKeys[i], owner.at(qsizetype(i)));
-    });
-    store.info().setInfo(breedingNameKey(), m_breedingName->text());
-    HERKUNFT_ own;
-    own.id = store.addresses().getHerkunftIdByName(MyBreeding);
-    own.ort = m_owner[Town]->text();
-    own.teld = m_contact[BusinessPhone]->text();
-    own.telp = m_contact[PrivatePhone]->text();
-    own.fax = m_contact[Fax]->text();
-    own.mail = m_contact[Mail]->text();
-    own.http = m_contact[Web]->text();
-    if (!own.id.isNull())
-        store.addresses().modHerkunftContacts(own);
-    if (!transaction.commit())
+        input.owner.append(field->text());
+    input.breedingName = m_breedingName->text();
+    input.contacts.ort = m_owner[Town]->text();
+    input.contacts.teld = m_contact[BusinessPhone]->text();
+    input.contacts.telp = m_contact[PrivatePhone]->text();
+    input.contacts.fax = m_contact[Fax]->text();
+    input.contacts.mail = m_contact[Mail]->text();
+    input.contacts.http = m_contact[Web]->text();
+    // A failed write (told by the store) keeps the dialog with the input.
+    if (!OwnDataSave(ObjectDataStore::instance()).save(input))
         return false;
     m_modified = false;
     return true;

@@ -49,7 +49,7 @@ void Litter::delLitter()
         entries = answer == 0 ? LitterDeletion::Entries::Delete : LitterDeletion::Entries::Unlink;
     }
     // A failed write has been told by the store: nothing is deleted and the tree stays.
-    if (!LitterDeletion::run(litterId, entries, store.stock().getCurrentStammtier().id, !m_isFemale))
+    if (!LitterDeletion(store).remove(litterId, entries, store.stock().getCurrentStammtier().id, !m_isFemale))
         return;
 
     QStandardItem *litterItem = m_model->itemFromIndex(top.siblingAtColumn(WurfColumn));

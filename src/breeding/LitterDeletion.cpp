@@ -5,14 +5,18 @@
 #include "StoreLitters.h"
 #include "StoreTransaction.h"
 
-bool LitterDeletion::run(const QString &litterId, Entries entries, const QString &animalId, bool male)
+LitterDeletion::LitterDeletion(ObjectDataStore &store)
+    : m_store(store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
+}
+
+bool LitterDeletion::remove(const QString &litterId, Entries entries, const QString &animalId, bool male)
+{
+    StoreTransaction transaction(m_store);
     if (entries == Entries::Delete)
-        store.breeding().delZuchtpaareOfWurf(litterId);
+        m_store.breeding().delZuchtpaareOfWurf(litterId);
     else if (entries == Entries::Unlink)
-        store.breeding().clearZuchtpaarWurf(animalId, male, litterId);
-    store.litters().delWurf(litterId);
+        m_store.breeding().clearZuchtpaarWurf(animalId, male, litterId);
+    m_store.litters().delWurf(litterId);
     return transaction.commit();
 }

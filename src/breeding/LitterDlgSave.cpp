@@ -17,7 +17,6 @@
 #include "StoreStock.h"
 #include "SupportAddress.h"
 #include "WURF_.h"
-#include "StoreTransaction.h"
 #include "WaitCursor.h"
 
 #include <QCheckBox>
@@ -26,6 +25,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+
+#include <optional>
 
 // Mother and father of the litter from the current animal's sex; false, after
 // telling the user, when the sex is none of the three.
@@ -86,45 +87,61 @@ LitterSave::Input LitterDlg::saveInput() const
     return input;
 }
 
+// The partner entered as a foreign-bred animal and the litter are one change.
 QString LitterDlg::createWurf()
 {
     m_writeFailed = false;
     WURF_ litter;
     if (!placeParents(litter, QString()))
         return QString();
-    QString partner;
-    const PartnerOutcome outcome = resolvePartner(partner);
-    if (outcome != PartnerOutcome::Found)
-        return QString();
-    placeParents(litter, partner);
-    LitterSave::Input input = saveInput();
-    input.litterId.clear();
-    input.mother = litter.mother;
-    input.father = litter.father;
-    const WaitCursor busy;
-    const LitterSave::Result result = LitterSave(ObjectDataStore::instance()).create(input);
+    std::optional<WaitCursor> busy;
+    const auto prepare = [&]() -> std::optional<LitterSave::Input> {
+        QString partner;
+        if (resolvePartner(partner) != PartnerOutcome::Found)
+            return std::nullopt;
+        placeParents(litter, partner);
+        LitterSave::Input input = saveInput();
+        input.litterId.clear();
+        input.mother = litter.mother;
+        input.father = litter.father;
+        busy.emplace();
+        return input;
+    };
+    const LitterSave::Result result = LitterSave(ObjectDataStore::instance()).create(prepare);
     m_writeFailed = !result.ok;
     return result.litterId;
 }
 
-// False when a write failed.
+// False when a write failed or the user gave up entering the partner.
 bool LitterDlg::updateWurf()
 {
-    LitterSave::Input input = saveInput();
-    if (m_baseChanged) {
-        const WURF_ stored = ObjectDataStore::instance().litters().getWurf(m_litterId);
-        WURF_ litter;
-        // The partner was resolved before: a text that names no animal keeps the stored parent.
-        QString partner = partnerId();
-        if (partner.isEmpty())
-            partner = (m_isFemale ? stored.father : stored.mother).simplified();
-        if (!placeParents(litter, partner))
-            return true;
-        input.mother = litter.mother;
-        input.father = litter.father;
-    }
-    const WaitCursor busy;
-    return LitterSave(ObjectDataStore::instance()).update(input).ok;
+    bool unsaved = false; // the parents could not be placed (told): the dialog closes without a save
+    std::optional<WaitCursor> busy;
+    const auto prepare = [&]() -> std::optional<LitterSave::Input> {
+        // A partner text that names no animal is entered as for a new litter, or the save is refused.
+        QString partner;
+        if (m_baseChanged && !m_partner->currentText().simplified().isEmpty()
+            && resolvePartner(partner) != PartnerOutcome::Found)
+            return std::nullopt;
+        LitterSave::Input input = saveInput();
+        if (m_baseChanged) {
+            const WURF_ stored = ObjectDataStore::instance().litters().getWurf(m_litterId);
+            WURF_ litter;
+            // A text that names no animal keeps the stored parent.
+            partner = partnerId();
+            if (partner.isEmpty())
+                partner = (m_isFemale ? stored.father : stored.mother).simplified();
+            if (!placeParents(litter, partner)) {
+                unsaved = true;
+                return std::nullopt;
+            }
+            input.mother = litter.mother;
+            input.father = litter.father;
+        }
+        busy.emplace();
+        return input;
+    };
+    return LitterSave(ObjectDataStore::instance()).update(prepare).ok || unsaved;
 }
 
 // The litter size against the list: false when the user goes back to enter young.
@@ -199,11 +216,9 @@ void LitterDlg::ok_pressed()
     settings.writeString(SettingId::AbcTb, flag(m_young->reduceColoursBox()));
     settings.writeString(SettingId::Abtoplevel, flag(m_young->checkGenesBox()));
 
-    // The partner entered as a foreign-bred animal and the litter are one change.
-    StoreTransaction transaction;
     if (m_litterId.isEmpty()) {
         const QString id = createWurf();
-        if (m_writeFailed || !transaction.commit())
+        if (m_writeFailed)
             return; // the store has told the user; the input stays for another try
         if (id.isEmpty()) {
             const int answer = MessageBoxes::question(
@@ -214,14 +229,8 @@ void LitterDlg::ok_pressed()
                 return;
         }
         m_litterId = id;
-    } else {
-        // A partner text that names no animal is entered as for a new litter, or the save is refused.
-        QString partner;
-        if (m_baseChanged && !m_partner->currentText().simplified().isEmpty() &&
-            resolvePartner(partner) != PartnerOutcome::Found)
-            return;
-        if (!updateWurf() || !transaction.commit())
-            return; // the store has told the user; the input stays for another try
+    } else if (!updateWurf()) {
+        return; // the store has told the user; the input stays for another try
     }
     accept();
 }

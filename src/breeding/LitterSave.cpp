@@ -87,6 +87,31 @@ LitterSave::Result LitterSave::create(const Input &input)
     return {true, id};
 }
 
+LitterSave::Result LitterSave::create(const Prepare &prepare)
+{
+    StoreTransaction transaction(m_store);
+    const std::optional<Input> input = prepare();
+    if (!input) {
+        const bool clean = !transaction.failed(); // else the store has told of a failed write
+        transaction.cancel();
+        return {clean, QString()};
+    }
+    Result result = create(*input);
+    result.ok = result.ok && transaction.commit();
+    return result;
+}
+
+LitterSave::Result LitterSave::update(const Prepare &prepare)
+{
+    StoreTransaction transaction(m_store);
+    const std::optional<Input> input = prepare();
+    if (!input)
+        return {};
+    Result result = update(*input);
+    result.ok = result.ok && transaction.commit();
+    return result;
+}
+
 LitterSave::Result LitterSave::update(const Input &input)
 {
     StoreTransaction transaction(m_store);

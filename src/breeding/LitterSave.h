@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class ObjectDataStore;
 struct STAMMTIER_;
@@ -70,10 +71,19 @@ public:
         QString litterId; // a new litter's once it is saved
     };
 
+    // Builds the input within the save's transaction, so that what it writes (a
+    // partner entered as a foreign-bred animal) belongs to the save; none: the
+    // user gave up, and nothing is kept.
+    using Prepare = std::function<std::optional<Input>()>;
+
     explicit LitterSave(ObjectDataStore &store);
 
     Result create(const Input &input);
     Result update(const Input &input);
+    // Given up, a new litter is ok without an ID (unless a write of the preparation
+    // failed), a changed one not ok.
+    Result create(const Prepare &prepare);
+    Result update(const Prepare &prepare);
     // The weighing page's cells under the litter; the litter's weighing days as they now stand.
     QStringList saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter);
 

@@ -134,7 +134,7 @@ bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row
                                                {stockName.toHtmlEscaped()}));
         return false;
     }
-    const TakeOverResult taken = YoungTakeOver::run(key, young, colour, litter, stockName);
+    const TakeOverResult taken = YoungTakeOver(store).takeOver(key, young, colour, litter, stockName);
     if (!taken.complete)
         return false; // the store has told the user why; nothing was taken over
     setYoungCode(row, YoungStatus::InStock);

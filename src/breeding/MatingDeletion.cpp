@@ -5,13 +5,17 @@
 #include "StoreHusbandry.h"
 #include "StoreTransaction.h"
 
-bool MatingDeletion::run(const QString &entryId, const QString &litterId)
+MatingDeletion::MatingDeletion(ObjectDataStore &store)
+    : m_store(store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
+}
+
+bool MatingDeletion::remove(const QString &entryId, const QString &litterId)
+{
+    StoreTransaction transaction(m_store);
     if (litterId.startsWith(QLatin1Char('F')))
-        store.breeding().delVerpaarung(litterId);
-    store.husbandry().delBemerkung2(entryId);
-    store.breeding().delZuchtpaar(entryId);
+        m_store.breeding().delVerpaarung(litterId);
+    m_store.husbandry().delBemerkung2(entryId);
+    m_store.breeding().delZuchtpaar(entryId);
     return transaction.commit();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ObjectDataStore;
+
 // Deletes a breeding-pair entry with its remark in one transaction. A litter in
 // foreign breeding belongs to its entry alone and goes with it; a recorded
 // litter is never touched. A failed write (told by the store) leaves every
@@ -9,5 +11,10 @@
 class MatingDeletion
 {
 public:
-    static bool run(const QString &entryId, const QString &litterId);
+    explicit MatingDeletion(ObjectDataStore &store);
+
+    bool remove(const QString &entryId, const QString &litterId);
+
+private:
+    ObjectDataStore &m_store;
 };

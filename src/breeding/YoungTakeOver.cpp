@@ -18,15 +18,19 @@
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
 
-TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
-                                  const WURF_ &litter, const QString &stockName)
+YoungTakeOver::YoungTakeOver(ObjectDataStore &store)
+    : m_store(store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
-    const WriteCheck check(store);
+}
+
+TakeOverResult YoungTakeOver::takeOver(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
+                                       const WURF_ &litter, const QString &stockName)
+{
+    StoreTransaction transaction(m_store);
+    const WriteCheck check(m_store);
     TakeOverResult result;
-    if (store.sales().getReservierung(youngKey).reserved) {
-        store.sales().delReservierung(youngKey);
+    if (m_store.sales().getReservierung(youngKey).reserved) {
+        m_store.sales().delReservierung(youngKey);
         if (!check.ok())
             return {};
     }
@@ -37,14 +41,14 @@ TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &youn
     animal.linie = QStringLiteral("");
     animal.sex = young.sex;
     animal.birthText = litter.dateText;
-    animal.herkunft = store.addresses().getHerkunftIdByName(MyBreeding);
-    animal.species = store.getDefaultSpecies();
+    animal.herkunft = m_store.addresses().getHerkunftIdByName(MyBreeding);
+    animal.species = m_store.getDefaultSpecies();
     animal.picture = QStringLiteral("");
     animal.status = QStringLiteral("0");
     animal.becken = QStringLiteral("");
     animal.wid = youngKey;
     animal.code = young.colorAdd;
-    result.stockId = store.stock().addStammtier(animal, colour.toColor(), false).simplified();
+    result.stockId = m_store.stock().addStammtier(animal, colour.toColor(), false).simplified();
     if (result.stockId.isEmpty() || !check.ok())
         return {};
 
@@ -53,21 +57,21 @@ TakeOverResult YoungTakeOver::run(const QString &youngKey, const JUNGTIER_ &youn
     bought.tid = result.stockId;
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");
-    bought.bem = store.litters().getWurfText(youngKey).remark;
-    store.addresses().addHerkunftTier(bought);
+    bought.bem = m_store.litters().getWurfText(youngKey).remark;
+    m_store.addresses().addHerkunftTier(bought);
     if (!check.ok())
         return {};
 
-    const QString defects = store.husbandry().getBemerkung2(youngKey.simplified() + QStringLiteral("E"));
+    const QString defects = m_store.husbandry().getBemerkung2(youngKey.simplified() + QStringLiteral("E"));
     if (!defects.isNull()) {
-        store.husbandry().setBemerkung2(result.stockId + QStringLiteral("E"), defects);
+        m_store.husbandry().setBemerkung2(result.stockId + QStringLiteral("E"), defects);
         if (!check.ok())
             return {};
     }
-    store.litters().setJungtierStamm(youngKey, result.stockId, stockName);
+    m_store.litters().setJungtierStamm(youngKey, result.stockId, stockName);
     if (!check.ok())
         return {};
-    store.info().setInfo(infokey::LastNew, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+    m_store.info().setInfo(infokey::LastNew, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
     if (!check.ok())
         return {};
     ParentsRecord(litter.mother, litter.father, result.stockId);

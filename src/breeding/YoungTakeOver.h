@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class ObjectDataStore;
+
 // Makes a young animal of an own litter a stock animal of the own breeding: the
 // young's reservation goes, the stock row with the young's colour, the purchase
 // record, the defects remark, the young's link to its stock animal, the time of
@@ -15,7 +17,12 @@
 class YoungTakeOver
 {
 public:
+    explicit YoungTakeOver(ObjectDataStore &store);
+
     // young and colour as stored under the young's key; stockName as checked by the caller.
-    static TakeOverResult run(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
-                              const WURF_ &litter, const QString &stockName);
+    TakeOverResult takeOver(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
+                            const WURF_ &litter, const QString &stockName);
+
+private:
+    ObjectDataStore &m_store;
 };

@@ -62,8 +62,6 @@ private:
     QString checkPartner();
     bool checkDates();
     void resetLitterChoice();
-    // Deletes the foreign litters made here that the entry does not keep.
-    void dropForeignLitters(const QString &kept);
 
     QString m_entryId;
     QString m_assignedLitterId;

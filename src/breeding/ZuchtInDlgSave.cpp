@@ -2,7 +2,9 @@
 
 #include "DateConfirmation.h"
 #include "DateEdit.h"
+#include "ForeignLitterDeletion.h"
 #include "MandatoryFields.h"
+#include "MatingSave.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
@@ -13,7 +15,6 @@
 #include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
-#include "StoreTransaction.h"
 #include "TemplateText.h"
 #include "VERPAARUNG_.h"
 #include "WURF_.h"
@@ -184,42 +185,20 @@ void ZuchtInDlg::newZuchtpaar()
     // The entry and the foreign litters it no longer links are one change: a
     // failed write (told by the store) leaves every table as it was, and the
     // dialog stays with the input.
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
-    QString id = m_entryId;
+    const QString id =
+        MatingSave(ObjectDataStore::instance()).save(m_entryId, entry, m_originalLitterId, m_createdForeign);
     if (id.isEmpty())
-        id = store.breeding().addZuchtpaar(entry).simplified();
-    else
-        store.breeding().modZuchtpaar(entry);
-    if (id.isEmpty())
-        return; // the store has told the user why not
-    // A litter in foreign breeding belongs to its entry alone: one that it no longer links goes.
-    if (m_originalLitterId.startsWith(QLatin1Char('F')) && m_originalLitterId != entry.wurf)
-        store.breeding().delVerpaarung(m_originalLitterId);
-    dropForeignLitters(entry.wurf);
-    if (!transaction.commit())
         return;
     m_entryId = id;
     m_createdForeign.clear();
     accept();
 }
 
-void ZuchtInDlg::dropForeignLitters(const QString &kept)
-{
-    for (const QString &id : std::as_const(m_createdForeign)) {
-        if (id != kept)
-            ObjectDataStore::instance().breeding().delVerpaarung(id);
-    }
-}
-
 // The foreign litters made while the dialog was open go with a cancelled entry, all or none.
 void ZuchtInDlg::done(int result)
 {
-    if (result != QDialog::Accepted && !m_createdForeign.isEmpty()) {
-        StoreTransaction transaction;
-        dropForeignLitters(QString());
-        if (transaction.commit())
-            m_createdForeign.clear();
-    }
+    if (result != QDialog::Accepted && !m_createdForeign.isEmpty()
+        && ForeignLitterDeletion(ObjectDataStore::instance()).remove(m_createdForeign))
+        m_createdForeign.clear();
     QDialog::done(result);
 }

@@ -74,7 +74,7 @@ void ZuchtWidget::delZuchtpaar()
     if (answer != 0)
         return;
     // A failed write has been told by the store: nothing is deleted and the row stays.
-    if (!MatingDeletion::run(entryId, currentText(LitterIdColumn)))
+    if (!MatingDeletion(ObjectDataStore::instance()).remove(entryId, currentText(LitterIdColumn)))
         return;
     m_model->removeRow(m_view->currentIndex().row());
 }

@@ -1,6 +1,6 @@
 #include "ColTransDlg.h"
 
-#include "ColorGroups.h"
+#include "ColourTermSave.h"
 #include "DialogButtons.h"
 #include "IconButton.h"
 #include "MandatoryFields.h"
@@ -177,7 +177,7 @@ void ColTransDlg::fillBreedTree()
 void ColTransDlg::fillTree(SpecialItemModel *model, const QStringList &categories, const QString &over,
                            bool skipHidden)
 {
-    ColorGroups::instance().seedTranslations();
+    ColourTermSave(ObjectDataStore::instance()).seed();
     model->removeRows(0, model->rowCount());
     for (const QString &name : categories) {
         auto *item = new QStandardItem(name);

@@ -1,6 +1,6 @@
 #include "ColorBase.h"
 
-#include "ColorGroups.h"
+#include "ColourTermSave.h"
 #include "GenotypeTables.h"
 #include "ObjectDataStore.h"
 #include "SingletonRegistry.h"
@@ -53,7 +53,7 @@ ColorBase &ColorBase::instance()
 
 ColorBase::ColorBase()
 {
-    ColorGroups::instance().seedIfEmpty();
+    ColourTermSave(ObjectDataStore::instance()).seedIfEmpty();
     m_baseColours = ofKat(QStringLiteral("AA")) + ofKat(QStringLiteral("aa"));
     const GenotypeTables &tables = GenotypeTables::instance();
     for (const QString &key : tables.colourGroupKeys()) {

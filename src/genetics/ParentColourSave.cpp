@@ -4,18 +4,22 @@
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 
-bool ParentColourSave::run(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId,
-                           bool &currentWritten)
+ParentColourSave::ParentColourSave(ObjectDataStore &store)
+    : m_store(store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
+}
+
+bool ParentColourSave::save(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId,
+                            bool &currentWritten)
+{
+    StoreTransaction transaction(m_store);
     bool current = false;
     for (const auto &[id, colour] : parents) {
         if (!currentId.isEmpty() && id.trimmed() == currentId) {
-            store.stock().modStammColor(id, colour);
+            m_store.stock().modStammColor(id, colour);
             current = true;
         } else {
-            store.stock().modStammColorPlain(id, colour);
+            m_store.stock().modStammColorPlain(id, colour);
         }
     }
     if (!transaction.commit())

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+class ObjectDataStore;
+
 // The corrected breed and colour of one or both parents, in one transaction. A
 // parent that is the store's current animal is written as such, so that the
 // current animal shows its new colour. A failed write (told by the store)
@@ -14,6 +16,11 @@
 class ParentColourSave
 {
 public:
+    explicit ParentColourSave(ObjectDataStore &store);
+
     // parents: each parent's key with its colour. currentWritten: set when the current animal's colour was kept.
-    static bool run(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId, bool &currentWritten);
+    bool save(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId, bool &currentWritten);
+
+private:
+    ObjectDataStore &m_store;
 };

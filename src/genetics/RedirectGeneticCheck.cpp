@@ -433,7 +433,7 @@ void RedirectGeneticCheck::okPressed()
         for (Animal animal : std::as_const(edited))
             colours.append({animal == First ? m_firstId : m_secondId, correctedParent(animal)});
         // A write that failed has been told by the store: the dialog stays with the edits.
-        if (!ParentColourSave::run(colours, currentId, currentColorWritten))
+        if (!ParentColourSave(ObjectDataStore::instance()).save(colours, currentId, currentColorWritten))
             return;
     }
     if (youngChanged &&

@@ -504,7 +504,7 @@ void BeckenOverviewWindow::del()
     if (MessageBoxes::information(this, tr("Löschen"), question, {tr("&Ja"), tr("&Nein")}) != 0)
         return;
     // A failed write has been told by the store: the cage and its animals stay as stored.
-    const CageDeletion::Result deleted = CageDeletion::run(m_selectedBecken);
+    const CageDeletion::Result deleted = CageDeletion(ObjectDataStore::instance()).remove(m_selectedBecken);
     if (!deleted.ok)
         return;
     if (!deleted.found)
@@ -584,7 +584,7 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
         }
     }
     // A failed write has been told by the store: nothing moved, and the overview stays as stored.
-    if (!CageMove::run(key, young, newBecken.trimmed(), keptYoung, oldId.trimmed()))
+    if (!CageMove(ObjectDataStore::instance()).move(key, young, newBecken.trimmed(), keptYoung, oldId.trimmed()))
         return;
     if (!keptYoung.isEmpty()) {
         for (int row = 0; row < item->rowCount(); ++row)

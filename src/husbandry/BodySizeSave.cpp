@@ -6,12 +6,16 @@
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 
-bool BodySizeSave::run(const QString &animal, const QString &size, const std::optional<QString> &strength)
+BodySizeSave::BodySizeSave(ObjectDataStore &store)
+    : m_store(store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
-    store.stock().setCurrentStammField(size, StammField::BodySize);
+}
+
+bool BodySizeSave::save(const QString &animal, const QString &size, const std::optional<QString> &strength)
+{
+    StoreTransaction transaction(m_store);
+    m_store.stock().setCurrentStammField(size, StammField::BodySize);
     if (strength)
-        store.info().setProp(animal, *strength);
+        m_store.info().setProp(animal, *strength);
     return transaction.commit();
 }

@@ -4,11 +4,18 @@
 
 #include <optional>
 
+class ObjectDataStore;
+
 // The current animal's body size and, when given, its litter strength, in one
 // transaction. A failed write (told by the store) leaves both as they were.
 class BodySizeSave
 {
 public:
+    explicit BodySizeSave(ObjectDataStore &store);
+
     // strength: none when the strength is not to be written.
-    static bool run(const QString &animal, const QString &size, const std::optional<QString> &strength);
+    bool save(const QString &animal, const QString &size, const std::optional<QString> &strength);
+
+private:
+    ObjectDataStore &m_store;
 };

@@ -5,16 +5,20 @@
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 
-CageDeletion::Result CageDeletion::run(const QString &cageId)
+CageDeletion::CageDeletion(ObjectDataStore &store)
+    : m_store(store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
+}
+
+CageDeletion::Result CageDeletion::remove(const QString &cageId)
+{
+    StoreTransaction transaction(m_store);
     Result result;
-    result.found = store.cages().delBecken(cageId);
+    result.found = m_store.cages().delBecken(cageId);
     if (result.found) {
-        store.stock().clearBeckenInStamm(cageId);
+        m_store.stock().clearBeckenInStamm(cageId);
         // Young kept in the cage go back to their mother instead of living nowhere.
-        result.youngReturned = store.cages().clearBeckenInJungtiere(cageId) > 0;
+        result.youngReturned = m_store.cages().clearBeckenInJungtiere(cageId) > 0;
     }
     result.ok = transaction.commit();
     return result;

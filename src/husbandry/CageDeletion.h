@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ObjectDataStore;
+
 // Deletes a cage in one transaction: its row, and the cage of the stock animals
 // and young kept in it, so that none lives in a cage that is gone. A failed
 // write (told by the store) leaves every table as it was.
@@ -14,5 +16,11 @@ public:
         bool found = false;         // the cage's row was there
         bool youngReturned = false; // young kept in it went back to their mothers
     };
-    static Result run(const QString &cageId);
+
+    explicit CageDeletion(ObjectDataStore &store);
+
+    Result remove(const QString &cageId);
+
+private:
+    ObjectDataStore &m_store;
 };

@@ -6,16 +6,20 @@
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 
-bool CageMove::run(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
-                   const QString &oldCage)
+CageMove::CageMove(ObjectDataStore &store)
+    : m_store(store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    StoreTransaction transaction(store);
+}
+
+bool CageMove::move(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
+                    const QString &oldCage)
+{
+    StoreTransaction transaction(m_store);
     if (young)
-        store.litters().setJungtierBecken(key, newCage);
+        m_store.litters().setJungtierBecken(key, newCage);
     else
-        store.stock().setStammField(key, newCage, StammField::Becken);
+        m_store.stock().setStammField(key, newCage, StammField::Becken);
     for (const QString &kept : keptYoung)
-        store.litters().setJungtierBecken(kept, oldCage);
+        m_store.litters().setJungtierBecken(kept, oldCage);
     return transaction.commit();
 }

@@ -3,12 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+class ObjectDataStore;
+
 // Moves a stock animal or a young to another cage in one transaction; the young
 // in keptYoung stay in the old cage. A failed write (told by the store) leaves
 // every table as it was.
 class CageMove
 {
 public:
-    static bool run(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
-                    const QString &oldCage);
+    explicit CageMove(ObjectDataStore &store);
+
+    bool move(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
+              const QString &oldCage);
+
+private:
+    ObjectDataStore &m_store;
 };

@@ -139,7 +139,8 @@ void FehlerWidget::saveSize()
     // one or the animal already has one.
     const bool withStrength = m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored);
     // A write that failed has been told by the store: the values stay unsaved.
-    if (!BodySizeSave::run(m_animal, m_size->text(), withStrength ? std::optional(m_strength->text()) : std::nullopt))
+    if (!BodySizeSave(ObjectDataStore::instance())
+             .save(m_animal, m_size->text(), withStrength ? std::optional(m_strength->text()) : std::nullopt))
         return;
     if (withStrength)
         m_strengthStored = true;

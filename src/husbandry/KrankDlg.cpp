@@ -10,6 +10,7 @@
 #include "HealthNotes.h"
 #include "IconButton.h"
 #include "IllnessId.h"
+#include "IllnessSave.h"
 #include "KRANKHEIT_.h"
 #include "MandatoryFields.h"
 #include "MEDIKATION_.h"
@@ -19,7 +20,6 @@
 #include "StoreCalendar.h"
 #include "StoreHusbandry.h"
 #include "StoreStock.h"
-#include "StoreTransaction.h"
 #include "ThemeIcon.h"
 
 #include <QComboBox>
@@ -211,12 +211,9 @@ bool KrankDlg::addEntry()
                                 [&store](const QString &id) { return !store.husbandry().getKrankheit(id).id.isEmpty(); });
     if (record.id.isEmpty())
         return false;
-    // The illness and its treatment are one change: a failed write (told by
-    // the store) leaves both as they were, and the dialog stays with the input.
-    StoreTransaction transaction(store);
-    store.husbandry().addKrankheit(record);
-    storeTreatment(record.id, true);
-    if (!transaction.commit())
+    // A failed write (told by the store) leaves the illness and its treatment
+    // as they were, and the dialog stays with the input.
+    if (!IllnessSave(store).create(record, treatment()))
         return false;
     m_created = record.id;
     m_id = record.id;
@@ -233,26 +230,17 @@ bool KrankDlg::modifyEntry()
     record.med = m_medication->toPlainText();
     const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
     record.azid = noVet ? QString() : store.addresses().getArztIdByName(m_vets->currentText()).trimmed();
-    StoreTransaction transaction(store);
-    store.husbandry().modKrankheit(record);
-    storeTreatment(m_id, false);
-    return transaction.commit();
+    return IllnessSave(store).update(record, treatment());
 }
 
-void KrankDlg::storeTreatment(const QString &illness, bool isNew)
+MEDIKATION_ KrankDlg::treatment() const
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     MEDIKATION_ treatment;
-    treatment.tid = isNew ? store.stock().getCurrentStammtier().id.trimmed() : store.husbandry().getKrankheit(illness).tid;
     treatment.dos = m_frequency->currentText() + KrankDoseSeparator + m_amount->currentText();
     treatment.dauer = m_days->value();
-    treatment.kid = illness;
     treatment.ok = QStringLiteral("");
     treatment.arzn = m_medicines->currentText();
     // The onset is read in the user's date format, whatever its order of day, month and year.
     treatment.end = parseDate(m_date->dateText()).addDays(treatment.dauer);
-    if (isNew)
-        store.husbandry().addMedikation(treatment);
-    else
-        store.husbandry().modMedikation(treatment);
+    return treatment;
 }

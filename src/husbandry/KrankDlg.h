@@ -8,6 +8,7 @@ class QComboBox;
 class QPushButton;
 class QSpinBox;
 class QTextEdit;
+struct MEDIKATION_;
 
 // Enters a new illness record with its treatment period, or changes one.
 class KrankDlg : public QDialog
@@ -42,7 +43,8 @@ private:
     // Each false when a write failed (told by the store); the tables are then as they were.
     bool addEntry();
     bool modifyEntry();
-    void storeTreatment(const QString &illness, bool isNew);
+    // The treatment as entered, without its animal and illness.
+    MEDIKATION_ treatment() const;
 
     QString m_id;
     QString m_created;

@@ -208,7 +208,7 @@ TEST_F(Gallery, EachFailedWriteLeavesThePhotoAndTheMarkAsTheyWere)
 {
     const QString picture = outside("haupt.png");
     const int failed = checkEachWriteFailing(
-        [&] { return GallerySlotSave::run(picture, "Kopf", 0, 1, GallerySlotSave::Main::Becomes); });
+        [&] { return GallerySlotSave(store()).save(picture, "Kopf", 0, 1, GallerySlotSave::Main::Becomes); });
     EXPECT_GT(failed, 1);
     EXPECT_EQ(pix(), "0,1");
     EXPECT_EQ(photoRows().filter("Kopf").size(), 1) << photoRows().join("\n").toStdString();

@@ -3,7 +3,9 @@
 #include "DbfRows.h"
 #include "HERKUNFT_.h"
 #include "LabelledField.h"
+#include "EachWriteFailing.h"
 #include "MyDlg.h"
+#include "OwnDataSave.h"
 #include "ObjectDataStore.h"
 #include "StoreAddresses.h"
 #include "StoreInfo.h"
@@ -164,6 +166,31 @@ TEST_F(MyDlgTest, CancellingWithEditsAsksAndNoKeepsTheTypedText)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(ownRow(), before);
+}
+
+// The breeding name, the own breeding's contacts and the owner's lines go
+// together: after each failed write the settings keep the old owner too.
+TEST_F(MyDlgTest, EachFailedWriteOfTheOwnDataKeepsTablesAndSettings)
+{
+    OwnDataSave::Input input;
+    input.owner = QStringList{"Eva Berg", "Weg 2", "97070 Würzburg", "Franken"};
+    input.breedingName = "vom Bergland";
+    input.contacts.ort = "97070 Würzburg";
+    input.contacts.teld = input.contacts.fax = input.contacts.mail = input.contacts.http = "";
+    input.contacts.telp = "0999";
+    const int failed = checkEachWriteFailing([&] {
+        const bool saved = OwnDataSave(store()).save(input);
+        if (!saved)
+            EXPECT_EQ(settings().readOwnerString(SettingId::OwnerName), "Eva Stein");
+        return saved;
+    });
+    EXPECT_GT(failed, 1);
+    EXPECT_EQ(settings().readOwnerString(SettingId::OwnerName), "Eva Berg");
+    EXPECT_EQ(settings().readOwnerString(SettingId::OwnerTown), "Franken");
+    EXPECT_EQ(store().info().getInfo("CLAN_MAN"), "vom Bergland");
+    const QStringList row = ownRow();
+    EXPECT_EQ(row[OriginFields.indexOf("TELP")], "0999");
+    EXPECT_EQ(row[OriginFields.indexOf("NACHNAME")], "Stein") << "only the town and contact columns change";
 }
 
 } // namespace

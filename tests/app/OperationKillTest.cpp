@@ -229,7 +229,9 @@ const KilledOperation killedOperations[] = {
      }},
     {"ForeignTakeOver",
      [](DataFolderBuilder &folder, QStringList &keys) { keys << folder.addFremdtier("Fremdling", "weiblich"); },
-     [](const QStringList &keys) { return ForeignTakeOver::run(keys[0], QStringLiteral("Neue Stute")).complete; }},
+     [](const QStringList &keys) {
+         return ForeignTakeOver(ObjectDataStore::instance()).takeOver(keys[0], QStringLiteral("Neue Stute")).complete;
+     }},
     {"PedigreeImportStep",
      [](DataFolderBuilder &folder, QStringList &keys) {
          keys << folder.addStammtier("Flocke", "weiblich") << folder.addFremdtier("Oma", "weiblich");

@@ -1,11 +1,14 @@
 #include "LitterFixture.h"
 #include "StoreAddresses.h"
+#include "StoreForeign.h"
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"
 
 #include "AnimalKey.h"
 #include "DiskFile.h"
+#include "EachWriteFailing.h"
+#include "FREMDTIER_.h"
 #include "JUNGWAAGE_.h"
 #include "LitterSave.h"
 #include "ProgramSettings.h"
@@ -125,6 +128,41 @@ TEST_F(LitterSaveTest, AnUpdateAddsChangesAndDeletesYoungByTheirNumbers)
     EXPECT_TRUE(store().husbandry().getBemerkung2(second + "E").isNull());
     EXPECT_TRUE(store().info().getInfo(second).isNull());
     EXPECT_EQ(store().litters().getWurfText(m_early).bez, "") << "the base data were not changed: not written";
+}
+
+// A partner entered as a foreign-bred animal while the litter is saved goes
+// with the litter; given up, nothing is kept and the new litter has no ID.
+TEST_F(LitterSaveTest, APartnerEnteredWithinTheSaveGoesWithTheLitter)
+{
+    bool giveUp = true;
+    const auto prepare = [&]() -> std::optional<LitterSave::Input> {
+        FREMDTIER_ guest;
+        guest.name = "Gast";
+        guest.sex = "männlich";
+        const QString key = store().foreign().addFremdtier(guest).simplified();
+        if (giveUp || key.isEmpty())
+            return std::nullopt;
+        LitterSave::Input input = newLitter();
+        input.father = key;
+        return input;
+    };
+    const qsizetype litters = dbfRows("litter.dbf", {"ID"}).size();
+    const LitterSave::Result given = LitterSave(store()).create(prepare);
+    EXPECT_TRUE(given.ok);
+    EXPECT_TRUE(given.litterId.isEmpty());
+    EXPECT_TRUE(store().foreign().getFremdtierIdByName("Gast").isNull()) << "taken back";
+    EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), litters);
+
+    giveUp = false;
+    LitterSave::Result saved;
+    EXPECT_GT(checkEachWriteFailing([&] {
+                  saved = LitterSave(store()).create(prepare);
+                  return saved.ok && !saved.litterId.isEmpty();
+              }),
+              3);
+    const QString guest = store().foreign().getFremdtierIdByName("Gast").simplified();
+    EXPECT_EQ(store().litters().getWurf(saved.litterId).father.simplified(), guest);
+    EXPECT_EQ(youngOf(saved.litterId).size(), 2);
 }
 
 namespace {

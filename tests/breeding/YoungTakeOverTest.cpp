@@ -1,6 +1,8 @@
+#include "AppPaths.h"
 #include "COLORDATA_.h"
+#include "DbfRows.h"
 #include "DataFolderBuilder.h"
-#include "FailingWrite.h"
+#include "EachWriteFailing.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
@@ -9,7 +11,6 @@
 #include "StoreLitters.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
-#include "ToldUser.h"
 #include "WURF_.h"
 #include "YoungTakeOver.h"
 
@@ -45,7 +46,8 @@ protected:
         colour.rasse = QStringLiteral("Glatthaar");
         colour.farbe = QStringLiteral("Agouti");
         colour.namesText = QStringLiteral("Glatthaar Agouti");
-        return YoungTakeOver::run(key, store().litters().getJungtier(key), colour, store().litters().getWurf(m_litter), stockName);
+        return YoungTakeOver(store()).takeOver(key, store().litters().getJungtier(key), colour,
+                                               store().litters().getWurf(m_litter), stockName);
     }
 
     DataFolderBuilder m_folder;
@@ -68,38 +70,20 @@ TEST_F(YoungTakeOverTest, TheStockAnimalKeepsItsLinksToTheYoungAndItsParents)
     EXPECT_EQ(parents.eltern.father.trimmed(), m_father);
 }
 
-// Whichever write fails, the take-over ends there: a young whose stock animal
-// was never stored keeps its reservation and links to no stock animal. The
-// folder is new: a failed take-over takes back the tables it made, so each
-// run makes them again (about eighty writes in all).
-TEST_F(YoungTakeOverTest, AFailedWriteEndsTheTakeOver)
+// Whichever write fails, nothing is taken over: the young keeps its
+// reservation and links to no stock animal, and the run after takes it over once.
+TEST_F(YoungTakeOverTest, EachFailedWriteLeavesTheYoungAsItWas)
 {
-    bool completed = false;
-    for (int nth = 1; nth < 160 && !completed; ++nth) {
-        SCOPED_TRACE(nth);
-        const QString name = QStringLiteral("Anna%1").arg(nth);
-        const QString young = addReservedYoung(nth, name);
-        ToldUser told;
-        TakeOverResult taken;
-        {
-            const FailingWrite failing(nth);
-            taken = takeOver(young, name);
-        }
-        completed = taken.complete;
-        if (completed)
-            break;
-        EXPECT_EQ(told.messages.size(), 1);
-        if (nth == 1) {
-            EXPECT_TRUE(store().sales().getReservierung(young).reserved) << "its deletion is the first write";
-        }
-        const QString link = store().litters().getJungtier(young).sid.trimmed();
-        if (taken.stockId.isEmpty()) {
-            EXPECT_TRUE(link.isEmpty());
-        } else {
-            EXPECT_TRUE(link.isEmpty() || link == taken.stockId);
-        }
-    }
-    EXPECT_TRUE(completed) << "no run got through all its writes";
+    const QString young = addReservedYoung(1, QStringLiteral("anna"));
+    TakeOverResult taken;
+    const int failed = checkEachWriteFailing([&] {
+        taken = takeOver(young, QStringLiteral("Anna"));
+        return taken.complete;
+    });
+    EXPECT_GT(failed, 5);
+    EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), taken.stockId);
+    EXPECT_FALSE(store().sales().getReservierung(young).reserved);
+    EXPECT_EQ(dbfRowsOf(AppPaths::instance().basePath() + "basis.dbf", {"NAME"}).filter("Anna").size(), 1);
 }
 
 } // namespace young_take_over

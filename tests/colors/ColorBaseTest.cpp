@@ -1,5 +1,5 @@
 #include "ColorBase.h"
-#include "ColorGroups.h"
+#include "ColourTermSave.h"
 
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
@@ -58,8 +58,8 @@ TEST_F(ColorBaseTest, TheTermTableIsSeededOnceWhenFoundEmpty)
     EXPECT_TRUE(ids.contains("0aa"));
     EXPECT_TRUE(ids.contains("12AAep"));
     EXPECT_TRUE(ids.contains("7ze"));
-    ColorGroups::instance().seedIfEmpty();
-    ColorGroups::instance().seedTranslations();
+    EXPECT_TRUE(ColourTermSave(ObjectDataStore::instance()).seedIfEmpty());
+    EXPECT_TRUE(ColourTermSave(ObjectDataStore::instance()).seed());
     EXPECT_EQ(termIdsOnDisk().size(), 250) << "seeding again appends nothing";
 }
 

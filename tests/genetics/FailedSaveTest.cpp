@@ -1,6 +1,6 @@
 #include "COLORDATA_.h"
 #include "COLOR_.h"
-#include "ColorGroups.h"
+#include "ColourTermSave.h"
 #include "DataFolderBuilder.h"
 #include "FailedSave.h"
 #include "GeneticsFixture.h"
@@ -50,7 +50,7 @@ std::unique_ptr<QDialog> correctionDialog(DataFolderBuilder &folder, bool both)
     young.rasse = QStringLiteral("Glatthaar");
     young.fcode = Homozygous;
     young.rcode = WildBreed;
-    ColorGroups::instance().seedIfEmpty(); // the colour names' terms, else seeded by OK's first write
+    ColourTermSave(store()).seedIfEmpty(); // the colour names' terms, else seeded by OK's first write
     auto dialog = std::make_unique<RedirectGeneticCheck>(nullptr, bella, bruno, young);
     codeField(*dialog, "secondColourCode")->setText(Carrier);
     if (both)

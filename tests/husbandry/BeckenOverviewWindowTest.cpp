@@ -278,7 +278,7 @@ TEST_F(BeckenOverviewWindowTest, EachFailedWriteOfAMoveLeavesEveryAnimalWhereItW
     const QStringList young{kruemel,
                             m_builder->addJungtier(AnimalKey::litterOf(kruemel), "2", "Flocke", "weiblich").trimmed()};
     putInCage(m_bella, first);
-    const int failed = checkEachWriteFailing([&] { return CageMove::run(m_bella, false, second, young, first); });
+    const int failed = checkEachWriteFailing([&] { return CageMove(store()).move(m_bella, false, second, young, first); });
     EXPECT_GT(failed, 2);
     EXPECT_EQ(store().stock().getStammField(m_bella, StammBeckenField).trimmed(), second);
     for (const QString &key : young)

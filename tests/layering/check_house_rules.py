@@ -415,30 +415,299 @@ STORE_WRITE = re.compile(r'^\s+(?:virtual\s+)?[\w:<>,\s*&]+?\b((?:add|del|mod|se
                          r'\s*\([^;{]*\)\s*(?:override\s*)?;', re.M)
 
 
-def check_store_writes(rule, files, _build):
-    """A source file that throws away the result of one of the store's writing members must check the write."""
+def store_write_names(rule, files):
+    """The store's writing members: named like writes in its headers, less the rule's ignore list."""
     globs = rule.options['header'].split()
     headers = [f for f in files if any(fnmatch.fnmatch(f.rel, g) for g in globs)]
-    names = sorted({n for h in headers for n in STORE_WRITE.findall(h.code)})
+    names = {n for h in headers for n in STORE_WRITE.findall(h.code)}
+    return sorted(names - set(rule.options.get('ignore', '').split()))
+
+
+# ---------------------------------------------------------------- function bodies
+
+class Function:
+    """A function body: its qualified name (namespaces left out), the offset of
+    its name and the offsets just inside its braces. Lambdas, local classes and
+    blocks belong to the function they are written in."""
+
+    def __init__(self, name, head, start, end):
+        self.name, self.head, self.start, self.end = name, head, start, end
+
+
+KEYWORDS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'alignof', 'decltype', 'noexcept',
+            'static_assert', 'requires', 'throw', 'new', 'delete', 'co_return', 'co_await'}
+FUNCTION_TAIL = re.compile(r'\s*(?:(?:const|volatile|noexcept(?:\s*\([^()]*\))?|override|final|mutable|&&?)\s*)*'
+                           r'(?:->[^:]*?)?\s*(?::(?!:).*)?$', re.S)
+CALLED = re.compile(r'(~?\w+|operator\s*\S+?|\])\s*$')
+
+
+def paren_groups(text):
+    """(open, close) offsets of each parenthesis group at depth 0."""
+    depth, open_at = 0, 0
+    for k, c in enumerate(text):
+        if c == '(':
+            if depth == 0:
+                open_at = k
+            depth += 1
+        elif c == ')' and depth:
+            depth -= 1
+            if depth == 0:
+                yield open_at, k
+
+
+def function_name(head):
+    """The name a function head defines (class qualifiers kept), or None when the head is no function's.
+
+    A head is a function's when a parameter list follows a name and only
+    qualifiers, a trailing return type or an initialiser list come after it;
+    a lambda given a name at namespace or class scope is named by its variable.
+    """
+    text = without_angles(head)
+    for open_at, close_at in paren_groups(text):
+        if not FUNCTION_TAIL.fullmatch(text[close_at + 1:]):
+            continue
+        before = text[:open_at]
+        called = CALLED.search(before)
+        if not called:
+            return None
+        if called.group(1) == ']':
+            variable = re.search(r'(\w+)\s*=\s*\[[^\[\]]*\]\s*$', before)
+            return variable.group(1) if variable else None
+        qualified = re.search(r'((?:\w+\s*::\s*)*)' + re.escape(called.group(1)) + r'\s*$', before)
+        name = re.sub(r'\s+', '', qualified.group(0))
+        if name.split('::')[-1] in KEYWORDS:
+            return None
+        return name
+    return None
+
+
+INITIALISER_BRACE = re.compile(r'\)\s*(?:(?:const|noexcept|override|final)\s*)*:(?!:).*[\w>]\s*$', re.S)
+
+
+def functions(f):
+    """The function bodies of a file, found by brace matching on the text without comments and literals."""
+    text = re.sub(r'^\s*#.*(?:\\\n.*)*', lambda m: re.sub(r'[^\n]', ' ', m.group(0)), f.bare, flags=re.M)
+    stack, start = [], 0  # entries: (kind, name, head start)
+    for i, c in enumerate(text):
+        if c not in ';{}':
+            continue
+        inside = any(kind == 'function' for kind, _, _ in stack)
+        if c == ';':
+            if not inside:
+                start = i + 1
+            continue
+        if c == '}':
+            kind, name, head = stack.pop() if stack else ('block', '', 0)
+            if kind == 'function':
+                yield Function(name, head, body_start, i)
+            if kind != 'initialiser':
+                start = i + 1
+            continue
+        head = text[start:i]
+        if inside:
+            stack.append(('block', '', 0))
+            continue
+        flat = ' '.join(head.split())
+        offset = start + len(head) - len(head.lstrip())
+        ns = NAMESPACE_HEAD.search(flat)
+        cls = CLASS_HEAD.search(flat)
+        if ns or re.match(r'extern\s*"\s*"$', flat):
+            stack.append(('namespace', '', 0))
+        elif cls and not re.search(r'\benum\b', flat):
+            stack.append(('class', cls.group(2), 0))
+        elif head.count('(') > head.count(')') or (INITIALISER_BRACE.search(head)
+                                                   and function_name(head[:head.rfind(')') + 1]) is not None):
+            stack.append(('initialiser', '', 0))  # a brace within the head: the head goes on after it
+            continue
+        elif (name := function_name(head)) is not None:
+            classes = [n for kind, n, _ in stack if kind == 'class']
+            named = re.search(r'(?<!\w)' + re.escape(name.split('::')[-1]) + r'\s*[(=]', head)
+            stack.append(('function', '::'.join(classes + [name]), start + named.start() if named else offset))
+            body_start = i + 1
+        else:
+            stack.append(('block', '', 0))
+        start = i + 1
+
+
+def operation_classes(files):
+    """Classes with a constructor whose first parameter is the store: their members may write freely."""
+    defined = {name.split('::')[-1] for f in files for name, _ in classes_defined(f)}
+    found = set()
+    for f in files:
+        for m in re.finditer(r'(?:^|[\s;{}:])(?:explicit\s+)?(\w+)\s*::\s*\1\s*\(\s*ObjectDataStore\s*&|'
+                             r'(?:^|[;{}]|\bexplicit|:)\s*(\w+)\s*\(\s*ObjectDataStore\s*&', f.bare):
+            name = m.group(1) or m.group(2)
+            if name in defined:
+                found.add(name)
+    return found
+
+
+def closing(text, k, opening, closer):
+    """The offset after the bracket matching the one at k."""
+    depth = 0
+    for j in range(k, len(text)):
+        if text[j] == opening:
+            depth += 1
+        elif text[j] == closer:
+            depth -= 1
+            if depth == 0:
+                return j + 1
+    return len(text)
+
+
+CONTROL = re.compile(r'(if|for|while|switch)\b\s*(?:constexpr\s*)?\(|do\b|else\b')
+
+
+def statement_end(body, k):
+    """The offset after the statement that starts at or after k: a block, a control statement or one up to its ';'."""
+    while k < len(body) and body[k].isspace():
+        k += 1
+    if k < len(body) and body[k] == '{':
+        return closing(body, k, '{', '}')
+    control = CONTROL.match(body, k)
+    if control and control.group(1):
+        end = statement_end(body, closing(body, control.end() - 1, '(', ')'))
+        following = re.compile(r'\s*else\b').match(body, end) if control.group(1) == 'if' else None
+        return statement_end(body, following.end()) if following else end
+    if control and control.group(0).startswith('do'):
+        return statement_end(body, statement_end(body, control.end()))  # the body, then "while (...);"
+    depth = 0
+    while k < len(body) and not (body[k] == ';' and depth == 0):
+        depth += {'(': 1, ')': -1, '{': 1, '}': -1}.get(body[k], 0)
+        k += 1
+    return k + 1
+
+
+def substatement(body, k):
+    """(start, end) of the statement at or after k."""
+    while k < len(body) and body[k].isspace():
+        k += 1
+    return k, statement_end(body, k)
+
+
+def loop_bodies(body):
+    """(start, end) of each loop's body in a function body."""
+    for m in re.finditer(r'\b(?:for|while)\s*\(|\bdo\b', body):
+        k = closing(body, m.end() - 1, '(', ')') if m.group(0).endswith('(') else m.end()
+        yield substatement(body, k)
+
+
+NEVER = float('-inf')  # the most writes of a way that does not exist
+
+
+def skip_blanks(body, k):
+    while k < len(body) and body[k].isspace():
+        k += 1
+    return k
+
+
+def writes_on_one_path(body, writes):
+    """The most writes one run through a function body can make: the branches of an if are
+    alternatives, and a way that returns ends there. Writes in a condition or an expression all count."""
+    going, left = block_writes(body, writes, 0, len(body))
+    return max(going, left)
+
+
+def block_writes(body, writes, lo, hi):
+    """(the most writes of a way that goes on after the statements, the most of one that returns within them)."""
+    going, left = 0, NEVER
+    k = skip_blanks(body, lo)
+    while k < hi:
+        end = min(statement_end(body, k), hi)
+        on, back = statement_writes(body, writes, k, end)
+        going, left = going + on, max(left, going + back)
+        k = skip_blanks(body, end)
+    return going, left
+
+
+def statement_writes(body, writes, k, end):
+    """(the most writes of a way through the statement that goes on after it, the most of one that returns)."""
+    def among(a, b):
+        return sum(1 for w in writes if a <= w < b)
+
+    if body[k] == '{':
+        return block_writes(body, writes, k + 1, end - 1)
+    if re.match(r'return\b', body[k:end]):
+        return NEVER, among(k, end)
+    control = CONTROL.match(body, k)
+    if not control or control.group(0) == 'else':
+        return among(k, end), NEVER
+    if control.group(0).startswith('do'):
+        inner = statement_end(body, control.end())
+        on, back = statement_writes(body, writes, skip_blanks(body, control.end()), inner)
+        return on + among(inner, end), back
+    head = closing(body, control.end() - 1, '(', ')')
+    first = skip_blanks(body, head)
+    first_end = statement_end(body, first)
+    on, back = statement_writes(body, writes, first, first_end)
+    following = re.compile(r'\s*else\b').match(body, first_end) if control.group(1) == 'if' else None
+    if following:
+        second = skip_blanks(body, following.end())
+        other_on, other_back = statement_writes(body, writes, second, statement_end(body, second))
+        on, back = max(on, other_on), max(back, other_back)
+    elif control.group(1) == 'if':
+        on = max(on, 0)
+    condition = among(k, head)
+    return condition + on, condition + back
+
+
+def store_bindings(code):
+    """Names bound to the store or one of its groups: "ObjectDataStore &db", "StoreStock &stock = …", "auto &s = store"."""
+    bound = re.findall(r'\b(?:ObjectDataStore|Store(?!Transaction\b|Reporter\b)[A-Z]\w*)\s*&\s*(\w+)\s*[=;,)]|'
+                       r'\bauto\s*&\s*(\w+)\s*=\s*(?:ObjectDataStore::instance\(\)|\w*[sS]tore\w*)', code)
+    return {a or b for a, b in bound}
+
+
+def check_store_writes(rule, files, _build):
+    """Writes outside an operation class: at most one on any way through a function, none in a loop, no
+    transaction, and a write whose result is thrown away checked by a WriteCheck of the function."""
+    names = store_write_names(rule, files)
     if not names:
         return
-    # A call whose result is thrown away, on the store however it is reached,
-    # directly or through the accessor of one of its groups.
-    calls = re.compile(r'(?:^|[;{})])\s*(?:ObjectDataStore::instance\(\)|\w*[sS]tore\w*(?:\(\))?)\s*(?:\.|->)\s*'
-                       r'(?:\w+\(\)\s*\.\s*)?('
-                       + '|'.join(n for n in names if n not in rule.options.get('ignore', '').split()) + r')\s*\(')
+    # A call on the store however it is reached: the store itself, a group of it, or a name bound to either.
+    calls = re.compile(r'(?:ObjectDataStore::instance\(\)|\b(\w+)(?:\(\))?)\s*(?:\.|->)\s*(?:\w+\(\)\s*(?:\.|->)\s*)?('
+                       + '|'.join(names) + r')\s*\(')
+    operations = operation_classes(files)
     needs = re.compile(rule.options['needs'])
+    opens = re.compile(r'\bStoreTransaction\b|\bbeginTransaction\s*\(')
     for f in files:
-        if allowed(rule, f.rel) or not f.rel.endswith('.cpp'):
+        if allowed(rule, f.rel) or not (calls.search(f.bare) or opens.search(f.bare)):
             continue
-        m = calls.search(f.code)
-        if m and not needs.search(f.code):
-            yield f.rel, f'{f.rel}:{f.line_of(m.start())}: "{m.group(1)}" unchecked'
+        bound = store_bindings(f.bare)
+
+        def on_store(call):
+            return call.group(1) is None or re.search('[sS]tore', call.group(1)) or call.group(1) in bound
+
+        for fn in functions(f):
+            scope = fn.name.split('::')
+            if len(scope) > 1 and scope[-2] in operations:
+                continue
+            body = f.bare[fn.start:fn.end]
+            key = f'{f.rel}:{fn.name}'
+            where = f'{f.rel}:{f.line_of(fn.head)}: {fn.name}'
+            writes = [w for w in calls.finditer(body) if on_store(w)]
+            loops = list(loop_bodies(body))
+            looped = [w for w in writes if any(a <= w.start() < b for a, b in loops)]
+            most = writes_on_one_path(body, [w.start() for w in writes]) if len(writes) > 1 else 0
+            if opens.search(body):
+                yield key, f'{where} opens a store transaction outside an operation class'
+            elif most > 1:
+                yield key, f'{where} makes up to {most} store writes ({", ".join(w.group(2) for w in writes)})'
+            elif looped:
+                yield key, f'{where} writes in a loop ({looped[0].group(2)})'
+            elif (dropped := [w for w in writes if thrown_away(body, w)]) and not needs.search(body):
+                yield key, f'{where}: "{dropped[0].group(2)}" unchecked'
+
+
+def thrown_away(body, call):
+    """Whether the call's result is dropped: it starts a statement."""
+    before = body[:call.start()].rstrip()
+    return not before or before.endswith((';', '{', '}', ')')) or re.search(r'\b(?:else|do)$', before[-5:]) is not None
 
 
 CHECKS = {
     'pattern': check_pattern,
-    'store-writes': check_store_writes,
+    'store-write-functions': check_store_writes,
     'registry': check_registry,
     'class-size': check_class_size,
     'duplicate-class': check_duplicate_class,

@@ -57,6 +57,8 @@ BASE = {
                                    '    void setReporter(Reporter *reporter);\n};\n',
     'datastore/StoreCages.h': 'class StoreCages\n{\npublic:\n    bool delBecken(const QString &id);\n'
                               '    QString getBeckenName(const QString &id);\n};\n',
+    'datastore/StoreForeign.h': 'class StoreForeign\n{\npublic:\n    bool delFremdtier(const QString &key);\n'
+                                '    void modArzt(const ADRESSE_ &vet);\n};\n',
     'foundation/widgets/PrintedReport.cpp': 'void PrintedReport::preview(QWidget *parent, const QString &html)\n'
                                             '{\n    TextPrinter printer(parent);\n}\n',
     'foundation/widgets/MandatoryFields.cpp': 'bool MandatoryFields::confirm() const\n{\n'
@@ -119,11 +121,63 @@ class HouseRules(unittest.TestCase):
             'a text printer made by a window': ('printer', 'reports/Bad.cpp', 'm_printer = new TextPrinter(this);\n'),
             'a write whose failure is lost': ('store-write', 'husbandry/Bad.cpp', 'void V::del()\n{\n    ObjectDataStore &store = '
                                               'ObjectDataStore::instance();\n    store.delArzt(m_id);\n    close();\n}\n'),
-            'a write in an unbraced if': ('store-write', 'others/Bad.cpp', 'if (ok)\n    m_store->addArzt(vet);\n'),
+            'a write in an unbraced if': ('store-write', 'others/Bad.cpp',
+                                          'void V::save()\n{\n    if (ok)\n        m_store->addArzt(vet);\n}\n'),
             'a write through a group of the store': ('store-write', 'others/Bad.cpp',
-                                                     'ObjectDataStore::instance().cages().delBecken(id);\n'),
+                                                     'void drop() { ObjectDataStore::instance().cages().delBecken(id); }\n'),
             'a write through a group reached by a member': ('store-write', 'others/Bad.cpp',
-                                                            'if (ok)\n    m_store->cages().delBecken(id);\n'),
+                                                            'void V::drop()\n{\n    if (ok)\n        m_store->cages().delBecken(id);\n}\n'),
+            'a write checked in another function': ('store-write', 'others/Bad.cpp',
+                                                    'void V::save()\n{\n    const WriteCheck check(store);\n    drop();\n}\n'
+                                                    'void V::drop()\n{\n    store.cages().delBecken(m_id);\n}\n'),
+            'two writes in a window function': ('store-write', 'husbandry/Bad.cpp',
+                                                'void ArztDlg::save()\n{\n    const WriteCheck check(store);\n'
+                                                '    store.delArzt(m_old);\n    if (!store.addArzt(vet).isEmpty())\n'
+                                                '        accept();\n}\n'),
+            'a write in each branch and one after': ('store-write', 'husbandry/Bad.cpp',
+                                                     'void ArztDlg::save()\n{\n    const WriteCheck check(store);\n'
+                                                     '    if (m_id.isEmpty())\n        store.addArzt(vet);\n    else\n'
+                                                     '        store.foreign().modArzt(vet);\n    store.delArzt(m_old);\n}\n'),
+            'a write in a lambda and one beside it': ('store-write', 'husbandry/Bad.cpp',
+                                                      'void V::save()\n{\n    const WriteCheck check(store);\n'
+                                                      '    const auto drop = [&](const QString &id) { store.delArzt(id); };\n'
+                                                      '    drop(m_old);\n    store.addArzt(vet);\n}\n'),
+            'a write through a name bound to a group': ('store-write', 'others/Bad.cpp',
+                                                        'void V::drop()\n{\n    StoreCages &cages = store.cages();\n'
+                                                        '    const WriteCheck check(store);\n    cages.delBecken(a);\n'
+                                                        '    cages.delBecken(b);\n}\n'),
+            'a write in a range-for': ('store-write', 'others/Bad.cpp',
+                                       'void V::drop()\n{\n    const WriteCheck check(store);\n'
+                                       '    for (const QString &id : m_ids)\n        store.cages().delBecken(id);\n}\n'),
+            'a write in a braced for': ('store-write', 'others/Bad.cpp',
+                                        'void V::drop()\n{\n    const WriteCheck check(store);\n'
+                                        '    for (int i = 0; i < n; ++i) {\n        if (keep(i))\n            continue;\n'
+                                        '        store.cages().delBecken(m_ids[i]);\n    }\n}\n'),
+            'a write in a while': ('store-write', 'others/Bad.cpp',
+                                   'void V::drop()\n{\n    const WriteCheck check(store);\n'
+                                   '    while (!m_ids.isEmpty())\n        store.cages().delBecken(m_ids.takeLast());\n}\n'),
+            'a write in a do loop': ('store-write', 'others/Bad.cpp',
+                                     'void V::drop()\n{\n    const WriteCheck check(store);\n'
+                                     '    do {\n        store.cages().delBecken(next());\n    } while (more());\n}\n'),
+            'a transaction opened in a window': ('store-write', 'breeding/Bad.cpp',
+                                                 'void ZuchtDlg::done()\n{\n    StoreTransaction transaction(store);\n'
+                                                 '    store.delArzt(m_id);\n    if (transaction.commit())\n        accept();\n}\n'),
+            'the main window deleting foreign-bred ancestors one by one': (
+                'store-write', 'app/Bad.cpp',
+                'void DeleteCommands::delTier()\n{\n    ObjectDataStore &store = ObjectDataStore::instance();\n'
+                '    const WriteCheck check(store);\n    for (const QString &key : m_ancestors)\n'
+                '        store.foreign().delFremdtier(key);\n    if (check.ok())\n'
+                '        TierDeletion(store).remove(m_id);\n}\n'),
+            'a return in a lambda, which ends no way of the function': (
+                'store-write', 'husbandry/Bad.cpp',
+                'void V::save()\n{\n    const WriteCheck check(store);\n'
+                '    const auto drop = [&] {\n        if (m_old) {\n            store.delArzt(m_old);\n'
+                '            return;\n        }\n    };\n    drop();\n    store.addArzt(vet);\n}\n'),
+            'a class taking the store after another argument is no operation': (
+                'store-write', 'breeding/Bad.cpp',
+                'class Saver\n{\npublic:\n    Saver(QWidget *parent, ObjectDataStore &store);\n'
+                '    void save()\n    {\n        StoreTransaction transaction(m_store);\n        m_store.delArzt(a);\n'
+                '        m_store.delArzt(b);\n    }\n};\n'),
             'an empty field refused by hand': ('mandatory', 'cashbook/Bad.cpp', 'if (m_menge->text().trimmed().isEmpty()) {\n'
                                                '    MessageBoxes::warning(this, a, b);\n    return;\n}\n'),
             'a slot asking who called it': ('sender', 'calendar/Bad.cpp',
@@ -161,20 +215,60 @@ class HouseRules(unittest.TestCase):
             'forward declarations': ('app/Fine.h', 'class Texts;\nstruct Entry;\n'),
             'a printer handed in': ('sales/Fine.cpp', 'void P::paint(TextPrinter &printer, QPrinter *device);\n'
                                                       'std::unique_ptr<TextPrinter> printer = PrintedReport::make();\n'),
-            'a write checked by its result': ('husbandry/Fine.cpp', 'if (!store.delArzt(id))\n    return;\n'
-                                                                    'const QString id = store.addArzt(vet);\n'),
-            'a write under a write check': ('husbandry/Fine.cpp', 'const WriteCheck check(store);\nstore.delArzt(id);\n'),
-            'a group write under a write check': ('others/Fine.cpp', 'const WriteCheck check(store);\n'
-                                                                  'store.cages().delBecken(id);\n'),
-            'a group read': ('others/Fine.cpp', 'store.cages().getBeckenName(id);\n'),
-            'a read or a non-writing member': ('husbandry/Fine.cpp', 'store.getArzt(id);\nstore.setReporter(this);\n'
-                                                                     'm_list->addArzt(name);\n'),
+            'a write checked by its result': ('husbandry/Fine.cpp', 'void V::del()\n{\n    if (!store.delArzt(id))\n'
+                                                                    '        return;\n    close();\n}\n'
+                                                                    'QString V::add() { return store.addArzt(vet); }\n'),
+            'a write under a write check': ('husbandry/Fine.cpp', 'void V::del()\n{\n    const WriteCheck check(store);\n'
+                                                                  '    store.delArzt(id);\n}\n'),
+            'a group write under a write check': ('others/Fine.cpp', 'void V::del()\n{\n    const WriteCheck check(store);\n'
+                                                                  '    store.cages().delBecken(id);\n}\n'),
+            'a group read': ('others/Fine.cpp', 'QString V::name() { return store.cages().getBeckenName(id); }\n'),
+            'a read or a non-writing member': ('husbandry/Fine.cpp', 'void V::show()\n{\n    store.getArzt(id);\n'
+                                                                     '    store.setReporter(this);\n    m_list->addArzt(name);\n'
+                                                                     '    for (const QString &n : names)\n'
+                                                                     '        m_list->addArzt(n);\n}\n'),
+            'a new row or a changed one': ('husbandry/Fine.cpp',
+                                           'void ArztDlg::save()\n{\n    const WriteCheck check(store);\n'
+                                           '    if (m_id.isEmpty()) {\n        store.addArzt(vet);\n    } else if (m_old) {\n'
+                                           '        store.foreign().modArzt(vet);\n    } else {\n'
+                                           '        store.delArzt(m_id);\n    }\n    if (check.ok())\n        accept();\n}\n'),
+            'a write after a branch that returned': ('husbandry/Fine.cpp',
+                                                     'void V::reserve()\n{\n    const WriteCheck check(store);\n'
+                                                     '    if (reserved) {\n        store.foreign().modArzt(a);\n'
+                                                     '        return;\n    }\n    store.foreign().modArzt(b);\n}\n'),
+            'a write in a nested branch that returns': ('husbandry/Fine.cpp',
+                                                        'void V::loadPix()\n{\n    const WriteCheck check(store);\n'
+                                                        '    if (!m_path.isEmpty()) {\n        const int a = ask();\n'
+                                                        '        if (a == 1) {\n            store.delArzt(m_id);\n'
+                                                        '            return;\n        }\n        if (a != 0)\n'
+                                                        '            return;\n    }\n    while (busy())\n        wait();\n'
+                                                        '    store.foreign().modArzt(vet);\n}\n'),
+            'single writes in functions of their own': ('husbandry/Fine.cpp',
+                                                        'V::V(QWidget *parent) : QDialog(parent), m_rows{1, 2}\n{\n}\n'
+                                                        'void V::a()\n{\n    const WriteCheck check(store);\n'
+                                                        '    store.delArzt(m_a);\n}\n'
+                                                        'void V::b()\n{\n    const WriteCheck check(store);\n'
+                                                        '    store.delArzt(m_b);\n}\n'),
+            'an operation class writing many rows in its transaction': (
+                'husbandry/ArztDeletion.cpp',
+                'ArztDeletion::ArztDeletion(ObjectDataStore &store) : m_store(store)\n{\n}\n'
+                'bool ArztDeletion::remove(const QStringList &ids)\n{\n    StoreTransaction transaction(m_store);\n'
+                '    for (const QString &id : ids)\n        m_store.delArzt(id);\n'
+                '    m_store.cages().delBecken(m_cage);\n    return transaction.commit();\n}\n'),
+            'an operation class written in its header': (
+                'husbandry/CageClearing.h',
+                'class CageClearing\n{\npublic:\n    explicit CageClearing(ObjectDataStore &store, QString cage);\n'
+                '    bool clear(const QStringList &ids)\n    {\n        StoreTransaction transaction(m_store);\n'
+                '        for (const QString &id : ids)\n            m_store.cages().delBecken(id);\n'
+                '        return transaction.commit();\n    }\n};\n'),
             'an empty cell, not a field': ('breeding/Fine.cpp', 'if (m_model->item(row, 2)->text().isEmpty()) {\n'
                                                                 '    MessageBoxes::information(this, a, b);\n}\n'),
             'a member named sender': ('app/Fine.cpp', 'const QString from = message.sender;\n'),
             'a small class beside a big one': ('breeding/Small.cpp', lines(100, 'Small')),
         }
         others = {'breeding/Fine.cpp': 'namespace {\nstruct Texts { int n; };\n}\n',
+                  'husbandry/ArztDeletion.h': 'class ArztDeletion\n{\npublic:\n'
+                                              '    explicit ArztDeletion(ObjectDataStore &store);\n};\n',
                   'breeding/Fine.h': 'class B\n{\n    struct Entry {};\n};\nenum class Side { Up };\nclass Entry;\n'}
         for name, (path, text) in cases.items():
             with self.subTest(name):
@@ -187,6 +281,32 @@ class HouseRules(unittest.TestCase):
         self.assertFailsOn(self.faults({}, 'menu-slots paare\n'), 'no longer needed')
         self.assertFailsOn(self.faults(bad, 'cursors breeding/Bad.cpp\n'), 'no rule "cursors"')
         self.assertFailsOn(self.faults(bad, 'buttons breeding/Bad.cpp\n'), 'breeding/Bad.cpp:1', '[cursor:')
+
+    def test_function_bodies_are_found_with_their_names(self):
+        text = ('namespace quiek {\nnamespace {\nint helper(int n) { return n; }\n}\n'
+                'Dlg::Dlg(QWidget *parent, const Rows &rows)\n    : Base(parent, {rows.a, {1, 2}}), m_list{3}\n{\n'
+                '    connect(a, b, [this] { m_list = {}; });\n}\n'
+                'QByteArray header(int n, const QByteArray &reserved = {})\n{\n    return reserved;\n}\n'
+                'auto Dlg::rows() const -> QList<Row>\n{\n    if (m_x) {\n        return {};\n    }\n    return m_rows;\n}\n'
+                'const auto sorted = [](const Row &a, const Row &b) { return a.n < b.n; };\n'
+                'class Panel : public QWidget\n{\n    Q_OBJECT\npublic:\n    int size() const override { return 3; }\n'
+                '    struct Entry { int n = 0; };\n    bool operator==(const Panel &other) const { return true; }\n};\n'
+                'static const QList<int> Widths = {1, 2};\n}\n')
+        write(self.root, {'src/app/Unit.cpp': text})
+        source = check_house_rules.Source(os.path.join(self.root, 'src'), os.path.join(self.root, 'src/app/Unit.cpp'))
+        found = [(f.name, source.line_of(f.head)) for f in check_house_rules.functions(source)]
+        self.assertEqual(found, [('helper', 3), ('Dlg::Dlg', 5), ('header', 10), ('Dlg::rows', 14), ('sorted', 21),
+                                 ('Panel::size', 26), ('Panel::operator==', 28)])
+
+    def test_store_write_exceptions_name_file_and_function(self):
+        bad = {'others/Bad.cpp': 'void V::one() { ObjectDataStore::instance().delArzt(a); }\n'
+                                 'void V::two()\n{\n    const WriteCheck check;\n    store.delArzt(a);\n'
+                                 '    store.delArzt(b);\n}\n'}
+        faults = self.faults(bad)
+        self.assertFailsOn(faults, 'others/Bad.cpp:1: V::one', 'unchecked')
+        self.assertFailsOn(faults, 'others/Bad.cpp:2: V::two', 'up to 2 store writes')
+        self.assertEqual(self.faults(bad, 'store-write others/Bad.cpp:V::one  # a note\n'
+                                          'store-write others/Bad.cpp:V::two  # a note\n'), [])
 
     def test_fault_names_file_and_line(self):
         faults = self.faults({'others/Bad.cpp': 'void f()\n{\n\n    QApplication::setOverrideCursor(c);\n}\n'})

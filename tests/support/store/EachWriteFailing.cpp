@@ -10,7 +10,7 @@
 
 int checkEachWriteFailing(const std::function<bool()> &run, int questions)
 {
-    constexpr int Limit = 400;
+    constexpr int Limit = 1000; // the colour terms' seeding makes some 500 writes
     for (int nth = 1; nth <= Limit; ++nth) {
         SCOPED_TRACE(testing::Message() << "write " << nth << " failing");
         const TableFiles before = tableFiles();

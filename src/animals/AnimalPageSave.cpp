@@ -1,0 +1,88 @@
+#include "AnimalPageSave.h"
+
+#include "Clock.h"
+#include "HERKUNFTTIER_.h"
+#include "HERKUNFT_.h"
+#include "InfoKeys.h"
+#include "ObjectDataStore.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
+#include "StoreStock.h"
+#include "StoreTransaction.h"
+#include "WriteCheck.h"
+#include "YoungCopySave.h"
+
+AnimalPageSave::AnimalPageSave(ObjectDataStore &store, ReplaceKennelName replaceKennelName, StatusSave statusSave)
+    : m_store(store), m_replaceKennelName(std::move(replaceKennelName)), m_statusSave(std::move(statusSave))
+{
+}
+
+bool AnimalPageSave::save(const Input &input)
+{
+    StoreTransaction transaction(m_store);
+    const WriteCheck check(m_store);
+    bool stored = !input.origin || saveOrigin(input.key, *input.origin, check);
+    if (stored && input.animal) {
+        saveAnimal(input);
+        stored = check.ok();
+    }
+    if (stored && !input.young.isEmpty())
+        stored = YoungCopySave(m_store).save(input.young, input.youngCopy, input.youngColour);
+    stored = stored && (!m_statusSave || m_statusSave()) && check.ok();
+    if (!stored) {
+        transaction.cancel();
+        return false;
+    }
+    m_store.info().setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
+    return transaction.commit();
+}
+
+bool AnimalPageSave::saveOrigin(const QString &key, const Origin &origin, const WriteCheck &check)
+{
+    if (origin.isNew) {
+        HERKUNFT_ added;
+        added.bez = origin.designation;
+        added.clan = origin.kennelName;
+        m_store.addresses().addHerkunft(added, true);
+        if (!check.ok())
+            return false;
+    }
+    // The purchase record follows the animal to its new origin.
+    const QString stored = origin.storedOrigin.trimmed();
+    const QString chosen = m_store.addresses().getHerkunftIdByName(origin.designation).trimmed();
+    if (!stored.isEmpty() && !chosen.isEmpty() && stored != chosen) {
+        HERKUNFTTIER_ bought;
+        bought.id = chosen;
+        bought.tid = key;
+        m_store.addresses().setHerkunftTierHerkunft(bought);
+        if (!check.ok())
+            return false;
+    }
+    linkKennelName(origin.designation, origin.kennelName);
+    return check.ok();
+}
+
+// The origin takes the kennel name the page shows; a different one it already has is replaced only on request.
+void AnimalPageSave::linkKennelName(const QString &designation, const QString &shown)
+{
+    const QString kept = m_store.addresses().getHerkunftClanByName(designation);
+    HERKUNFT_ origin;
+    origin.bez = designation;
+    origin.clan = shown;
+    const bool store = kept.isEmpty() ? !shown.isEmpty() : kept != shown && m_replaceKennelName(designation, kept, shown);
+    if (store)
+        m_store.addresses().setHerkunftClan(origin);
+}
+
+void AnimalPageSave::saveAnimal(const Input &input)
+{
+    STAMMTIER_ animal = *input.animal;
+    if (input.originOfAnimal) {
+        const QString &designation = *input.originOfAnimal;
+        const QString origin = designation.isEmpty() ? QString() : m_store.addresses().getHerkunftIdByName(designation);
+        animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
+    }
+    // After a failed write the transaction refuses the next one without a word.
+    m_store.stock().modStammtier(animal, input.colour);
+    m_store.stock().modStammExtra(input.extra);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
+#include "STAMMEXTRA_.h"
+#include "STAMMTIER_.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ObjectDataStore;
+class WriteCheck;
+
+// Writes what the animal page changed as one store transaction: the origin
+// (a new one by its designation, the purchase record following the animal to
+// it, its kennel name), the animal's row and extras, the copy a young keeps of
+// it, the status panels' rows and the time of the last change. The steps stop
+// at the first failed write (told by the store); that or a refusal of the
+// status panels takes back every write.
+class AnimalPageSave
+{
+public:
+    struct Origin
+    {
+        QString designation;  // as typed, or as stored in other letter case
+        bool isNew = false;   // stored by its designation with the kennel name
+        QString kennelName;   // as the page shows it
+        QString storedOrigin; // the animal's origin ID as loaded
+    };
+
+    struct Input
+    {
+        QString key;
+        std::optional<Origin> origin;
+        std::optional<STAMMTIER_> animal; // the row as it is to be stored, but for its origin
+        COLOR_ colour;
+        STAMMEXTRA_ extra;
+        std::optional<QString> originOfAnimal; // the designation whose origin the row takes
+        QString young;                         // the young the animal was, empty for none
+        JUNGTIER_ youngCopy;
+        COLOR_ youngColour;
+    };
+
+    // Asked when the origin has another kennel name than the page: true to store the page's.
+    using ReplaceKennelName = std::function<bool(const QString &designation, const QString &kept, const QString &shown)>;
+    // The status panels' writes; false when they refused (and told why). Empty: no status change.
+    using StatusSave = std::function<bool()>;
+
+    AnimalPageSave(ObjectDataStore &store, ReplaceKennelName replaceKennelName, StatusSave statusSave);
+
+    // False when nothing was kept.
+    bool save(const Input &input);
+
+private:
+    bool saveOrigin(const QString &key, const Origin &origin, const WriteCheck &check);
+    void linkKennelName(const QString &designation, const QString &shown);
+    void saveAnimal(const Input &input);
+
+    ObjectDataStore &m_store;
+    ReplaceKennelName m_replaceKennelName;
+    StatusSave m_statusSave;
+};

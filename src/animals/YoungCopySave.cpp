@@ -1,0 +1,26 @@
+#include "YoungCopySave.h"
+
+#include "COLOR_.h"
+#include "JUNGTIER_.h"
+#include "ObjectDataStore.h"
+#include "STAMMEXTRA_.h"
+#include "StoreLitters.h"
+#include "StoreStock.h"
+#include "StoreTransaction.h"
+
+YoungCopySave::YoungCopySave(ObjectDataStore &store)
+    : m_store(store)
+{
+}
+
+bool YoungCopySave::save(const QString &young, const JUNGTIER_ &fields, const COLOR_ &colour)
+{
+    StoreTransaction transaction(m_store);
+    m_store.litters().modJungtierFromStamm(young, fields);
+    m_store.litters().modJungtierColor(young, colour);
+    STAMMEXTRA_ extra;
+    extra.id = young;
+    extra.skin = colour.skin;
+    m_store.stock().modStammExtra(extra);
+    return transaction.commit();
+}

@@ -1,0 +1,32 @@
+#include "OwnDataSave.h"
+
+#include "ObjectDataStore.h"
+#include "ProgramSettings.h"
+#include "StoreAddresses.h"
+#include "StoreInfo.h"
+#include "StoreTransaction.h"
+#include "StringTables.h"
+
+OwnDataSave::OwnDataSave(ObjectDataStore &store)
+    : m_store(store)
+{
+}
+
+// Only the town and contact columns of the own breeding's row change: its other
+// columns and its remark belong to it, not to this save.
+bool OwnDataSave::save(const Input &input)
+{
+    StoreTransaction transaction(m_store);
+    const QStringList owner = input.owner;
+    m_store.whenCommitted([owner] {
+        ProgramSettings &settings = ProgramSettings::instance();
+        for (size_t i = 0; i < OwnerKeys.size(); ++i)
+            settings.writeSystemString(OwnerKeys[i], owner.at(qsizetype(i)));
+    });
+    m_store.info().setInfo(breedingNameKey(), input.breedingName);
+    HERKUNFT_ own = input.contacts;
+    own.id = m_store.addresses().getHerkunftIdByName(MyBreeding);
+    if (!own.id.isNull())
+        m_store.addresses().modHerkunftContacts(own);
+    return transaction.commit();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class ObjectDataStore;
+struct KRANKHEIT_;
+struct MEDIKATION_;
+
+// An illness record with its treatment period, as one store transaction: a
+// failed write (told by the store) leaves both as they were.
+class IllnessSave
+{
+public:
+    explicit IllnessSave(ObjectDataStore &store);
+
+    // The treatment gets the illness's animal and ID; false when a write failed.
+    bool create(const KRANKHEIT_ &illness, MEDIKATION_ treatment);
+    bool update(const KRANKHEIT_ &illness, MEDIKATION_ treatment);
+
+private:
+    ObjectDataStore &m_store;
+};
