@@ -221,6 +221,7 @@ void ObjectDataStore::beginTransaction()
 }
 bool ObjectDataStore::endTransaction(bool keep) { return !m_transactionsEnabled || m_core->endTransaction(keep); }
 bool ObjectDataStore::transactionFailed() const { return m_core->transactionFailed(); }
+bool ObjectDataStore::inTransaction() const { return m_core->inTransaction(); }
 void ObjectDataStore::whenCommitted(std::function<void()> action) { m_core->whenCommitted(std::move(action)); }
 bool ObjectDataStore::endBulkWrite() { return m_core->endBulk(); }
 QString ObjectDataStore::getDefaultSpecies() const { return m_core->defaultSpecies(); }

@@ -200,6 +200,7 @@ public:
     void beginTransaction();
     bool endTransaction(bool keep); // false: taken back (a failure was reported)
     bool transactionFailed() const;
+    bool inTransaction() const;
     // Runs once the outermost transaction is kept, at once when none runs; never when it is taken back.
     void whenCommitted(std::function<void()> action);
     // For benchmarks that weigh the transactions: off, beginTransaction and
