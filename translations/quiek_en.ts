@@ -488,10 +488,6 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (geb.)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -525,6 +521,22 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
     </message>
     <message>
         <source>1 Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3216,6 +3228,26 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nächst. Reinigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zyklus [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht Käfige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfige - %1 inkl. Belegung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht Käfige inkl. Belegung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8028,14 +8060,6 @@ HP: %9
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adressen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Ausgewählte Adressen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (office)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (dienstl.)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>HK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8053,6 +8077,26 @@ HP: %9
     </message>
     <message>
         <source>Keine Adressen vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WWW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon (privat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon (office)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgewählte Adressen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8712,10 +8756,6 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;erhalten am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tierdaten:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8741,6 +8781,18 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>Besitzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erhalten am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
