@@ -705,6 +705,32 @@ def thrown_away(body, call):
     return not before or before.endswith((';', '{', '}', ')')) or re.search(r'\b(?:else|do)$', before[-5:]) is not None
 
 
+def check_empty_field(rule, files, _build):
+    """A field's text found empty and refused by a message: in one expression, or read into a variable first."""
+    read = rule.options['read']
+    refusal = rf'\.isEmpty\(\)\s*\)\s*\{{?\s*(?:return\s+)?(?:{rule.options["refusal"]})'
+    cleaned = r'(?:\.(?:trimmed|simplified)\(\))*'
+    direct = re.compile(rf'\b\w+(?:\.|->)(?:{read}){cleaned}{refusal}')
+    assigned = re.compile(rf'(?:^|[;{{}}])\s*(?:const\s+)?(?:QString\s+|auto\s+)?(\w+)\s*=\s*\w+(?:\.|->)(?:{read}){cleaned}\s*;')
+    for f in files:
+        if allowed(rule, f.rel):
+            continue
+        checks = {m.start() for m in direct.finditer(f.bare)}
+        if assigned.search(f.bare):
+            checks |= set(refused_after_read(f, assigned, cleaned + refusal))
+        for offset in sorted(checks):
+            yield f.rel, f'{f.rel}:{f.line_of(offset)}: "{f.code[offset:].splitlines()[0].strip()[:60]}"'
+
+
+def refused_after_read(f, assigned, refusal):
+    """The offsets of refusals of a variable that the same function read from a field before."""
+    for fn in functions(f):
+        body = f.bare[fn.start:fn.end]
+        for m in assigned.finditer(body):
+            for k in re.finditer(rf'\b{m.group(1)}{refusal}', body[m.end():]):
+                yield fn.start + m.end() + k.start()
+
+
 CHECKS = {
     'pattern': check_pattern,
     'store-write-functions': check_store_writes,
@@ -712,6 +738,7 @@ CHECKS = {
     'class-size': check_class_size,
     'duplicate-class': check_duplicate_class,
     'menu-slots': check_menu_slots,
+    'empty-field': check_empty_field,
 }
 
 

@@ -180,6 +180,21 @@ class HouseRules(unittest.TestCase):
                 '        m_store.delArzt(b);\n    }\n};\n'),
             'an empty field refused by hand': ('mandatory', 'cashbook/Bad.cpp', 'if (m_menge->text().trimmed().isEmpty()) {\n'
                                                '    MessageBoxes::warning(this, a, b);\n    return;\n}\n'),
+            'an empty field read into a variable first': (
+                'mandatory', 'calendar/Bad.cpp',
+                'bool NZ::check()\n{\n    const QString title = m_title->text();\n    if (title.isEmpty()) {\n'
+                '        MessageBoxes::information(this, a, b);\n        return false;\n    }\n    return true;\n}\n'),
+            'a trimmed combo text in a variable, refused unbraced': (
+                'mandatory', 'sales/Bad.cpp',
+                'void V::ok()\n{\n    QString name;\n    name = m_names->currentText().simplified();\n'
+                '    if (name.trimmed().isEmpty())\n        return MessageBoxes::warning(this, a, b);\n}\n'),
+            'a printer shared': ('printer', 'documents/Bad.cpp',
+                                 'auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);\n'),
+            'a text printer shared': ('printer', 'calendar/Bad.cpp', 'm_printer = make_shared<TextPrinter>(this);\n'),
+            'a preview dialog of a window\'s own': ('printer', 'sales/Bad.cpp',
+                                                   'QPrintPreviewDialog preview(&printer, this);\n'),
+            'the foundation preview made by a window': ('printer', 'reports/Bad.cpp',
+                                                        'auto *dialog = new PreviewDialog(text, printer, this);\n'),
             'a slot asking who called it': ('sender', 'calendar/Bad.cpp',
                                             'const auto *action = qobject_cast<QAction *>(sender());\n'),
             'main-menu slot doing the work': ('menu-slots', 'app/MausMain.h', BASE['app/MausMain.h'].replace(
@@ -263,6 +278,23 @@ class HouseRules(unittest.TestCase):
                 '        return transaction.commit();\n    }\n};\n'),
             'an empty cell, not a field': ('breeding/Fine.cpp', 'if (m_model->item(row, 2)->text().isEmpty()) {\n'
                                                                 '    MessageBoxes::information(this, a, b);\n}\n'),
+            'a field read into a variable and refused through MandatoryFields': (
+                'calendar/Fine.cpp',
+                'bool NZ::check()\n{\n    const QString title = m_title->text();\n    MandatoryFields required(this);\n'
+                '    required.require(m_title, refusal);\n    if (!required.confirm())\n        return false;\n'
+                '    if (title.isEmpty() || taken(title))\n        MessageBoxes::information(this, a, b);\n'
+                '    return true;\n}\n'),
+            'a variable read elsewhere, found empty in another function': (
+                'calendar/Fine.cpp',
+                'void A::read()\n{\n    const QString name = m_edit->text();\n    use(name);\n}\n'
+                'void A::check()\n{\n    if (name.isEmpty())\n        MessageBoxes::information(this, a, b);\n}\n'),
+            'a variable found empty without a message': (
+                'calendar/Fine.cpp',
+                'void A::save()\n{\n    const QString name = m_edit->text().trimmed();\n    if (name.isEmpty())\n'
+                '        return;\n    store(name);\n}\n'),
+            'a printer shared by foundation, handed to a window': (
+                'sales/Fine.cpp', 'void P::paint(std::shared_ptr<QPrinter> printer, PreviewDialog *shown);\n'
+                                  'auto dialog = PrintedReport::preview(this, html);\n'),
             'a member named sender': ('app/Fine.cpp', 'const QString from = message.sender;\n'),
             'a small class beside a big one': ('breeding/Small.cpp', lines(100, 'Small')),
         }
