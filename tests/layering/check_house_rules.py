@@ -3,8 +3,10 @@
 
 Each rule names what it looks for, where that is allowed and why. A finding
 listed in the exceptions file passes; an exception that no longer matches
-anything is a fault too, so the list only shrinks. Each fault is one line
-naming the file (and line where there is one).
+anything is a fault too, so the list only shrinks. A counting rule reads its
+own list beside the rules file, of the most calls each file may make; an entry
+above a file's count is a fault too. Each fault is one line naming the file
+(and line where there is one).
 
 Usage: check_house_rules.py SRC_DIR RULES_FILE EXCEPTIONS_FILE [BUILD_DIR]
 With BUILD_DIR, the static libraries built there are read with nm as well.
@@ -23,8 +25,9 @@ SOURCE_SUFFIXES = ('.h', '.cpp')
 # ---------------------------------------------------------------- the rules
 
 class Rule:
-    def __init__(self, name):
+    def __init__(self, name, folder=''):
         self.name = name
+        self.folder = folder  # where the rules file is: the lists a rule names are beside it
         self.kind = None
         self.reason = ''
         self.matches = []    # regular expressions of a pattern rule
@@ -40,7 +43,7 @@ def read_rules(path):
         if not line or line.startswith('#'):
             continue
         if line.startswith('[') and line.endswith(']'):
-            rule = Rule(line[1:-1].strip())
+            rule = Rule(line[1:-1].strip(), os.path.dirname(path))
             rules.append(rule)
             continue
         key, _, value = line.partition(' ')
@@ -731,6 +734,46 @@ def refused_after_read(f, assigned, refusal):
                 yield fn.start + m.end() + k.start()
 
 
+def read_counts(path):
+    """key -> (count, line number) of a list of "key count" lines."""
+    counts = {}
+    for number, raw in enumerate(read(path).splitlines(), 1):
+        line = raw.split('#', 1)[0].strip()
+        if line:
+            key, _, count = line.rpartition(' ')
+            counts[key.strip()] = (int(count), number)
+    return counts
+
+
+def call_counts(rule, files):
+    """Per file outside the rule's home, how often its pattern is found; files without it left out."""
+    found = {}
+    for f in files:
+        if not allowed(rule, f.rel):
+            n = sum(len(regex.findall(f.bare)) for regex in rule.matches)
+            if n:
+                found[f.rel] = n
+    return found
+
+
+def check_call_count(rule, files, _build):
+    """Each file calls the pattern at most as often as its list says; an entry above today's count must come down."""
+    path = os.path.join(rule.folder, rule.options['list'])
+    listed = read_counts(path)
+    found = call_counts(rule, files)
+    for rel, n in sorted(found.items()):
+        allowed_count, number = listed.get(rel, (0, None))
+        if n > allowed_count:
+            where = f'{os.path.basename(path)}:{number} allows {allowed_count}' if number else \
+                f'not in {os.path.basename(path)}'
+            yield rel, f'{rel}: {n} call(s), {where}'
+    for rel, (allowed_count, number) in sorted(listed.items(), key=lambda e: e[1][1]):
+        n = found.get(rel, 0)
+        if n < allowed_count:
+            now = f'lower it to {n}' if n else 'remove the line'
+            yield f'{path}:{rel}', f'{path}:{number}: "{rel} {allowed_count}" allows more than today\'s {n}; {now}'
+
+
 CHECKS = {
     'pattern': check_pattern,
     'store-write-functions': check_store_writes,
@@ -739,6 +782,7 @@ CHECKS = {
     'duplicate-class': check_duplicate_class,
     'menu-slots': check_menu_slots,
     'empty-field': check_empty_field,
+    'call-count': check_call_count,
 }
 
 

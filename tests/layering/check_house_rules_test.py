@@ -72,13 +72,27 @@ class HouseRules(unittest.TestCase):
         self.root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.root)
 
-    def faults(self, extra, exceptions='', build=None):
+    def faults(self, extra, exceptions='', build=None, calls=None):
+        """The faults of BASE with extra files; calls is the list of store-instance calls, by default
+        the planted tree's own counts, so that other rules' plants may call the store."""
         src = os.path.join(self.root, 'src')
         shutil.rmtree(src, ignore_errors=True)
         write(src, {**BASE, **extra})
         allow = os.path.join(self.root, 'exceptions.txt')
         write(self.root, {'exceptions.txt': exceptions})
-        return check_house_rules.check(src, RULES, allow, build)
+        if calls is None:
+            rule = next(r for r in check_house_rules.read_rules(RULES) if r.name == 'store-instance')
+            today = check_house_rules.call_counts(rule, check_house_rules.sources(src))
+            calls = ''.join(f'{rel} {n}\n' for rel, n in sorted(today.items()))
+        return check_house_rules.check(src, self.rules(calls), allow, build)
+
+    def rules(self, calls):
+        """The house rules copied beside a list of store-instance calls of the test's own."""
+        folder = os.path.join(self.root, 'rules')
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy(RULES, folder)
+        write(folder, {'store_instance_calls.txt': calls})
+        return os.path.join(folder, os.path.basename(RULES))
 
     def assertFailsOn(self, faults, *words):
         self.assertTrue(any(all(w in f for w in words) for f in faults), faults)
@@ -340,6 +354,26 @@ class HouseRules(unittest.TestCase):
         self.assertEqual(self.faults(bad, 'store-write others/Bad.cpp:V::one  # a note\n'
                                           'store-write others/Bad.cpp:V::two  # a note\n'), [])
 
+    def test_store_instance_calls_only_become_fewer(self):
+        two = 'void A::a()\n{\n    ObjectDataStore::instance().getArzt(a);\n    ObjectDataStore::instance().getArzt(b);\n}\n'
+        one = 'void A::a() { ObjectDataStore::instance().getArzt(a); }\n'
+        at_home = {'foundation/Fine.cpp': one, 'datastore/internal/Fine.cpp': one, 'xbase/Fine.cpp': one,
+                   'others/Said.cpp': '// ObjectDataStore::instance()\nconst char *t = "ObjectDataStore::instance()";\n'}
+        self.assertEqual(self.faults({**at_home, 'others/A.cpp': two}, calls='others/A.cpp 2\n'), [])
+        cases = {
+            'a new file calling it': ({'others/B.cpp': one}, 'others/A.cpp 2\n', 'others/B.cpp: 1 call(s), not in'),
+            'a file calling it more often': ({'others/A.cpp': two + one}, 'others/A.cpp 2\n',
+                                             'others/A.cpp: 3 call(s), store_instance_calls.txt:1 allows 2'),
+            'a file calling it less often than listed': ({'others/A.cpp': one}, '# calls\nothers/A.cpp 2\n',
+                                                         'store_instance_calls.txt:2: "others/A.cpp 2"', 'lower it to 1'),
+            'a listed file that no longer calls it': ({'others/A.cpp': ''}, 'others/A.cpp 2\n', 'remove the line'),
+        }
+        for name, (files, calls, *words) in cases.items():
+            with self.subTest(name):
+                faults = self.faults({**at_home, 'others/A.cpp': two, **files}, calls=calls)
+                self.assertFailsOn(faults, *words, '[store-instance:')
+                self.assertEqual(len(faults), 1, faults)
+
     def test_fault_names_file_and_line(self):
         faults = self.faults({'others/Bad.cpp': 'void f()\n{\n\n    QApplication::setOverrideCursor(c);\n}\n'})
         self.assertFailsOn(faults, 'others/Bad.cpp:4:')
@@ -373,10 +407,11 @@ class HouseRules(unittest.TestCase):
         write(src, {**BASE, 'app/Bad.cpp': 'QMessageBox::about(this, a, b);\n'})
         write(self.root, {'none.txt': ''})
         none = os.path.join(self.root, 'none.txt')
+        rules = self.rules('')
         with contextlib.redirect_stdout(io.StringIO()) as printed:
-            self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 1)
+            self.assertEqual(check_house_rules.main(['x', src, rules, none]), 1)
             os.remove(os.path.join(src, 'app/Bad.cpp'))
-            self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 0)
+            self.assertEqual(check_house_rules.main(['x', src, rules, none]), 0)
         self.assertIn('app/Bad.cpp:1: "QMessageBox"', printed.getvalue())
 
 
