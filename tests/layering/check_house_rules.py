@@ -714,7 +714,8 @@ def check_empty_field(rule, files, _build):
     refusal = rf'\.isEmpty\(\)\s*\)\s*\{{?\s*(?:return\s+)?(?:{rule.options["refusal"]})'
     cleaned = r'(?:\.(?:trimmed|simplified)\(\))*'
     direct = re.compile(rf'\b\w+(?:\.|->)(?:{read}){cleaned}{refusal}')
-    assigned = re.compile(rf'(?:^|[;{{}}])\s*(?:const\s+)?(?:QString\s+|auto\s+)?(\w+)\s*=\s*\w+(?:\.|->)(?:{read}){cleaned}\s*;')
+    reached = r'(?:\w+(?:\(\))?(?:\.|->))+'  # edit->, m_ui->edit->, box()->
+    assigned = re.compile(rf'(?:^|[;{{}}])\s*(?:const\s+)?(?:QString\s+|auto\s+)?(\w+)\s*=\s*{reached}(?:{read}){cleaned}\s*;')
     for f in files:
         if allowed(rule, f.rel):
             continue

@@ -200,7 +200,7 @@ class HouseRules(unittest.TestCase):
                 '        MessageBoxes::information(this, a, b);\n        return false;\n    }\n    return true;\n}\n'),
             'a trimmed combo text in a variable, refused unbraced': (
                 'mandatory', 'sales/Bad.cpp',
-                'void V::ok()\n{\n    QString name;\n    name = m_names->currentText().simplified();\n'
+                'void V::ok()\n{\n    QString name;\n    name = m_ui->names->currentText().simplified();\n'
                 '    if (name.trimmed().isEmpty())\n        return MessageBoxes::warning(this, a, b);\n}\n'),
             'a printer shared': ('printer', 'documents/Bad.cpp',
                                  'auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);\n'),
