@@ -2,9 +2,9 @@
 
 #include "AddressHtml.h"
 #include "ContactLinks.h"
-#include "FlatToolButton.h"
 #include "HDlg.h"
 #include "HERKUNFT_.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "NameListItem.h"
 #include "ObjectDataStore.h"
@@ -97,7 +97,7 @@ QWidget *HerkunftsDlg::buildButtonBar()
     row->addWidget(SunkenLine::create(bar, Qt::Vertical));
 
     const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        QToolButton *button = FlatToolButton::create(bar, icon, fallback, tip);
+        QToolButton *button = IconButton::flat(bar, themeIcon(icon, fallback), 25, tip);
         connect(button, &QToolButton::clicked, this, slot);
         row->addWidget(button);
         return button;

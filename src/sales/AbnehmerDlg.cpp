@@ -8,8 +8,8 @@
 #include "BackDirectDlg.h"
 #include "BuyerDeletion.h"
 #include "ContactLinks.h"
-#include "FlatToolButton.h"
 #include "FollowStore.h"
+#include "IconButton.h"
 #include "Litter.h"
 #include "MessageBoxes.h"
 #include "NameListItem.h"
@@ -104,8 +104,7 @@ QWidget *AbnehmerDlg::buildButtonBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        QToolButton *button = FlatToolButton::create(bar, icon, fallback, tip);
-        button->setIconSize(QSize(25, 25));
+        QToolButton *button = IconButton::flat(bar, themeIcon(icon, fallback), 25, tip);
         connect(button, &QToolButton::clicked, this, slot);
         row->addWidget(button);
         return button;
