@@ -54,6 +54,7 @@
 #include "STAMMTIER_.h"
 #include "SaleHandOver.h"
 #include "SalePayment.h"
+#include "SaleReservation.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -90,6 +91,22 @@ namespace {
 constexpr int CageField = 14;
 
 ObjectDataStore &dataStore() { return ObjectDataStore::instance(); }
+
+// The follower of the store a window or a page reloads by: the one way it reloads.
+const ReloadWhenShown *followerOf(const QObject *page)
+{
+    for (const QObject *child : page->children())
+        if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
+            return follow;
+    return nullptr;
+}
+
+// How often the page has read the store; -1 when it does not follow it.
+int readsOf(const QObject *page)
+{
+    const ReloadWhenShown *follow = followerOf(page);
+    return follow ? follow->reloadCount() : -1;
+}
 
 // A mother in a cage with a litter by a partner; one young is reserved for a
 // buyer. The main window shows the mother, the cage overview is open.
@@ -549,6 +566,7 @@ struct SalesWindows
     OverOPW sheets{nullptr, true};
     QList<int> loadsBefore;
     int handOverReads = 0; // the hand-overs tab empties its list for each read
+    int resultReadsBefore = 0; // of the requests tab's result list, once it was searched
 
     explicit SalesWindows(const QString &mother) : diary(nullptr, mother)
     {
@@ -565,13 +583,7 @@ struct SalesWindows
 
     // The page's follower of the store: the one way it reloads. The hand-overs
     // tab is read by the book on its first show as well: its reads are counted.
-    const ReloadWhenShown *follower(int which) const
-    {
-        for (const QObject *child : page(which)->children())
-            if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
-                return follow;
-        return nullptr;
-    }
+    const ReloadWhenShown *follower(int which) const { return followerOf(page(which)); }
 
     QList<int> loads() const
     {
@@ -765,9 +777,8 @@ void OpenWindows::openSalesWindows()
 
 // A change made in the sales windows through the store's own operations, or
 // made in the store, reaches every open window that shows it; each page that
-// shows it reads the store once (a hidden tab when it is shown), the
-// hand-overs tab once each time it is shown, and no relay of the order book
-// reads for a tab.
+// shows it reads the store once (a hidden tab when it is shown) and the
+// hand-overs tab once each time it is shown.
 INSTANTIATE_TEST_SUITE_P(
     SalesAndCalendar, FollowingTheStore,
     ::testing::Values(
@@ -776,11 +787,10 @@ INSTANTIATE_TEST_SUITE_P(
                        w.openSalesWindows();
                        showSheet(w.sales->sheets, 121);
                        EXPECT_TRUE(SaleHandOver(dataStore()).write(handOverToday(w.kruemel, w.buyerId), false));
-                       w.sales->book.tierAbByREW(w.kruemel);
                        const auto *buyers = qobject_cast<AAWidget *>(w.sales->book.tab(AuftragsPages::Abnehmer));
                        const QModelIndex buyer = buyers->buyerIndex(w.buyerId);
                        EXPECT_EQ(buyer.siblingAtColumn(AAWidget::BHandOvers).data().toString().toStdString(), "0")
-                           << "the relay reloaded the hidden buyers tab";
+                           << "the hidden buyers tab read before it was shown";
                    },
                    {kruemelOnOffer("(no row)"),
                     kruemelReserved("(no row)"),
@@ -804,7 +814,6 @@ INSTANTIATE_TEST_SUITE_P(
                    [](OpenWindows &w) {
                        w.openSalesWindows();
                        EXPECT_TRUE(SalePayment(dataStore()).pay(w.kruemel, "1111", "30.00"));
-                       w.sales->book.tierModByAGW(w.kruemel);
                    },
                    {kruemelOnOffer("Krümel/Hof Sonne/3"),
                     kruemelReserved("Krümel/Hof Sonne"),
@@ -892,6 +901,30 @@ QString kruemelsResult(const OpenWindows &w)
            (result.mark == NachfrageResultModel::Mark::Marked ? "marked" : "plain");
 }
 
+// The requests tab, the windows open, with the results of a search for the
+// buyer's request that any animal suits.
+NachfrageWidget *searchedForARequest(OpenWindows &w)
+{
+    NACHFRAGE_ wish;
+    wish.buyer = w.buyerId;
+    wish.status = QStringLiteral("");
+    const QString id = dataStore().sales().addNachfrage(wish).simplified();
+    QCoreApplication::processEvents(); // the request is there before the windows open
+    w.openSalesWindows();
+    NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
+    requests->selectAndOpenAnfrage(id);
+    requests->childLooker();
+    w.sales->resultReadsBefore = readsOf(requests->resultView());
+    return requests;
+}
+
+// How often the requests tab's result list read the store since its search, once it is shown.
+QString resultReads(const OpenWindows &w)
+{
+    const NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
+    return QString::number(readsOf(requests->resultView()) - w.sales->resultReadsBefore);
+}
+
 // The row of the animal current and its context menu opened and closed, as the user opens it.
 template <typename Tab> void menuOnRow(Tab *tab, const QModelIndex &row)
 {
@@ -920,15 +953,7 @@ INSTANTIATE_TEST_SUITE_P(
                     salesLoadsAre("0 1 0 1 0 0 1 1 0 0")}},
         ChangeCase{"AnAnimalReservedForARequestInTheRequestsTab",
                    [](OpenWindows &w) {
-                       NACHFRAGE_ wish;
-                       wish.buyer = w.buyerId;
-                       wish.status = QStringLiteral("");
-                       const QString id = dataStore().sales().addNachfrage(wish).simplified();
-                       QCoreApplication::processEvents(); // the request is there before the windows open
-                       w.openSalesWindows();
-                       NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
-                       requests->selectAndOpenAnfrage(id);
-                       requests->childLooker();
+                       NachfrageWidget *requests = searchedForARequest(w);
                        const int found = requests->resultRowOf(w.kruemel);
                        ASSERT_GE(found, 0);
                        requests->resultView()->setCurrentIndex(
@@ -964,7 +989,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {kruemelReserved("(no row)"),
                     kruemelOnOffer("Krümel//-1"),
                     {"buyers tab", buyerRow, "Hof Sonne: 0 0 0"},
-                    salesLoadsAre("1 0 1 1 0 0 1 1 0 0")}}),
+                    salesLoadsAre("1 0 1 1 0 0 1 1 0 0")}},
+        // The search's results are emptied by a reservation changed past the
+        // requests tab, wherever it was changed; other changes they show.
+        ChangeCase{"AReservationRemovedInTheReservationsTabEmptiesTheRequestsResults",
+                   [](OpenWindows &w) {
+                       ASSERT_GE(searchedForARequest(w)->resultRowOf(w.kruemel), 0);
+                       ResWidget *reservations = w.sales->tab<ResWidget>(AuftragsPages::Reservierungen);
+                       menuOnRow(reservations, reservations->indexOf(w.kruemel));
+                       reservations->doRemove(); // asked: yes
+                       orderBookSettles();
+                   },
+                   {{"requests tab's result", kruemelsResult, "(no row)"},
+                    {"requests tab's result reads", resultReads, "1"}}},
+        ChangeCase{"AReservationRemovedInTheStoreEmptiesTheRequestsResults",
+                   [](OpenWindows &w) {
+                       ASSERT_GE(searchedForARequest(w)->resultRowOf(w.kruemel), 0);
+                       EXPECT_TRUE(SaleReservation(dataStore()).remove(w.kruemel));
+                       orderBookSettles();
+                   },
+                   {{"requests tab's result", kruemelsResult, "(no row)"},
+                    {"requests tab's result reads", resultReads, "1"}}},
+        ChangeCase{"ABuyerRenamedInTheStoreReachesTheRequestsResults",
+                   [](OpenWindows &w) {
+                       searchedForARequest(w);
+                       ASSERT_EQ(kruemelsResult(w), "2/Hof Sonne/plain");
+                       OpenWindows::renameBuyer(w.buyerId, "Hof Mond");
+                       orderBookSettles();
+                   },
+                   {{"requests tab's result", kruemelsResult, "2/Hof Mond/plain"},
+                    {"requests tab's result reads", resultReads, "1"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // However many changes come in while a page is hidden, it reads the store once when it is shown.
