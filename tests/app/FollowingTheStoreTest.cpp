@@ -30,6 +30,8 @@
 #include "DiaryWidget.h"
 #include "ELTERN_.h"
 #include "Genicus.h"
+#include "HERKUNFT_.h"
+#include "HerkunftsDlg.h"
 #include "KassenBuchung.h"
 #include "KassenMainView.h"
 #include "Litter.h"
@@ -55,6 +57,7 @@
 #include "SaleHandOver.h"
 #include "SalePayment.h"
 #include "SaleReservation.h"
+#include "SearchWidget.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -72,6 +75,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextTable>
@@ -109,7 +113,9 @@ int readsOf(const QObject *page)
 }
 
 // A mother in a cage with a litter by a partner; one young is reserved for a
-// buyer. The main window shows the mother, the cage overview is open.
+// buyer; the mother came from an origin. The main window shows the mother;
+// the cage overview, her certificate, the buyer's and the origin's directory
+// are open, and the search window shows her among its hits.
 struct SalesWindows;
 
 class OpenWindows
@@ -124,6 +130,13 @@ public:
         cageA = addCage("Käfig A");
         cageB = addCage("Käfig B");
         dataStore().stock().setStammField(bella, cageA, CageField);
+        HERKUNFT_ origin;
+        origin.bez = "Gut Linde";
+        originId = dataStore().addresses().addHerkunft(origin, false).trimmed();
+        STAMMTIER_ mother = dataStore().stock().getStammtier(bella);
+        mother.herkunft = originId;
+        mother.becken = cageA;
+        dataStore().stock().modStammtier(mother, dataStore().stock().getStammColor(bella, false));
         ADRESSE_ buyer;
         buyer.bez = "Hof Sonne";
         buyerId = dataStore().addresses().addAbnehmer(buyer, true).trimmed();
@@ -146,7 +159,30 @@ public:
         certificate->show();
         buyers = std::make_unique<AbnehmerDlg>(nullptr, QStringLiteral("Hof Sonne"), QString());
         buyers->show();
+        origins = std::make_unique<HerkunftsDlg>(nullptr, QStringLiteral("Gut Linde"), QString());
+        origins->show();
+        openSearchWindow();
         QCoreApplication::processEvents();
+        originReadsBefore = readsOf(origins.get());
+        searchReadsBefore = readsOf(search.get());
+    }
+
+    // Stock animals beginning with "B", typed and searched; the mother's hit clicked.
+    void openSearchWindow()
+    {
+        search = std::make_unique<SearchWidget>(nullptr, false);
+        search->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(search.get()));
+        QTest::keyClicks(search->patternField(), "B*");
+        QTest::keyClick(search->patternField(), Qt::Key_Return);
+        const SpecialItemModel *hits = search->hitModel();
+        for (int row = 0; row < hits->rowCount(); ++row) {
+            if (hits->index(row, 2).data().toString() == bella) {
+                QTreeView *view = search->hitView();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(hits->index(row, 0)).center());
+            }
+        }
+        ASSERT_EQ(search->shownId(), bella);
     }
 
     ~OpenWindows();
@@ -185,6 +221,14 @@ public:
         cage.id = id;
         cage.bez = designation;
         dataStore().cages().modBecken(cage);
+    }
+
+    static void renameOrigin(const QString &id, const QString &designation)
+    {
+        HERKUNFT_ origin = dataStore().addresses().getHerkunft(id);
+        origin.id = id;
+        origin.bez = designation;
+        dataStore().addresses().modHerkunft(origin);
     }
 
     static void renameBuyer(const QString &id, const QString &designation)
@@ -311,11 +355,48 @@ public:
         return rows.join(", ");
     }
 
+    // The origin directory as "origins, the current one starred | the shown origin's stock animals".
+    QString originDirectory() const
+    {
+        const QListWidget *list = origins->originList();
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row)
+            names.append(list->item(row)->text() + (list->item(row) == list->currentItem() ? "*" : ""));
+        const SpecialItemModel *stock = origins->stockModel();
+        QStringList animals;
+        for (int row = 0; row + 1 < stock->rowCount(); ++row) // the last row is the sum
+            animals.append(stock->index(row, HerkunftsDlg::NameColumn).data().toString());
+        return names.join(", ") + " | " + animals.join(", ");
+    }
+
+    // The search window's hits, the current one starred, and the name its data sheet shows.
+    QString searchWindow() const
+    {
+        const SpecialItemModel *hits = search->hitModel();
+        const QModelIndex current = search->hitView()->currentIndex();
+        QStringList names;
+        for (int row = 0; row < hits->rowCount(); ++row)
+            names.append(hits->index(row, 0).data().toString() + (row == current.row() ? "*" : ""));
+        const QString sheet = search->dataSheet()->toPlainText();
+        const QString shown = dataStore().animals().getTierName(search->shownId());
+        return names.join(", ") + " | " + (sheet.contains(shown) ? shown : QStringLiteral("(stale sheet)"));
+    }
+
+    // How often the origin directory and the search window read the store since they were open.
+    QString directoryAndSearchReads() const
+    {
+        return QString::number(readsOf(origins.get()) - originReadsBefore) + " " +
+               QString::number(readsOf(search.get()) - searchReadsBefore);
+    }
+
     DataFolderBuilder herd;
-    QString bella, bruno, litter, kruemel, cageA, cageB, buyerId;
+    QString bella, bruno, litter, kruemel, cageA, cageB, buyerId, originId;
     std::unique_ptr<MausMain> window;
     std::unique_ptr<NachweisWidget> certificate;
     std::unique_ptr<AbnehmerDlg> buyers;
+    std::unique_ptr<HerkunftsDlg> origins;
+    std::unique_ptr<SearchWidget> search;
+    int originReadsBefore = 0, searchReadsBefore = 0;
     std::unique_ptr<SalesWindows> sales;
 };
 
@@ -356,6 +437,16 @@ Shown strip(const char *where, int view, const QString &expected)
     return {where, [view](const OpenWindows &w) { return w.stripOf(view); }, expected};
 }
 
+Shown originDirectoryShows(const QString &expected)
+{
+    return {"origin directory", [](const OpenWindows &w) { return w.originDirectory(); }, expected};
+}
+
+Shown searchWindowShows(const QString &expected)
+{
+    return {"search window", [](const OpenWindows &w) { return w.searchWindow(); }, expected};
+}
+
 const QList<Shown> bellaDonnaEverywhere = {
     {"animal list", [](const OpenWindows &w) { return w.listCell(w.bella, AnimalListRow::Name); }, "Bella Donna"},
     {"window title", [](const OpenWindows &w) { return w.title(); }, "Squeakbook II **Bella Donna**"},
@@ -367,7 +458,15 @@ const QList<Shown> bellaDonnaEverywhere = {
     strip("show-results page", MausMain::Trophies, "Bella Donna"),
     {"cage overview", [](const OpenWindows &) { return OpenWindows::cageRows(); }, "Käfig A: Bella Donna, Käfig B: "},
     {"certificate", [](const OpenWindows &w) { return w.certificateName(); }, "Bella Donna"},
+    originDirectoryShows("Gut Linde* | Bella Donna"),
+    searchWindowShows("Bella Donna*, Bruno | Bella Donna"),
 };
+
+Shown directoryAndSearchReadOnce()
+{
+    return {"origin directory and search window reads", [](const OpenWindows &w) { return w.directoryAndSearchReads(); },
+            "1 1"};
+}
 
 QList<Shown> bellasCageEverywhere(const QString &cage, const QString &overview)
 {
@@ -395,7 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](OpenWindows &w) { OpenWindows::renameInTheStore(w.bella, "Bella Donna"); },
                    bellaDonnaEverywhere + QList<Shown>{{"base-data page", [](const OpenWindows &w) {
                                                             return w.baseDataText("name");
-                                                        }, "Bella Donna"}}},
+                                                        }, "Bella Donna"},
+                                                       directoryAndSearchReadOnce()}},
         ChangeCase{"APartnerRenamedInTheStore",
                    [](OpenWindows &w) { OpenWindows::renameInTheStore(w.bruno, "Bruno II"); },
                    {{"litters page", [](const OpenWindows &w) { return w.litterRows(); },
@@ -403,7 +503,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"animal list", [](const OpenWindows &w) { return w.listCell(w.bruno, AnimalListRow::Name); },
                      "Bruno II"},
                     {"window title", [](const OpenWindows &w) { return w.title(); }, "Squeakbook II **Bella**"},
-                    strip("relatives page", MausMain::Relatives, "Bella")}},
+                    strip("relatives page", MausMain::Relatives, "Bella"),
+                    searchWindowShows("Bella*, Bruno II | Bella"),
+                    directoryAndSearchReadOnce()}},
         ChangeCase{"AYoungAddedToTheLitterInTheStore",
                    [](OpenWindows &w) { w.herd.addJungtier(w.litter, "2", "Keks", "männlich"); },
                    {{"litters page", [](const OpenWindows &w) { return w.litterRows(); },
@@ -437,7 +539,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {"buyer directory", [](const OpenWindows &w) {
                          const QListWidgetItem *shown = w.buyers->buyerList()->currentItem();
                          return shown ? shown->text() : QString();
-                     }, "Hof Mond"}}}),
+                     }, "Hof Mond"}}},
+        ChangeCase{"AnOriginRenamedInTheStore",
+                   [](OpenWindows &w) { OpenWindows::renameOrigin(w.originId, "Gut Eiche"); },
+                   {originDirectoryShows("Gut Eiche* | Bella"),
+                    directoryAndSearchReadOnce()}},
+        ChangeCase{"AnOriginAddedInTheStore",
+                   [](OpenWindows &) {
+                       HERKUNFT_ origin;
+                       origin.bez = "Gut Ahorn";
+                       dataStore().addresses().addHerkunft(origin, false);
+                   },
+                   {originDirectoryShows("Gut Ahorn, Gut Linde* | Bella"),
+                    directoryAndSearchReadOnce()}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
