@@ -10,10 +10,10 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
-#include "SunkenLine.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
 #include "WaitCursor.h"
+#include "SunkenLine.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -16,9 +16,9 @@
 #include "StoreStock.h"
 #include "StringTables.h"
 #include "SunkenLine.h"
-#include "TreeViewState.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WriteCheck.h"
 
 #include <QApplication>
