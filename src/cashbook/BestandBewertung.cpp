@@ -111,29 +111,25 @@ BestandBewertung::Correction BestandBewertung::correction(const Stock &stock, co
     const qint64 size = counted > stock.quantity ? counted - stock.quantity : stock.quantity - counted;
     const QString quantity = KassenAmount::text(size);
     const QString price = KassenAmount::text(valueOf(stock, size));
+    // The fields a correction's purchase and its consumption share.
+    const auto fill = [&](auto &row, QString &party) {
+        row.posid = stock.article;
+        row.menge = quantity;
+        row.suffix = unit;
+        row.preis = price;
+        party = QStringLiteral("");
+        row.x3 = QStringLiteral("");
+        row.desc = remark;
+        row.datum = dateText;
+        row.korr = true;
+    };
     if (counted > stock.quantity) {
         AUSGABE_ up;
-        up.posid = stock.article;
-        up.menge = quantity;
-        up.suffix = unit;
-        up.preis = price;
-        up.handler = QStringLiteral("");
-        up.x3 = QStringLiteral("");
-        up.desc = remark;
-        up.datum = dateText;
-        up.korr = true;
+        fill(up, up.handler);
         result.up = up;
     } else {
         EINNAHME_ down;
-        down.posid = stock.article;
-        down.menge = quantity;
-        down.suffix = unit;
-        down.preis = price;
-        down.kunde = QStringLiteral("");
-        down.x3 = QStringLiteral("");
-        down.desc = remark;
-        down.datum = dateText;
-        down.korr = true;
+        fill(down, down.kunde);
         down.verbrauch = true;
         result.down = down;
     }

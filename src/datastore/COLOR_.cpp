@@ -4,36 +4,36 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The fields both colour rows carry.
+template <class To, class From>
+To copiedColour(const From &from)
+{
+    To to;
+    to.id = from.id;
+    to.farbe = from.farbe;
+    to.rasse = from.rasse;
+    to.zeichnung = from.zeichnung;
+    to.fcode = from.fcode;
+    to.rcode = from.rcode;
+    to.zcode = from.zcode;
+    to.namesText = from.namesText;
+    to.codesText = from.codesText;
+    to.skin = from.skin;
+    return to;
+}
+
+} // namespace
+
 COLORDATA_ COLOR_::toColorData() const
 {
-    COLORDATA_ data;
-    data.id = id;
-    data.farbe = farbe;
-    data.rasse = rasse;
-    data.zeichnung = zeichnung;
-    data.fcode = fcode;
-    data.rcode = rcode;
-    data.zcode = zcode;
-    data.namesText = namesText;
-    data.codesText = codesText;
-    data.skin = skin;
-    return data;
+    return copiedColour<COLORDATA_>(*this);
 }
 
 COLOR_ COLORDATA_::toColor() const
 {
-    COLOR_ color;
-    color.id = id;
-    color.farbe = farbe;
-    color.rasse = rasse;
-    color.zeichnung = zeichnung;
-    color.fcode = fcode;
-    color.rcode = rcode;
-    color.zcode = zcode;
-    color.namesText = namesText;
-    color.codesText = codesText;
-    color.skin = skin;
-    return color;
+    return copiedColour<COLOR_>(*this);
 }
 
 void COLORDATA_::setUnbekannt()

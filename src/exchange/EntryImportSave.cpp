@@ -14,15 +14,20 @@
 
 EntryImportSave::EntryImportSave(ObjectDataStore &store) : m_store(store) {}
 
-bool EntryImportSave::addIllnesses(const QString &animalId, const QList<EntryRow> &rows)
+bool EntryImportSave::inOne(const QList<EntryRow> &rows, const std::function<bool(const EntryRow &, int)> &add)
 {
     StoreTransaction transaction(m_store);
     const WriteCheck check(m_store);
     for (int index = 0; index < rows.size(); ++index) {
-        if (!addIllness(animalId, rows[index], index) || !check.ok())
+        if (!add(rows[index], index) || !check.ok())
             return false;
     }
     return transaction.commit();
+}
+
+bool EntryImportSave::addIllnesses(const QString &animalId, const QList<EntryRow> &rows)
+{
+    return inOne(rows, [&](const EntryRow &row, int index) { return addIllness(animalId, row, index); });
 }
 
 bool EntryImportSave::addIllness(const QString &animalId, const EntryRow &row, int index)
@@ -47,25 +52,19 @@ bool EntryImportSave::addIllness(const QString &animalId, const EntryRow &row, i
 // The store reads the weighing's date as "DD.MM.CCYY", whatever the user's format.
 bool EntryImportSave::addWeighings(const QString &animalId, const QList<EntryRow> &rows)
 {
-    StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
-    for (const EntryRow &row : rows) {
+    return inOne(rows, [&](const EntryRow &row, int) {
         WAAGE_ weighing;
         weighing.tid = animalId;
         weighing.dateText = row.date.isValid() ? row.date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
         weighing.gramm = row.cells[1];
         weighing.grund = row.cells[2];
-        if (m_store.husbandry().addWaage(weighing).isNull() || !check.ok())
-            return false;
-    }
-    return transaction.commit();
+        return !m_store.husbandry().addWaage(weighing).isNull();
+    });
 }
 
 bool EntryImportSave::addShowResults(const QString &animalId, const QList<EntryRow> &rows)
 {
-    StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
-    for (const EntryRow &row : rows) {
+    return inOne(rows, [&](const EntryRow &row, int) {
         TROPHY_ result;
         result.tid = animalId;
         result.date = row.date;
@@ -76,8 +75,6 @@ bool EntryImportSave::addShowResults(const QString &animalId, const QList<EntryR
         result.veran = row.cells[5];
         result.juroren = row.cells[6];
         result.komment = row.cells[7];
-        if (m_store.husbandry().addTrophy(result).isNull() || !check.ok())
-            return false;
-    }
-    return transaction.commit();
+        return !m_store.husbandry().addTrophy(result).isNull();
+    });
 }

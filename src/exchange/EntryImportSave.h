@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class ObjectDataStore;
 
 // Writes the rows of an import section of tagged blocks for the new animal,
@@ -23,6 +25,8 @@ public:
     bool addShowResults(const QString &animalId, const QList<EntryRow> &rows);
 
 private:
+    // Every row in one store transaction; false at the first row not written.
+    bool inOne(const QList<EntryRow> &rows, const std::function<bool(const EntryRow &, int)> &add);
     bool addIllness(const QString &animalId, const EntryRow &row, int index);
 
     ObjectDataStore &m_store;

@@ -13,20 +13,21 @@ IllnessSave::IllnessSave(ObjectDataStore &store)
 
 bool IllnessSave::create(const KRANKHEIT_ &illness, MEDIKATION_ treatment)
 {
-    StoreTransaction transaction(m_store);
-    m_store.husbandry().addKrankheit(illness);
-    treatment.tid = illness.tid;
-    treatment.kid = illness.id;
-    m_store.husbandry().addMedikation(treatment);
-    return transaction.commit();
+    return write(illness, std::move(treatment), true);
 }
 
 bool IllnessSave::update(const KRANKHEIT_ &illness, MEDIKATION_ treatment)
 {
+    return write(illness, std::move(treatment), false);
+}
+
+bool IllnessSave::write(const KRANKHEIT_ &illness, MEDIKATION_ treatment, bool added)
+{
     StoreTransaction transaction(m_store);
-    m_store.husbandry().modKrankheit(illness);
+    StoreHusbandry &husbandry = m_store.husbandry();
+    added ? husbandry.addKrankheit(illness) : husbandry.modKrankheit(illness);
     treatment.tid = illness.tid;
     treatment.kid = illness.id;
-    m_store.husbandry().modMedikation(treatment);
+    added ? husbandry.addMedikation(treatment) : husbandry.modMedikation(treatment);
     return transaction.commit();
 }

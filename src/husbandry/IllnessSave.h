@@ -16,5 +16,7 @@ public:
     bool update(const KRANKHEIT_ &illness, MEDIKATION_ treatment);
 
 private:
+    bool write(const KRANKHEIT_ &illness, MEDIKATION_ treatment, bool added);
+
     ObjectDataStore &m_store;
 };
