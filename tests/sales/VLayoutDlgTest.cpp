@@ -177,9 +177,10 @@ TEST_F(VLayoutDlgTest, ThePicturePreviewFitsWidePicturesByWidthAndOthersByHeight
 TEST_F(VLayoutDlgTest, TheBuyerBlockHasNoKennelNameBox)
 {
     VAddressDlg buyer(nullptr, false);
-    for (QCheckBox *box : buyer.findChildren<QCheckBox *>())
+    for (QCheckBox *box : buyer.findChildren<QCheckBox *>()) {
         if (box->text() == QStringLiteral("Zuchtname"))
             EXPECT_TRUE(box->isHidden());
+    }
     buyer.saveOk();
     EXPECT_EQ(VertragDesign::instance().intValue(35), 0);
     EXPECT_EQ(VertragDesign::instance().intValue(23), 1);
