@@ -488,10 +488,6 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Abgabe am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> (geb.)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -525,6 +521,22 @@ Bitte markieren Sie zuerst den Abnehmer, der gelöscht werden soll!</source>
     </message>
     <message>
         <source>1 Tier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rasse/Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgabe am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3216,6 +3228,26 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nächst. Reinigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zyklus [Tage]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht Käfige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Käfige - %1 inkl. Belegung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht Käfige inkl. Belegung</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7885,43 +7917,11 @@ Zum Übernehmen bitte anklicken.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Geschlecht&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%1&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;td bgcolor=white&gt;%1&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Jungtier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Aktueller Tierbestand (Stamm- und Jungtiere)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nr.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8060,14 +8060,6 @@ HP: %9
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Adressen&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+3&gt;Ausgewählte Adressen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (office)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Bezeichnung&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Grp.&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Straße&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;PLZ/Ort&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Mail&lt;/b&gt;&lt;/th&gt;&lt;th&gt;WWW&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (privat)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fon (dienstl.)&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Fax&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>HK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8085,6 +8077,26 @@ HP: %9
     </message>
     <message>
         <source>Keine Adressen vorhanden!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WWW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon (privat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fon (office)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgewählte Adressen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8744,10 +8756,6 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Rasse/Farbe&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;m/w&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;erhalten am&lt;/b&gt;&lt;/th&gt;&lt;th&gt;&lt;b&gt;Preis&lt;/b&gt;&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tierdaten:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8773,6 +8781,18 @@ Tragen sie in die Listenzeile bitte eine eigene Bezeichnung ein!
     </message>
     <message>
         <source>Besitzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erhalten am</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preis</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18110,23 +18130,27 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Status&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>geboren</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Farbschlag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;/tr&gt;</source>
+        <source>Herkunft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;</source>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18153,31 +18177,35 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;hr&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100% border=0 cellpadding=2 cellspacing=2&gt;&lt;tr&gt;%1&lt;td&gt;&lt;b&gt;Name&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;geboren&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Farbschlag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Herkunft&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Todesdatum&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;Ursache&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;ZB-Nr.&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td bgcolor=#FFFF80 colspan=7 align=&quot;center&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%2&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%3&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%5&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%6&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%7&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%8&lt;/td&gt;&lt;td bgcolor=&quot;#e2eaff&quot;&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;%1&lt;td bgcolor=white&gt;%2&lt;/td&gt;&lt;td bgcolor=white&gt;%3&lt;/td&gt;&lt;td bgcolor=white&gt;%5&lt;/td&gt;&lt;td bgcolor=white&gt;%6&lt;/td&gt;&lt;td bgcolor=white&gt;%7&lt;/td&gt;&lt;td bgcolor=white&gt;%8&lt;/td&gt;&lt;td bgcolor=white&gt;%9&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>keine Angabe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;</source>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geboren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todesdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ursache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZB-Nr.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18427,11 +18455,11 @@ Bitte entfernen Sie eine Datenart, bevor Sie eine neue auswählen.</source>
 <context>
     <name>StockListCells</name>
     <message>
-        <source>&lt;td&gt;&lt;b&gt;Nr.&lt;/b&gt;&lt;/td&gt;</source>
+        <source>w</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>w</source>
+        <source>Nr.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "AnimalKindIcon.h"
 #include "ButtonTexts.h"
+#include "FollowStore.h"
 #include "ObjectDataStore.h"
 #include "StoreAnimals.h"
 #include "SUCHTREFFER_.h"
@@ -10,6 +11,7 @@
 #include "SpecialTreeView.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WaitCursor.h"
 #include "SunkenLine.h"
 
@@ -26,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 enum HitColumn { HitName, HitDetail, HitKey };
@@ -39,6 +42,26 @@ SearchWidget::SearchWidget(QWidget *parent, bool embedded) : QWidget(parent), m_
     buildLayout();
     setFocusProxy(m_pattern);
     m_pattern->setFocus();
+    followStore();
+}
+
+void SearchWidget::followStore()
+{
+    using G = store::TableGroup;
+    ::followStore(this, ObjectDataStore::instance(), {G::Stamm, G::StammStatus, G::Ahnen, G::Wurf, G::Herkunft},
+                  [this] { followHits(); });
+}
+
+// The animal shown stays shown, its tabs read again as they are opened.
+void SearchWidget::followHits()
+{
+    if (m_query)
+        TreeViewState::refill(*m_hitView, {HitKey}, [this] { runQuery(*m_query); });
+    if (m_shownId.isEmpty() || !m_sheet)
+        return;
+    showAnimalData(m_shownId);
+    std::fill(std::begin(m_loaded), std::end(m_loaded), false);
+    tbwChanged(m_tabs->currentIndex());
 }
 
 void SearchWidget::buildLayout()
@@ -166,17 +189,23 @@ void SearchWidget::lookFor()
     m_litterId.clear();
     if (m_sheet)
         m_sheet->clear();
-    m_hits->removeRows(0, m_hits->rowCount());
 
     const int criterion = m_criterion->currentIndex();
     m_hitView->setColumnHidden(HitDetail, criterion == Names);
     if (criterion != Names)
         m_hits->setHorizontalHeaderItem(HitDetail, new QStandardItem(m_criterion->currentText()));
+    m_query = Query{m_pattern->text(), m_restriction->currentIndex(), criterion, m_target->currentIndex()};
+    runQuery(*m_query);
+}
 
+void SearchWidget::runQuery(const Query &query)
+{
+    m_hits->removeRows(0, m_hits->rowCount());
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString pattern = m_pattern->text();
-    const int sex = m_restriction->currentIndex();
-    const int target = m_target->currentIndex();
+    const QString &pattern = query.pattern;
+    const int sex = query.restriction;
+    const int criterion = query.criterion;
+    const int target = query.target;
     const QIcon icon = animalKindIcon(target == Foreign ? AnimalKind::Foreign
                                       : target == Young ? AnimalKind::Young
                                                         : AnimalKind::Stock);
@@ -247,6 +276,7 @@ void SearchWidget::searchExtended(const QString &pattern, int restriction, int c
 
 void SearchWidget::clearResults()
 {
+    m_query.reset();
     m_pattern->clear();
     m_hits->removeRows(0, m_hits->rowCount());
     m_shownId.clear();

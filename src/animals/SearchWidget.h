@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QIcon;
@@ -22,7 +24,9 @@ struct SUCHTREFFER_;
 // Finds stock, foreign-bred and young animals by name, studbook number, chip
 // code, breed or colour. Embedded in the animal list it only lists the hits;
 // free-standing it also shows the chosen animal's data sheet, ancestors,
-// siblings and offspring.
+// siblings and offspring. It follows the store: the last search runs again,
+// the current hit stays current while it is a hit, and the chosen animal is
+// shown as the store now has it.
 class SearchWidget : public QWidget
 {
     Q_OBJECT
@@ -82,7 +86,19 @@ public slots:
     void popThePupContextMenu(const QPoint &pos);
 
 private:
+    // A search as it was run: what the hits answer.
+    struct Query
+    {
+        QString pattern;
+        int restriction = 0;
+        int criterion = Names;
+        int target = Stock;
+    };
+
     void buildLayout();
+    void followStore();
+    void followHits();
+    void runQuery(const Query &query);
     void buildTabs();
     SpecialTreeView *buildRelativesList(SpecialItemModel *&model, const QStringList &headers, int hiddenFrom);
     void showHits(const SUCHTREFFER_ &hits, const QIcon &icon);
@@ -105,6 +121,7 @@ private:
     QString m_shownId;
     QString m_openId;
     QString m_litterId;
+    std::optional<Query> m_query; // none before the first search and once emptied
     bool m_loaded[3] = {false, false, false};
 
     QLineEdit *m_pattern = nullptr;

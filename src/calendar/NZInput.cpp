@@ -2,6 +2,7 @@
 
 #include "DateEdit.h"
 #include "DialogButtons.h"
+#include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "NOTIZ_.h"
 #include "NotizBooks.h"
@@ -87,11 +88,12 @@ bool NZInput::checkInput()
 {
     if (!StorableText::check(this))
         return false;
-    const QString title = m_titleField->text();
-    if (title.isEmpty()) {
-        MessageBoxes::information(this, tr("Kein Titel"), tr("Sie müssen diesem Eintrag einen Titel zuordnen!"));
+    MandatoryFields required(this);
+    required.require(m_titleField,
+                     {.title = tr("Kein Titel"), .text = tr("Sie müssen diesem Eintrag einen Titel zuordnen!")});
+    if (!required.confirm())
         return false;
-    }
+    const QString title = m_titleField->text();
     if (!m_date->acceptTyped())
         return false;
     if (m_description->toPlainText().trimmed().isEmpty() &&

@@ -249,8 +249,6 @@ void MainKasseWindow::openHandler()
         return;
     if (!directory.selectedTierId().isEmpty())
         theAnimal(directory.selectedTierId());
-    if (directory.herkunftChanged())
-        emit updateHerkunft();
 }
 
 void MainKasseWindow::openAbnehmer()
@@ -260,8 +258,6 @@ void MainKasseWindow::openAbnehmer()
         return;
     if (!answer.animalKey.isEmpty())
         theAnimal(answer.animalKey);
-    if (answer.changed)
-        emit updateAbnehmer();
 }
 
 void MainKasseWindow::theAnimal(const QString &key)

@@ -10,7 +10,7 @@ class QPushButton;
 
 // The cash book's own window beside the main window, made once and kept for the
 // whole run: closing only hides it. It talks to the main window through its
-// four signals alone.
+// two signals alone.
 class MainKasseWindow : public QMainWindow
 {
     Q_OBJECT
@@ -27,8 +27,6 @@ public:
 
 signals:
     void gotoAnimal(const QString &key);
-    void updateAbnehmer();
-    void updateHerkunft();
     void callAuftragsbuch();
 
 public slots:

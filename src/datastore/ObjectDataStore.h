@@ -145,10 +145,10 @@ class StoreExport;
 // The one door to the data. The store keeps the life cycle of the database,
 // its transactions and bulk writes, the change signals, whole-table reads and
 // the static text helpers; every record operation is a member of one of its
-// groups (StoreAddresses, StoreStock, … each in its own header), reached
-// through an accessor such as addresses(). A group forwards in one line to the
-// record group of its tables, built on the shared StoreCore (see there for how
-// a record group is made).
+// groups (StoreAddresses, StoreStock, … each in its own header and its own
+// Store<Group>.cpp), reached through an accessor such as addresses(). The store
+// builds the record classes of the tables on the shared StoreCore (see there
+// for how one is made) and gives each group the ones it calls.
 class ObjectDataStore : public QObject
 {
     Q_OBJECT
@@ -316,28 +316,11 @@ signals:
 private:
     // The store's tests reach the core past the record groups; nothing else may.
     friend class ObjectDataStoreTestAccess;
-    // The groups forward to the record groups below.
-    friend class StoreInfo;
-    friend class StoreAddresses;
-    friend class StoreCashBook;
-    friend class StoreStock;
-    friend class StoreLitters;
-    friend class StorePedigree;
-    friend class StoreForeign;
-    friend class StoreAnimals;
-    friend class StoreSales;
-    friend class StoreCages;
-    friend class StoreBreeding;
-    friend class StoreHusbandry;
-    friend class StoreCalendar;
-    friend class StoreColourTerms;
-    friend class StoreExport;
     StoreCore &core() { return *m_core; }
 
     ObjectDataStore();
     void noteWritten(TableGroup group);
     void sendRecordsChanged();
-    QList<StammListRow> stammListRows(const QString &onlyId, bool withColours = true);
     void reindexRemaining();
 
     // In the order of their dependencies, which the constructor follows.
@@ -396,7 +379,7 @@ private:
     std::unique_ptr<FavoritRecords> m_favoriten;
     std::unique_ptr<CalendarRecords> m_calendar;
 
-    // The record operations' groups, built by the constructor.
+    // The record operations' groups, built by the constructor on the records above.
     std::unique_ptr<StoreInfo> m_groupInfo;
     std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<StoreCashBook> m_groupCashBook;

@@ -8,7 +8,9 @@
 class StoreAddresses : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreAddresses(AddressRows &addresses, HerkunftRecords &herkunft, HerkunftTierRecords &herkunftTiere,
+                   AbnehmerRecords &abnehmer, ExtraAdresseRecords &extraAdressen, ArztRecords &aerzte,
+                   PartnerKeys &partner);
 
     // Origins
     QString getHerkunftIdByName(const QString &designation); // the ID as stored
@@ -80,4 +82,13 @@ public:
     // Buyer, reservation and young-weighing records that the litters need
     QString getAbnehmerName(const QString &id); // null when no buyer has the key
     QStringList getHerkunftNames();
+
+private:
+    AddressRows &m_addresses;
+    HerkunftRecords &m_herkunft;
+    HerkunftTierRecords &m_herkunftTiere;
+    AbnehmerRecords &m_abnehmer;
+    ExtraAdresseRecords &m_extraAdressen;
+    ArztRecords &m_aerzte;
+    PartnerKeys &m_partner;
 };

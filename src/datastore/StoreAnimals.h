@@ -8,7 +8,7 @@
 class StoreAnimals : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreAnimals(TierLookup &lookup, SearchRecords &search);
 
     // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
     bool isValidTierId(const QString &key);
@@ -31,4 +31,8 @@ public:
     SUCHTREFFER_ searchFremdtierColors(const QString &pattern, int sex, int criterion);
     SUCHTREFFER_ searchJungtierColors(const QString &pattern, int sex, int criterion);
     SUCHTREFFER_ searchStammExtras(const QString &pattern, int sex);
+
+private:
+    TierLookup &m_lookup;
+    SearchRecords &m_search;
 };

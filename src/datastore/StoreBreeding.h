@@ -8,7 +8,7 @@
 class StoreBreeding : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreBreeding(ZuchtpaarRecords &zuchtpaare, VerpaarungRecords &verpaarungen, ZuchtgruppeRecords &zuchtgruppen);
 
     // Breeding pairs. Flags: male for clear/delete, female for the ID list.
     QString addZuchtpaar(const ZUCHTPAAR_ &pair); // null when it could not be stored
@@ -39,4 +39,9 @@ public:
     QString getZuchtgruppeName(const QString &id);
     QStringList getZuchtgruppeNames();
     NAMEIDLISTEN_ getZuchtgruppeNameIds(); // the designations and their IDs
+
+private:
+    ZuchtpaarRecords &m_zuchtpaare;
+    VerpaarungRecords &m_verpaarungen;
+    ZuchtgruppeRecords &m_zuchtgruppen;
 };

@@ -8,7 +8,7 @@
 class StoreCages : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreCages(BeckenRecords &becken, BeckenTierRecords &beckenTiere);
 
     // Cages
     QString addBecken(const BECKEN_ &cage); // null when it could not be stored
@@ -30,4 +30,8 @@ public:
     QList<BECKENTIER_> getBeckenJungtiere(const QString &id);
     QList<BECKENTIER_> getMutterJungtiere(const QString &mother);
     int clearBeckenInJungtiere(const QString &id); // the young return to their mother
+
+private:
+    BeckenRecords &m_becken;
+    BeckenTierRecords &m_beckenTiere;
 };

@@ -8,7 +8,8 @@
 class StoreCalendar : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreCalendar(AbnehmerRecords &abnehmer, WurfRecords &wuerfe, NottierRecords &nottiere, TierLookup &lookup,
+                  TerminRecords &termine, NotizRecords &notizen, DiaryRecords &diary, CalendarRecords &calendar);
 
     QString addTermin(const TERMIN_ &appointment);
     TERMIN_ getTermin(const QString &id);
@@ -33,4 +34,14 @@ public:
     void delDiary(const QString &id);
     QString findDiaryId(const QString &id);
     QStringList getDiaryIdsOfAnimal(const QString &animal);
+
+private:
+    AbnehmerRecords &m_abnehmer;
+    WurfRecords &m_wuerfe;
+    NottierRecords &m_nottiere;
+    TierLookup &m_lookup;
+    TerminRecords &m_termine;
+    NotizRecords &m_notizen;
+    DiaryRecords &m_diary;
+    CalendarRecords &m_calendar;
 };

@@ -8,7 +8,7 @@
 class StoreCashBook : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreCashBook(BuchungRecords &einnahmen, BuchungRecords &ausgaben, BestandRecords &bestand, PostenRecords &posten);
 
     // Cash book: articles, stock and bookings
     QString addPosten(const POSTEN_ &article);
@@ -48,4 +48,10 @@ public:
     void reduceBestand(const AUSGABE_ &booking);
     void increaseBestand(const EINNAHME_ &booking);
     void increaseBestand(const AUSGABE_ &booking);
+
+private:
+    BuchungRecords &m_einnahmen;
+    BuchungRecords &m_ausgaben;
+    BestandRecords &m_bestand;
+    PostenRecords &m_posten;
 };

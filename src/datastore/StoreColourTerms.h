@@ -8,7 +8,7 @@
 class StoreColourTerms : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreColourTerms(TranslationRecords &translations, FavoritRecords &favoriten);
 
     void addTranslation(const TRANSLATION_ &term);
     void setTranslationText(const QString &id, const QString &text, int code);
@@ -28,4 +28,8 @@ public:
     bool delFavorit(const QString &name, bool byBreed);
     QStringList getFavoritRassen();
     QStringList getFavoritFarben();
+
+private:
+    TranslationRecords &m_translations;
+    FavoritRecords &m_favoriten;
 };

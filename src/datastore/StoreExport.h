@@ -8,7 +8,8 @@
 class StoreExport : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreExport(StammRecords &stamm, WurfRecords &wuerfe, AbstammungRecords &abstammung,
+                DatabaseExport &databaseExport);
 
     // The last readers of the animal tables, and the whole-database export
     QString getStammStatusText(const QString &id); // not translated; empty for code 5 and up
@@ -16,4 +17,10 @@ public:
     QList<int> getWurfYears();                // 1971 to 2199, ascending
     WURFTEXT_ getWurfTextRaw(const QString &id); // the picture as stored
     bool writeExternalDatabase(); // asks for the file; false when cancelled or failed (then reported)
+
+private:
+    StammRecords &m_stamm;
+    WurfRecords &m_wuerfe;
+    AbstammungRecords &m_abstammung;
+    DatabaseExport &m_export;
 };

@@ -8,7 +8,8 @@
 class StoreForeign : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreForeign(HerkunftRecords &herkunft, FremdtierRecords &fremdtiere, FremdtierLists &fremdtierLists,
+                 NottierRecords &nottiere, TierLookup &lookup);
 
     // Foreign-bred animals
     FREMDTIER_ getFremdtier(const QString &key); // id "nf" when absent
@@ -66,4 +67,11 @@ public:
     COLORDATA_ getNottierColor(const QString &key);
     void modNottierColor(const QString &key, const COLORDATA_ &colour);
     void delNottierColor(const QString &key);
+
+private:
+    HerkunftRecords &m_herkunft;
+    FremdtierRecords &m_fremdtiere;
+    FremdtierLists &m_fremdtierLists;
+    NottierRecords &m_nottiere;
+    TierLookup &m_lookup;
 };

@@ -8,7 +8,8 @@
 class StoreHusbandry : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreHusbandry(JungtierRecords &jungtiere, BemerkungRecords &bemerkungen, KrankheitRecords &krankheiten,
+                   WaageRecords &waagen, JungWaageRecords &jungWaagen, PhotoRecords &photos, TrophyRecords &trophies);
 
     void delJungWaagenOfTier(const QString &id);
 
@@ -72,4 +73,13 @@ public:
     QList<TROPHY_> getTrophiesByDate();
     QString getTrophyKomment(const QString &animal);
     void setTrophyKomment(const TROPHY_ &result);
+
+private:
+    JungtierRecords &m_jungtiere;
+    BemerkungRecords &m_bemerkungen;
+    KrankheitRecords &m_krankheiten;
+    WaageRecords &m_waagen;
+    JungWaageRecords &m_jungWaagen;
+    PhotoRecords &m_photos;
+    TrophyRecords &m_trophies;
 };

@@ -8,7 +8,7 @@
 class StoreInfo : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreInfo(StoreCore &core, PropRecords &props, ElternRecords &eltern);
 
     // Info table and properties
     void setInfo(const QString &key, const QString &value, bool flag = false);
@@ -16,4 +16,9 @@ public:
     bool hasTierId(const QString &key);
     QString getProp(const QString &key);
     void setProp(const QString &key, const QString &value);
+
+private:
+    StoreCore &m_core;
+    PropRecords &m_props;
+    ElternRecords &m_eltern;
 };

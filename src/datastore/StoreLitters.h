@@ -8,7 +8,8 @@
 class StoreLitters : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreLitters(StoreCore &core, StammExtraRecords &stammExtras, JungtierRecords &jungtiere,
+                 JungtierLists &jungtierLists, WurfRecords &wuerfe);
 
     // Litters and young animals. Keys "as stored" keep their blank padding.
     bool hasWurfId(const QString &id);
@@ -71,4 +72,11 @@ public:
     QList<int> getWurfCounts(const QString &wurf);
     double countTotgeburten();
     QString getWurfStaerkeText(const QString &wurf);
+
+private:
+    StoreCore &m_core;
+    StammExtraRecords &m_stammExtras;
+    JungtierRecords &m_jungtiere;
+    JungtierLists &m_jungtierLists;
+    WurfRecords &m_wuerfe;
 };

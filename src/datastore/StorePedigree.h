@@ -8,7 +8,7 @@
 class StorePedigree : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StorePedigree(StoreCore &core, ElternRecords &eltern, FremdtierRecords &fremdtiere, AhnenRecords &ahnen);
 
     using ParentRole = store::ParentRole;
 
@@ -41,4 +41,10 @@ public:
 
     // Parent pairs that have litters
     PAARE_ getErfolgreichePaare();
+
+private:
+    StoreCore &m_core;
+    ElternRecords &m_eltern;
+    FremdtierRecords &m_fremdtiere;
+    AhnenRecords &m_ahnen;
 };

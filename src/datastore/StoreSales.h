@@ -8,7 +8,9 @@
 class StoreSales : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreSales(AbnehmerRecords &abnehmer, JungtierRecords &jungtiere, AbgabeRecords &abgaben, TodRecords &tode,
+               NachfrageRecords &nachfragen, ReservierungRecords &reservierungen, RuecknahmeRecords &ruecknahmen,
+               AngebotRows &angebot);
 
     void delReservierung(const QString &id);
     // Hand-overs and deaths of stock animals
@@ -81,4 +83,14 @@ public:
     QStringList getRuecknahmeTiereOfAbnehmer(const QString &buyer);
     bool hasRuecknahme(const QString &id);
     bool hasRuecknahmeOfTier(const QString &animal);
+
+private:
+    AbnehmerRecords &m_abnehmer;
+    JungtierRecords &m_jungtiere;
+    AbgabeRecords &m_abgaben;
+    TodRecords &m_tode;
+    NachfrageRecords &m_nachfragen;
+    ReservierungRecords &m_reservierungen;
+    RuecknahmeRecords &m_ruecknahmen;
+    AngebotRows &m_angebot;
 };

@@ -8,7 +8,8 @@
 class StoreStock : public StoreGroup
 {
 public:
-    using StoreGroup::StoreGroup;
+    StoreStock(StoreCore &core, StammColorRecords &stammColors, StammExtraRecords &stammExtras, StammRecords &stamm,
+               StammLists &stammLists);
 
     NAMEIDLISTEN_ getStammNameIds(bool females); // every female (else every other) stock animal, by name
 
@@ -79,4 +80,11 @@ public:
     void addStammExtra(const STAMMEXTRA_ &extra);
     STAMMEXTRA_ getStammExtra(const QString &id);
     void modStammExtra(const STAMMEXTRA_ &extra); // empty slots keep what is stored
+
+private:
+    StoreCore &m_core;
+    StammColorRecords &m_stammColors;
+    StammExtraRecords &m_stammExtras;
+    StammRecords &m_stamm;
+    StammLists &m_stammLists;
 };

@@ -1,5 +1,6 @@
 #include "BeckenOverviewWindow.h"
 
+#include "AlternatingRows.h"
 #include "AnimalKey.h"
 #include "BECKENTIER_.h"
 #include "BECKEN_.h"
@@ -11,6 +12,7 @@
 #include "DateDlg.h"
 #include "FollowStore.h"
 #include "KaefigDlg.h"
+#include "ListDocument.h"
 #include "MainDayDifferenceDelegate.h"
 #include "MessageBoxes.h"
 #include "OP_Dlg.h"
@@ -48,56 +50,57 @@ void colour(QStandardItem *item, const QColor &text, const QColor &background)
     item->setBackground(background);
 }
 
-QString escaped(const QStandardItem *row, int column)
+QString cellText(const QStandardItem *row, int column)
 {
     const QStandardItem *parent = row->parent();
     const QStandardItem *cell = parent ? parent->child(row->row(), column) : row->model()->item(row->row(), column);
-    return cell ? cell->text().toHtmlEscaped() : QString();
+    return cell ? cell->text() : QString();
 }
 
-QString cageHtmlRow(const QStandardItem *cage, const QString &pattern)
+HtmlFragment cageHtmlRow(const QStandardItem *cage, const HtmlTemplate &pattern)
 {
     using C = BeckenOverviewWindow;
-    return fillTemplate(pattern, {escaped(cage, C::ColBez), escaped(cage, C::ColSize), escaped(cage, C::ColCleaned),
-                                  escaped(cage, C::ColDays), escaped(cage, C::ColNext), escaped(cage, C::ColCycle)});
+    return pattern.fill({cellText(cage, C::ColBez), cellText(cage, C::ColSize), cellText(cage, C::ColCleaned),
+                         cellText(cage, C::ColDays), cellText(cage, C::ColNext), cellText(cage, C::ColCycle)});
 }
 
-QString animalHtmlRow(const QStandardItem *animal, const QString &pattern)
+HtmlFragment animalHtmlRow(const QStandardItem *animal, AlternatingRows &rows)
 {
     using C = BeckenOverviewWindow;
-    return fillTemplate(pattern, {escaped(animal, C::ColName), escaped(animal, C::ColSex),
-                                  escaped(animal, C::ColColour), escaped(animal, C::ColBorn)});
+    return rows.next({cellText(animal, C::ColName), cellText(animal, C::ColSex), cellText(animal, C::ColColour),
+                      cellText(animal, C::ColBorn)});
 }
 
-const QString headStart = QStringLiteral(
-    "<html><head><title>Übersicht Käfige</title></head><body><table bgcolor=#FFFFFF width=100%><tr><td "
-    "align=\"center\"><font size=+3>");
-const QString headEnd = QStringLiteral("</td></tr><tr><td><hr></td></tr>");
-const QString listStart = QStringLiteral("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2>");
-const QString columnTitles = QStringLiteral(
-    "<tr><th><b>Bezeichnung</b></th><th><b>Größe</b></th><th><b>gereinigt</b></th><th><b>Tage bis...</b></th>"
-    "<th><b>nächst. Reinigung</b></th><th><b>Zyklus [Tage]</b></th></tr>");
-const QString rule = QStringLiteral("<tr><td colspan=6><hr></td></tr>");
-const QString oneCageRow = QStringLiteral(
+const HtmlTemplate rule(QStringLiteral("<tr><td colspan=6><hr></td></tr>"));
+const HtmlTemplate oneCageRow(QStringLiteral(
     "<tr><td bgcolor=#FFDBCA align=\"center\"><font size=+1><b>%1</b></font></td><td bgcolor=#FFDBCA "
     "align=\"center\">%2</td><td bgcolor=#FFDBCA align=\"center\">%3</td><td bgcolor=#FFDBCA align=\"center\">%4</td>"
-    "<td bgcolor=#FFDBCA align=\"center\">%5</td><td bgcolor=#FFDBCA align=\"center\">%6</td></tr>");
-const QString allCageRow = QStringLiteral(
+    "<td bgcolor=#FFDBCA align=\"center\">%5</td><td bgcolor=#FFDBCA align=\"center\">%6</td></tr>"));
+const HtmlTemplate allCageRow(QStringLiteral(
     "<tr bgcolor=#F4F4F4><td align=\"center\"><font size=+1><b>%1</b></font></td><td align=\"center\">%2</td><td "
     "align=\"center\">%3</td><td align=\"center\">%4</td><td bgcolor=#FFDBCA align=\"center\">%5</td><td "
-    "align=\"center\">%6</td></tr>");
-const QString occupantsStart = QStringLiteral("<tr><td colspan=6><table width=100% border=0 cellpadding=2 cellspacing=2>");
-const QString animalRow = QStringLiteral(
-    "<tr><td bgcolor=%5 colspan=2>%1</td><td bgcolor=%5>%2</td><td bgcolor=%5>%3</td><td bgcolor=%5>%4</td></tr>");
-const QString youngRow = QStringLiteral(
-    "<tr><td width=40 align=\"right\"></td><td bgcolor=%5>%1</td><td bgcolor=%5>%2</td><td bgcolor=%5>%3</td><td "
-    "bgcolor=%5>%4</td></tr>");
-const QString listEnd = QStringLiteral("</table></td></tr>");
-const QString documentEnd = QStringLiteral("</td></tr></table></body></html>");
+    "align=\"center\">%6</td></tr>"));
+const HtmlTemplate occupantsStart(QStringLiteral("<tr><td colspan=6><table width=100% border=0 cellpadding=2 cellspacing=2>"));
+const HtmlTemplate occupantsEnd(QStringLiteral("</table></td></tr>"));
 
-QString withColour(const QString &pattern, const char *colourName)
+// The animals white and light blue in turn, counted per cage; a mother's
+// young below her in two beiges, counted per mother.
+AlternatingRows animalRows()
 {
-    return QString(pattern).replace(QStringLiteral("%5"), QLatin1String(colourName));
+    return AlternatingRows(
+        QStringLiteral("<tr><td bgcolor=white colspan=2>%1</td><td bgcolor=white>%2</td><td bgcolor=white>%3</td>"
+                       "<td bgcolor=white>%4</td></tr>"),
+        QStringLiteral("<tr><td bgcolor=#e2eaff colspan=2>%1</td><td bgcolor=#e2eaff>%2</td><td bgcolor=#e2eaff>%3"
+                       "</td><td bgcolor=#e2eaff>%4</td></tr>"));
+}
+
+AlternatingRows youngRows()
+{
+    return AlternatingRows(
+        QStringLiteral("<tr><td width=40 align=\"right\"></td><td bgcolor=#EBEBD8>%1</td><td bgcolor=#EBEBD8>%2</td>"
+                       "<td bgcolor=#EBEBD8>%3</td><td bgcolor=#EBEBD8>%4</td></tr>"),
+        QStringLiteral("<tr><td width=40 align=\"right\"></td><td bgcolor=#E0E0E0>%1</td><td bgcolor=#E0E0E0>%2</td>"
+                       "<td bgcolor=#E0E0E0>%3</td><td bgcolor=#E0E0E0>%4</td></tr>"));
 }
 } // namespace
 
@@ -600,19 +603,33 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
     aSingleClick(QModelIndex());
 }
 
-void BeckenOverviewWindow::appendSheetRows(QString &html, const QStandardItem *cageItem) const
+// The sheets print as the order book's lists; a rule stands before each cage.
+ListDocument BeckenOverviewWindow::sheet(const QString &heading) const
+{
+    ListDocument::Look look = ListDocument::orderBookLook();
+    look.ruleBelowCaptions = false;
+    ListDocument sheet(look, {{.caption = tr("Bezeichnung")}, {.caption = tr("Größe")}, {.caption = tr("gereinigt")},
+                              {.caption = tr("Tage bis...")}, {.caption = tr("nächst. Reinigung")},
+                              {.caption = tr("Zyklus [Tage]")}});
+    sheet.setHead(tr("Übersicht Käfige"), heading);
+    return sheet;
+}
+
+HtmlFragment BeckenOverviewWindow::occupants(const QStandardItem *cageItem) const
 {
     if (cageItem->rowCount() == 0)
-        return;
-    html += occupantsStart;
+        return HtmlFragment();
+    HtmlFragment html = occupantsStart.fill();
+    AlternatingRows animals = animalRows();
+    AlternatingRows young = youngRows();
     for (int row = 0; row < cageItem->rowCount(); ++row) {
         const QStandardItem *animal = cageItem->child(row, ColBez);
-        html += animalHtmlRow(animal, withColour(animalRow, row % 2 == 0 ? "white" : "#e2eaff"));
-        for (int young = 0; young < animal->rowCount(); ++young)
-            html += animalHtmlRow(animal->child(young, ColBez),
-                                  withColour(youngRow, young % 2 == 0 ? "#EBEBD8" : "#E0E0E0"));
+        html += animalHtmlRow(animal, animals);
+        young.restart();
+        for (int child = 0; child < animal->rowCount(); ++child)
+            html += animalHtmlRow(animal->child(child, ColBez), young);
     }
-    html += listEnd;
+    return html + occupantsEnd.fill();
 }
 
 QString BeckenOverviewWindow::outputHtml() const
@@ -620,22 +637,19 @@ QString BeckenOverviewWindow::outputHtml() const
     const QStandardItem *cage = m_selected.isValid() ? cageOf(m_selected) : nullptr;
     if (!cage)
         return QString();
-    QString html = headStart +
-                   fillTemplate(QStringLiteral("Käfige - %1 inkl. Belegung"), {cage->text().toHtmlEscaped()}) +
-                   headEnd + listStart + columnTitles + rule + cageHtmlRow(cage, oneCageRow);
-    appendSheetRows(html, cage);
-    return html + listEnd + documentEnd;
+    ListDocument html = sheet(fillTemplate(tr("Käfige - %1 inkl. Belegung"), {cage->text()}));
+    html.addLine(rule.fill() + cageHtmlRow(cage, oneCageRow) + occupants(cage));
+    return html.html();
 }
 
 QString BeckenOverviewWindow::outputAllHtml() const
 {
-    QString html = headStart + QStringLiteral("Übersicht Käfige inkl. Belegung") + headEnd + listStart + columnTitles;
+    ListDocument html = sheet(tr("Übersicht Käfige inkl. Belegung"));
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *cage = m_model->item(row, ColBez);
-        html += rule + cageHtmlRow(cage, allCageRow);
-        appendSheetRows(html, cage);
+        html.addLine(rule.fill() + cageHtmlRow(cage, allCageRow) + occupants(cage));
     }
-    return html + listEnd + documentEnd;
+    return html.html();
 }
 
 void BeckenOverviewWindow::showOutput(const QString &html)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "HtmlFragment.h"
+
 #include <QMainWindow>
 #include <QModelIndex>
 
 struct BECKEN_;
 struct BECKENTIER_;
+class ListDocument;
 class QAction;
 class QMenu;
 class QStandardItem;
@@ -84,7 +87,9 @@ private:
     void refreshBecken(QStandardItem *cageItem, bool colours);
     void updateOccupancy(QStandardItem *cageItem);
     void reloadKeepingView();
-    void appendSheetRows(QString &html, const QStandardItem *cageItem) const;
+    // A cage sheet's frame with its heading, and the rows of a cage's occupants.
+    ListDocument sheet(const QString &heading) const;
+    HtmlFragment occupants(const QStandardItem *cageItem) const;
     void showOutput(const QString &html);
     QStandardItem *cageOf(const QModelIndex &index) const;
 

@@ -1,16 +1,22 @@
 #include "AddressDirectory.h"
 
+#include "FollowStore.h"
+#include "NameListItem.h"
+#include "ObjectDataStore.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 AddressDirectory::AddressDirectory(QWidget *parent, const QString &windowTitle, const QString &heading,
-                                   const QString &listName, const QColor &panel)
+                                   const QString &listName, const QColor &panel, const QIcon &nameIcon)
     : QDialog(parent)
     , m_panel(panel)
+    , m_nameIcon(nameIcon)
 {
     setWindowTitle(windowTitle);
     setMinimumSize(920, 500);
@@ -54,4 +60,42 @@ void AddressDirectory::arrange(QWidget *buttonBar)
     grid->addWidget(m_information, 1, 1, 2, 2);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
+}
+
+void AddressDirectory::followStore(std::initializer_list<store::TableGroup> groups)
+{
+    ::followStore(this, ObjectDataStore::instance(), groups, [this] { followNames(); });
+}
+
+void AddressDirectory::fillNames(const QString &current)
+{
+    for (const QString &name : listedNames()) {
+        const QString shown = name.trimmed();
+        if (shown.isEmpty())
+            continue;
+        auto *item = new NameListItem(m_nameIcon, shown, m_list);
+        if (!current.isEmpty() && shown == current)
+            m_list->setCurrentItem(item);
+    }
+    m_list->sortItems(Qt::AscendingOrder);
+    if (m_list->currentItem())
+        m_list->scrollToItem(m_list->currentItem());
+}
+
+// An entry renamed, added or deleted here or in another window shows in the
+// list; the entry shown stays shown, as the store has it now.
+void AddressDirectory::followNames()
+{
+    const QString designation = m_shownId.isEmpty() ? QString() : nameOf(m_shownId).trimmed();
+    {
+        const QSignalBlocker quiet(m_list);
+        m_list->clear();
+        fillNames(designation);
+    }
+    if (!designation.isEmpty()) {
+        showAgain(designation);
+    } else if (!m_shownId.isEmpty()) {
+        m_shownId.clear();
+        showNone();
+    }
 }

@@ -109,3 +109,19 @@ QString AddressHtml::outputBlock(const ADRESSE_ &address)
 {
     return block(fieldsOf(address));
 }
+
+ListDocument AddressHtml::animalList(const QStringList &captions)
+{
+    ListDocument::Look look;
+    look.table = QStringLiteral("<tr><td colspan=2><table width=100% border=0 cellpadding=2 cellspacing=2>");
+    look.captionTag = QStringLiteral("th");
+    look.ruleBelowCaptions = true;
+    look.firstColour = QStringLiteral("white");
+    look.secondColour = QStringLiteral("#e2eaff");
+    look.closing = QStringLiteral("</table></td></tr></table></body></html>");
+    QList<ListDocument::Column> columns;
+    for (const QString &caption : captions)
+        columns.append({.caption = caption,
+                        .align = columns.isEmpty() ? ListDocument::Align::Left : ListDocument::Align::Center});
+    return ListDocument(look, columns);
+}

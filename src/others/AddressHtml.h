@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ListDocument.h"
+
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 struct ADRESSE_;
 struct HERKUNFT_;
@@ -23,4 +26,8 @@ public:
     // The "Anschrift" rows of a printed list or sheet.
     static QString outputBlock(const HERKUNFT_ &origin);
     static QString outputBlock(const ADRESSE_ &address);
+    // The table of the animals on the printed sheet of one origin or buyer,
+    // below its address rows: the captions over a rule, the first column on
+    // the left and the others centred, rows white and light blue in turn.
+    static ListDocument animalList(const QStringList &captions);
 };

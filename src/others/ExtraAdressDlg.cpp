@@ -4,7 +4,7 @@
 #include "AddressHtml.h"
 #include "ContactLinks.h"
 #include "EADlg.h"
-#include "FlatToolButton.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "NameListItem.h"
 #include "OP_Dlg.h"
@@ -92,7 +92,7 @@ QWidget *ExtraAdressDlg::buildToolBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        QToolButton *button = FlatToolButton::create(bar, icon, fallback, tip);
+        QToolButton *button = IconButton::flat(bar, themeIcon(icon, fallback), 25, tip);
         connect(button, &QToolButton::clicked, this, slot);
         row->addWidget(button);
         return button;

@@ -2,11 +2,10 @@
 
 #include "AddressHtml.h"
 #include "ContactLinks.h"
-#include "FlatToolButton.h"
 #include "HDlg.h"
 #include "HERKUNFT_.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
-#include "NameListItem.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
 #include "ProgramSettings.h"
@@ -19,6 +18,7 @@
 #include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WriteCheck.h"
 
 #include <QApplication>
@@ -46,13 +46,9 @@ QIcon originIcon()
 
 HerkunftsDlg::HerkunftsDlg(QWidget *parent, const QString &designation, const QString &animalKey)
     : AddressDirectory(parent, tr("Herkunftsverzeichnis"), tr("  Herkunftsverzeichnis:"), QStringLiteral("origins"),
-                       QColor(182, 209, 235))
+                       QColor(182, 209, 235), originIcon())
 {
-    for (const QString &name : ObjectDataStore::instance().addresses().getHerkunftNames()) {
-        if (name != MyBreeding)
-            new NameListItem(originIcon(), name, m_list);
-    }
-    m_list->sortItems(Qt::AscendingOrder);
+    fillNames(designation);
     connect(m_list, &QListWidget::itemClicked, this, &HerkunftsDlg::loadHerkunft);
 
     QWidget *bar = buildButtonBar();
@@ -62,15 +58,27 @@ HerkunftsDlg::HerkunftsDlg(QWidget *parent, const QString &designation, const QS
     arrange(bar);
 
     if (!designation.isEmpty()) {
-        const QList<QListWidgetItem *> found = m_list->findItems(designation, Qt::MatchExactly);
-        if (!found.isEmpty())
-            m_list->setCurrentItem(found.first());
         showOrigin(designation, animalKey);
     } else {
         showAddress(designation);
         clearTables();
     }
+    // The editors and the foreign-bred entry opened from here change what it shows.
+    using G = store::TableGroup;
+    followStore({G::Herkunft, G::Stamm, G::StammStatus, G::Ahnen});
     m_closeButton->setFocus();
+}
+
+QStringList HerkunftsDlg::listedNames() const
+{
+    QStringList names = ObjectDataStore::instance().addresses().getHerkunftNames();
+    names.removeAll(MyBreeding);
+    return names;
+}
+
+QString HerkunftsDlg::nameOf(const QString &id) const
+{
+    return ObjectDataStore::instance().addresses().getHerkunftName(id);
 }
 
 QWidget *HerkunftsDlg::buildButtonBar()
@@ -97,7 +105,7 @@ QWidget *HerkunftsDlg::buildButtonBar()
     row->addWidget(SunkenLine::create(bar, Qt::Vertical));
 
     const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        QToolButton *button = FlatToolButton::create(bar, icon, fallback, tip);
+        QToolButton *button = IconButton::flat(bar, themeIcon(icon, fallback), 25, tip);
         connect(button, &QToolButton::clicked, this, slot);
         row->addWidget(button);
         return button;
@@ -188,8 +196,29 @@ void HerkunftsDlg::showOrigin(const QString &designation, const QString &animalK
     m_address->clear();
     showAddress(designation);
     const QString id = ObjectDataStore::instance().addresses().getHerkunftIdByName(designation);
+    setShownId(id);
     fillStock(id, animalKey);
     fillForeign(id);
+}
+
+void HerkunftsDlg::showAgain(const QString &designation)
+{
+    showAddress(designation);
+    const QString id = shownId();
+    TreeViewState::refill(*m_stockView, {KeyColumn}, [&] {
+        m_stockModel->removeRows(0, m_stockModel->rowCount());
+        fillStock(id, QString());
+    });
+    TreeViewState::refill(*m_foreignView, {ForeignKey}, [&] {
+        m_foreignModel->removeRows(0, m_foreignModel->rowCount());
+        fillForeign(id);
+    });
+}
+
+void HerkunftsDlg::showNone()
+{
+    clearTables();
+    m_address->clear();
 }
 
 void HerkunftsDlg::showAddress(const QString &designation)
@@ -268,13 +297,8 @@ void HerkunftsDlg::newHerkunft()
     if (editor.exec() != QDialog::Accepted)
         return;
     m_changed = true;
-    const QString designation = editor.bezeichnung().trimmed();
-    if (designation.isEmpty())
-        return;
-    auto *item = new NameListItem(originIcon(), designation, m_list);
-    m_list->sortItems(Qt::AscendingOrder);
-    m_list->setCurrentItem(item);
-    loadHerkunft(item);
+    // The list follows the store once the editor is gone and shows the origin made there.
+    setShownId(editor.originId());
 }
 
 void HerkunftsDlg::modHerkunft()
@@ -285,17 +309,14 @@ void HerkunftsDlg::modHerkunft()
                                   tr("Bitte markieren Sie zuerst die Herkunft, deren Daten bearbeitet werden soll!"));
         return;
     }
-    HDlg editor(this, item->text(), false);
+    const QString before = item->text();
+    HDlg editor(this, before, false);
     if (editor.exec() != QDialog::Accepted)
         return;
-    const QString designation = editor.bezeichnung().trimmed();
-    if (designation != item->text()) {
-        item->setText(designation);
-        m_list->sortItems(Qt::AscendingOrder);
-        m_list->scrollToItem(item);
+    if (editor.bezeichnung().trimmed() != before)
         m_changed = true;
-    }
-    showAddress(designation);
+    // The list follows the store and shows the origin under its name now.
+    setShownId(editor.originId());
 }
 
 void HerkunftsDlg::delHerkunft()
@@ -334,11 +355,8 @@ void HerkunftsDlg::delHerkunft()
             MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
         return;
     }
+    // The list follows the store; a shown origin goes with its row.
     m_changed = true;
-    delete item;
-    m_list->setCurrentItem(nullptr);
-    clearTables();
-    m_address->clear();
 }
 
 void HerkunftsDlg::openLink(const QUrl &url)

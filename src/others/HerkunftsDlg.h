@@ -76,6 +76,11 @@ public slots:
     void openLink(const QUrl &url) override;
 
 private:
+    QStringList listedNames() const override;
+    QString nameOf(const QString &id) const override;
+    void showAgain(const QString &designation) override;
+    void showNone() override;
+
     QWidget *buildButtonBar();
     void buildTables();
     void showOrigin(const QString &designation, const QString &animalKey);

@@ -45,32 +45,18 @@ QString HerkunftsDlg::singleHtml() const
                    + herkunftSeparatorRow();
     html += AddressHtml::outputBlock(ObjectDataStore::instance().addresses().getHerkunftByName(designation)) + herkunftSeparatorRow();
     html += tr("<tr bgcolor=#F2F2F2><td colspan=2><font size=+1><b>Erhaltene Tiere</b></font></td></tr>");
-    html += QStringLiteral("<tr><td colspan=2><table width=100% border=0 cellpadding=2 cellspacing=2>");
-    html += tr("<tr><th><b>Name</b></th><th><b>geboren</b></th><th><b>Rasse/Farbe</b></th><th><b>m/w</b></th><th>"
-               "<b>erhalten am</b></th><th><b>Preis</b></th></tr>");
-    html += QStringLiteral("<tr><td colspan=6><hr></td></tr>");
-    // The template's markers run from %1 to %6 in the order of the values.
-    const QString white = QStringLiteral(
-        "<tr><td bgcolor=white>%1</td><td bgcolor=white align=\"center\">%2</td><td bgcolor=white "
-        "align=\"center\">%3</td><td bgcolor=white align=\"center\">%4</td><td bgcolor=white "
-        "align=\"center\">%5</td><td bgcolor=white align=\"center\">%6</td></tr>");
-    const QString blue = QString(white).replace(QStringLiteral("bgcolor=white"), QStringLiteral("bgcolor=#e2eaff"));
-    int shown = 0;
+    ListDocument animals = AddressHtml::animalList(
+        {tr("Name"), tr("geboren"), tr("Rasse/Farbe"), tr("m/w"), tr("erhalten am"), tr("Preis")});
     for (int row = 0; row < m_stockModel->rowCount(); ++row) {
         const QStandardItem *animal = m_stockModel->item(row, NameColumn);
         if (!animal || !animal->hasChildren())
             continue;
-        const auto text = [](const QStandardItem *item) { return item ? item->text().toHtmlEscaped() : QString(); };
-        const QStandardItem *data = animal;
-        const QStringList values{text(animal),
-                                 text(data->child(0, DateColumn)),
-                                 text(data->child(0, DiversColumn)),
-                                 text(data->child(0, PriceColumn)),
-                                 text(m_stockModel->item(row, DateColumn)),
-                                 text(m_stockModel->item(row, PriceColumn))};
-        html += fillTemplate(shown++ % 2 == 0 ? white : blue, values);
+        const auto text = [](const QStandardItem *item) { return item ? item->text() : QString(); };
+        animals.addRow({text(animal), text(animal->child(0, DateColumn)), text(animal->child(0, DiversColumn)),
+                        text(animal->child(0, PriceColumn)), text(m_stockModel->item(row, DateColumn)),
+                        text(m_stockModel->item(row, PriceColumn))});
     }
-    return html + QStringLiteral("</table></td></tr></table></body></html>");
+    return html + animals.html();
 }
 
 void HerkunftsDlg::runOutput(const QString &html)

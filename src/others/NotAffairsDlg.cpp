@@ -5,10 +5,10 @@
 #include "DateArithmetic.h"
 #include "DialogButtons.h"
 #include "FREMDTIER_.h"
-#include "FlatToolButton.h"
 #include "GuestWindows.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
+#include "IconButton.h"
 #include "MoneyAmount.h"
 #include "MessageBoxes.h"
 #include "NOTTIERDATEN_.h"
@@ -122,11 +122,14 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     connect(m_view, &QTreeView::doubleClicked, this, &NotAffairsDlg::doubleClick);
     connect(m_view, &QWidget::customContextMenuRequested, this, &NotAffairsDlg::popTheContextMenu);
 
-    auto *newButton = FlatToolButton::create(this, "list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"));
-    auto *modButton = FlatToolButton::create(this, "document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"));
-    auto *delButton = FlatToolButton::create(this, "edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"));
-    auto *outButton = FlatToolButton::create(this, "document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"));
-    auto *contract = FlatToolButton::create(this, "document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"));
+    const auto tool = [this](const char *icon, QStyle::StandardPixmap fallback, const QString &tip) {
+        return IconButton::flat(this, themeIcon(icon, fallback), 25, tip);
+    };
+    auto *newButton = tool("list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"));
+    auto *modButton = tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"));
+    auto *delButton = tool("edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"));
+    auto *outButton = tool("document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"));
+    auto *contract = tool("document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"));
     contract->setObjectName(QStringLiteral("careContract"));
     contract->setEnabled(GuestWindows::careContract.isOpen());
     connect(newButton, &QToolButton::clicked, this, &NotAffairsDlg::newEntry);

@@ -18,9 +18,8 @@
 GesamtListParser::GesamtListParser(int width, bool numbering) : ReportSheet(width), m_numbering(numbering)
 {
     m_list.title = tr("Aktueller Tierbestand (Stamm- und Jungtiere)");
-    if (numbering)
-        m_list.captions.append(tr("Nr."));
-    m_list.captions.append({tr("Name"), tr("Geschlecht"), tr("geboren"), tr("Farbschlag"), tr("Status")});
+    for (const ListDocument::Column &column : columns())
+        m_list.captions.append(column.caption);
     build();
 }
 
@@ -42,43 +41,39 @@ HtmlFragment GesamtListParser::head()
                            "bgcolor=#E2E2E2 border=0 width=100%><tr><td align=\"center\"><font size=+2>Aktueller "
                            "Tierbestand (Stamm- und Jungtiere)</td></tr></table></td></tr>"))
                .fill({widthText(width())})
-           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill();
+           + listDocument().opening();
 }
 
-// The number cell takes the row's colour here.
+QList<ListDocument::Column> GesamtListParser::columns() const
+{
+    return StockListCells::columns(m_numbering, {tr("Name"), tr("Geschlecht"), tr("geboren"), tr("Farbschlag"), tr("Status")},
+                                   true);
+}
+
+ListDocument GesamtListParser::listDocument() const
+{
+    return ListDocument(StockListCells::look(QStringLiteral("</table></td></tr></table>")), columns());
+}
+
 HtmlFragment GesamtListParser::section(int)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     StockListCells cells(m_numbering);
-    HtmlFragment html =
-        HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr>%1<td><b>Name</b></td>"
-                        "<td><b>Geschlecht</b></td><td><b>geboren</b></td><td><b>Farbschlag</b></td><td><b>Status"
-                        "</b></td></tr>"))
-            .fill({cells.headerCell()});
-    const HtmlTemplate blue(tr("<tr>%1<td bgcolor=\"#e2eaff\">%2</td><td bgcolor=\"#e2eaff\">%3</td><td "
-                               "bgcolor=\"#e2eaff\">%5</td><td bgcolor=\"#e2eaff\">%6</td><td bgcolor=\"#e2eaff\">%7"
-                               "</td></tr>"));
-    const HtmlTemplate white(tr("<tr>%1<td bgcolor=white>%2</td><td bgcolor=white>%3</td><td bgcolor=white>%5</td><td "
-                                "bgcolor=white>%6</td><td bgcolor=white>%7</td></tr>"));
-    const HtmlTemplate blueNumber(tr("<td bgcolor=\"#e2eaff\">%1</td>"));
-    const HtmlTemplate whiteNumber(tr("<td bgcolor=white>%1</td>"));
-    int count = 0;
+    ListDocument list = listDocument();
     // Each row also goes into the painted list, cell by cell as printed.
     const auto row = [&](const QString &name, const QString &sex, const QString &born, const QString &colour,
                          const QString &status) {
-        const bool tinted = count++ % 2 == 0;
-        const HtmlFragment number = m_numbering ? (tinted ? blueNumber : whiteNumber).fill({count}) : HtmlFragment();
-        m_list.rows.append(m_numbering ? QStringList{QString::number(count), name, sex, born, colour, status}
+        list.addRow(cells.numbered({name, sex, born, colour, status}));
+        m_list.rows.append(m_numbering ? QStringList{QString::number(cells.count()), name, sex, born, colour, status}
                                        : QStringList{name, sex, born, colour, status});
-        return (tinted ? blue : white).fill({number, name, sex, born, colour, status});
     };
     // In the order a German reader looks the names up, not in the bytes of the name index.
     const QList<StammListRow> stock =
         NameOrder::sortedBy(store.stock().getStammListRows(), [](const StammListRow &animal) { return animal.name; });
     for (const StammListRow &animal : stock) {
         if (animal.status != 2 && animal.status != 3 && animal.status != 4)
-            html += row(animal.name, animal.sex, StockListCells::birthText(animal), animal.colourNames,
-                        StockListCells::statusText(animal.status));
+            row(animal.name, animal.sex, StockListCells::birthText(animal), animal.colourNames,
+                StockListCells::statusText(animal.status));
     }
     // Young still here: not in the stock, with no buyer that exists, no hand-over, no death.
     QHash<QString, bool> knownBuyers;
@@ -94,13 +89,13 @@ HtmlFragment GesamtListParser::section(int)
             if (*known)
                 continue;
         }
-        html += row(young.name.simplified(), young.sex.simplified(), young.birthText,
-                    store.litters().getJungtierColor(young.tid).namesText, youngStatus);
+        row(young.name.simplified(), young.sex.simplified(), young.birthText,
+            store.litters().getJungtierColor(young.tid).namesText, youngStatus);
     }
-    return html;
+    return list.takeBody();
 }
 
 HtmlFragment GesamtListParser::closing()
 {
-    return HtmlTemplate(tr("</table></td></tr></table>")).fill();
+    return listDocument().closing();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListDocument.h"
 #include "ListSheet.h"
 #include "ReportSheet.h"
 
@@ -27,6 +28,11 @@ protected:
     HtmlFragment closing() override;
 
 private:
+    // The columns, as printed too; the number's cells take the row's colour here.
+    QList<ListDocument::Column> columns() const;
+    // The list with its columns, no rows yet.
+    ListDocument listDocument() const;
+
     bool m_numbering;
     PaintedList m_list;
 };

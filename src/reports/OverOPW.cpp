@@ -1,8 +1,8 @@
 #include "OverOPW.h"
 
 #include "AppFonts.h"
-#include "FlatToolButton.h"
 #include "FollowStore.h"
+#include "IconButton.h"
 #include "PaintedList.h"
 #include "ObjectDataStore.h"
 #include "PrintedReport.h"
@@ -136,9 +136,7 @@ void OverOPW::buildBar(QWidget *bar)
     updateNumberingIcon();
 
     const auto button = [bar](const char *icon, QStyle::StandardPixmap fallback, const QString &tip) {
-        QToolButton *made = FlatToolButton::create(bar, icon, fallback, tip);
-        made->setIconSize(QSize(32, 32));
-        return made;
+        return IconButton::flat(bar, themeIcon(icon, fallback), 32, tip);
     };
     QToolButton *openButton = button("document-open", QStyle::SP_DialogOpenButton, tr("Ein Dokument öffnen"));
     QToolButton *saveButton =
@@ -178,10 +176,10 @@ void OverOPW::buildBar(QWidget *bar)
 void OverOPW::buildPageBar()
 {
     m_pageBar = new QWidget(this);
-    m_previous = FlatToolButton::create(m_pageBar, "go-previous", QStyle::SP_ArrowBack,
-                                        tr("Die vorige Seite der Liste zeigen"));
-    m_next = FlatToolButton::create(m_pageBar, "go-next", QStyle::SP_ArrowForward,
-                                    tr("Die nächste Seite der Liste zeigen"));
+    m_previous = IconButton::flat(m_pageBar, themeIcon("go-previous", QStyle::SP_ArrowBack), 25,
+                                  tr("Die vorige Seite der Liste zeigen"));
+    m_next = IconButton::flat(m_pageBar, themeIcon("go-next", QStyle::SP_ArrowForward), 25,
+                              tr("Die nächste Seite der Liste zeigen"));
     m_pageLabel = new QLabel(m_pageBar);
     auto *row = new QHBoxLayout(m_pageBar);
     row->setContentsMargins(1, 0, 1, 0);

@@ -1,6 +1,5 @@
 #include "StammSexListParser.h"
 
-#include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -8,7 +7,8 @@
 #include "StockListCells.h"
 #include "StoreStock.h"
 
-StammSexListParser::StammSexListParser(int width, bool female) : ReportSheet(width), m_female(female)
+StammSexListParser::StammSexListParser(int width, bool female)
+    : ReportSheet(width), m_female(female), m_numbering(numbering())
 {
     build();
 }
@@ -23,6 +23,11 @@ QString StammSexListParser::forMales(const SheetChoice &)
     return StammSexListParser(-1, false).htmlText();
 }
 
+bool StammSexListParser::numbering()
+{
+    return ProgramSettings::instance().readInt(SettingId::LiNum) != 0;
+}
+
 HtmlFragment StammSexListParser::head()
 {
     return HtmlTemplate(tr("<!doctype html public \"-//w3c//dtd html 4.0//de\"><html><head><title>Übersicht - "
@@ -30,43 +35,38 @@ HtmlFragment StammSexListParser::head()
                            "bgcolor=#E2E2E2 border=0 width=100%><tr><td align=\"center\"><font size=+2>Übersicht - %2 "
                            "Stammtiere</td></tr></table></td></tr>"))
                .fill({widthText(width()), m_female ? tr("Weibliche") : tr("Männliche")})
-           + HtmlTemplate(tr("<tr><td><hr></td></tr>")).fill();
+           + listDocument(columns(m_numbering)).opening();
 }
 
-HtmlFragment StammSexListParser::columnHeader(const StockListCells &cells)
+ListDocument StammSexListParser::listDocument(const QList<ListDocument::Column> &columns)
 {
-    return HtmlTemplate(tr("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr>%1<td><b>Name</b></td>"
-                           "<td><b>geboren</b></td><td><b>Farbschlag</b></td><td><b>Herkunft</b></td><td><b>Status"
-                           "</b></td><td><b>ZB-Nr.</b></td></tr>"))
-        .fill({cells.headerCell()});
+    return ListDocument(StockListCells::look(QStringLiteral("</table></td></tr></table></body>")), columns);
 }
 
-HtmlFragment StammSexListParser::row(StockListCells &cells, const StammListRow &animal)
+QList<ListDocument::Column> StammSexListParser::columns(bool numbering)
 {
-    const bool tinted = cells.count() % 2 == 0;
-    const HtmlFragment number = cells.numberCell();
-    const HtmlTemplate blue(tr("<tr>%1<td bgcolor=\"#e2eaff\">%2</td><td bgcolor=\"#e2eaff\">%3</td><td "
-                               "bgcolor=\"#e2eaff\">%5</td><td bgcolor=\"#e2eaff\">%6</td><td bgcolor=\"#e2eaff\">%7"
-                               "</td><td bgcolor=\"#e2eaff\">%8</td></tr>"));
-    const HtmlTemplate white(tr("<tr>%1<td bgcolor=white>%2</td><td bgcolor=white>%3</td><td bgcolor=white>%5</td><td "
-                                "bgcolor=white>%6</td><td bgcolor=white>%7</td><td bgcolor=white>%8</td></tr>"));
-    return (tinted ? blue : white)
-        .fill({number, animal.name, StockListCells::birthText(animal), animal.colourNames,
-               cells.origin(animal.herkunft), StockListCells::statusText(animal.status), animal.code});
+    return StockListCells::columns(
+        numbering, {tr("Name"), tr("geboren"), tr("Farbschlag"), tr("Herkunft"), tr("Status"), tr("ZB-Nr.")}, false);
+}
+
+QList<HtmlTemplate::Value> StammSexListParser::row(StockListCells &cells, const StammListRow &animal)
+{
+    return cells.numbered({animal.name, StockListCells::birthText(animal), animal.colourNames,
+                           cells.origin(animal.herkunft), StockListCells::statusText(animal.status), animal.code});
 }
 
 HtmlFragment StammSexListParser::section(int)
 {
-    StockListCells cells(ProgramSettings::instance().readInt(SettingId::LiNum) != 0);
-    HtmlFragment html = columnHeader(cells);
+    StockListCells cells(m_numbering);
+    ListDocument list = listDocument(columns(m_numbering));
     for (const StammListRow &animal : ObjectDataStore::instance().stock().getStammListRows()) {
         if (StockListCells::isFemale(animal.sex) == m_female)
-            html += row(cells, animal);
+            list.addRow(row(cells, animal));
     }
-    return html;
+    return list.takeBody();
 }
 
 HtmlFragment StammSexListParser::closing()
 {
-    return HtmlTemplate(tr("</table></td></tr></table></body>")).fill();
+    return listDocument(columns(m_numbering)).closing();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HtmlTemplate.h"
+#include "ListDocument.h"
 #include "ReportSheet.h"
 
 struct SheetChoice;
@@ -18,9 +20,13 @@ public:
     static QString forFemales(const SheetChoice &choice);
     static QString forMales(const SheetChoice &choice);
 
-    // The column header and the row of the stock lists without death data.
-    static HtmlFragment columnHeader(const StockListCells &cells);
-    static HtmlFragment row(StockListCells &cells, const StammListRow &animal);
+    // The document of the stock lists of one sex or status, of the columns, no rows yet.
+    static ListDocument listDocument(const QList<ListDocument::Column> &columns);
+    // The columns and a row's values of the stock lists without death data.
+    static QList<ListDocument::Column> columns(bool numbering);
+    static QList<HtmlTemplate::Value> row(StockListCells &cells, const StammListRow &animal);
+    // Whether setting 46 numbers the rows.
+    static bool numbering();
 
 protected:
     HtmlFragment head() override;
@@ -29,4 +35,5 @@ protected:
 
 private:
     bool m_female;
+    bool m_numbering;
 };

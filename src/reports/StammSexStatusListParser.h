@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListDocument.h"
 #include "ReportSheet.h"
 
 struct SheetChoice;
@@ -32,11 +33,14 @@ protected:
 private:
     static QString runFor(int sex, int kind, const SheetChoice &choice);
     bool sexMatches(const StammListRow &animal) const;
-    HtmlFragment deceased(StockListCells &cells);
+    // The list with the columns of the kind, no rows yet.
+    ListDocument listDocument() const;
+    void addDeceased(ListDocument &list, StockListCells &cells) const;
 
     int m_sex;
     int m_kind;
     int m_year; // 0 none, -1 all years
+    bool m_numbering;
 };
 
 template <int Sex, int Kind>

@@ -1,7 +1,6 @@
 #include "StockListCells.h"
 
 #include "DateArithmetic.h"
-#include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
 #include "StammListRow.h"
 #include "StoreAddresses.h"
@@ -9,16 +8,32 @@
 
 #include <QCoreApplication>
 
-HtmlFragment StockListCells::headerCell() const
+ListDocument::Look StockListCells::look(const QString &closing)
 {
-    return m_numbering ? HtmlTemplate(QCoreApplication::translate("StockListCells", "<td><b>Nr.</b></td>")).fill()
-                       : HtmlFragment();
+    ListDocument::Look look = ListDocument::sheetLook();
+    look.table = QStringLiteral("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2>");
+    look.firstColour = QStringLiteral("\"#e2eaff\"");
+    look.secondColour = QStringLiteral("white");
+    look.groupLine = QStringLiteral("<tr><td bgcolor=#FFFF80 colspan=7 align=\"center\"><b>%1</b></td></tr>");
+    look.coloursRunOn = true;
+    look.closing = closing;
+    return look;
 }
 
-HtmlFragment StockListCells::numberCell()
+QList<ListDocument::Column> StockListCells::columns(bool numbering, const QStringList &captions, bool colouredNumber)
+{
+    QList<ListDocument::Column> columns;
+    if (numbering)
+        columns.append({.caption = QCoreApplication::translate("StockListCells", "Nr."), .uncoloured = !colouredNumber});
+    for (const QString &caption : captions)
+        columns.append({.caption = caption});
+    return columns;
+}
+
+QList<HtmlTemplate::Value> StockListCells::numbered(const QList<HtmlTemplate::Value> &values)
 {
     ++m_count;
-    return m_numbering ? HtmlTemplate(QStringLiteral("<td>%1</td>")).fill({m_count}) : HtmlFragment();
+    return m_numbering ? QList<HtmlTemplate::Value>{m_count} + values : values;
 }
 
 bool StockListCells::isFemale(const QString &sex)

@@ -1,25 +1,32 @@
 #pragma once
 
-#include "HtmlFragment.h"
+#include "HtmlTemplate.h"
+#include "ListDocument.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 struct StammListRow;
 
-// What the stock lists share: the number cells, the status word and the
-// origin designations, each origin looked up once per list.
+// What the stock lists share: their look, the number column, the status word
+// and the origin designations, each origin looked up once per list.
 class StockListCells
 {
 public:
     explicit StockListCells(bool numbering) : m_numbering(numbering) {}
 
     bool numbering() const { return m_numbering; }
-    // "<td><b>Nr.</b></td>" when numbering, else nothing.
-    HtmlFragment headerCell() const;
-    // The next running number in its cell when numbering, else nothing; the
+    // The stock lists' look: bold captions, rows light blue and white in turn,
+    // running on through the yellow year lines, closed by the given tags.
+    static ListDocument::Look look(const QString &closing);
+    // The columns of the captions, when numbering after a "Nr." column whose
+    // cells take the rows' colours only when asked.
+    static QList<ListDocument::Column> columns(bool numbering, const QStringList &captions, bool colouredNumber);
+    // The row's values, when numbering after the next running number; the
     // counter runs over the whole document.
-    HtmlFragment numberCell();
+    QList<HtmlTemplate::Value> numbered(const QList<HtmlTemplate::Value> &values);
     int count() const { return m_count; }
 
     static bool isFemale(const QString &sex);

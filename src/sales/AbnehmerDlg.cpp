@@ -8,11 +8,9 @@
 #include "BackDirectDlg.h"
 #include "BuyerDeletion.h"
 #include "ContactLinks.h"
-#include "FlatToolButton.h"
-#include "FollowStore.h"
+#include "IconButton.h"
 #include "Litter.h"
 #include "MessageBoxes.h"
-#include "NameListItem.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SpecialClickTreeView.h"
@@ -35,7 +33,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -51,26 +48,45 @@ QIcon buyerIcon()
 
 AbnehmerDlg::AbnehmerDlg(QWidget *parent, const QString &designation, const QString &animalKey)
     : AddressDirectory(parent, tr("Abnehmerverzeichnis"), tr("  Abnehmerverzeichnis:"), QStringLiteral("buyers"),
-                       QColor(225, 206, 173))
+                       QColor(225, 206, 173), buyerIcon())
 {
     buildActions();
     QWidget *bar = buildButtonBar();
     buildTree();
     arrange(bar);
 
-    fillAbnehmerList(designation);
+    fillNames(designation);
     // The pane follows the current row, whether a click or the keyboard moved it.
     connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) { loadAbnehmer(item); });
     showAdresse(designation);
     if (!designation.isEmpty()) {
-        m_shownBuyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation);
+        setShownId(ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation));
         showAbnehmer(designation, animalKey);
     }
     // The hand-over and take-back dialogs opened from here change what the tree shows.
     using G = store::TableGroup;
-    followStore(m_view, ObjectDataStore::instance(), {G::Stamm, G::StammStatus, G::Wurf, G::Abnehmer, G::Ruecknahme},
-                [this] { followBuyers(); });
+    followStore({G::Stamm, G::StammStatus, G::Wurf, G::Abnehmer, G::Ruecknahme});
     m_closeButton->setFocus();
+}
+
+QStringList AbnehmerDlg::listedNames() const
+{
+    return ObjectDataStore::instance().addresses().getAbnehmerNames();
+}
+
+QString AbnehmerDlg::nameOf(const QString &id) const
+{
+    return ObjectDataStore::instance().addresses().getAbnehmerName(id);
+}
+
+void AbnehmerDlg::showAgain(const QString &designation)
+{
+    openAbnehmer(designation, chosenTier);
+}
+
+void AbnehmerDlg::showNone()
+{
+    clearAbnehmer();
 }
 
 void AbnehmerDlg::buildActions()
@@ -104,8 +120,7 @@ QWidget *AbnehmerDlg::buildButtonBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        QToolButton *button = FlatToolButton::create(bar, icon, fallback, tip);
-        button->setIconSize(QSize(25, 25));
+        QToolButton *button = IconButton::flat(bar, themeIcon(icon, fallback), 25, tip);
         connect(button, &QToolButton::clicked, this, slot);
         row->addWidget(button);
         return button;
@@ -152,21 +167,6 @@ void AbnehmerDlg::buildTree()
     informationColumn()->addWidget(m_view, 10);
 }
 
-void AbnehmerDlg::fillAbnehmerList(const QString &designation)
-{
-    for (const QString &name : ObjectDataStore::instance().addresses().getAbnehmerNames()) {
-        const QString shown = name.trimmed();
-        if (shown.isEmpty())
-            continue;
-        auto *item = new NameListItem(buyerIcon(), shown, m_list);
-        if (!designation.isEmpty() && shown == designation)
-            m_list->setCurrentItem(item);
-    }
-    m_list->sortItems(Qt::AscendingOrder);
-    if (m_list->currentItem())
-        m_list->scrollToItem(m_list->currentItem());
-}
-
 void AbnehmerDlg::showAdresse(const QString &designation)
 {
     const ADRESSE_ buyer =
@@ -180,29 +180,9 @@ void AbnehmerDlg::clearAbnehmer()
     m_model->removeRows(0, m_model->rowCount());
 }
 
-// The names are read again, so a buyer renamed or added in another window shows
-// here; the shown buyer stays shown under the name it now bears.
-void AbnehmerDlg::followBuyers()
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString designation = m_shownBuyer.isEmpty() ? QString() : store.addresses().getAbnehmerName(m_shownBuyer).trimmed();
-    {
-        const QSignalBlocker quiet(m_list);
-        m_list->clear();
-        fillAbnehmerList(designation);
-    }
-    if (!designation.isEmpty()) {
-        openAbnehmer(designation, chosenTier);
-    } else if (!m_shownBuyer.isEmpty()) {
-        m_shownBuyer.clear();
-        clearAbnehmer();
-        showAdresse(QString());
-    }
-}
-
 void AbnehmerDlg::openAbnehmer(const QString &designation, const QString &animalKey)
 {
-    m_shownBuyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation);
+    setShownId(ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation));
     clearAbnehmer();
     showAdresse(designation);
     showAbnehmer(designation, animalKey);
@@ -304,10 +284,8 @@ void AbnehmerDlg::newAbnehmer()
     if (editor.exec() != QDialog::Accepted)
         return;
     abnehmerChanged = true;
-    if (!editor.hasBezeichnung())
-        return;
     // The list follows the store once the editor is gone and shows the buyer made there.
-    m_shownBuyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(editor.bezeichnung());
+    setShownId(editor.abnehmerId());
 }
 
 bool AbnehmerDlg::modAbnehmer()
@@ -319,17 +297,14 @@ bool AbnehmerDlg::modAbnehmer()
                                      "bearbeitet werden soll!"));
         return false;
     }
-    ADlg editor(this, item->text());
-    if (editor.exec() == QDialog::Accepted) {
-        const QString designation = editor.bezeichnung();
-        if (designation != item->text()) {
-            item->setText(designation);
-            m_list->sortItems(Qt::AscendingOrder);
-            m_list->scrollToItem(item);
-            abnehmerChanged = true;
-        }
-        showAdresse(designation);
-    }
+    const QString before = item->text();
+    ADlg editor(this, before);
+    if (editor.exec() != QDialog::Accepted)
+        return true;
+    if (editor.bezeichnung() != before)
+        abnehmerChanged = true;
+    // The list follows the store and shows the buyer under its name now.
+    setShownId(editor.abnehmerId());
     return true;
 }
 
@@ -374,10 +349,8 @@ void AbnehmerDlg::delAbnehmer()
             MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
         return;
     }
+    // The list follows the store; a shown buyer goes with its row.
     abnehmerChanged = true;
-    delete item;
-    m_list->setCurrentItem(nullptr);
-    clearAbnehmer();
 }
 
 void AbnehmerDlg::openAll()

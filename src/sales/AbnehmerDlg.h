@@ -70,11 +70,14 @@ public slots:
     void snipAdress();
 
 private:
+    QStringList listedNames() const override;
+    QString nameOf(const QString &id) const override;
+    void showAgain(const QString &designation) override;
+    void showNone() override;
+
     QWidget *buildButtonBar();
     void buildTree();
     void buildActions();
-    void fillAbnehmerList(const QString &designation);
-    void followBuyers();
     void showAdresse(const QString &designation);
     void clearAbnehmer();
     void openAbnehmer(const QString &designation, const QString &animalKey);
@@ -96,5 +99,4 @@ private:
     QAction *m_modTod = nullptr;
     QAction *m_openAllAction = nullptr;
     QAction *m_closeAllAction = nullptr;
-    QString m_shownBuyer; // the key of the buyer the pane shows
 };

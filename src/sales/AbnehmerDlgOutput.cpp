@@ -47,27 +47,17 @@ QString AbnehmerDlg::singleHtml() const
                                 {designation.toHtmlEscaped()})
                    + separatorRow() + adressHtml(designation) + separatorRow();
     html += tr("<tr bgcolor=#F2F2F2><td colspan=2><font size=+1><b>Abgegebene Tiere</b></font></td></tr>");
-    html += QStringLiteral("<tr><td colspan=2><table width=100% border=0 cellpadding=2 cellspacing=2>");
-    html += tr("<tr><th><b>Name</b></th><th><b>geboren</b></th><th><b>Rasse/Farbe</b></th><th><b>Abgabe am</b></th>"
-               "<th><b>Preis</b></th></tr>");
-    html += QStringLiteral("<tr><td colspan=5><hr></td></tr>");
-    const QString white = QStringLiteral(
-        "<tr><td bgcolor=white>%1</td><td bgcolor=white align=\"center\">%2</td><td bgcolor=white "
-        "align=\"center\">%3</td><td bgcolor=white align=\"center\">%4</td><td bgcolor=white "
-        "align=\"center\">%5</td></tr>");
-    const QString blue = QString(white).replace(QStringLiteral("bgcolor=white"), QStringLiteral("bgcolor=#e2eaff"));
-    int shown = 0;
+    ListDocument animals =
+        AddressHtml::animalList({tr("Name"), tr("geboren"), tr("Rasse/Farbe"), tr("Abgabe am"), tr("Preis")});
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *animal = m_model->item(row, NameColumn);
         if (!animal || !animal->hasChildren())
             continue;
-        const auto text = [](const QStandardItem *cell) { return cell ? cell->text().toHtmlEscaped() : QString(); };
-        const QStringList values{text(animal), text(m_model->item(row, DateColumn)),
-                                 text(animal->child(0, KindColumn)), text(animal->child(0, DateColumn)),
-                                 text(animal->child(0, PriceColumn))};
-        html += fillTemplate(shown++ % 2 == 0 ? white : blue, values);
+        const auto text = [](const QStandardItem *cell) { return cell ? cell->text() : QString(); };
+        animals.addRow({text(animal), text(m_model->item(row, DateColumn)), text(animal->child(0, KindColumn)),
+                        text(animal->child(0, DateColumn)), text(animal->child(0, PriceColumn))});
     }
-    return html + QStringLiteral("</table></td></tr></table></body></html>");
+    return html + animals.html();
 }
 
 void AbnehmerDlg::runOutput(const QString &html)

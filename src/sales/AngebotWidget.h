@@ -107,8 +107,6 @@ public slots:
 signals:
     void enterJungel(const QString &key);
     void openAnfrage(const QString &requestId);
-    void tierAbgegeben(const QString &key);
-    void reloadTierEintraege(const QString &key);
     void showTheAbnehmer(const QString &buyerId, int number);
 
 private:
@@ -133,7 +131,7 @@ private:
     // The questions before a row is reserved again; false when the user said no.
     bool mayReserve(const Line &line, bool &blankBuyer);
     bool ask(const QString &title, const QString &text);
-    bool runPayment(const QString &key, bool withReservation, const QString &freedRequest = QString());
+    void runPayment(const QString &key, bool withReservation, const QString &freedRequest = QString());
 
     SpecialItemModel *m_filterModel = nullptr;
     QTreeView *m_filterView = nullptr;

@@ -128,8 +128,7 @@ void AngebotWidget::reserve()
         return;
     const AngebotRow row = line->row;
     // A write that failed has been told by the store and left the tables as they were.
-    if (SaleReservation(ObjectDataStore::instance()).reserve(row.key, row.requestId, blankBuyer))
-        emit reloadTierEintraege(row.key);
+    SaleReservation(ObjectDataStore::instance()).reserve(row.key, row.requestId, blankBuyer);
 }
 
 // The request is given free with the reservation, in the same save.
@@ -140,42 +139,34 @@ void AngebotWidget::reserveInclusive()
     if (!line || !mayReserve(*line, blankBuyer))
         return;
     const AngebotRow row = line->row;
-    if (runPayment(row.key, true, row.requestId))
-        emit reloadTierEintraege(row.key);
+    runPayment(row.key, true, row.requestId);
 }
 
 void AngebotWidget::reserveMod()
 {
-    if (!menuRowReserved())
-        return;
-    const QString key = menuKey();
-    if (runPayment(key, true))
-        emit reloadTierEintraege(key);
+    if (menuRowReserved())
+        runPayment(menuKey(), true);
 }
 
 void AngebotWidget::reserveDel()
 {
     if (!menuRowReserved() || !ask(tr("Entfernen?"), tr("Soll die Reservierung wirklich gelöscht werden?")))
         return;
-    const QString key = menuKey();
-    if (SaleReservation(ObjectDataStore::instance()).remove(key))
-        emit reloadTierEintraege(key);
+    SaleReservation(ObjectDataStore::instance()).remove(menuKey());
 }
 
 void AngebotWidget::doTheBezahlstatus()
 {
-    if (!menuRowReserved())
-        return;
-    const QString key = menuKey();
-    if (runPayment(key, false))
-        emit reloadTierEintraege(key);
+    if (menuRowReserved())
+        runPayment(menuKey(), false);
 }
 
-bool AngebotWidget::runPayment(const QString &key, bool withReservation, const QString &freedRequest)
+// The dialog writes what it saves; the list shows it once it has read the store.
+void AngebotWidget::runPayment(const QString &key, bool withReservation, const QString &freedRequest)
 {
     BezahlDlg dialog(false, this, key, withReservation);
     dialog.freeRequestOnSave(freedRequest);
-    return dialog.exec() == QDialog::Accepted;
+    dialog.exec();
 }
 
 void AngebotWidget::giveAway()
@@ -194,7 +185,6 @@ void AngebotWidget::giveAway()
         ask(tr("Anfrage"),
             tr("Das Tier wurde auf eine Anfrage hin reserviert.<br>Soll die dazugehörige Anfrage gelöscht werden?")))
         SaleHandOver(ObjectDataStore::instance()).dropRequestOf(row.key);
-    emit tierAbgegeben(row.key);
 }
 
 void AngebotWidget::showBackOrder()

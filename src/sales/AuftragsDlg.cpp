@@ -102,16 +102,12 @@ void AuftragsDlg::connectAngebot()
     connect(m_angebot, &AngebotWidget::enterJungel, this, &AuftragsDlg::gotoJungtier);
     connect(m_angebot, &AngebotWidget::openAnfrage, this, &AuftragsDlg::openAnfrageByID);
     connect(m_angebot, &AngebotWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
-    connect(m_angebot, &AngebotWidget::tierAbgegeben, this, &AuftragsDlg::tierAbByAGW);
-    connect(m_angebot, &AngebotWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByAGW);
 }
 
 void AuftragsDlg::connectNachfrage()
 {
     connect(m_nachfrage, &NachfrageWidget::enterJungel, this, &AuftragsDlg::gotoJungtier);
     connect(m_nachfrage, &NachfrageWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
-    connect(m_nachfrage, &NachfrageWidget::tierAbgegeben, this, &AuftragsDlg::tierAbByNFW);
-    connect(m_nachfrage, &NachfrageWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByNFW);
 }
 
 void AuftragsDlg::connectReservierungen(ResWidget *reservations)
@@ -119,8 +115,6 @@ void AuftragsDlg::connectReservierungen(ResWidget *reservations)
     connect(reservations, &ResWidget::openTier, this, &AuftragsDlg::gotoJungtier);
     connect(reservations, &ResWidget::openAnf, this, &AuftragsDlg::openAnfrageByID);
     connect(reservations, &ResWidget::showTheAbnehmer, this, &AuftragsDlg::showAAWAbnehmer);
-    connect(reservations, &ResWidget::tierAbgegeben, this, &AuftragsDlg::tierAbByREW);
-    connect(reservations, &ResWidget::reloadTierEintraege, this, &AuftragsDlg::tierModByREW);
 }
 
 void AuftragsDlg::raiseTheWidget(int index)
@@ -133,21 +127,6 @@ void AuftragsDlg::raiseTheWidget(int index)
         m_tab[index]->load();
     m_tabs->setCurrentIndex(index);
 }
-
-void AuftragsDlg::relay(P::Page from, void (AuftragsTab::*hook)(const QString &), const QString &key)
-{
-    for (int page = 0; page < int(m_tab.size()); ++page) {
-        if (page != from && m_tab[page] && m_tab[page]->isLoaded())
-            (m_tab[page]->*hook)(key);
-    }
-}
-
-void AuftragsDlg::tierAbByAGW(const QString &key) { relay(P::Abgabetiere, &AuftragsTab::animalHandedOver, key); }
-void AuftragsDlg::tierAbByNFW(const QString &key) { relay(P::Anfragen, &AuftragsTab::animalHandedOver, key); }
-void AuftragsDlg::tierAbByREW(const QString &key) { relay(P::Reservierungen, &AuftragsTab::animalHandedOver, key); }
-void AuftragsDlg::tierModByAGW(const QString &key) { relay(P::Abgabetiere, &AuftragsTab::animalEntriesChanged, key); }
-void AuftragsDlg::tierModByNFW(const QString &key) { relay(P::Anfragen, &AuftragsTab::animalEntriesChanged, key); }
-void AuftragsDlg::tierModByREW(const QString &key) { relay(P::Reservierungen, &AuftragsTab::animalEntriesChanged, key); }
 
 void AuftragsDlg::openAnfrageByID(const QString &requestId)
 {

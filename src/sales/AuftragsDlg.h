@@ -17,19 +17,14 @@ class ResWidget;
 // "Das Auftragsbuch": the order book in six tabs. The tabs never call each
 // other. Each follows the store for what it read from it, so that a change
 // made in one tab (or anywhere) reloads every other tab once, and nothing
-// else reloads a tab; the book's slots only select a row or hand on what no
-// store change tells.
+// else reloads a tab; the book's slots only raise a tab and select a row in it.
 //
 // How a tab plugs in: it derives from AuftragsTab, follows the store for the
 // groups it shows, and the constructor places it with setTab at its page and
-// connects its signals to the slots named for its page (tierAbBy...,
-// tierModBy..., gotoJungtier, openAnfrageByID, showAAWAbnehmer). The book
-// loads a tab when it is first raised (load(); a tab whose flag stays unset is
-// loaded on every raise). A hand-over or a changed reservation goes to every
-// loaded tab but the one that made it (AuftragsTab::animalHandedOver,
-// animalEntriesChanged), which must not read the store: only the requests
-// tab's search results listen. A page whose tab is not built yet stays in the
-// row of tabs, disabled.
+// connects its signals to the slots named for its page (gotoJungtier,
+// openAnfrageByID, showAAWAbnehmer). The book loads a tab when it is first
+// raised (load(); a tab whose flag stays unset is loaded on every raise). A
+// page whose tab is not built yet stays in the row of tabs, disabled.
 class AuftragsDlg : public QDialog
 {
     Q_OBJECT
@@ -50,12 +45,6 @@ public:
 
 public slots:
     void raiseTheWidget(int index);
-    void tierAbByAGW(const QString &key);
-    void tierAbByNFW(const QString &key);
-    void tierAbByREW(const QString &key);
-    void tierModByAGW(const QString &key);
-    void tierModByNFW(const QString &key);
-    void tierModByREW(const QString &key);
     void openAnfrageByID(const QString &requestId);
     void showAAWAbnehmer(const QString &buyerId, int number);
     void gotoJungtier(const QString &key);
@@ -65,8 +54,6 @@ private:
     void connectAngebot();
     void connectNachfrage();
     void connectReservierungen(ResWidget *reservations);
-    // Hands the key to the hook of every loaded tab but the sender's; no hook reloads.
-    void relay(AuftragsPages::Page from, void (AuftragsTab::*hook)(const QString &), const QString &key);
 
     QString m_gotoKey;
     QTabWidget *m_tabs = nullptr;

@@ -8,6 +8,7 @@
 #include "EADlg.h"
 #include "HDlg.h"
 #include "HERKUNFT_.h"
+#include "ListDocument.h"
 #include "MessageBoxes.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
@@ -347,28 +348,23 @@ QString GlobalAdressViewer::listHtml() const
 {
     if (m_model->rowCount() == 0)
         return QString();
-    QString html = tr("<html><head><title>Adressen</title></head><body><table bgcolor=#FFFFFF width=100%><tr><td "
-                      "align=\"center\"><font size=+3>Ausgewählte Adressen</td></tr><tr><td><hr></td></tr>")
-                   + QStringLiteral("<tr><td><table width=100% border=0 cellpadding=2 cellspacing=2>")
-                   + tr("<tr><th><b>Bezeichnung</b></th><th><b>Grp.</b></th><th><b>Name</b></th><th><b>Straße</b></th>"
-                        "<th><b>PLZ/Ort</b></th><th><b>Mail</b></th><th>WWW</th><th><b>Fon (privat)</b></th><th><b>"
-                        "Fon (office)</b></th><th><b>Fax</b></th></tr>")
-                   + QStringLiteral("<tr><td colspan=10><hr></td></tr>");
-    QString white = QStringLiteral("<tr>");
-    for (int marker = 0; marker < 10; ++marker)
-        white += QStringLiteral("<td bgcolor=white>%%1</td>").arg(marker);
-    white += QStringLiteral("</tr>");
-    const QString blue = QString(white).replace(QStringLiteral("bgcolor=white"), QStringLiteral("bgcolor=#e2eaff"));
+    // The order book's printed look.
+    ListDocument list(ListDocument::orderBookLook(),
+                      {{.caption = tr("Bezeichnung")}, {.caption = tr("Grp.")}, {.caption = tr("Name")},
+                       {.caption = tr("Straße")}, {.caption = tr("PLZ/Ort")}, {.caption = tr("Mail")},
+                       {.caption = tr("WWW"), .boldCaption = false}, {.caption = tr("Fon (privat)")},
+                       {.caption = tr("Fon (office)")}, {.caption = tr("Fax")}});
+    list.setHead(tr("Adressen"), tr("Ausgewählte Adressen"));
     const QString labels[] = {tr("HK"), tr("AB"), tr("x"), tr("x")};
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const auto cell = [&](int column) { return m_model->index(row, column).data().toString().toHtmlEscaped(); };
+        const auto cell = [&](int column) { return m_model->index(row, column).data().toString(); };
         const int group = m_model->index(row, C::Group).data(Qt::UserRole).toInt();
-        QStringList values{cell(C::Bez), labels[qBound(0, group, 3)]};
+        QList<HtmlTemplate::Value> values{cell(C::Bez), labels[qBound(0, group, 3)]};
         for (int column = C::Name; column <= C::Fax; ++column)
             values.append(cell(column));
-        html += fillTemplate(row % 2 == 0 ? white : blue, values);
+        list.addRow(values);
     }
-    return html + QStringLiteral("</table></td></tr></td></tr></table></body></html>");
+    return list.html();
 }
 
 void GlobalAdressViewer::outputList()

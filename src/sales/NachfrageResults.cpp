@@ -20,6 +20,18 @@
 #include <QHash>
 #include <QLabel>
 
+#include <utility>
+
+namespace {
+
+bool sameSale(const AngebotRow &now, const AngebotRow &shown)
+{
+    return now.reserved == shown.reserved && now.payment == shown.payment && now.buyerId == shown.buyerId &&
+           now.appointmentText == shown.appointmentText;
+}
+
+} // namespace
+
 void NachfrageWidget::childLooker()
 {
     WaitCursor busy;
@@ -90,9 +102,11 @@ NachfrageResultModel::Result NachfrageWidget::reservedResultOf(const AngebotRow 
 // The rows stay those the search or the click made, in their order. A row
 // whose animal changed shows it as the store has it now, the request's
 // reserved animal marked and the one it let go of unmarked; the row of an
-// animal no longer on offer goes. An empty list reads nothing.
+// animal no longer on offer goes. A reservation or payment that another than
+// this tab changed empties the list. An empty list reads nothing.
 void NachfrageWidget::refreshResultsFromStore()
 {
+    const QStringList ownChanges = std::exchange(m_ownSaleChanges, {});
     if (m_results->rowCount() == 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -101,6 +115,10 @@ void NachfrageWidget::refreshResultsFromStore()
     offeredAt.reserve(offered.size());
     for (qsizetype i = 0; i < offered.size(); ++i)
         offeredAt.insert(offered[i].key.trimmed(), i);
+    if (saleChangedPast(offered, offeredAt, ownChanges)) {
+        clearResults();
+        return;
+    }
     const QString reserved =
         m_resultRequest.isEmpty() ? QString() : store.sales().getNachfrage(m_resultRequest).status.trimmed();
     const QDate today = Clock::today();
@@ -127,6 +145,18 @@ void NachfrageWidget::refreshResultsFromStore()
     }
 }
 
+bool NachfrageWidget::saleChangedPast(const QList<AngebotRow> &offered, const QHash<QString, qsizetype> &offeredAt,
+                                      const QStringList &ownChanges) const
+{
+    for (int row = 0; row < m_results->rowCount(); ++row) {
+        const QString key = resultKeyAt(row);
+        const auto at = offeredAt.constFind(key);
+        if (at != offeredAt.constEnd() && !ownChanges.contains(key) && !sameSale(offered[*at], m_results->animal(row)))
+            return true;
+    }
+    return false;
+}
+
 NachfrageResultModel::Result NachfrageWidget::resultOf(const AngebotRow &row, bool highlighted, const QDate &today,
                                                        int readyAfter)
 {
@@ -148,13 +178,6 @@ void NachfrageWidget::markReservedResult(const QString &key)
     const int row = resultRowOf(key);
     if (row >= 0)
         m_results->setMark(row, NachfrageResultModel::Mark::Marked);
-}
-
-void NachfrageWidget::removeResultRow(const QString &key)
-{
-    const int row = resultRowOf(key);
-    if (row >= 0)
-        m_results->removeRow(row);
 }
 
 void NachfrageWidget::clearResults() { showResults(newResultModel()); }

@@ -102,13 +102,16 @@ NachfrageResultModel *NachfrageWidget::newResultModel()
     return new NachfrageResultModel(this);
 }
 
-// A new model gives the header new sections: their sizes are set again.
+// A new model gives the header new sections: their sizes are set again. The
+// model before goes later: its follower may empty the list while the tab is
+// being shown, with the tab's children being walked.
 void NachfrageWidget::showResults(NachfrageResultModel *model)
 {
     NachfrageResultModel *before = m_results;
     m_results = model;
     m_resultView->setModel(model);
-    delete before;
+    if (before)
+        before->deleteLater();
     m_resultView->setColumnHidden(SKey, true);
     m_resultView->setColumnWidth(SStatus, 25);
     m_resultView->setColumnWidth(SColour, 200);

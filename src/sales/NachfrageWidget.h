@@ -4,8 +4,10 @@
 #include "CurrentAfterRefresh.h"
 #include "NachfrageResultModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
+#include <QStringList>
 
 #include <array>
 #include <initializer_list>
@@ -27,7 +29,8 @@ struct NachfrageRow;
 // through their followers of the store: an action writes, and the request
 // list is read again; the result list keeps the rows the last search or click
 // made and shows each animal as the store now has it, dropping those no longer
-// on offer. The book empties it when another tab changed an animal.
+// on offer. A reservation or payment changed past this tab (in another tab,
+// or anywhere) empties it instead: the user searches again.
 class NachfrageWidget : public AuftragsTab
 {
     Q_OBJECT
@@ -62,8 +65,6 @@ public:
     ~NachfrageWidget() override;
 
     void load() override { reload(); }
-    void animalHandedOver(const QString &key) override { removeResultRow(key); }
-    void animalEntriesChanged(const QString &) override { clearResults(); }
     void selectAndOpenAnfrage(const QString &requestId) override;
     // The book offers to open a buyer only where the buyers tab exists.
     void setBuyersTab(bool present);
@@ -87,7 +88,6 @@ public:
     QString searchListHtml() const;
 
     void markReservedResult(const QString &key);
-    void removeResultRow(const QString &key);
     void clearResults();
 
 public slots:
@@ -113,8 +113,6 @@ public slots:
 
 signals:
     void enterJungel(const QString &key);
-    void reloadTierEintraege(const QString &key);
-    void tierAbgegeben(const QString &key);
     void showTheAbnehmer(const QString &buyerId, int number);
 
 private:
@@ -125,6 +123,10 @@ private:
     QMenu *menuOf(std::initializer_list<Action> actions);
     void refreshFromStore();
     void refreshResultsFromStore();
+    // A result row's animal, still on offer, whose reservation or payment was
+    // changed by another than this tab.
+    bool saleChangedPast(const QList<AngebotRow> &offered, const QHash<QString, qsizetype> &offeredAt,
+                         const QStringList &ownChanges) const;
     void showRequests(const QList<NachfrageRow> &rows);
     void fillRequestRow(int modelRow, const NachfrageRow &row);
 
@@ -164,6 +166,7 @@ private:
     std::array<QAction *, ActionCount> m_actions{};
     QList<NachfrageRow> m_shown; // what the request list was filled from, in the store's order
     QString m_resultRequest;
+    QStringList m_ownSaleChanges; // animals whose reservation this tab changed since the results read the store
     CurrentAfterRefresh m_nextCurrent{RId};
     bool m_buyersTab = false;
 };

@@ -205,7 +205,7 @@ void NachfrageWidget::doAnfResInclusive()
         return;
     BezahlDlg dialog(true, this, key, true);
     if (dialog.exec() == QDialog::Accepted)
-        emit reloadTierEintraege(key);
+        m_ownSaleChanges.append(key);
 }
 
 void NachfrageWidget::delReserve()
@@ -220,9 +220,9 @@ void NachfrageWidget::delReserve()
     const QString key = requestStatusAt(row);
     if (key.isEmpty())
         return;
-    if (!SaleReservation(ObjectDataStore::instance()).remove(key, requestIdAt(row)))
-        return; // told by the store; the tables are as they were
-    emit reloadTierEintraege(key);
+    // A failed write has been told by the store and left the tables as they were.
+    if (SaleReservation(ObjectDataStore::instance()).remove(key, requestIdAt(row)))
+        m_ownSaleChanges.append(key);
 }
 
 // The request asked for first: an animal it holds already, or one it holds
@@ -251,9 +251,9 @@ void NachfrageWidget::reserve()
     if (!mayReserve(resultRow, clearAppointment))
         return;
     const QString otherRequest = m_results->result(resultRow).request.trimmed();
-    if (!SaleReservation(ObjectDataStore::instance()).reserveFor(key, m_resultRequest, otherRequest, clearAppointment))
-        return; // told by the store; the tables are as they were
-    emit reloadTierEintraege(key);
+    // A failed write has been told by the store and left the tables as they were.
+    if (SaleReservation(ObjectDataStore::instance()).reserveFor(key, m_resultRequest, otherRequest, clearAppointment))
+        m_ownSaleChanges.append(key);
 }
 
 void NachfrageWidget::settleRequestAfterHandOver(const QString &requestId, const QString &key)
@@ -282,7 +282,6 @@ void NachfrageWidget::doTheAbnahme()
     if (dialog.exec() != QDialog::Accepted)
         return;
     settleRequestAfterHandOver(id, key);
-    emit tierAbgegeben(key);
 }
 
 void NachfrageWidget::giveAway()
@@ -296,7 +295,6 @@ void NachfrageWidget::giveAway()
     if (dialog.exec() != QDialog::Accepted)
         return;
     settleRequestAfterHandOver(id, key);
-    emit tierAbgegeben(key);
 }
 
 void NachfrageWidget::goToJung()

@@ -75,8 +75,6 @@ signals:
     void openTier(const QString &key);
     void openAnf(const QString &requestId);
     void showTheAbnehmer(const QString &buyerId, int number);
-    void tierAbgegeben(const QString &key);
-    void reloadTierEintraege(const QString &key);
 
 private:
     void buildList();

@@ -22,7 +22,6 @@ void ResWidget::doMod()
         return;
     // A new appointment may move the row to another group; it stays current there.
     m_nextCurrent.aimAt(key);
-    emit reloadTierEintraege(key);
 }
 
 void ResWidget::doRemove()
@@ -37,7 +36,6 @@ void ResWidget::doRemove()
     if (!SaleReservation(ObjectDataStore::instance()).remove(key))
         return; // told by the store; the tables are as they were
     m_nextCurrent.aimAt(neighbour);
-    emit reloadTierEintraege(key);
 }
 
 void ResWidget::giveAway()
@@ -57,7 +55,6 @@ void ResWidget::giveAway()
                                      "Anfrage gelöscht werden?"),
                                   {tr("&Ja"), tr("&Nein")}) == 0)
         SaleHandOver(ObjectDataStore::instance()).dropRequestOf(key);
-    emit tierAbgegeben(key);
 }
 
 QString ResWidget::listHtml() const

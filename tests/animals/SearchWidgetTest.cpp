@@ -463,3 +463,45 @@ TEST_F(SearchWidgetTest, TheBreederLinkRunsTheOriginDirectoryAndShowsTheAnimalCh
     widget.openLink(QUrl("hk:" + originId));
     EXPECT_EQ(widget.shownId().trimmed(), anni);
 }
+
+// The hits follow the store: the search as it was run is asked again, the
+// current hit stays current while it is a hit, and the animal shown is shown
+// as the store now has it. A hidden window waits until it is shown.
+TEST_F(SearchWidgetTest, TheHitsFollowTheStoreKeepingTheCurrentHit)
+{
+    const auto rename = [this](const QString &id, const QString &name) {
+        STAMMTIER_ animal = store().stock().getStammtier(id);
+        animal.name = name;
+        store().stock().modStammtier(animal, store().stock().getStammColor(id, false));
+    };
+    const QString luna = stock("Luna", "weiblich");
+    const QString lilli = stock("Lilli", "weiblich");
+    SearchWidget widget(nullptr, false);
+    widget.show();
+    QTest::keyClicks(widget.patternField(), "L*");
+    QTest::keyClick(widget.patternField(), Qt::Key_Return);
+    ASSERT_EQ(column(widget.hitModel(), 0), (QStringList{"Lilli", "Luna"}));
+    const QModelIndex lunaHit = widget.hitModel()->index(1, 0);
+    QTest::mouseClick(widget.hitView()->viewport(), Qt::LeftButton, {}, widget.hitView()->visualRect(lunaHit).center());
+    ASSERT_EQ(widget.shownId(), luna);
+    QTest::keyClicks(widget.patternField(), "x"); // typed, not searched
+
+    stock("Lea", "weiblich");
+    rename(lilli, "Berta");
+    rename(luna, "Lunetta");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(widget.hitModel(), 0), (QStringList{"Lea", "Lunetta"}));
+    EXPECT_EQ(widget.hitView()->currentIndex().siblingAtColumn(2).data().toString(), luna);
+    EXPECT_EQ(hitCount(widget), "Treffer: 2");
+    EXPECT_TRUE(widget.dataSheet()->toPlainText().contains("Lunetta"));
+    EXPECT_EQ(widget.patternField()->text(), "L*x");
+
+    widget.hide();
+    rename(luna, "Berta");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column(widget.hitModel(), 0), (QStringList{"Lea", "Lunetta"})) << "hidden";
+    widget.show();
+    EXPECT_EQ(column(widget.hitModel(), 0), QStringList{"Lea"});
+    EXPECT_FALSE(widget.hitView()->currentIndex().isValid()) << "no longer a hit";
+    EXPECT_TRUE(widget.dataSheet()->toPlainText().contains("Berta")) << "still the animal shown";
+}

@@ -30,6 +30,8 @@
 #include "DiaryWidget.h"
 #include "ELTERN_.h"
 #include "Genicus.h"
+#include "HERKUNFT_.h"
+#include "HerkunftsDlg.h"
 #include "KassenBuchung.h"
 #include "KassenMainView.h"
 #include "Litter.h"
@@ -54,6 +56,8 @@
 #include "STAMMTIER_.h"
 #include "SaleHandOver.h"
 #include "SalePayment.h"
+#include "SaleReservation.h"
+#include "SearchWidget.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
@@ -71,6 +75,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextTable>
@@ -91,8 +96,26 @@ constexpr int CageField = 14;
 
 ObjectDataStore &dataStore() { return ObjectDataStore::instance(); }
 
+// The follower of the store a window or a page reloads by: the one way it reloads.
+const ReloadWhenShown *followerOf(const QObject *page)
+{
+    for (const QObject *child : page->children())
+        if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
+            return follow;
+    return nullptr;
+}
+
+// How often the page has read the store; -1 when it does not follow it.
+int readsOf(const QObject *page)
+{
+    const ReloadWhenShown *follow = followerOf(page);
+    return follow ? follow->reloadCount() : -1;
+}
+
 // A mother in a cage with a litter by a partner; one young is reserved for a
-// buyer. The main window shows the mother, the cage overview is open.
+// buyer; the mother came from an origin. The main window shows the mother;
+// the cage overview, her certificate, the buyer's and the origin's directory
+// are open, and the search window shows her among its hits.
 struct SalesWindows;
 
 class OpenWindows
@@ -107,6 +130,13 @@ public:
         cageA = addCage("Käfig A");
         cageB = addCage("Käfig B");
         dataStore().stock().setStammField(bella, cageA, CageField);
+        HERKUNFT_ origin;
+        origin.bez = "Gut Linde";
+        originId = dataStore().addresses().addHerkunft(origin, false).trimmed();
+        STAMMTIER_ mother = dataStore().stock().getStammtier(bella);
+        mother.herkunft = originId;
+        mother.becken = cageA;
+        dataStore().stock().modStammtier(mother, dataStore().stock().getStammColor(bella, false));
         ADRESSE_ buyer;
         buyer.bez = "Hof Sonne";
         buyerId = dataStore().addresses().addAbnehmer(buyer, true).trimmed();
@@ -129,7 +159,30 @@ public:
         certificate->show();
         buyers = std::make_unique<AbnehmerDlg>(nullptr, QStringLiteral("Hof Sonne"), QString());
         buyers->show();
+        origins = std::make_unique<HerkunftsDlg>(nullptr, QStringLiteral("Gut Linde"), QString());
+        origins->show();
+        openSearchWindow();
         QCoreApplication::processEvents();
+        originReadsBefore = readsOf(origins.get());
+        searchReadsBefore = readsOf(search.get());
+    }
+
+    // Stock animals beginning with "B", typed and searched; the mother's hit clicked.
+    void openSearchWindow()
+    {
+        search = std::make_unique<SearchWidget>(nullptr, false);
+        search->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(search.get()));
+        QTest::keyClicks(search->patternField(), "B*");
+        QTest::keyClick(search->patternField(), Qt::Key_Return);
+        const SpecialItemModel *hits = search->hitModel();
+        for (int row = 0; row < hits->rowCount(); ++row) {
+            if (hits->index(row, 2).data().toString() == bella) {
+                QTreeView *view = search->hitView();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(hits->index(row, 0)).center());
+            }
+        }
+        ASSERT_EQ(search->shownId(), bella);
     }
 
     ~OpenWindows();
@@ -168,6 +221,14 @@ public:
         cage.id = id;
         cage.bez = designation;
         dataStore().cages().modBecken(cage);
+    }
+
+    static void renameOrigin(const QString &id, const QString &designation)
+    {
+        HERKUNFT_ origin = dataStore().addresses().getHerkunft(id);
+        origin.id = id;
+        origin.bez = designation;
+        dataStore().addresses().modHerkunft(origin);
     }
 
     static void renameBuyer(const QString &id, const QString &designation)
@@ -294,11 +355,48 @@ public:
         return rows.join(", ");
     }
 
+    // The origin directory as "origins, the current one starred | the shown origin's stock animals".
+    QString originDirectory() const
+    {
+        const QListWidget *list = origins->originList();
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row)
+            names.append(list->item(row)->text() + (list->item(row) == list->currentItem() ? "*" : ""));
+        const SpecialItemModel *stock = origins->stockModel();
+        QStringList animals;
+        for (int row = 0; row + 1 < stock->rowCount(); ++row) // the last row is the sum
+            animals.append(stock->index(row, HerkunftsDlg::NameColumn).data().toString());
+        return names.join(", ") + " | " + animals.join(", ");
+    }
+
+    // The search window's hits, the current one starred, and the name its data sheet shows.
+    QString searchWindow() const
+    {
+        const SpecialItemModel *hits = search->hitModel();
+        const QModelIndex current = search->hitView()->currentIndex();
+        QStringList names;
+        for (int row = 0; row < hits->rowCount(); ++row)
+            names.append(hits->index(row, 0).data().toString() + (row == current.row() ? "*" : ""));
+        const QString sheet = search->dataSheet()->toPlainText();
+        const QString shown = dataStore().animals().getTierName(search->shownId());
+        return names.join(", ") + " | " + (sheet.contains(shown) ? shown : QStringLiteral("(stale sheet)"));
+    }
+
+    // How often the origin directory and the search window read the store since they were open.
+    QString directoryAndSearchReads() const
+    {
+        return QString::number(readsOf(origins.get()) - originReadsBefore) + " " +
+               QString::number(readsOf(search.get()) - searchReadsBefore);
+    }
+
     DataFolderBuilder herd;
-    QString bella, bruno, litter, kruemel, cageA, cageB, buyerId;
+    QString bella, bruno, litter, kruemel, cageA, cageB, buyerId, originId;
     std::unique_ptr<MausMain> window;
     std::unique_ptr<NachweisWidget> certificate;
     std::unique_ptr<AbnehmerDlg> buyers;
+    std::unique_ptr<HerkunftsDlg> origins;
+    std::unique_ptr<SearchWidget> search;
+    int originReadsBefore = 0, searchReadsBefore = 0;
     std::unique_ptr<SalesWindows> sales;
 };
 
@@ -339,6 +437,16 @@ Shown strip(const char *where, int view, const QString &expected)
     return {where, [view](const OpenWindows &w) { return w.stripOf(view); }, expected};
 }
 
+Shown originDirectoryShows(const QString &expected)
+{
+    return {"origin directory", [](const OpenWindows &w) { return w.originDirectory(); }, expected};
+}
+
+Shown searchWindowShows(const QString &expected)
+{
+    return {"search window", [](const OpenWindows &w) { return w.searchWindow(); }, expected};
+}
+
 const QList<Shown> bellaDonnaEverywhere = {
     {"animal list", [](const OpenWindows &w) { return w.listCell(w.bella, AnimalListRow::Name); }, "Bella Donna"},
     {"window title", [](const OpenWindows &w) { return w.title(); }, "Squeakbook II **Bella Donna**"},
@@ -350,7 +458,15 @@ const QList<Shown> bellaDonnaEverywhere = {
     strip("show-results page", MausMain::Trophies, "Bella Donna"),
     {"cage overview", [](const OpenWindows &) { return OpenWindows::cageRows(); }, "Käfig A: Bella Donna, Käfig B: "},
     {"certificate", [](const OpenWindows &w) { return w.certificateName(); }, "Bella Donna"},
+    originDirectoryShows("Gut Linde* | Bella Donna"),
+    searchWindowShows("Bella Donna*, Bruno | Bella Donna"),
 };
+
+Shown directoryAndSearchReadOnce()
+{
+    return {"origin directory and search window reads", [](const OpenWindows &w) { return w.directoryAndSearchReads(); },
+            "1 1"};
+}
 
 QList<Shown> bellasCageEverywhere(const QString &cage, const QString &overview)
 {
@@ -378,7 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](OpenWindows &w) { OpenWindows::renameInTheStore(w.bella, "Bella Donna"); },
                    bellaDonnaEverywhere + QList<Shown>{{"base-data page", [](const OpenWindows &w) {
                                                             return w.baseDataText("name");
-                                                        }, "Bella Donna"}}},
+                                                        }, "Bella Donna"},
+                                                       directoryAndSearchReadOnce()}},
         ChangeCase{"APartnerRenamedInTheStore",
                    [](OpenWindows &w) { OpenWindows::renameInTheStore(w.bruno, "Bruno II"); },
                    {{"litters page", [](const OpenWindows &w) { return w.litterRows(); },
@@ -386,7 +503,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"animal list", [](const OpenWindows &w) { return w.listCell(w.bruno, AnimalListRow::Name); },
                      "Bruno II"},
                     {"window title", [](const OpenWindows &w) { return w.title(); }, "Squeakbook II **Bella**"},
-                    strip("relatives page", MausMain::Relatives, "Bella")}},
+                    strip("relatives page", MausMain::Relatives, "Bella"),
+                    searchWindowShows("Bella*, Bruno II | Bella"),
+                    directoryAndSearchReadOnce()}},
         ChangeCase{"AYoungAddedToTheLitterInTheStore",
                    [](OpenWindows &w) { w.herd.addJungtier(w.litter, "2", "Keks", "männlich"); },
                    {{"litters page", [](const OpenWindows &w) { return w.litterRows(); },
@@ -420,7 +539,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {"buyer directory", [](const OpenWindows &w) {
                          const QListWidgetItem *shown = w.buyers->buyerList()->currentItem();
                          return shown ? shown->text() : QString();
-                     }, "Hof Mond"}}}),
+                     }, "Hof Mond"}}},
+        ChangeCase{"AnOriginRenamedInTheStore",
+                   [](OpenWindows &w) { OpenWindows::renameOrigin(w.originId, "Gut Eiche"); },
+                   {originDirectoryShows("Gut Eiche* | Bella"),
+                    directoryAndSearchReadOnce()}},
+        ChangeCase{"AnOriginAddedInTheStore",
+                   [](OpenWindows &) {
+                       HERKUNFT_ origin;
+                       origin.bez = "Gut Ahorn";
+                       dataStore().addresses().addHerkunft(origin, false);
+                   },
+                   {originDirectoryShows("Gut Ahorn, Gut Linde* | Bella"),
+                    directoryAndSearchReadOnce()}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 namespace {
@@ -549,6 +680,7 @@ struct SalesWindows
     OverOPW sheets{nullptr, true};
     QList<int> loadsBefore;
     int handOverReads = 0; // the hand-overs tab empties its list for each read
+    int resultReadsBefore = 0; // of the requests tab's result list, once it was searched
 
     explicit SalesWindows(const QString &mother) : diary(nullptr, mother)
     {
@@ -565,13 +697,7 @@ struct SalesWindows
 
     // The page's follower of the store: the one way it reloads. The hand-overs
     // tab is read by the book on its first show as well: its reads are counted.
-    const ReloadWhenShown *follower(int which) const
-    {
-        for (const QObject *child : page(which)->children())
-            if (const auto *follow = dynamic_cast<const ReloadWhenShown *>(child))
-                return follow;
-        return nullptr;
-    }
+    const ReloadWhenShown *follower(int which) const { return followerOf(page(which)); }
 
     QList<int> loads() const
     {
@@ -765,9 +891,8 @@ void OpenWindows::openSalesWindows()
 
 // A change made in the sales windows through the store's own operations, or
 // made in the store, reaches every open window that shows it; each page that
-// shows it reads the store once (a hidden tab when it is shown), the
-// hand-overs tab once each time it is shown, and no relay of the order book
-// reads for a tab.
+// shows it reads the store once (a hidden tab when it is shown) and the
+// hand-overs tab once each time it is shown.
 INSTANTIATE_TEST_SUITE_P(
     SalesAndCalendar, FollowingTheStore,
     ::testing::Values(
@@ -776,11 +901,10 @@ INSTANTIATE_TEST_SUITE_P(
                        w.openSalesWindows();
                        showSheet(w.sales->sheets, 121);
                        EXPECT_TRUE(SaleHandOver(dataStore()).write(handOverToday(w.kruemel, w.buyerId), false));
-                       w.sales->book.tierAbByREW(w.kruemel);
                        const auto *buyers = qobject_cast<AAWidget *>(w.sales->book.tab(AuftragsPages::Abnehmer));
                        const QModelIndex buyer = buyers->buyerIndex(w.buyerId);
                        EXPECT_EQ(buyer.siblingAtColumn(AAWidget::BHandOvers).data().toString().toStdString(), "0")
-                           << "the relay reloaded the hidden buyers tab";
+                           << "the hidden buyers tab read before it was shown";
                    },
                    {kruemelOnOffer("(no row)"),
                     kruemelReserved("(no row)"),
@@ -804,7 +928,6 @@ INSTANTIATE_TEST_SUITE_P(
                    [](OpenWindows &w) {
                        w.openSalesWindows();
                        EXPECT_TRUE(SalePayment(dataStore()).pay(w.kruemel, "1111", "30.00"));
-                       w.sales->book.tierModByAGW(w.kruemel);
                    },
                    {kruemelOnOffer("Krümel/Hof Sonne/3"),
                     kruemelReserved("Krümel/Hof Sonne"),
@@ -892,6 +1015,30 @@ QString kruemelsResult(const OpenWindows &w)
            (result.mark == NachfrageResultModel::Mark::Marked ? "marked" : "plain");
 }
 
+// The requests tab, the windows open, with the results of a search for the
+// buyer's request that any animal suits.
+NachfrageWidget *searchedForARequest(OpenWindows &w)
+{
+    NACHFRAGE_ wish;
+    wish.buyer = w.buyerId;
+    wish.status = QStringLiteral("");
+    const QString id = dataStore().sales().addNachfrage(wish).simplified();
+    QCoreApplication::processEvents(); // the request is there before the windows open
+    w.openSalesWindows();
+    NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
+    requests->selectAndOpenAnfrage(id);
+    requests->childLooker();
+    w.sales->resultReadsBefore = readsOf(requests->resultView());
+    return requests;
+}
+
+// How often the requests tab's result list read the store since its search, once it is shown.
+QString resultReads(const OpenWindows &w)
+{
+    const NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
+    return QString::number(readsOf(requests->resultView()) - w.sales->resultReadsBefore);
+}
+
 // The row of the animal current and its context menu opened and closed, as the user opens it.
 template <typename Tab> void menuOnRow(Tab *tab, const QModelIndex &row)
 {
@@ -920,15 +1067,7 @@ INSTANTIATE_TEST_SUITE_P(
                     salesLoadsAre("0 1 0 1 0 0 1 1 0 0")}},
         ChangeCase{"AnAnimalReservedForARequestInTheRequestsTab",
                    [](OpenWindows &w) {
-                       NACHFRAGE_ wish;
-                       wish.buyer = w.buyerId;
-                       wish.status = QStringLiteral("");
-                       const QString id = dataStore().sales().addNachfrage(wish).simplified();
-                       QCoreApplication::processEvents(); // the request is there before the windows open
-                       w.openSalesWindows();
-                       NachfrageWidget *requests = w.sales->tab<NachfrageWidget>(AuftragsPages::Anfragen);
-                       requests->selectAndOpenAnfrage(id);
-                       requests->childLooker();
+                       NachfrageWidget *requests = searchedForARequest(w);
                        const int found = requests->resultRowOf(w.kruemel);
                        ASSERT_GE(found, 0);
                        requests->resultView()->setCurrentIndex(
@@ -964,7 +1103,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {kruemelReserved("(no row)"),
                     kruemelOnOffer("Krümel//-1"),
                     {"buyers tab", buyerRow, "Hof Sonne: 0 0 0"},
-                    salesLoadsAre("1 0 1 1 0 0 1 1 0 0")}}),
+                    salesLoadsAre("1 0 1 1 0 0 1 1 0 0")}},
+        // The search's results are emptied by a reservation changed past the
+        // requests tab, wherever it was changed; other changes they show.
+        ChangeCase{"AReservationRemovedInTheReservationsTabEmptiesTheRequestsResults",
+                   [](OpenWindows &w) {
+                       ASSERT_GE(searchedForARequest(w)->resultRowOf(w.kruemel), 0);
+                       ResWidget *reservations = w.sales->tab<ResWidget>(AuftragsPages::Reservierungen);
+                       menuOnRow(reservations, reservations->indexOf(w.kruemel));
+                       reservations->doRemove(); // asked: yes
+                       orderBookSettles();
+                   },
+                   {{"requests tab's result", kruemelsResult, "(no row)"},
+                    {"requests tab's result reads", resultReads, "1"}}},
+        ChangeCase{"AReservationRemovedInTheStoreEmptiesTheRequestsResults",
+                   [](OpenWindows &w) {
+                       ASSERT_GE(searchedForARequest(w)->resultRowOf(w.kruemel), 0);
+                       EXPECT_TRUE(SaleReservation(dataStore()).remove(w.kruemel));
+                       orderBookSettles();
+                   },
+                   {{"requests tab's result", kruemelsResult, "(no row)"},
+                    {"requests tab's result reads", resultReads, "1"}}},
+        ChangeCase{"ABuyerRenamedInTheStoreReachesTheRequestsResults",
+                   [](OpenWindows &w) {
+                       searchedForARequest(w);
+                       ASSERT_EQ(kruemelsResult(w), "2/Hof Sonne/plain");
+                       OpenWindows::renameBuyer(w.buyerId, "Hof Mond");
+                       orderBookSettles();
+                   },
+                   {{"requests tab's result", kruemelsResult, "2/Hof Mond/plain"},
+                    {"requests tab's result reads", resultReads, "1"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // However many changes come in while a page is hidden, it reads the store once when it is shown.

@@ -307,6 +307,26 @@ TEST_F(StartTest, FolderThatCannotBeCreatedIsReportedOnlyThePictureFolderEndsThe
     }
 }
 
+// A data folder that cannot be made or written would leave the program
+// unguarded by its lock: the start says so, naming the folder, and ends
+// before anything is written.
+TEST_F(StartTest, AFolderThatCannotBeWrittenEndsTheStartWithItsName)
+{
+    cleanlyEnded();
+    const QString folder = settings().installPath();
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QFile blocker(folder); // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(start());
+    ASSERT_EQ(titles(), QStringList{"Datenordner"});
+    EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(folder))) << qPrintable(shown[0].text);
+    EXPECT_TRUE(shown[0].text.contains("kann nicht beschrieben werden")) << qPrintable(shown[0].text);
+    EXPECT_FALSE(mainWindowExists());
+    EXPECT_TRUE(QFileInfo(folder).isFile());
+}
+
 TEST_F(StartTest, SecondInstanceIsRefused)
 {
     cleanlyEnded();

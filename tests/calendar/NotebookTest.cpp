@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -83,6 +84,27 @@ TEST_F(NotebookTest, ANewNoteIsStoredInItsCategoryAndADuplicateTitleIsRefused)
     EXPECT_EQ(store().calendar().getNotiz("Gras").book, "1");
     EXPECT_EQ(store().calendar().getNotiz("Gras").small, "frisch");
     EXPECT_TRUE(dbfRows("notz.dbf", {"CHAPTER", "BOOK"}).contains("Gras|1")) << dbfRows("notz.dbf", {"CHAPTER", "BOOK"}).join(",").toStdString();
+}
+
+// A title of blanks is no title: refused with its message, the title field
+// takes the focus and nothing is stored.
+TEST_F(NotebookTest, AnEmptyTitleIsRefusedAndTheTitleFieldTakesTheFocus)
+{
+    for (const char *typed : {"", "   "}) {
+        SCOPED_TRACE(typed);
+        m_shown.clear();
+        NZInput input(nullptr, 1, QString());
+        QTest::keyClicks(input.titleField(), typed);
+        QTest::keyClicks(input.descriptionField(), "Heu");
+        input.ok_pressed();
+        ASSERT_EQ(m_shown.size(), 1);
+        EXPECT_EQ(m_shown[0].title, "Kein Titel");
+        EXPECT_EQ(m_shown[0].text, "Sie müssen diesem Eintrag einen Titel zuordnen!");
+        EXPECT_NE(input.result(), QDialog::Accepted);
+        EXPECT_EQ(input.focusWidget(), input.titleField());
+        EXPECT_EQ(input.titleField()->text(), typed) << "the input stays";
+        EXPECT_TRUE(store().calendar().getNotizChaptersOfBook("1").names.isEmpty());
+    }
 }
 
 TEST_F(NotebookTest, DeletingAsksFirstAndEmptiesTheViewEitherWay)

@@ -45,7 +45,6 @@ struct DirectoryCase
     const char *name;
     KassenWindows::Answer answer;
     QStringList animals;
-    int changes;
 };
 
 } // namespace
@@ -114,27 +113,25 @@ TEST_F(MainKasseWindowTest, TheAnimalsNoticeLeadsToTheOrderBookOnlyOnYes)
     EXPECT_TRUE(m_boxes[1].text.contains("<b>Auftragsbuch</b>"));
 }
 
-// A directory tells the main window of the animal chosen there and of changed
-// data, only when it was accepted.
+// A directory tells the main window of the animal chosen there, only when it
+// was accepted; what it changed reaches the windows through the store.
 TEST_F(MainKasseWindowTest, TheBuyerDirectoryReportsOnlyWhatHappenedThere)
 {
     const DirectoryCase cases[] = {
-        {"cancelled", {false, "12", true}, {}, 0},
-        {"nothing", {true, QString(), false}, {}, 0},
-        {"animal", {true, "12", false}, {"12"}, 0},
-        {"changed", {true, QString(), true}, {}, 1},
+        {"cancelled", {false, "12", true}, {}},
+        {"nothing", {true, QString(), false}, {}},
+        {"animal", {true, "12", false}, {"12"}},
+        {"changed", {true, QString(), true}, {}},
     };
     MainKasseWindow &kasse = window();
     for (const DirectoryCase &c : cases) {
         KassenWindows::buyerDirectory.install([&c](QWidget *) { return c.answer; });
         QSignalSpy animals(&kasse, &MainKasseWindow::gotoAnimal);
-        QSignalSpy changed(&kasse, &MainKasseWindow::updateAbnehmer);
         kasse.view()->showPage(KassenMainView::Customers);
         QStringList keys;
         for (const QList<QVariant> &signal : animals)
             keys << signal.at(0).toString();
         EXPECT_EQ(keys, c.animals) << c.name;
-        EXPECT_EQ(changed.count(), c.changes) << c.name;
     }
 }
 
@@ -142,7 +139,6 @@ TEST_F(MainKasseWindowTest, TheOriginDirectoryAcceptedUnchangedEmitsNothing)
 {
     MainKasseWindow &kasse = window();
     QSignalSpy animals(&kasse, &MainKasseWindow::gotoAnimal);
-    QSignalSpy changed(&kasse, &MainKasseWindow::updateHerkunft);
     bool shown = false;
     whenShown<HerkunftsDlg>([&shown](HerkunftsDlg *directory) {
         shown = true;
@@ -151,7 +147,6 @@ TEST_F(MainKasseWindowTest, TheOriginDirectoryAcceptedUnchangedEmitsNothing)
     kasse.view()->showPage(KassenMainView::Dealers);
     EXPECT_TRUE(shown);
     EXPECT_EQ(animals.count(), 0);
-    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(MainKasseWindowTest, TheAboutBoxNamesThisSystem)

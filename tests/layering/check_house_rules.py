@@ -3,8 +3,10 @@
 
 Each rule names what it looks for, where that is allowed and why. A finding
 listed in the exceptions file passes; an exception that no longer matches
-anything is a fault too, so the list only shrinks. Each fault is one line
-naming the file (and line where there is one).
+anything is a fault too, so the list only shrinks. A counting rule reads its
+own list beside the rules file, of the most calls each file may make; an entry
+above a file's count is a fault too. Each fault is one line naming the file
+(and line where there is one).
 
 Usage: check_house_rules.py SRC_DIR RULES_FILE EXCEPTIONS_FILE [BUILD_DIR]
 With BUILD_DIR, the static libraries built there are read with nm as well.
@@ -23,8 +25,9 @@ SOURCE_SUFFIXES = ('.h', '.cpp')
 # ---------------------------------------------------------------- the rules
 
 class Rule:
-    def __init__(self, name):
+    def __init__(self, name, folder=''):
         self.name = name
+        self.folder = folder  # where the rules file is: the lists a rule names are beside it
         self.kind = None
         self.reason = ''
         self.matches = []    # regular expressions of a pattern rule
@@ -40,7 +43,7 @@ def read_rules(path):
         if not line or line.startswith('#'):
             continue
         if line.startswith('[') and line.endswith(']'):
-            rule = Rule(line[1:-1].strip())
+            rule = Rule(line[1:-1].strip(), os.path.dirname(path))
             rules.append(rule)
             continue
         key, _, value = line.partition(' ')
@@ -705,6 +708,73 @@ def thrown_away(body, call):
     return not before or before.endswith((';', '{', '}', ')')) or re.search(r'\b(?:else|do)$', before[-5:]) is not None
 
 
+def check_empty_field(rule, files, _build):
+    """A field's text found empty and refused by a message: in one expression, or read into a variable first."""
+    read = rule.options['read']
+    refusal = rf'\.isEmpty\(\)\s*\)\s*\{{?\s*(?:return\s+)?(?:{rule.options["refusal"]})'
+    cleaned = r'(?:\.(?:trimmed|simplified)\(\))*'
+    direct = re.compile(rf'\b\w+(?:\.|->)(?:{read}){cleaned}{refusal}')
+    reached = r'(?:\w+(?:\(\))?(?:\.|->))+'  # edit->, m_ui->edit->, box()->
+    assigned = re.compile(rf'(?:^|[;{{}}])\s*(?:const\s+)?(?:QString\s+|auto\s+)?(\w+)\s*=\s*{reached}(?:{read}){cleaned}\s*;')
+    for f in files:
+        if allowed(rule, f.rel):
+            continue
+        checks = {m.start() for m in direct.finditer(f.bare)}
+        if assigned.search(f.bare):
+            checks |= set(refused_after_read(f, assigned, cleaned + refusal))
+        for offset in sorted(checks):
+            yield f.rel, f'{f.rel}:{f.line_of(offset)}: "{f.code[offset:].splitlines()[0].strip()[:60]}"'
+
+
+def refused_after_read(f, assigned, refusal):
+    """The offsets of refusals of a variable that the same function read from a field before."""
+    for fn in functions(f):
+        body = f.bare[fn.start:fn.end]
+        for m in assigned.finditer(body):
+            for k in re.finditer(rf'\b{m.group(1)}{refusal}', body[m.end():]):
+                yield fn.start + m.end() + k.start()
+
+
+def read_counts(path):
+    """key -> (count, line number) of a list of "key count" lines."""
+    counts = {}
+    for number, raw in enumerate(read(path).splitlines(), 1):
+        line = raw.split('#', 1)[0].strip()
+        if line:
+            key, _, count = line.rpartition(' ')
+            counts[key.strip()] = (int(count), number)
+    return counts
+
+
+def call_counts(rule, files):
+    """Per file outside the rule's home, how often its pattern is found; files without it left out."""
+    found = {}
+    for f in files:
+        if not allowed(rule, f.rel):
+            n = sum(len(regex.findall(f.bare)) for regex in rule.matches)
+            if n:
+                found[f.rel] = n
+    return found
+
+
+def check_call_count(rule, files, _build):
+    """Each file calls the pattern at most as often as its list says; an entry above today's count must come down."""
+    path = os.path.join(rule.folder, rule.options['list'])
+    listed = read_counts(path)
+    found = call_counts(rule, files)
+    for rel, n in sorted(found.items()):
+        allowed_count, number = listed.get(rel, (0, None))
+        if n > allowed_count:
+            where = f'{os.path.basename(path)}:{number} allows {allowed_count}' if number else \
+                f'not in {os.path.basename(path)}'
+            yield rel, f'{rel}: {n} call(s), {where}'
+    for rel, (allowed_count, number) in sorted(listed.items(), key=lambda e: e[1][1]):
+        n = found.get(rel, 0)
+        if n < allowed_count:
+            now = f'lower it to {n}' if n else 'remove the line'
+            yield f'{path}:{rel}', f'{path}:{number}: "{rel} {allowed_count}" allows more than today\'s {n}; {now}'
+
+
 CHECKS = {
     'pattern': check_pattern,
     'store-write-functions': check_store_writes,
@@ -712,6 +782,8 @@ CHECKS = {
     'class-size': check_class_size,
     'duplicate-class': check_duplicate_class,
     'menu-slots': check_menu_slots,
+    'empty-field': check_empty_field,
+    'call-count': check_call_count,
 }
 
 

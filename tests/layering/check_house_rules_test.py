@@ -72,13 +72,27 @@ class HouseRules(unittest.TestCase):
         self.root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.root)
 
-    def faults(self, extra, exceptions='', build=None):
+    def faults(self, extra, exceptions='', build=None, calls=None):
+        """The faults of BASE with extra files; calls is the list of store-instance calls, by default
+        the planted tree's own counts, so that other rules' plants may call the store."""
         src = os.path.join(self.root, 'src')
         shutil.rmtree(src, ignore_errors=True)
         write(src, {**BASE, **extra})
         allow = os.path.join(self.root, 'exceptions.txt')
         write(self.root, {'exceptions.txt': exceptions})
-        return check_house_rules.check(src, RULES, allow, build)
+        if calls is None:
+            rule = next(r for r in check_house_rules.read_rules(RULES) if r.name == 'store-instance')
+            today = check_house_rules.call_counts(rule, check_house_rules.sources(src))
+            calls = ''.join(f'{rel} {n}\n' for rel, n in sorted(today.items()))
+        return check_house_rules.check(src, self.rules(calls), allow, build)
+
+    def rules(self, calls):
+        """The house rules copied beside a list of store-instance calls of the test's own."""
+        folder = os.path.join(self.root, 'rules')
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy(RULES, folder)
+        write(folder, {'store_instance_calls.txt': calls})
+        return os.path.join(folder, os.path.basename(RULES))
 
     def assertFailsOn(self, faults, *words):
         self.assertTrue(any(all(w in f for w in words) for f in faults), faults)
@@ -180,6 +194,21 @@ class HouseRules(unittest.TestCase):
                 '        m_store.delArzt(b);\n    }\n};\n'),
             'an empty field refused by hand': ('mandatory', 'cashbook/Bad.cpp', 'if (m_menge->text().trimmed().isEmpty()) {\n'
                                                '    MessageBoxes::warning(this, a, b);\n    return;\n}\n'),
+            'an empty field read into a variable first': (
+                'mandatory', 'calendar/Bad.cpp',
+                'bool NZ::check()\n{\n    const QString title = m_title->text();\n    if (title.isEmpty()) {\n'
+                '        MessageBoxes::information(this, a, b);\n        return false;\n    }\n    return true;\n}\n'),
+            'a trimmed combo text in a variable, refused unbraced': (
+                'mandatory', 'sales/Bad.cpp',
+                'void V::ok()\n{\n    QString name;\n    name = m_ui->names->currentText().simplified();\n'
+                '    if (name.trimmed().isEmpty())\n        return MessageBoxes::warning(this, a, b);\n}\n'),
+            'a printer shared': ('printer', 'documents/Bad.cpp',
+                                 'auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);\n'),
+            'a text printer shared': ('printer', 'calendar/Bad.cpp', 'm_printer = make_shared<TextPrinter>(this);\n'),
+            'a preview dialog of a window\'s own': ('printer', 'sales/Bad.cpp',
+                                                   'QPrintPreviewDialog preview(&printer, this);\n'),
+            'the foundation preview made by a window': ('printer', 'reports/Bad.cpp',
+                                                        'auto *dialog = new PreviewDialog(text, printer, this);\n'),
             'a slot asking who called it': ('sender', 'calendar/Bad.cpp',
                                             'const auto *action = qobject_cast<QAction *>(sender());\n'),
             'main-menu slot doing the work': ('menu-slots', 'app/MausMain.h', BASE['app/MausMain.h'].replace(
@@ -263,6 +292,23 @@ class HouseRules(unittest.TestCase):
                 '        return transaction.commit();\n    }\n};\n'),
             'an empty cell, not a field': ('breeding/Fine.cpp', 'if (m_model->item(row, 2)->text().isEmpty()) {\n'
                                                                 '    MessageBoxes::information(this, a, b);\n}\n'),
+            'a field read into a variable and refused through MandatoryFields': (
+                'calendar/Fine.cpp',
+                'bool NZ::check()\n{\n    const QString title = m_title->text();\n    MandatoryFields required(this);\n'
+                '    required.require(m_title, refusal);\n    if (!required.confirm())\n        return false;\n'
+                '    if (title.isEmpty() || taken(title))\n        MessageBoxes::information(this, a, b);\n'
+                '    return true;\n}\n'),
+            'a variable read elsewhere, found empty in another function': (
+                'calendar/Fine.cpp',
+                'void A::read()\n{\n    const QString name = m_edit->text();\n    use(name);\n}\n'
+                'void A::check()\n{\n    if (name.isEmpty())\n        MessageBoxes::information(this, a, b);\n}\n'),
+            'a variable found empty without a message': (
+                'calendar/Fine.cpp',
+                'void A::save()\n{\n    const QString name = m_edit->text().trimmed();\n    if (name.isEmpty())\n'
+                '        return;\n    store(name);\n}\n'),
+            'a printer shared by foundation, handed to a window': (
+                'sales/Fine.cpp', 'void P::paint(std::shared_ptr<QPrinter> printer, PreviewDialog *shown);\n'
+                                  'auto dialog = PrintedReport::preview(this, html);\n'),
             'a member named sender': ('app/Fine.cpp', 'const QString from = message.sender;\n'),
             'a small class beside a big one': ('breeding/Small.cpp', lines(100, 'Small')),
         }
@@ -308,6 +354,26 @@ class HouseRules(unittest.TestCase):
         self.assertEqual(self.faults(bad, 'store-write others/Bad.cpp:V::one  # a note\n'
                                           'store-write others/Bad.cpp:V::two  # a note\n'), [])
 
+    def test_store_instance_calls_only_become_fewer(self):
+        two = 'void A::a()\n{\n    ObjectDataStore::instance().getArzt(a);\n    ObjectDataStore::instance().getArzt(b);\n}\n'
+        one = 'void A::a() { ObjectDataStore::instance().getArzt(a); }\n'
+        at_home = {'foundation/Fine.cpp': one, 'datastore/internal/Fine.cpp': one, 'xbase/Fine.cpp': one,
+                   'others/Said.cpp': '// ObjectDataStore::instance()\nconst char *t = "ObjectDataStore::instance()";\n'}
+        self.assertEqual(self.faults({**at_home, 'others/A.cpp': two}, calls='others/A.cpp 2\n'), [])
+        cases = {
+            'a new file calling it': ({'others/B.cpp': one}, 'others/A.cpp 2\n', 'others/B.cpp: 1 call(s), not in'),
+            'a file calling it more often': ({'others/A.cpp': two + one}, 'others/A.cpp 2\n',
+                                             'others/A.cpp: 3 call(s), store_instance_calls.txt:1 allows 2'),
+            'a file calling it less often than listed': ({'others/A.cpp': one}, '# calls\nothers/A.cpp 2\n',
+                                                         'store_instance_calls.txt:2: "others/A.cpp 2"', 'lower it to 1'),
+            'a listed file that no longer calls it': ({'others/A.cpp': ''}, 'others/A.cpp 2\n', 'remove the line'),
+        }
+        for name, (files, calls, *words) in cases.items():
+            with self.subTest(name):
+                faults = self.faults({**at_home, 'others/A.cpp': two, **files}, calls=calls)
+                self.assertFailsOn(faults, *words, '[store-instance:')
+                self.assertEqual(len(faults), 1, faults)
+
     def test_fault_names_file_and_line(self):
         faults = self.faults({'others/Bad.cpp': 'void f()\n{\n\n    QApplication::setOverrideCursor(c);\n}\n'})
         self.assertFailsOn(faults, 'others/Bad.cpp:4:')
@@ -341,10 +407,11 @@ class HouseRules(unittest.TestCase):
         write(src, {**BASE, 'app/Bad.cpp': 'QMessageBox::about(this, a, b);\n'})
         write(self.root, {'none.txt': ''})
         none = os.path.join(self.root, 'none.txt')
+        rules = self.rules('')
         with contextlib.redirect_stdout(io.StringIO()) as printed:
-            self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 1)
+            self.assertEqual(check_house_rules.main(['x', src, rules, none]), 1)
             os.remove(os.path.join(src, 'app/Bad.cpp'))
-            self.assertEqual(check_house_rules.main(['x', src, RULES, none]), 0)
+            self.assertEqual(check_house_rules.main(['x', src, rules, none]), 0)
         self.assertIn('app/Bad.cpp:1: "QMessageBox"', printed.getvalue())
 
 

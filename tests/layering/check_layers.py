@@ -5,6 +5,9 @@ A fault is: an include of a header of a library the includer may not use (also
 when only one of several libraries owning that header name is forbidden); a
 project header included with angle brackets; a link line naming a project
 library whose headers the library never includes; a cycle in the allowed graph.
+The README's map of where a change goes ("### Where a change goes", beside
+src/) must hold too: every path and class name it gives in backticks exists,
+and every "...Parser" class of src/reports is a sheet (derives from ReportSheet).
 
 Usage: check_layers.py SRC_DIR LAYERS_FILE QT_INCLUDE_DIR
 """
@@ -204,6 +207,86 @@ def check_links(src, layers, used):
     return faults
 
 
+# ---------------------------------------------------------------- the README's map
+
+MAP_HEADING = '### Where a change goes'
+FILE_SUFFIX = re.compile(r'\.(?:h|cpp|txt|ts|md|py|cmake)$')
+CLASS_NAME = re.compile(r'^([A-Z]\w*)(?:::\w+)?$')
+
+
+def map_section(readme):
+    text = read(readme)
+    start = text.find(MAP_HEADING)
+    if start < 0:
+        return None
+    end = text.find('\n#', start + len(MAP_HEADING))
+    return text[start:end if end >= 0 else len(text)]
+
+
+def tree_paths(root):
+    """Every file and folder under src/ and tests/, relative to the root."""
+    found = set()
+    for top in ('src', 'tests'):
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            rel = os.path.relpath(folder, root).replace(os.sep, '/')
+            found.add(rel)
+            found.update(f'{rel}/{name}' for name in files)
+    return found
+
+
+def path_exists(name, root, paths):
+    """A path as the map gives it: from the root, from src/, or the end of a path in the tree."""
+    name = name.rstrip('/')
+    return (os.path.exists(os.path.join(root, name)) or os.path.exists(os.path.join(root, 'src', name))
+            or any(p.endswith('/' + name) for p in paths))
+
+
+def defined_names(files):
+    """Classes, structs, namespaces and enums defined in the files, and the stems of the files."""
+    names = {os.path.splitext(os.path.basename(path))[0] for path in files}
+    for path in files:
+        names.update(re.findall(r'\b(?:class|struct|namespace|enum(?:\s+class)?)\s+(\w+)\s*(?:final\s*)?[:{]',
+                                read(path)))
+    return names
+
+
+def check_readme_map(src):
+    """Faults of the map in the README beside src/ (its names defined in src/ or tests/); none without a README."""
+    root = os.path.dirname(os.path.abspath(src))
+    readme = os.path.join(root, 'README.md')
+    section = map_section(readme) if os.path.exists(readme) else None
+    if section is None:
+        return [f'{readme}: no "{MAP_HEADING}"'] if os.path.exists(readme) else []
+    files = list(source_files(src)) + list(source_files(os.path.join(root, 'tests')))
+    paths, names = tree_paths(root), defined_names(files)
+    faults = []
+    for token in sorted(set(re.findall(r'`([^`\n]+)`', section))):
+        if re.search(r'[<…\s(]', token):
+            continue  # a pattern, a placeholder or code
+        if '/' in token or FILE_SUFFIX.search(token):
+            if not path_exists(token, root, paths):
+                faults.append(f'{readme}: the map names `{token}`, which is no path in the tree')
+            continue
+        cls = CLASS_NAME.match(token)
+        if cls and not re.match(r'Q[A-Z]', token) and cls.group(1) not in names:
+            faults.append(f'{readme}: the map names `{token}`, but no class "{cls.group(1)}" is defined')
+    return faults + check_sheets(src)
+
+
+def check_sheets(src):
+    """Each "...Parser" class of the reports library derives from ReportSheet, directly or through a sheet."""
+    bases = {}
+    for path in source_files(os.path.join(src, 'reports')):
+        for name, base_list in re.findall(r'\bclass\s+(\w+)\s*(?:final\s*)?(?::([^{;]*))?\{', read(path)):
+            bases[name] = re.findall(r'\w+', base_list)
+
+    def is_sheet(name, seen=()):
+        return name == 'ReportSheet' or any(b not in seen and is_sheet(b, seen + (name,)) for b in bases.get(name, ()))
+
+    return [f'{src}/reports: class "{name}" is no sheet: a ...Parser of reports derives from ReportSheet'
+            for name in sorted(bases) if name.endswith('Parser') and not is_sheet(name)]
+
+
 def check(src, layers_path, qt_include):
     layers = Layers(layers_path)
     files = list(source_files(src))
@@ -211,7 +294,7 @@ def check(src, layers_path, qt_include):
     for path in files:
         owner.setdefault(os.path.basename(path), set()).add(library_of(src, path))
     faults, used = check_includes(src, layers, files, owner, widget_headers(qt_include))
-    return layers.faults + faults + check_links(src, layers, used)
+    return layers.faults + faults + check_links(src, layers, used) + check_readme_map(src)
 
 
 def main(argv):

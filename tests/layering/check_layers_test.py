@@ -139,6 +139,37 @@ class LayeringCheck(unittest.TestCase):
         self.assertFailsOn(self.faults({}, layers_with('colors: @base @tier9\n')), '@tier9')
         self.assertFailsOn(self.faults({}, layers_with('colors: @base nowhere\n')), 'nowhere')
 
+    def test_the_readme_map_names_what_exists(self):
+        sheets = {'reports/ReportSheet.h': '#pragma once\nclass ReportSheet : public QObject\n{\n};\n',
+                  'reports/ListParser.h': '#include "ReportSheet.h"\nclass ListParser : public ReportSheet\n{\n};\n',
+                  'reports/YearParser.h': '#include "ListParser.h"\nclass YearParser final : public ListParser\n{\n};\n',
+                  'reports/CMakeLists.txt': 'quiek_library(reports PUBLIC foundation_widgets)\n'}
+        readme = ('# Quiek\n### Where a change goes\n- `foundation`: the date module (`Clock`, `Clock::setNow`),\n'
+                  '  dialogs (`DateDlg` in `foundation/widgets`, `reports/ReportSheet.h`); every `…Parser` of\n'
+                  '  `src/reports` is a sheet (`ListParser`); made in `explicit X(Y &y)`, never a `QPrinter`.\n'
+                  '### Elsewhere\n`NotChecked`, `no/such/path.h`\n')
+        self.assertEqual(self.map_faults(sheets, readme), [])
+        cases = {
+            'a path that is not there': (sheets, readme.replace('`foundation/widgets`', '`foundation/gadgets`'),
+                                         '`foundation/gadgets`'),
+            'a header that is not there': (sheets, readme.replace('ReportSheet.h`', 'Sheet.h`'), '`reports/Sheet.h`'),
+            'a class renamed away': (sheets, readme.replace('(`DateDlg`', '(`FlatDateDlg`'), 'no class "FlatDateDlg"'),
+            'a member of a class that is not there': (sheets, readme.replace('`Clock::setNow`', '`Watch::setNow`'),
+                                                      'no class "Watch"'),
+            'a parser that is no sheet': ({**sheets, 'reports/OddParser.h': 'class OddParser : public QObject\n{\n};\n'},
+                                          readme, 'class "OddParser" is no sheet'),
+        }
+        for name, (files, text, words) in cases.items():
+            with self.subTest(name):
+                faults = self.map_faults(files, text)
+                self.assertFailsOn(faults, words)
+                self.assertEqual(len(faults), 1, faults)
+
+    def map_faults(self, extra, readme):
+        src, _ = tree({**BASE, **extra})
+        write(os.path.dirname(src), {'README.md': readme})
+        return check_layers.check_readme_map(src)
+
     def test_exit_code(self):
         src, qt = tree({**BASE, 'xbase/Bad.cpp': '#include "ObjectDataStore.h"\n'})
         self.assertEqual(check_layers.main(['x', src, LAYERS, qt]), 1)

@@ -5,6 +5,7 @@
 #include "FREMDTIER_.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
+#include "HDlg.h"
 #include "HerkunftsDlg.h"
 #include "MessageBoxes.h"
 #include "OPWidget.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -31,8 +33,11 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,31 @@ protected:
     static QString cell(HerkunftsDlg &dialog, int row, int column)
     {
         return dialog.stockModel()->item(row, column)->text();
+    }
+    // The list as "name name*", the current one starred.
+    static QString names(HerkunftsDlg &dialog)
+    {
+        const QListWidget *list = dialog.originList();
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown << list->item(row)->text() + (list->item(row) == list->currentItem() ? "*" : "");
+        return shown.join(' ');
+    }
+    // Runs the action with the origin editor it opens: the designation typed over, taken.
+    static void withEditor(const QString &designation, const std::function<void()> &action)
+    {
+        QTimer::singleShot(0, [designation] {
+            auto *editor = qobject_cast<HDlg *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(editor);
+            auto *field = editor->findChild<QLineEdit *>("designation");
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, designation);
+            for (QPushButton *button : editor->findChildren<QPushButton *>())
+                if (button->text() == "&Übernehmen")
+                    button->click();
+        });
+        action();
+        QCoreApplication::processEvents();
     }
     static void rightClick(HerkunftsDlg &dialog, int row)
     {
@@ -355,6 +385,7 @@ TEST_F(HerkunftsDlgTest, DeletingAsksWithTheNumberOfAnimalsThatReferToTheOrigin)
     store().foreign().addFremdtier(bred);
 
     HerkunftsDlg dialog(nullptr, QString(), QString());
+    dialog.show();
     dialog.delHerkunft();
     EXPECT_TRUE(m_boxes.value(0).startsWith("Welche Herkunft? | "));
     QListWidgetItem *item = dialog.originList()->findItems("Sonnenhof", Qt::MatchExactly).value(0);
@@ -370,6 +401,7 @@ TEST_F(HerkunftsDlgTest, DeletingAsksWithTheNumberOfAnimalsThatReferToTheOrigin)
 
     m_answer = 0;
     dialog.delHerkunft();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(store().addresses().getHerkunftIdByName("Sonnenhof").isEmpty());
     EXPECT_TRUE(dialog.herkunftChanged());
     EXPECT_EQ(dialog.originList()->count(), 1);
@@ -389,4 +421,53 @@ TEST_F(HerkunftsDlgTest, TheOwnBreedingIsShownButNotListedSoNothingIsMarked)
     EXPECT_EQ(m_boxes.size(), 2);
     EXPECT_TRUE(m_boxes.value(0).startsWith("Welche Herkunft?"));
     EXPECT_TRUE(m_boxes.value(1).startsWith("Keine Herkunft..."));
+}
+
+// Origins made and renamed in the editor show in the list once the store has
+// reported them, the origin current and shown, the list in order.
+TEST_F(HerkunftsDlgTest, OriginsMadeOrRenamedHereShowThroughTheStore)
+{
+    addOrigin("Sonnenhof");
+    HerkunftsDlg dialog(nullptr, "Sonnenhof", QString());
+    dialog.show();
+
+    withEditor("Birkenhof", [&dialog] { dialog.newHerkunft(); });
+    EXPECT_EQ(names(dialog), "Birkenhof* Sonnenhof");
+    EXPECT_TRUE(dialog.herkunftChanged());
+    EXPECT_EQ(sumRow(dialog)->text(), "0 Tiere") << "the new origin's tables";
+
+    withEditor("Zollhof", [&dialog] { dialog.modHerkunft(); });
+    EXPECT_EQ(names(dialog), "Sonnenhof Zollhof*");
+    EXPECT_EQ(store().addresses().getHerkunftIdByName("Birkenhof"), QString());
+}
+
+// A change made in another window reaches the directory: an origin renamed
+// keeps its place as the one shown, its animals show as they are now, and the
+// row the user opened stays open and current.
+TEST_F(HerkunftsDlgTest, AChangeMadeElsewhereShowsWithTheOpenedRowKept)
+{
+    const QString origin = addOrigin("Sonnenhof");
+    addOrigin("Waldrand");
+    addBought("Anni", origin, "03.04.2025", "20");
+    const QString berta = addBought("Berta", origin, "04.04.2025", "10");
+    HerkunftsDlg dialog(nullptr, "Sonnenhof", berta);
+    dialog.show();
+    QCoreApplication::processEvents();
+
+    HERKUNFT_ renamed = store().addresses().getHerkunft(origin);
+    renamed.id = origin;
+    renamed.bez = "Zollhof";
+    renamed.ort = "Uelzen";
+    store().addresses().modHerkunft(renamed);
+    STAMMTIER_ animal = store().stock().getStammtier(berta);
+    animal.name = "Bertha";
+    store().stock().modStammtier(animal, store().stock().getStammColor(berta, false));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(names(dialog), "Waldrand Zollhof*");
+    EXPECT_TRUE(dialog.addressPane()->toPlainText().contains("Uelzen"));
+    const QModelIndex current = dialog.stockView()->currentIndex();
+    EXPECT_EQ(current.siblingAtColumn(HerkunftsDlg::NameColumn).data().toString(), "Bertha");
+    EXPECT_TRUE(dialog.stockView()->isExpanded(current));
+    EXPECT_EQ(sumRow(dialog)->text(), "2 Tiere");
 }

@@ -3,9 +3,11 @@
 #include "StammSexStatusListParser.h"
 
 #include "ABGABE_.h"
+#include "COLOR_.h"
 #include "ADRESSE_.h"
 #include "DataFolderBuilder.h"
 #include "GermanCollation.h"
+#include "GoldenText.h"
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -15,6 +17,7 @@
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
 #include "StoreSales.h"
+#include "STAMMTIER_.h"
 #include "StoreStock.h"
 #include "TOD_.h"
 
@@ -170,6 +173,39 @@ TEST_F(StockListsTest, TheTotalListNamesTheStockInGermanOrder)
         printed.append(row.value(0));
     EXPECT_EQ(printed, inGermanOrder(names));
     EXPECT_EQ(stockItems(sheet.html), inGermanOrder(names));
+}
+
+// The three lists whole, numbered, with markup and markers in stored values:
+// the total stock with a young, the females of every status, the deceased
+// males by year.
+TEST_F(StockListsTest, TheStockListsPrintAsBefore)
+{
+    ProgramSettings::instance().writeInt(SettingId::LiNum, 1);
+    HERKUNFT_ origin;
+    origin.bez = "Zucht <am> Bach & %1";
+    const QString from = store().addresses().addHerkunft(origin, true).trimmed();
+    STAMMTIER_ bought;
+    bought.name = "Bella <b>";
+    bought.sex = "weiblich";
+    bought.status = "1";
+    bought.herkunft = from;
+    bought.code = "ZB & 7";
+    const QString bella = store().stock().addStammtier(bought, COLOR_(), false);
+    animal("Cora & %2", "weiblich", 3);
+    animal("Dina", "weiblich", 5);
+    died(animal("Max", "männlich", 3), "01.02.2009");
+    died(animal("Moritz", "Kastrat", 4), "01.02.2007");
+    animal("Ohne Datum", "männlich", 3);
+    const QString litter = herd.addWurf(bella, animal("Bruno", "männlich", 0), "01.03.2026");
+    herd.addJungtier(litter, "1", "Klein <i>", "männlich", "01.03.2026");
+
+    EXPECT_TRUE(matchesGolden("reports/golden/stock-total.html", GesamtListParser(-1, true).htmlText()));
+    EXPECT_TRUE(matchesGolden("reports/golden/stock-females.html", StammSexListParser(-1, true).htmlText()));
+    EXPECT_TRUE(matchesGolden("reports/golden/stock-deceased-males.html",
+                              StammSexStatusListParser(600, 0, StammSexStatusListParser::Deceased, "Alle Jahre").htmlText()));
+    ProgramSettings::instance().writeInt(SettingId::LiNum, 0);
+    EXPECT_TRUE(matchesGolden("reports/golden/stock-current.html",
+                              StammSexStatusListParser(-1, -1, StammSexStatusListParser::CurrentStock, "").htmlText()));
 }
 
 } // namespace

@@ -164,6 +164,7 @@ TEST_F(AbnehmerDlgTest, ABuyerWithAHandOverIsNotDeletedOneWithoutIsAfterTheQuest
     handOver(m_bella, m_meier, QStringLiteral("01.07.2025"), QStringLiteral("150"));
     addBuyer(QStringLiteral("Zander"));
     AbnehmerDlg dialog(nullptr, QStringLiteral("Meier"), QString());
+    dialog.show();
     dialog.delAbnehmer();
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Nicht möglich...");
@@ -175,6 +176,7 @@ TEST_F(AbnehmerDlgTest, ABuyerWithAHandOverIsNotDeletedOneWithoutIsAfterTheQuest
     dialog.buyerList()->setCurrentItem(dialog.buyerList()->findItems("Zander", Qt::MatchExactly).value(0));
     m_answers = {0};
     dialog.delAbnehmer();
+    QCoreApplication::processEvents();
     ASSERT_EQ(m_shown.size(), 2);
     EXPECT_EQ(m_shown[1].title, "Löschen?");
     EXPECT_TRUE(dialog.abnehmerChanged);
@@ -255,6 +257,7 @@ TEST_F(AbnehmerDlgTest, BuyersStandInGermanOrderARenamedOneMovesAndTheKeyboardMo
         editor->modPartner();
     });
     ASSERT_TRUE(directory.modAbnehmer());
+    QCoreApplication::processEvents();
     EXPECT_EQ(names(), (QStringList{"adler", "Krüger", "Meier", "Zahn"}));
     EXPECT_EQ(list->currentItem()->text(), "Zahn");
 }

@@ -68,7 +68,6 @@ TEST_F(AngebotActionsTest, ASimpleReservationShowsAtOnceAndIsStoredUnpaid)
     const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
     AngebotWidget tab;
     tab.show();
-    QSignalSpy changed(&tab, &AngebotWidget::reloadTierEintraege);
     ASSERT_EQ(tab.shownCount(F::kindOf(F::All, F::Reserved)), 0);
 
     run(tab, anna, AngebotWidget::ReserveAction);
@@ -79,8 +78,6 @@ TEST_F(AngebotActionsTest, ASimpleReservationShowsAtOnceAndIsStoredUnpaid)
     EXPECT_EQ(tab.shownCount(F::kindOf(F::All, F::Reserved)), 1);
     EXPECT_EQ(tab.shownCount(F::kindOf(F::Females, F::Reserved)), 1);
     EXPECT_EQ(tab.shownCount(F::kindOf(F::Young, F::Reserved)), 1);
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed[0][0].toString(), anna);
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "RES", "ART"}), QStringList{anna + "||1|0"});
 }
 
@@ -183,7 +180,6 @@ TEST_F(AngebotActionsTest, HandingOverAnAnimalOfARequestAsksAboutTheRequestAndTh
     const QString request = addRequestFor(anna);
     AngebotWidget tab;
     tab.show();
-    QSignalSpy gone(&tab, &AngebotWidget::tierAbgegeben);
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<AbtierAbDlg *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
@@ -204,8 +200,6 @@ TEST_F(AngebotActionsTest, HandingOverAnAnimalOfARequestAsksAboutTheRequestAndTh
     EXPECT_EQ(tab.rowOf(bob), 0);
     EXPECT_EQ(tab.shownCount(F::kindOf(F::All)), 1);
     EXPECT_EQ(tab.shownCount(F::kindOf(F::All, F::Reserved)), 0);
-    ASSERT_EQ(gone.size(), 1);
-    EXPECT_EQ(gone[0][0].toString(), anna);
     EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "ABNEHMER", "ABAM"}),
               (QStringList{anna + "|" + m_meier + "|2025-03-31", bob + "||"}));
 }
@@ -323,13 +317,12 @@ TEST(AngebotListHtmlTest, RowsAlternateFromWhiteAndEveryValueIsPrintedAsTyped)
 }
 
 // The request is given free first; when that write fails the user has been
-// told once by the store and nothing else is written or relayed.
+// told once by the store and nothing else is written.
 TEST_F(AngebotActionsTest, AReservationStopsAtAFailedWrite)
 {
     const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
     const QString request = addRequestFor(anna);
     AngebotWidget tab;
-    QSignalSpy changed(&tab, &AngebotWidget::reloadTierEintraege);
     ASSERT_TRUE(openMenuOn(tab, anna));
     {
         ToldUser told;
@@ -341,7 +334,6 @@ TEST_F(AngebotActionsTest, AReservationStopsAtAFailedWrite)
     EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
     EXPECT_EQ(store().sales().getNachfrage(request).status, anna);
     EXPECT_EQ(state(tab, anna), -1);
-    EXPECT_TRUE(changed.isEmpty());
 }
 
 // The tab's own actions only write; the list shows them once its follower has

@@ -5,7 +5,6 @@
 #include "AuftragsTab.h"
 #include "NachfrageWidget.h"
 #include "QuestWidget.h"
-#include "RESERVIERUNG_.h"
 #include "SalesPictures.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
@@ -22,8 +21,6 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -44,8 +41,6 @@ public:
         if (m_marksLoaded)
             setLoaded();
     }
-    void animalHandedOver(const QString &key) override { note("handedOver", key); }
-    void animalEntriesChanged(const QString &key) override { note("entriesChanged", key); }
     void selectAndOpenAnfrage(const QString &id) override { note("selectAndOpenAnfrage", id); }
     void selectAbnehmer(const QString &id, int number) override
     {
@@ -69,87 +64,21 @@ protected:
     void SetUp() override
     {
         OrderBookTest::SetUp();
-        anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
         bob = addYoung(2, "Bob", "männlich", "01.03.2025");
     }
 
     // The four later tabs as spies; the hand-overs tab never marks itself loaded.
-    void plugSpies(AuftragsDlg &book, bool load)
+    void plugSpies(AuftragsDlg &book)
     {
         for (const P::Page page : {P::Anfragen, P::Reservierungen, P::Abnehmer, P::Abgaben})
             book.setTab(page, new SpyTab(page, log, page != P::Abgaben));
-        if (load) {
-            for (int page = P::Anfragen; page <= P::Abgaben; ++page)
-                book.tabWidget()->setCurrentIndex(page);
-            log.clear();
-        }
     }
 
-    QString anna, bob;
+    QString bob;
     QStringList log;
 };
 
-struct RelayCase
-{
-    const char *name;
-    std::function<void(AuftragsDlg &, const QString &)> send;
-    QStringList heard; // by the spy tabs; "%k" stands for the key
-};
-
-class AuftragsRelayTest : public AuftragsDlgTest, public ::testing::WithParamInterface<RelayCase>
-{
-};
-
 } // namespace
-
-// One case per row of the book's relays: the tab that acted hears nothing
-// back, every other loaded tab hears it, the hand-overs tab never does. No
-// relay reloads a tab: the animals-for-sale tab shows the store's change only
-// through its own follower of the store.
-TEST_P(AuftragsRelayTest, TheBookPassesATabsChangeToTheOtherLoadedTabs)
-{
-    AuftragsDlg book(nullptr);
-    plugSpies(book, true);
-    reserve(anna, 1111, m_meier);
-    GetParam().send(book, anna);
-
-    QStringList heard = GetParam().heard;
-    heard.replaceInStrings("%k", anna);
-    EXPECT_EQ(log, heard);
-    const AngebotWidget &tab = *book.angebotWidget();
-    EXPECT_EQ(state(tab, anna), -1) << "the relay reloaded the offers tab";
-    EXPECT_EQ(tab.shownCount(AngebotFilter::kindOf(AngebotFilter::All)), 2);
-
-    book.tabWidget()->setCurrentIndex(P::Abgabetiere);
-    book.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(state(tab, anna), 3) << "the store's change shows when the tab is shown";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Relays, AuftragsRelayTest,
-    ::testing::Values(
-        RelayCase{"HandedOverInOffer",
-                  [](AuftragsDlg &book, const QString &key) { emit book.angebotWidget()->tierAbgegeben(key); },
-                  {"1 handedOver %k", "2 handedOver %k", "3 handedOver %k"}},
-        RelayCase{"HandedOverInRequests", [](AuftragsDlg &book, const QString &key) { book.tierAbByNFW(key); },
-                  {"2 handedOver %k", "3 handedOver %k"}},
-        RelayCase{"HandedOverInReservations", [](AuftragsDlg &book, const QString &key) { book.tierAbByREW(key); },
-                  {"1 handedOver %k", "3 handedOver %k"}},
-        RelayCase{"ChangedInOffer",
-                  [](AuftragsDlg &book, const QString &key) { emit book.angebotWidget()->reloadTierEintraege(key); },
-                  {"1 entriesChanged %k", "2 entriesChanged %k", "3 entriesChanged %k"}},
-        RelayCase{"ChangedInRequests", [](AuftragsDlg &book, const QString &key) { book.tierModByNFW(key); },
-                  {"2 entriesChanged %k", "3 entriesChanged %k"}},
-        RelayCase{"ChangedInReservations", [](AuftragsDlg &book, const QString &key) { book.tierModByREW(key); },
-                  {"1 entriesChanged %k", "3 entriesChanged %k"}},
-        RelayCase{"RequestAsked",
-                  [](AuftragsDlg &book, const QString &) { emit book.angebotWidget()->openAnfrage("17"); },
-                  {"1 selectAndOpenAnfrage 17"}},
-        RelayCase{"BuyerAsked",
-                  [](AuftragsDlg &book, const QString &) { emit book.angebotWidget()->showTheAbnehmer("4", 1); },
-                  {"3 selectAbnehmer 4/1"}}),
-    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AuftragsDlgTest, GoingToAnAnimalClosesTheBookWithItsKey)
 {
@@ -178,7 +107,7 @@ TEST_F(AuftragsDlgTest, GoingToAnAnimalClosesTheBookWithItsKey)
 TEST_F(AuftragsDlgTest, ATabLoadsWhenFirstShownAndTheHandOversTabOnEveryShow)
 {
     AuftragsDlg book(nullptr);
-    plugSpies(book, false);
+    plugSpies(book);
     book.openAnfrageByID("17");
     EXPECT_EQ(book.tabWidget()->currentIndex(), int(P::Anfragen));
     book.tabWidget()->setCurrentIndex(P::Abgaben);
@@ -188,11 +117,6 @@ TEST_F(AuftragsDlgTest, ATabLoadsWhenFirstShownAndTheHandOversTabOnEveryShow)
     book.showAAWAbnehmer("4", 2);
     EXPECT_EQ(log, (QStringList{"1 load", "1 selectAndOpenAnfrage 17", "4 load", "4 load", "3 load",
                                 "3 selectAbnehmer 4/2"}));
-    log.clear();
-    book.tierAbByAGW(anna);
-    book.tabWidget()->setCurrentIndex(P::Abgaben);
-    EXPECT_EQ(log, (QStringList{"1 handedOver " + anna, "3 handedOver " + anna, "4 load"}))
-        << "the unloaded reservations tab hears nothing";
 }
 
 TEST_F(AuftragsDlgTest, EveryPageHasItsTabAndItsOwnPicture)

@@ -7,6 +7,7 @@
 #include "ADRESSE_.h"
 #include "AbtierAbDlg.h"
 #include "AntragsDlg.h"
+#include "BezahlDlg.h"
 #include "AuftragsDlg.h"
 #include "COLOR_.h"
 #include "DateEdit.h"
@@ -29,6 +30,7 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -379,7 +381,6 @@ TEST_F(NachfrageTest, ReservingForTheRequesterLinksBothAndRemovingItUndoesBoth)
     const QString id = request("egal", "egal", "egal");
     W tab;
     tab.show();
-    QSignalSpy changed(&tab, &W::reloadTierEintraege);
     search(tab, id);
     openResultMenu(tab, anna);
     ASSERT_TRUE(tab.action(W::ReserveResultAction)->isEnabled());
@@ -393,7 +394,6 @@ TEST_F(NachfrageTest, ReservingForTheRequesterLinksBothAndRemovingItUndoesBoth)
     EXPECT_TRUE(tab.resultModel()->index(tab.resultRowOf(anna), W::SName).data(Qt::FontRole).value<QFont>().bold());
     openResultMenu(tab, anna);
     EXPECT_FALSE(tab.action(W::ReserveResultAction)->isEnabled()) << "the request's own animal";
-    EXPECT_EQ(changed.size(), 1);
 
     openRequestMenu(tab, id);
     EXPECT_TRUE(tab.action(W::GoToAnimalAction)->isEnabled());
@@ -404,7 +404,7 @@ TEST_F(NachfrageTest, ReservingForTheRequesterLinksBothAndRemovingItUndoesBoth)
     EXPECT_FALSE(tab.resultModel()->index(tab.resultRowOf(anna), W::SName).data(Qt::FontRole).value<QFont>().bold());
     openRequestMenu(tab, id);
     EXPECT_FALSE(tab.action(W::GoToAnimalAction)->isEnabled());
-    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(resultNames(tab), QStringList{"Anna"}) << "the tab's own changes keep the results";
 }
 
 // The animal of another request that holds a deposit: the request lets it go
@@ -465,7 +465,6 @@ TEST_F(NachfrageTest, HandingOverToTheRequesterDeletesOrKeepsTheRequest)
     const QString drop = request("egal", "egal", "egal");
     W tab;
     tab.show();
-    QSignalSpy handedOver(&tab, &W::tierAbgegeben);
     // "&Nein": the request stays, open.
     search(tab, keep);
     selectResult(tab, anna);
@@ -494,8 +493,7 @@ TEST_F(NachfrageTest, HandingOverToTheRequesterDeletesOrKeepsTheRequest)
     EXPECT_EQ(statusOf(drop), "<none>");
     EXPECT_EQ(tab.requestRowOf(drop), -1);
     EXPECT_EQ(tab.requestRowOf(keep), 0);
-    EXPECT_EQ(handedOver.size(), 2);
-    EXPECT_EQ(handedOver[1][0].toString(), bob);
+    EXPECT_FALSE(onOffer(bob));
 }
 
 TEST_F(NachfrageTest, AClickShowsTheRequestsReservedAnimalAndTheOfferTabJumpsThere)
@@ -693,12 +691,30 @@ TEST_F(NachfrageTest, TheTabsOwnActionsReachTheRequestListThroughTheStore)
     EXPECT_EQ(storeReads(tab), 4);
 }
 
+namespace {
+
+// Marks the request's animal paid in full through the tab's own payment dialog.
+void payInTheTab(W &tab, const QString &request)
+{
+    tab.requestView()->setCurrentIndex(tab.requestModel()->index(tab.requestRowOf(request), W::RMade));
+    tab.popTheContextMenu(QPoint(1, 1));
+    tab.requestMenu()->hide();
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<BezahlDlg *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QAbstractButton *>("paid")->click();
+        dialog->ok_pressed();
+    });
+    tab.action(W::PaymentAction)->trigger();
+}
+
 struct ResultChangeCase
 {
     const char *name;
-    // Given the reserved animal and its request; changes the store.
-    std::function<void(const QString &animal, const QString &request)> change;
+    // Given the tab, the reserved animal and its request; changes the store.
+    std::function<void(W &tab, const QString &animal, const QString &request)> change;
     QString shown; // the reserved animal's result row as "state/reserved for/mark"
+    QString other; // the other animal's row, untouched by the change
 };
 
 class ResultsFollowTest : public NachfrageTest, public ::testing::WithParamInterface<ResultChangeCase>
@@ -716,9 +732,12 @@ protected:
     }
 };
 
-// The result list keeps the rows its search made, but a row shows its animal
-// as the store now has it, whoever changed it; another row stays as it was.
-TEST_P(ResultsFollowTest, AResultRowShowsTheStoresStateOfItsAnimal)
+} // namespace
+
+// The result list keeps the rows its search made and shows each animal as the
+// store now has it; a hand-over takes the animal's row. A reservation or
+// payment changed past this tab empties the list, one made in it does not.
+TEST_P(ResultsFollowTest, TheResultsFollowTheStore)
 {
     const QString anna = addYoung(1, "Anna", "weiblich", "01.03.2025");
     const QString bob = addYoung(2, "Bob", "weiblich", "01.03.2025");
@@ -730,23 +749,26 @@ TEST_P(ResultsFollowTest, AResultRowShowsTheStoresStateOfItsAnimal)
     ASSERT_EQ(resultRow(tab, anna), "2/Meier/marked");
     ASSERT_EQ(resultRow(tab, bob), "-1//none");
 
-    GetParam().change(anna, id);
-    QCoreApplication::processEvents();
+    GetParam().change(tab, anna, id);
+    settled();
     EXPECT_EQ(resultRow(tab, anna), GetParam().shown);
-    EXPECT_EQ(resultRow(tab, bob), "-1//none");
+    EXPECT_EQ(resultRow(tab, bob), GetParam().other);
     EXPECT_EQ(tab.resultLabel()->text(), "Suchergebnisse:");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ResultsFollowTest,
     ::testing::Values(
-        ResultChangeCase{"APayment",
-                         [](const QString &animal, const QString &) {
+        ResultChangeCase{"APaymentInThisTab",
+                         [](W &tab, const QString &, const QString &request) { payInTheTab(tab, request); },
+                         "3/Meier/marked", "-1//none"},
+        ResultChangeCase{"APaymentPastTheTab",
+                         [](W &, const QString &animal, const QString &) {
                              EXPECT_TRUE(SalePayment(ObjectDataStore::instance()).pay(animal, "1111", "30.00"));
                          },
-                         "3/Meier/marked"},
+                         "<no row>", "<no row>"},
         ResultChangeCase{"TheBuyerRenamed",
-                         [](const QString &animal, const QString &) {
+                         [](W &, const QString &animal, const QString &) {
                              ObjectDataStore &store = ObjectDataStore::instance();
                              const QString buyer = store.sales().getReservierung(animal).buyer.trimmed();
                              ADRESSE_ address = store.addresses().getAbnehmer(buyer);
@@ -754,14 +776,14 @@ INSTANTIATE_TEST_SUITE_P(
                              address.bez = "Meyer";
                              store.addresses().modAbnehmer(address);
                          },
-                         "2/Meyer/marked"},
-        ResultChangeCase{"TheReservationRemoved",
-                         [](const QString &animal, const QString &request) {
+                         "2/Meyer/marked", "-1//none"},
+        ResultChangeCase{"TheReservationRemovedPastTheTab",
+                         [](W &, const QString &animal, const QString &request) {
                              EXPECT_TRUE(SaleReservation(ObjectDataStore::instance()).remove(animal, request));
                          },
-                         "-1//unmarked"},
-        ResultChangeCase{"ReservedForAnotherRequest",
-                         [](const QString &animal, const QString &request) {
+                         "<no row>", "<no row>"},
+        ResultChangeCase{"ReservedForAnotherRequestPastTheTab",
+                         [](W &, const QString &animal, const QString &request) {
                              ObjectDataStore &store = ObjectDataStore::instance();
                              ADRESSE_ otto;
                              otto.bez = "Otto";
@@ -770,9 +792,9 @@ INSTANTIATE_TEST_SUITE_P(
                              const QString other = store.sales().addNachfrage(wish).simplified();
                              EXPECT_TRUE(SaleReservation(store).reserveFor(animal, other, request, false));
                          },
-                         "2/Otto/unmarked"},
+                         "<no row>", "<no row>"},
         ResultChangeCase{"HandedOver",
-                         [](const QString &animal, const QString &) {
+                         [](W &, const QString &animal, const QString &) {
                              ABGABE_ handOver;
                              handOver.id = animal;
                              handOver.buyer = ObjectDataStore::instance().sales().getReservierung(animal).buyer;
@@ -780,7 +802,7 @@ INSTANTIATE_TEST_SUITE_P(
                              handOver.date = QDate(2025, 3, 31);
                              EXPECT_TRUE(SaleHandOver(ObjectDataStore::instance()).write(handOver, false));
                          },
-                         "<no row>"}),
+                         "<no row>", "-1//none"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A row's names cell is made once and kept; a new colour of its animal makes it anew.

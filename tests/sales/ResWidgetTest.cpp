@@ -206,7 +206,6 @@ TEST_F(ResWidgetTest, RemovingAReservationAsksAndKeepsTheRequestLinked)
     RW tab;
     tab.load();
     tab.show();
-    QSignalSpy changed(&tab, &RW::reloadTierEintraege);
     ASSERT_TRUE(openMenuOn(tab, key));
 
     m_answers = {1};
@@ -223,17 +222,15 @@ TEST_F(ResWidgetTest, RemovingAReservationAsksAndKeepsTheRequestLinked)
     EXPECT_FALSE(tab.indexOf(key).isValid());
     EXPECT_FALSE(store().sales().getReservierung(key).reserved);
     EXPECT_EQ(store().sales().getNachfrage(request).status.simplified(), key);
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed.first().first().toString(), key);
 }
 
-// What another tab changed reaches the rows through the store, not through
-// the book's relay: a relay alone changes nothing.
+// What another tab changed reaches the rows once the store reports it; a row
+// nobody changed stays.
 TEST_F(ResWidgetTest, ChangesOfOtherTabsReachTheRowsThroughTheStore)
 {
     const QString gone = reservedYoung(1, "Gone", 40);
     const QString moved = reservedYoung(2, "Moved", 40);
-    const QString handed = reservedYoung(3, "Handed", 40);
+    const QString kept = reservedYoung(3, "Kept", 40);
     AuftragsDlg book(nullptr);
     book.show();
     book.tabWidget()->setCurrentIndex(AuftragsPages::Reservierungen);
@@ -246,16 +243,12 @@ TEST_F(ResWidgetTest, ChangesOfOtherTabsReachTheRowsThroughTheStore)
     RESERVIERUNG_ reservation = store().sales().getReservierung(moved);
     reservation.appointmentText = Today.addDays(1).toString("dd.MM.yyyy");
     store().sales().modReservierung(reservation);
-    book.tierModByAGW(gone);
-    book.tierModByNFW(moved);
-    book.tierAbByAGW(handed);
-    EXPECT_TRUE(tab->indexOf(gone).isValid()) << "a relay reloaded the tab";
-    EXPECT_EQ(groupOf(*tab, moved), "Bereit");
+    EXPECT_TRUE(tab->indexOf(gone).isValid()) << "read before the store reported its writes";
 
     QCoreApplication::processEvents();
     EXPECT_FALSE(tab->indexOf(gone).isValid());
     EXPECT_EQ(groupOf(*tab, moved), "Termin");
-    EXPECT_TRUE(tab->indexOf(handed).isValid()) << "a relay alone hands nothing over";
+    EXPECT_EQ(groupOf(*tab, kept), "Bereit");
 }
 
 TEST_F(ResWidgetTest, TheListLeavesOutEmptyGroupsAndEscapesStoredValues)
@@ -285,7 +278,6 @@ TEST_F(ResWidgetTest, HandingOverARequestsAnimalOffersToDeleteTheRequest)
     RW tab;
     tab.load();
     tab.show();
-    QSignalSpy handed(&tab, &RW::tierAbgegeben);
     ASSERT_TRUE(openMenuOn(tab, key));
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<AbtierAbDlg *>(QApplication::activeModalWidget());
@@ -297,8 +289,6 @@ TEST_F(ResWidgetTest, HandingOverARequestsAnimalOffersToDeleteTheRequest)
     tab.giveAway();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    ASSERT_EQ(handed.size(), 1);
-    EXPECT_EQ(handed.first().first().toString(), key);
     EXPECT_FALSE(tab.indexOf(key).isValid());
     EXPECT_TRUE(shownTitles().contains("Anfrage"));
     EXPECT_TRUE(store().sales().getNachfrageIdByStatus(key).isEmpty()) << request.toStdString();

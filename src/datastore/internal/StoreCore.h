@@ -29,7 +29,8 @@ class StoreReporter;
 // - one class per table group (HerkunftRecords, StammRecords, ...), taking the
 //   core and the groups it reads as constructor references, so that its
 //   dependencies are explicit and acyclic; ObjectDataStore builds the groups in
-//   that order and forwards each of its operations in one line;
+//   that order and gives each of its own groups (StoreStock, …) the record
+//   groups it calls;
 // - columns and tags are named only by the schema's vocabulary (col::, tag::
 //   in StoreColumns.h) and read through rows:: (TableRows.h), whose helpers cover
 //   optional fields (FieldWriter::textIfSet), dates (rows::day) and orEmpty;

@@ -29,3 +29,10 @@ QToolButton *IconButton::tool(QWidget *parent, const QIcon &icon, int iconSize, 
 {
     return iconButtonOf<QToolButton>(parent, icon, iconSize, tip, buttonSize);
 }
+
+QToolButton *IconButton::flat(QWidget *parent, const QIcon &icon, int iconSize, const QString &tip)
+{
+    QToolButton *button = tool(parent, icon, iconSize, tip);
+    button->setAutoRaise(true);
+    return button;
+}

@@ -18,4 +18,6 @@ public:
                              int buttonSize = 0);
     static QToolButton *tool(QWidget *parent, const QIcon &icon, int iconSize, const QString &tip = QString(),
                              int buttonSize = 0);
+    // A flat button of a window's own tool bar: raised only under the mouse.
+    static QToolButton *flat(QWidget *parent, const QIcon &icon, int iconSize, const QString &tip);
 };

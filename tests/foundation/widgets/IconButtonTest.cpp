@@ -37,3 +37,17 @@ TEST(IconButton, SizesAreTakenOnlyWhereGivenAndAnEmptyTipSetsNone)
         EXPECT_EQ(buttons.first()->iconSize(), c.iconSize > 0 ? QSize(22, 22) : styleIcons);
     }
 }
+
+// The flat button of a window's own tool bar is raised only under the mouse;
+// the plain tool button keeps its frame.
+TEST(IconButton, AFlatButtonIsRaisedOnlyUnderTheMouse)
+{
+    QWidget parent;
+    const QIcon icon = themeIcon("list-add", QStyle::SP_FileDialogNewFolder);
+    const QToolButton *flat = IconButton::flat(&parent, icon, 25, QStringLiteral("Neues Tier eingeben"));
+    EXPECT_TRUE(flat->autoRaise());
+    EXPECT_EQ(flat->iconSize(), QSize(25, 25));
+    EXPECT_EQ(flat->toolTip(), "Neues Tier eingeben");
+    EXPECT_EQ(flat->parent(), &parent);
+    EXPECT_FALSE(IconButton::tool(&parent, icon, 25)->autoRaise());
+}

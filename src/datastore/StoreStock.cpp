@@ -1,10 +1,16 @@
-#include "ObjectDataStore.h"
 #include "StoreStock.h"
 
+#include "ABSTAMMUNG_.h"
 #include "COLOR_.h"
 #include "DatePicture.h"
+#include "NAMEIDLISTEN_.h"
+#include "STAMMEXTRA_.h"
+#include "STAMMTIER_.h"
 #include "StammColorRecords.h"
+#include "StammExtraRecords.h"
 #include "StammListRow.h"
+#include "StammLists.h"
+#include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreSchema.h"
@@ -96,10 +102,7 @@ struct ListColumns
     int id, name, sex, birth, status, linie, becken, herkunft, code;
 };
 
-QString storedAt(const xbase::Table &basis, int column)
-{
-    return column < 0 ? QString() : basis.str(column);
-}
+QString storedAt(const xbase::Table &basis, int column) { return column < 0 ? QString() : basis.str(column); }
 
 // Stored bytes shared by many rows (sex words, origin keys) decoded once per
 // list: equal texts share one string instead of a copy each.
@@ -164,33 +167,22 @@ StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &colu
     return row;
 }
 
-} // namespace
-
-QList<StammListRow> StoreStock::getStammListRows(bool withColours)
-{
-    return m_store.stammListRows(QString(), withColours);
-}
-
-StammListRow StoreStock::getStammListRow(const QString &id)
-{
-    const QList<StammListRow> rows = m_store.stammListRows(id);
-    return rows.isEmpty() ? StammListRow() : rows.first();
-}
 
 // All animals in name order, or the one animal of onlyId.
-QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool withColours)
+QList<StammListRow> stammListRows(StoreCore &core, StammColorRecords &stammColors, const QString &onlyId,
+                                  bool withColours)
 {
     QList<StammListRow> list;
-    xbase::Table *basis = m_core->table(Id::Basis);
+    xbase::Table *basis = core.table(Id::Basis);
     if (!basis)
         return list;
-    const Designations groups(*m_core, Id::Zgf);
-    const Designations cages(*m_core, Id::Container);
+    const Designations groups(core, Id::Zgf);
+    const Designations cages(core, Id::Container);
     const ListColumns columns(*basis);
     ListedTexts sexes(true);
     ListedTexts origins(false);
     if (!onlyId.isNull()) {
-        if (xbase::Table *row = m_core->findKey(Id::Basis, tag::ID, col::ID, onlyId))
+        if (xbase::Table *row = core.findKey(Id::Basis, tag::ID, col::ID, onlyId))
             list.append(readStammListRow(*row, columns, groups, cages, sexes, origins));
     } else {
         // The rows in name order, their fields read in one pass through the
@@ -212,7 +204,7 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool w
     }
     if (!onlyId.isNull()) {
         for (StammListRow &row : list) {
-            const COLOR_ colour = stock().getStammColor(row.id, true);
+            const COLOR_ colour = stammColors.get(row.id, true);
             row.colourNames = colour.namesText;
             row.colourCodes = colour.codesText;
         }
@@ -220,7 +212,7 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool w
     }
     if (!withColours)
         return list;
-    const QHash<QString, StammColorRecords::ListTexts> colours = m_stammColors->listTexts();
+    const QHash<QString, StammColorRecords::ListTexts> colours = stammColors.listTexts();
     for (StammListRow &row : list) {
         const auto colour = colours.constFind(rows::fitKey(row.id, IdWidth));
         if (colour == colours.constEnd())
@@ -229,4 +221,105 @@ QList<StammListRow> ObjectDataStore::stammListRows(const QString &onlyId, bool w
         row.colourCodes = colour->codes;
     }
     return list;
+}
+
+} // namespace
+
+
+StoreStock::StoreStock(StoreCore &core, StammColorRecords &stammColors, StammExtraRecords &stammExtras,
+                       StammRecords &stamm, StammLists &stammLists)
+    : m_core(core), m_stammColors(stammColors), m_stammExtras(stammExtras), m_stamm(stamm), m_stammLists(stammLists)
+{
+}
+
+// Stock animals
+QString StoreStock::addStammtier(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent)
+{
+    return m_stamm.add(animal, colour, makeCurrent);
+}
+STAMMTIER_ StoreStock::getStammtier(const QString &id) { return m_stamm.get(id); }
+void StoreStock::modStammtier(const STAMMTIER_ &animal, const COLOR_ &colour) { m_stamm.mod(animal, colour); }
+bool StoreStock::delStammtier(const QString &id) { return m_stamm.del(id); }
+QString StoreStock::getStammField(const QString &id, int code) { return m_stamm.field(id, code); }
+void StoreStock::setStammField(const QString &id, const QString &value, int code)
+{
+    m_stamm.setField(id, value, code);
+}
+int StoreStock::getStammSubStatus(const QString &id) { return m_stamm.subStatus(id); }
+QList<int> StoreStock::getStammPixList(const QString &id) { return m_stamm.pixList(id); }
+QString StoreStock::getStammCode(const QString &id) { return m_stamm.code(id); }
+void StoreStock::setStammLinie(const QString &id, const QString &linie) { m_stamm.setLinie(id, linie); }
+bool StoreStock::clearBeckenInStamm(const QString &becken) { return m_stamm.clearBecken(becken); }
+ABSTAMMUNG_ StoreStock::getStammAbstammungRecord(const QString &id) { return m_stamm.abstammung(id); }
+QString StoreStock::getStammPicturePath(const QString &id) { return m_stamm.picturePath(id); }
+
+// The current animal
+bool StoreStock::loadCurrentStammtier(const QString &id) { return m_stamm.loadCurrent(id); }
+void StoreStock::loadCurrentStammColor(const QString &id) { m_stammColors.loadCurrent(id); }
+const STAMMTIER_ &StoreStock::getCurrentStammtier() const { return m_stamm.current(); }
+const COLOR_ &StoreStock::getCurrentStammColor() const { return m_stammColors.current(); }
+void StoreStock::clearCurrentStammtier() { m_stamm.clearCurrent(); }
+void StoreStock::clearCurrentStammColor() { m_stammColors.clearCurrent(); }
+void StoreStock::setCurrentStammField(const QString &value, int code) { m_stamm.setCurrentField(value, code); }
+bool StoreStock::delCurrentStammtier() { return m_stamm.delCurrent(); }
+void StoreStock::setCurrentStammPix(int photoRow, int slot) { m_stamm.setCurrentPix(photoRow, slot); }
+void StoreStock::setCurrentStammPixText(const QString &text) { m_stamm.setCurrentPixText(text); }
+bool StoreStock::hasCurrentStammZuchtpaar(bool male) { return m_stamm.currentHasZuchtpaar(male); }
+bool StoreStock::hasCurrentStammWurf(bool male) { return m_stamm.currentHasWurf(male); }
+void StoreStock::reloadWeibchenLists() { m_stammLists.reload(true); }
+void StoreStock::reloadMaennchenLists() { m_stammLists.reload(false); }
+NAMEIDLISTEN_ StoreStock::getStammNameIds(bool females) { return m_stammLists.nameIds(females); }
+QStringList StoreStock::getStammNamesInStock() { return m_stammLists.namesInStock(); }
+QStringList StoreStock::getStammNamesStatusBelow3() { return m_stammLists.namesStatusBelow3(); }
+QStringList StoreStock::getStammNamesForContract() { return m_stammLists.namesForContract(); }
+QStringList StoreStock::getFormerMaennchenNames() { return m_stammLists.formerMaennchenNames(); }
+QStringList StoreStock::getFormerWeibchenNames() { return m_stammLists.formerWeibchenNames(); }
+QStringList StoreStock::getZuchtWeibchenIds() { return m_stammLists.zuchtWeibchenIds(); }
+QStringList StoreStock::getAngebotStammIds() { return m_stammLists.angebotIds(); }
+QStringList StoreStock::getStammIdsByHerkunft(const QString &herkunft)
+{
+    return m_stammLists.idsByHerkunft(herkunft);
+}
+QStringList StoreStock::getStammIdsByAbnehmer(const QString &abnehmer)
+{
+    return m_stammLists.idsByAbnehmer(abnehmer);
+}
+QString StoreStock::getStammIdByName(const QString &name) { return m_stammLists.idByName(name); }
+bool StoreStock::hasStammName(const QString &name) { return m_stammLists.hasName(name); }
+int StoreStock::countStammtiere() { return m_stammLists.count(); }
+QString StoreStock::getStammHtml(const QString &id, const QString &caption)
+{
+    return m_stammLists.html(id, caption);
+}
+QString StoreStock::getZuchtStammHtml(const QString &gruppe) { return m_stammLists.zuchtStammHtml(gruppe); }
+QString StoreStock::getZuchttierStatistikHtml() { return m_stammLists.zuchttierStatistikHtml(); }
+
+// Stock colour rows and extra data
+void StoreStock::addStammColor(const QString &id, const COLOR_ &colour, bool makeCurrent)
+{
+    m_stammColors.add(id, colour, makeCurrent);
+}
+COLOR_ StoreStock::getStammColor(const QString &id, bool reduced) { return m_stammColors.get(id, reduced); }
+COLOR_ StoreStock::getStammColorPlain(const QString &id) { return m_stammColors.getPlain(id); }
+QString StoreStock::getStammColorNames(const QString &id) { return m_stammColors.names(id); }
+void StoreStock::modStammColor(const QString &id, const COLOR_ &colour) { m_stammColors.mod(id, colour); }
+void StoreStock::modStammColorPlain(const QString &id, const COLOR_ &colour)
+{
+    m_stammColors.modPlain(id, colour);
+}
+bool StoreStock::delStammColor(const QString &id) { return m_stammColors.del(id); }
+void StoreStock::addStammExtra(const STAMMEXTRA_ &extra) { m_stammExtras.add(extra); }
+STAMMEXTRA_ StoreStock::getStammExtra(const QString &id) { return m_stammExtras.get(id); }
+void StoreStock::modStammExtra(const STAMMEXTRA_ &extra) { m_stammExtras.mod(extra); }
+
+// The animal list
+QList<StammListRow> StoreStock::getStammListRows(bool withColours)
+{
+    return stammListRows(m_core, m_stammColors, QString(), withColours);
+}
+
+StammListRow StoreStock::getStammListRow(const QString &id)
+{
+    const QList<StammListRow> rows = stammListRows(m_core, m_stammColors, id, true);
+    return rows.isEmpty() ? StammListRow() : rows.first();
 }
