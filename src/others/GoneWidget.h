@@ -75,7 +75,7 @@ private:
     void showCastration(bool show);
     QString currentKey() const;
 
-    bool leaves() const;
+    bool leavingStatesApply() const;
     bool checkHandOver(const QString &birthText);
     bool checkDeath(const QString &birthText);
     void chooseBuyer(GoneStateSave::Input &input) const;

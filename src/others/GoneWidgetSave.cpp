@@ -142,14 +142,14 @@ GoneStateSave::Input GoneWidget::stateInput(const QString &key, bool breeding, b
 }
 
 // Breeding and for sale take back a hand-over and a death; their dates are not checked then.
-bool GoneWidget::leaves() const
+bool GoneWidget::leavingStatesApply() const
 {
     return !(m_breeding->isEnabled() && m_breeding->isChecked()) && !(m_forSale->isEnabled() && m_forSale->isChecked());
 }
 
 bool GoneWidget::checkData(const QString &birthText)
 {
-    if (!leaves())
+    if (!leavingStatesApply())
         return true;
     if (m_handedOver->isChecked() && !checkHandOver(birthText))
         return false;
@@ -158,12 +158,12 @@ bool GoneWidget::checkData(const QString &birthText)
 
 QString GoneWidget::handOverToStore() const
 {
-    return leaves() && m_handedOver->isChecked() ? m_handOverDate->dateText() : QString();
+    return leavingStatesApply() && m_handedOver->isChecked() ? m_handOverDate->dateText() : QString();
 }
 
 QString GoneWidget::deathToStore() const
 {
-    return leaves() && m_deceased->isChecked() ? m_deathDate->dateText() : QString();
+    return leavingStatesApply() && m_deceased->isChecked() ? m_deathDate->dateText() : QString();
 }
 
 bool GoneWidget::writeData(const QString &key)

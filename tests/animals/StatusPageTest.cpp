@@ -533,6 +533,40 @@ TEST_F(StatusPage, TheQuestionsComeBeforeTheSaveWrites)
     EXPECT_EQ(rowsOf("staab.dbf", {"ID", "ABAM"}, key), QStringList{key + "|2019-01-01"});
 }
 
+// The status dates are checked against the dates stored with them in the same
+// save: the birth date typed on the page and the hand-over typed on the panel.
+TEST_F(StatusPage, TheDatesAreCheckedAgainstTheDatesTypedWithThem)
+{
+    for (const bool receivedAfterHandOver : {false, true}) {
+        SCOPED_TRACE(receivedAfterHandOver);
+        const QString key = addAnimal(receivedAfterHandOver ? "Nora" : "Mara", "weiblich", "0");
+        openPage(key);
+        typeDate(*field<DateEdit>("birth"), "01.01.2019");
+        click("handedOver");
+        typeDate(*field<DateEdit>("handOverDate"), "01.06.2019");
+        typeDate(*field<DateEdit>("got"), receivedAfterHandOver ? "01.07.2019" : "01.03.2019");
+        QString asked;
+        whenShown<DateQuestionDlg>(
+            [&asked](DateQuestionDlg *question) {
+                for (QLabel *label : question->findChildren<QLabel *>())
+                    asked += label->text();
+                question->reject();
+            },
+            0);
+        clickSave();
+        QTest::qWait(20); // no question left waiting for one
+        if (receivedAfterHandOver) {
+            EXPECT_TRUE(asked.contains("liegt nach dem Abgabedatum des Tieres")) << asked.toStdString();
+            EXPECT_TRUE(m_page->isEditing());
+            EXPECT_TRUE(rowsOf("staab.dbf", HandOverFields, key).isEmpty());
+        } else {
+            EXPECT_EQ(asked, "") << "the birth date stored with them comes before both";
+            EXPECT_FALSE(m_page->isEditing());
+            EXPECT_EQ(rowsOf("staab.dbf", {"ID", "ABAM"}, key), QStringList{key + "|2019-06-01"});
+        }
+    }
+}
+
 // A death row that is gone already cannot be removed: that is told once the save's transaction is over.
 TEST_F(StatusPage, ADeathRowThatCannotBeRemovedIsToldAfterTheSave)
 {
