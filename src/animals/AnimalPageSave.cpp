@@ -12,12 +12,18 @@
 #include "WriteCheck.h"
 #include "YoungCopySave.h"
 
-AnimalPageSave::AnimalPageSave(ObjectDataStore &store, ReplaceKennelName replaceKennelName, StatusSave statusSave)
-    : m_store(store), m_replaceKennelName(std::move(replaceKennelName)), m_statusSave(std::move(statusSave))
+AnimalPageSave::AnimalPageSave(ObjectDataStore &store) : m_store(store) {}
+
+QString AnimalPageSave::kennelNameToReplace(const Origin &origin) const
 {
+    // A new origin is stored with the page's kennel name.
+    if (origin.isNew)
+        return {};
+    const QString kept = m_store.addresses().getHerkunftClanByName(origin.designation);
+    return kept == origin.kennelName ? QString() : kept;
 }
 
-bool AnimalPageSave::save(const Input &input)
+bool AnimalPageSave::save(const Input &input, const StatusWrite &statusWrite)
 {
     StoreTransaction transaction(m_store);
     const WriteCheck check(m_store);
@@ -28,7 +34,7 @@ bool AnimalPageSave::save(const Input &input)
     }
     if (stored && !input.young.isEmpty())
         stored = YoungCopySave(m_store).save(input.young, input.youngCopy, input.youngColour);
-    stored = stored && (!m_statusSave || m_statusSave()) && check.ok();
+    stored = stored && (!statusWrite || statusWrite()) && check.ok();
     if (!stored) {
         transaction.cancel();
         return false;
@@ -58,20 +64,20 @@ bool AnimalPageSave::saveOrigin(const QString &key, const Origin &origin, const 
         if (!check.ok())
             return false;
     }
-    linkKennelName(origin.designation, origin.kennelName);
+    linkKennelName(origin);
     return check.ok();
 }
 
 // The origin takes the kennel name the page shows; a different one it already has is replaced only on request.
-void AnimalPageSave::linkKennelName(const QString &designation, const QString &shown)
+void AnimalPageSave::linkKennelName(const Origin &origin)
 {
-    const QString kept = m_store.addresses().getHerkunftClanByName(designation);
-    HERKUNFT_ origin;
-    origin.bez = designation;
-    origin.clan = shown;
-    const bool store = kept.isEmpty() ? !shown.isEmpty() : kept != shown && m_replaceKennelName(designation, kept, shown);
+    const QString kept = m_store.addresses().getHerkunftClanByName(origin.designation);
+    HERKUNFT_ linked;
+    linked.bez = origin.designation;
+    linked.clan = origin.kennelName;
+    const bool store = kept.isEmpty() ? !origin.kennelName.isEmpty() : kept != origin.kennelName && origin.replaceKennelName;
     if (store)
-        m_store.addresses().setHerkunftClan(origin);
+        m_store.addresses().setHerkunftClan(linked);
 }
 
 void AnimalPageSave::saveAnimal(const Input &input)

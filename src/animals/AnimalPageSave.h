@@ -16,9 +16,10 @@ class WriteCheck;
 // Writes what the animal page changed as one store transaction: the origin
 // (a new one by its designation, the purchase record following the animal to
 // it, its kennel name), the animal's row and extras, the copy a young keeps of
-// it, the status panels' rows and the time of the last change. The steps stop
-// at the first failed write (told by the store); that or a refusal of the
-// status panels takes back every write.
+// it, the status panels' rows and the time of the last change. It asks
+// nothing: the window asks its questions before and hands in the answers. The
+// steps stop at the first failed write (told by the store), which takes back
+// every write.
 class AnimalPageSave
 {
 public:
@@ -28,6 +29,7 @@ public:
         bool isNew = false;   // stored by its designation with the kennel name
         QString kennelName;   // as the page shows it
         QString storedOrigin; // the animal's origin ID as loaded
+        bool replaceKennelName = false; // the origin keeps another kennel name: the page's replaces it
     };
 
     struct Input
@@ -43,22 +45,21 @@ public:
         COLOR_ youngColour;
     };
 
-    // Asked when the origin has another kennel name than the page: true to store the page's.
-    using ReplaceKennelName = std::function<bool(const QString &designation, const QString &kept, const QString &shown)>;
-    // The status panels' writes; false when they refused (and told why). Empty: no status change.
-    using StatusSave = std::function<bool()>;
+    // The status panels' writes; false when one failed. Empty: no status change.
+    using StatusWrite = std::function<bool()>;
 
-    AnimalPageSave(ObjectDataStore &store, ReplaceKennelName replaceKennelName, StatusSave statusSave);
+    explicit AnimalPageSave(ObjectDataStore &store);
 
+    // The kennel name the origin keeps, when it differs from the page's: the
+    // save replaces it only on request. Empty: nothing to ask.
+    QString kennelNameToReplace(const Origin &origin) const;
     // False when nothing was kept.
-    bool save(const Input &input);
+    bool save(const Input &input, const StatusWrite &statusWrite = {});
 
 private:
     bool saveOrigin(const QString &key, const Origin &origin, const WriteCheck &check);
-    void linkKennelName(const QString &designation, const QString &shown);
+    void linkKennelName(const Origin &origin);
     void saveAnimal(const Input &input);
 
     ObjectDataStore &m_store;
-    ReplaceKennelName m_replaceKennelName;
-    StatusSave m_statusSave;
 };

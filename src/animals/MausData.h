@@ -89,7 +89,10 @@ private:
     AnimalPageSave::Input pageInput();
     std::optional<AnimalPageSave::Origin> pageOrigin();
     STAMMTIER_ pageAnimal();
-    bool askKennelName(const QString &designation, const QString &kept, const QString &shown);
+    // True when the origin's other kennel name, kept, is to be replaced by the page's; empty kept: nothing to ask.
+    bool askKennelName(const AnimalPageSave::Origin &origin, const QString &kept);
+    // False when the page's save was not kept.
+    bool storePage(AnimalPageSave &save, const AnimalPageSave::Input &input);
     void reloadNameLists();
 
     // Set while the page fills its own fields: their change signals are no edits.

@@ -37,25 +37,22 @@ void MausData::overwriteData()
             return;
         }
     }
-    // Every check comes before the first write.
+    // Every check and question comes before the save's transaction: nothing may wait for the user within it.
     if (!m_form->validate() || !StorableText::check(m_form) || !checkAnimalEdits())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
+    AnimalPageSave save(store);
+    AnimalPageSave::Input input = pageInput();
+    if (input.origin)
+        input.origin->replaceKennelName = askKennelName(*input.origin, save.kennelNameToReplace(*input.origin));
+    const QString birth = input.animal ? input.animal->birthText : store.stock().getCurrentStammtier().birthText;
+    if (m_marks.status && !m_status->checkData(birth))
+        return;
+    // Not kept: the tables are as before the save, so what the page compares its fields with stays.
+    if (!storePage(save, input))
+        return;
     {
         const WaitCursor wait;
-        // The page's changes are one change of the tables: a failed write (told by
-        // the store) or a refusal of the status panel (told there) takes back every
-        // write, and the page stays editing with what the user typed.
-        const AnimalPageSave::Input input = pageInput();
-        const auto replaceKennelName = [this](const QString &designation, const QString &kept, const QString &shown) {
-            return askKennelName(designation, kept, shown);
-        };
-        AnimalPageSave::StatusSave statusSave;
-        if (m_marks.status)
-            statusSave = [this] { return m_status->saveData(m_key); };
-        // Not kept: the tables are as before the save, so what the page compares its fields with stays.
-        if (!AnimalPageSave(store, replaceKennelName, statusSave).save(input))
-            return;
         if (input.origin && input.origin->isNew)
             reloadHerkunftsList(input.origin->designation);
         reloadNameLists();
@@ -63,6 +60,23 @@ void MausData::overwriteData()
         leaveEditMode();
     }
     setFocus();
+}
+
+// The page's changes are one change of the tables: a failed write (told by the
+// store) takes back every write, and the page stays editing with what the user typed.
+bool MausData::storePage(AnimalPageSave &save, const AnimalPageSave::Input &input)
+{
+    AnimalPageSave::StatusWrite statusWrite;
+    if (m_marks.status)
+        statusWrite = [this] { return m_status->writeData(m_key); };
+    bool kept = false;
+    {
+        const WaitCursor wait;
+        kept = save.save(input, statusWrite);
+    }
+    if (m_marks.status)
+        m_status->tellAfterWrite();
+    return kept;
 }
 
 AnimalPageSave::Input MausData::pageInput()
@@ -103,14 +117,16 @@ std::optional<AnimalPageSave::Origin> MausData::pageOrigin()
     return origin;
 }
 
-bool MausData::askKennelName(const QString &designation, const QString &kept, const QString &shown)
+bool MausData::askKennelName(const AnimalPageSave::Origin &origin, const QString &kept)
 {
+    if (kept.isEmpty())
+        return false;
     const int answer = MessageBoxes::information(
         this, tr("Herkunft-Zuchtname...verknüpfen"),
         tr("<qt>Sie haben der aktuellen Herkunft <b>%1</b> eine neue Zuchtnamenbezeichnung zugeordnet.<p><ul><li>alt: "
            "<b>%2</b></li><li>neu: <b>%3</b></li></ul></p>Soll die neue Bezeichnung für die gewählte Herkunft "
            "gespeichert werden?</qt>")
-            .arg(designation.toHtmlEscaped(), kept.toHtmlEscaped(), shown.toHtmlEscaped()),
+            .arg(origin.designation.toHtmlEscaped(), kept.toHtmlEscaped(), origin.kennelName.toHtmlEscaped()),
         {tr("&Ja"), tr("&Nein")});
     if (answer == 1)
         m_form->clan()->setText(kept);

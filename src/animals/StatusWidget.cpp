@@ -73,15 +73,22 @@ void StatusWidget::loadData(const QString &key)
     m_cage->loadData(key);
 }
 
-bool StatusWidget::saveData(const QString &key)
+bool StatusWidget::checkData(const QString &birthText)
+{
+    const QuietScope quiet(m_quiet);
+    if (!m_gone->checkData(birthText))
+        return false;
+    return m_erhalt->checkData({birthText, m_gone->handOverToStore(), m_gone->deathToStore()});
+}
+
+bool StatusWidget::writeData(const QString &key)
 {
     const QuietScope quiet(m_quiet);
     if (!m_cage->saveData(key))
         return false;
-    const bool gone = m_gone->saveData(key);
-    if (!gone)
+    if (!m_gone->writeData(key))
         return false;
-    const bool received = m_erhalt->saveData(key);
+    const bool received = m_erhalt->writeData(key);
     // An animal that left has lost its cage: the cage line shows the stored cage
     // again, once the page's save is kept.
     ObjectDataStore::instance().whenCommitted([this, key] {
@@ -89,6 +96,11 @@ bool StatusWidget::saveData(const QString &key)
         m_cage->loadData(key);
     });
     return received;
+}
+
+void StatusWidget::tellAfterWrite()
+{
+    m_gone->tellKeptDeath();
 }
 
 // The take-back is stored at once: the panels show the animal as it now is, so

@@ -18,9 +18,14 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // True when the cage, the state and the received panel all stored their edits;
-    // within the caller's transaction, what they remember as stored follows once it is kept.
-    bool saveData(const QString &key);
+    // The save's questions, before any write; birthText is the birth date as the
+    // page stores it. False when the user must correct something or cancelled.
+    bool checkData(const QString &birthText);
+    // The save's writes, after checkData; they ask nothing. False when a write failed.
+    // Within the caller's transaction, what the panels remember as stored follows once it is kept.
+    bool writeData(const QString &key);
+    // What the writes could not do, told once the caller's transaction is over.
+    void tellAfterWrite();
     void updateAbnehmerList();
 
     ErhaltWidget *erhalt() const { return m_erhalt; }

@@ -84,7 +84,7 @@ protected:
 private:
     QWidget *createBasePage();
     enum class PartnerOutcome { Found, Abandoned };
-    PartnerOutcome resolvePartner(QString &id);
+    PartnerOutcome resolvePartner(QString &id, std::optional<ForeignAnimalSave::Entry> &entered);
     bool placeParents(WURF_ &litter, const QString &partner);
     void fillPartnerList(const QStringList &names);
     QStringList stockPartners() const;

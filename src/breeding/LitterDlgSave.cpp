@@ -26,8 +26,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include <optional>
-
 // Mother and father of the litter from the current animal's sex; false, after
 // telling the user, when the sex is none of the three.
 bool LitterDlg::placeParents(WURF_ &litter, const QString &partner)
@@ -41,14 +39,15 @@ bool LitterDlg::placeParents(WURF_ &litter, const QString &partner)
     return false;
 }
 
-// The partner's ID; a name that is no known animal is entered as a
-// foreign-bred animal, asked for as long as none was made.
-LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id)
+// The partner's ID; for a name that is no known animal the user enters a
+// foreign-bred animal, asked for as long as none was entered. The save writes
+// it with the litter, as one change.
+LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id, std::optional<ForeignAnimalSave::Entry> &entered)
 {
     id = partnerId();
     const QString name = m_partner->currentText().simplified();
     const bool fatherMissing = m_isFemale;
-    while (id.isEmpty()) {
+    while (id.isEmpty() && !entered) {
         const QString text =
             fatherMissing
                 ? tr("Das männliche Tier ist kein Stammtier!\n\nBitte machen Sie einige Angaben zu diesem Tier,\nwobei "
@@ -61,7 +60,7 @@ LitterDlg::PartnerOutcome LitterDlg::resolvePartner(QString &id)
                                                   {tr("&Weiter"), tr("&Abbrechen")});
         if (answer != 0)
             return PartnerOutcome::Abandoned;
-        id = OldieInDlg::enterAnimal(this, fatherMissing ? 0 : 1, name).simplified();
+        entered = OldieInDlg::askAnimal(this, fatherMissing ? 0 : 1, name);
     }
     return PartnerOutcome::Found;
 }
@@ -87,27 +86,27 @@ LitterSave::Input LitterDlg::saveInput() const
     return input;
 }
 
-// The partner entered as a foreign-bred animal and the litter are one change.
+// Every question comes before the save: the partner entered as a
+// foreign-bred animal is written with the litter, as one change.
 QString LitterDlg::createWurf()
 {
     m_writeFailed = false;
     WURF_ litter;
     if (!placeParents(litter, QString()))
         return QString();
-    std::optional<WaitCursor> busy;
-    const auto prepare = [&]() -> std::optional<LitterSave::Input> {
-        QString partner;
-        if (resolvePartner(partner) != PartnerOutcome::Found)
-            return std::nullopt;
-        placeParents(litter, partner);
-        LitterSave::Input input = saveInput();
-        input.litterId.clear();
-        input.mother = litter.mother;
-        input.father = litter.father;
-        busy.emplace();
-        return input;
-    };
-    const LitterSave::Result result = LitterSave(ObjectDataStore::instance()).create(prepare);
+    QString partner;
+    std::optional<ForeignAnimalSave::Entry> entered;
+    if (resolvePartner(partner, entered) != PartnerOutcome::Found)
+        return QString();
+    placeParents(litter, partner);
+    LitterSave::Input input = saveInput();
+    input.litterId.clear();
+    input.mother = litter.mother;
+    input.father = litter.father;
+    input.newPartner = entered;
+    input.newPartnerIsFather = m_isFemale;
+    const WaitCursor busy;
+    const LitterSave::Result result = LitterSave(ObjectDataStore::instance()).create(input);
     m_writeFailed = !result.ok;
     return result.litterId;
 }
@@ -115,33 +114,28 @@ QString LitterDlg::createWurf()
 // False when a write failed or the user gave up entering the partner.
 bool LitterDlg::updateWurf()
 {
-    bool unsaved = false; // the parents could not be placed (told): the dialog closes without a save
-    std::optional<WaitCursor> busy;
-    const auto prepare = [&]() -> std::optional<LitterSave::Input> {
+    LitterSave::Input input = saveInput();
+    if (m_baseChanged) {
         // A partner text that names no animal is entered as for a new litter, or the save is refused.
         QString partner;
-        if (m_baseChanged && !m_partner->currentText().simplified().isEmpty()
-            && resolvePartner(partner) != PartnerOutcome::Found)
-            return std::nullopt;
-        LitterSave::Input input = saveInput();
-        if (m_baseChanged) {
-            const WURF_ stored = ObjectDataStore::instance().litters().getWurf(m_litterId);
-            WURF_ litter;
-            // A text that names no animal keeps the stored parent.
-            partner = partnerId();
-            if (partner.isEmpty())
-                partner = (m_isFemale ? stored.father : stored.mother).simplified();
-            if (!placeParents(litter, partner)) {
-                unsaved = true;
-                return std::nullopt;
-            }
-            input.mother = litter.mother;
-            input.father = litter.father;
-        }
-        busy.emplace();
-        return input;
-    };
-    return LitterSave(ObjectDataStore::instance()).update(prepare).ok || unsaved;
+        std::optional<ForeignAnimalSave::Entry> entered;
+        if (!m_partner->currentText().simplified().isEmpty() && resolvePartner(partner, entered) != PartnerOutcome::Found)
+            return false;
+        const WURF_ stored = ObjectDataStore::instance().litters().getWurf(m_litterId);
+        WURF_ litter;
+        // A text that names no animal keeps the stored parent, unless it was entered above.
+        partner = partnerId();
+        if (partner.isEmpty())
+            partner = (m_isFemale ? stored.father : stored.mother).simplified();
+        if (!placeParents(litter, partner))
+            return true; // told: the dialog closes without a save
+        input.mother = litter.mother;
+        input.father = litter.father;
+        input.newPartner = entered;
+        input.newPartnerIsFather = m_isFemale;
+    }
+    const WaitCursor busy;
+    return LitterSave(ObjectDataStore::instance()).update(input).ok;
 }
 
 // The litter size against the list: false when the user goes back to enter young.

@@ -55,6 +55,8 @@ LitterSave::Result LitterSave::create(const Input &input)
     litter.mother = input.mother;
     litter.father = input.father;
     litter.dateText = input.dateText;
+    if (!placeNewPartner(input, litter))
+        return {};
     const QString id = m_store.litters().addWurf(litter).simplified();
     if (id.isEmpty() || !written())
         return {};
@@ -87,31 +89,6 @@ LitterSave::Result LitterSave::create(const Input &input)
     return {true, id};
 }
 
-LitterSave::Result LitterSave::create(const Prepare &prepare)
-{
-    StoreTransaction transaction(m_store);
-    const std::optional<Input> input = prepare();
-    if (!input) {
-        const bool clean = !transaction.failed(); // else the store has told of a failed write
-        transaction.cancel();
-        return {clean, QString()};
-    }
-    Result result = create(*input);
-    result.ok = result.ok && transaction.commit();
-    return result;
-}
-
-LitterSave::Result LitterSave::update(const Prepare &prepare)
-{
-    StoreTransaction transaction(m_store);
-    const std::optional<Input> input = prepare();
-    if (!input)
-        return {};
-    Result result = update(*input);
-    result.ok = result.ok && transaction.commit();
-    return result;
-}
-
 LitterSave::Result LitterSave::update(const Input &input)
 {
     StoreTransaction transaction(m_store);
@@ -124,6 +101,8 @@ LitterSave::Result LitterSave::update(const Input &input)
         litter.mother = input.mother;
         litter.father = input.father;
         litter.dateText = input.dateText;
+        if (!placeNewPartner(input, litter))
+            return failed;
         m_store.litters().modWurf(litter);
         if (!written())
             return failed;
@@ -163,6 +142,17 @@ LitterSave::Result LitterSave::update(const Input &input)
     if (!written() || !transaction.commit())
         return failed;
     return {true, id};
+}
+
+bool LitterSave::placeNewPartner(const Input &input, WURF_ &litter)
+{
+    if (!input.newPartner)
+        return true;
+    const ForeignAnimalSave::Entry &entry = *input.newPartner;
+    const QString key =
+        ForeignAnimalSave(m_store).save(QString(), entry.animal, entry.dates, entry.colour, entry.skin).simplified();
+    (input.newPartnerIsFather ? litter.father : litter.mother) = key;
+    return !key.isEmpty() && written();
 }
 
 bool LitterSave::written() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "COLORDATA_.h"
+#include "ForeignAnimalSave.h"
 #include "JUNGTIER_.h"
 #include "LitterRemarks.h"
 #include "LitterWeighings.h"
@@ -63,6 +64,10 @@ public:
         bool adjustStockBirthDates = false;
         LitterRemarks remarks;
         LitterWeighings weighings;
+        // A partner the user entered as a foreign-bred animal: written with the
+        // litter, its key becomes the mother or father left empty above.
+        std::optional<ForeignAnimalSave::Entry> newPartner;
+        bool newPartnerIsFather = false;
     };
 
     struct Result
@@ -71,19 +76,10 @@ public:
         QString litterId; // a new litter's once it is saved
     };
 
-    // Builds the input within the save's transaction, so that what it writes (a
-    // partner entered as a foreign-bred animal) belongs to the save; none: the
-    // user gave up, and nothing is kept.
-    using Prepare = std::function<std::optional<Input>()>;
-
     explicit LitterSave(ObjectDataStore &store);
 
     Result create(const Input &input);
     Result update(const Input &input);
-    // Given up, a new litter is ok without an ID (unless a write of the preparation
-    // failed), a changed one not ok.
-    Result create(const Prepare &prepare);
-    Result update(const Prepare &prepare);
     // The weighing page's cells under the litter; the litter's weighing days as they now stand.
     QStringList saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter);
 
@@ -97,6 +93,8 @@ private:
     bool written() const;
     // Runs the writes in their order up to the first that failed; false then.
     bool inTurn(const QList<std::function<void()>> &writes);
+    // The parents with a new partner written in the empty place; false when its write failed.
+    bool placeNewPartner(const Input &input, WURF_ &litter);
     bool writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
                     bool withBirthWeight);
     QString buyerKey(const QString &designation);

@@ -20,8 +20,18 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // False when the user must correct something or cancelled, or a write failed (told by the store).
-    bool saveData(const QString &key);
+    // The dates a save stores with the arrival, which its checks compare with.
+    struct Dates
+    {
+        QString birth;
+        QString handOver; // empty: no hand-over
+        QString death;    // empty: no death
+    };
+    // The save's questions, before any write; they may clear a birth weight
+    // that cannot be stored. False when the user must correct something or cancelled.
+    bool checkData(const Dates &dates);
+    // The save's writes, after checkData; they ask nothing. False when a write failed (told by the store).
+    bool writeData(const QString &key);
     void setOptions();
     bool isOwnBreeding() const { return !m_young.isEmpty(); }
 
@@ -48,9 +58,7 @@ private:
     // The writes of a save; false when one failed (told by the store).
     bool saveOwn(const QString &key);
     bool savePurchase();
-    // The checks of a purchase's input before its writes; false when the user must correct something.
-    bool checkPurchase(const QString &key);
-    bool checkDates(const QString &key);
+    bool checkDates(const Dates &dates);
 
     QString m_young;
     QString m_weighingId;

@@ -1,6 +1,5 @@
 #include "ErhaltWidget.h"
 
-#include "ABGABE_.h"
 #include "AmountValidator.h"
 #include "ArrivalSave.h"
 #include "DateComparison.h"
@@ -11,9 +10,7 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "StoreHusbandry.h"
-#include "StoreSales.h"
 #include "StoreStock.h"
-#include "TOD_.h"
 #include "WAAGE_.h"
 #include "WaitCursor.h"
 
@@ -21,10 +18,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-bool ErhaltWidget::saveData(const QString &key)
+bool ErhaltWidget::writeData(const QString &key)
 {
-    if (m_young.isEmpty() && !checkPurchase(key))
-        return false;
     // The purchase record and the birth weight are one change, within the page's
     // save when there is one: a failed write (told by the store) takes back both.
     return m_young.isEmpty() ? savePurchase() : saveOwn(key);
@@ -42,46 +37,45 @@ bool ErhaltWidget::saveOwn(const QString &key)
     return ArrivalSave(store).saveOwnBreeding(own);
 }
 
-bool ErhaltWidget::checkDates(const QString &key)
+bool ErhaltWidget::checkDates(const Dates &dates)
 {
     if (!m_got->acceptTyped())
         return false;
     const QString day = m_got->dateText();
     if (day.isEmpty() || ProgramSettings::instance().readInt(SettingId::Datecontrol) == 0)
         return true;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    DateConfirmation dates(this);
-    dates.setAlwaysList(true);
-    if (!isDateNotBefore(day, store.stock().getCurrentStammtier().birthText))
-        dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt vor dem Geburtsdatum des Tieres</li>"),
+    DateConfirmation confirmation(this);
+    confirmation.setAlwaysList(true);
+    if (!isDateNotBefore(day, dates.birth))
+        confirmation.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt vor dem Geburtsdatum des Tieres</li>"),
                          m_got);
     if (!isDateNotInFuture(day))
-        dates.addFutureDate(tr("Das Datum, an dem Sie Ihr Tier erhalten haben, "), m_got);
-    const QString handOver = store.sales().getAbgabe(key, true).dateText;
-    if (!handOver.trimmed().isEmpty() && !isDateNotBefore(handOver, day))
-        dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Abgabedatum des Tieres</li>"),
+        confirmation.addFutureDate(tr("Das Datum, an dem Sie Ihr Tier erhalten haben, "), m_got);
+    if (!dates.handOver.trimmed().isEmpty() && !isDateNotBefore(dates.handOver, day))
+        confirmation.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Abgabedatum des Tieres</li>"),
                          m_got);
-    const QString death = store.sales().getTod(key).dateText;
-    if (!death.trimmed().isEmpty() && !isDateNotBefore(death, day))
-        dates.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Todesdatum des Tieres</li>"),
+    if (!dates.death.trimmed().isEmpty() && !isDateNotBefore(dates.death, day))
+        confirmation.addFinding({}, tr("<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt nach dem Todesdatum des Tieres</li>"),
                          m_got);
-    if (dates.isEmpty())
+    if (confirmation.isEmpty())
         return true;
     if (QGuiApplication::overrideCursor())
         WaitCursor::endLatest();
-    return dates.ask() == DateConfirmation::Proceed;
+    return confirmation.ask() == DateConfirmation::Proceed;
 }
 
-bool ErhaltWidget::checkPurchase(const QString &key)
+bool ErhaltWidget::checkData(const Dates &dates)
 {
-    if (!checkDates(key))
+    if (!m_young.isEmpty())
+        return true;
+    if (!checkDates(dates))
         return false;
     if (!AmountValidator::stored(*m_price)) {
         AmountValidator::refuse(m_price, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
         return false;
     }
     const QString weight = m_weight->text().trimmed();
-    const QString birth = ObjectDataStore::instance().stock().getCurrentStammtier().birthText;
+    const QString &birth = dates.birth;
     if (!weight.isEmpty() && m_weightChanged && (birth.isEmpty() || !birth.at(0).isDigit())) {
         MessageBoxes::information(this, tr("Geburtsdatum..."),
                                   tr("Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!"));

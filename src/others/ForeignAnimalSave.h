@@ -14,6 +14,16 @@ class ObjectDataStore;
 class ForeignAnimalSave
 {
 public:
+    // An animal as its entry dialog accepted it, for an operation that writes
+    // it with rows of its own.
+    struct Entry
+    {
+        FREMDTIER_ animal;
+        FREMDTIERDATEN_ dates;
+        COLOR_ colour;
+        QString skin;
+    };
+
     explicit ForeignAnimalSave(ObjectDataStore &store);
 
     // An empty key adds the animal. Its key; empty when nothing was saved

@@ -26,10 +26,7 @@ QString goneWritten(const QString &text)
 
 } // namespace
 
-GoneStateSave::GoneStateSave(ObjectDataStore &store, std::function<void()> deathKept)
-    : m_store(store), m_deathKept(std::move(deathKept))
-{
-}
+GoneStateSave::GoneStateSave(ObjectDataStore &store) : m_store(store) {}
 
 GoneStateSave::Result GoneStateSave::save(const Input &input)
 {
@@ -85,7 +82,7 @@ bool GoneStateSave::writeState(const Input &input, unsigned oldStatus, Result &r
     if (status != 0)
         return writeLeft(input, status, oldStatus);
     result.standard = true;
-    return returnToStandard(input, oldStatus);
+    return returnToStandard(input, oldStatus, result);
 }
 
 // An animal that left: the rows of a state it no longer has go, and so does its cage.
@@ -205,7 +202,7 @@ bool GoneStateSave::deleteRowsAndReloadLists(const Input &input)
     return true;
 }
 
-bool GoneStateSave::returnToStandard(const Input &input, unsigned oldStatus)
+bool GoneStateSave::returnToStandard(const Input &input, unsigned oldStatus, Result &result)
 {
     const WriteCheck check(m_store);
     const QString &key = input.currentKey;
@@ -218,8 +215,7 @@ bool GoneStateSave::returnToStandard(const Input &input, unsigned oldStatus)
         deathKept = !m_store.sales().delTod(key);
     if (!check.ok())
         return false; // told by the store
-    if (deathKept && m_deathKept)
-        m_deathKept();
+    result.deathKept = deathKept;
     if (storedStatus(key) > 1)
         m_store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
     return check.ok();

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class ObjectDataStore;
 struct RUECKNAHME_;
 
@@ -43,10 +41,10 @@ public:
         unsigned status = 0;
         bool standard = false; // the animal returned to the standard state
         QString addedBuyer;    // the ID of a buyer added for the typed designation
+        bool deathKept = false; // a death row to be removed could not be found to delete
     };
 
-    // deathKept is called when a death row to be removed could not be found to delete.
-    GoneStateSave(ObjectDataStore &store, std::function<void()> deathKept = {});
+    explicit GoneStateSave(ObjectDataStore &store);
 
     Result save(const Input &input);
     // The take-back row, the hand-over it undoes and the current animal's status.
@@ -58,11 +56,10 @@ private:
     bool writeDeath(const Input &input, const QString &young, unsigned &status);
     bool writeLeft(const Input &input, unsigned status, unsigned oldStatus);
     bool deleteRowsAndReloadLists(const Input &input);
-    bool returnToStandard(const Input &input, unsigned oldStatus);
+    bool returnToStandard(const Input &input, unsigned oldStatus, Result &result);
     // As stored: the current animal in memory keeps a status a failed save wrote.
     unsigned storedStatus(const QString &key);
     QString buyerOf(const Input &input, Result &result);
 
     ObjectDataStore &m_store;
-    std::function<void()> m_deathKept;
 };

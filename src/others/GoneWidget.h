@@ -29,9 +29,17 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // False when the user must correct something or cancelled (nothing is written then),
-    // or when a write failed (told by the store; the writes stop there).
-    bool saveData(const QString &key);
+    // The save's questions, before any write; birthText is the birth date as the
+    // page stores it. False when the user must correct something or cancelled.
+    bool checkData(const QString &birthText);
+    // The save's writes, after checkData; they ask nothing. False when a write
+    // failed (told by the store; the writes stop there).
+    bool writeData(const QString &key);
+    // What the last writeData could not do, told once the writes are over.
+    void tellKeptDeath();
+    // The hand-over and death dates as writeData stores them; empty for no row.
+    QString handOverToStore() const;
+    QString deathToStore() const;
     void updateAbnehmerList();
     unsigned lastStatus() const { return m_lastStatus; }
 
@@ -67,8 +75,9 @@ private:
     void showCastration(bool show);
     QString currentKey() const;
 
-    bool checkHandOver();
-    bool checkDeath();
+    bool leavingStatesApply() const;
+    bool checkHandOver(const QString &birthText);
+    bool checkDeath(const QString &birthText);
     void chooseBuyer(GoneStateSave::Input &input) const;
     GoneStateSave::Input stateInput(const QString &key, bool breeding, bool forSale) const;
     void showAddedBuyer(const QString &id);
@@ -79,6 +88,7 @@ private:
     bool m_filling = false; // the panel shows an animal: its castration date is not stored again
     bool m_hasHandOver = false;
     bool m_hasDeath = false;
+    bool m_deathKept = false; // a death row to be removed was not found
     QString m_loadedBuyer;
 
     QButtonGroup *m_states = nullptr;

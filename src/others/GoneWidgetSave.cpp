@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 bool dateControlOn()
@@ -44,16 +46,15 @@ DateConfirmation::Outcome askDates(DateConfirmation &dates)
 }
 } // namespace
 
-bool GoneWidget::checkHandOver()
+bool GoneWidget::checkHandOver(const QString &birthText)
 {
     if (!m_handOverDate->acceptTyped())
         return false;
     const QString day = m_handOverDate->dateText();
     if (!day.isEmpty() && dateControlOn()) {
-        const QString birth = ObjectDataStore::instance().stock().getCurrentStammtier().birthText;
         DateConfirmation dates(this);
         dates.setAlwaysList(true);
-        if (!isDateNotBefore(day, birth))
+        if (!isDateNotBefore(day, birthText))
             dates.addFinding({}, tr("<li>Das Abgabedatum liegt vor dem Geburtsdatum des Tieres</li>"), m_handOverDate);
         const QString death = m_deathDate->dateText();
         if (m_deceased->isChecked() && !death.isEmpty() && !isDateNotBefore(death, day))
@@ -69,7 +70,7 @@ bool GoneWidget::checkHandOver()
     return true;
 }
 
-bool GoneWidget::checkDeath()
+bool GoneWidget::checkDeath(const QString &birthText)
 {
     const QString day = m_deathDate->dateText();
     if (day.isEmpty())
@@ -86,10 +87,9 @@ bool GoneWidget::checkDeath()
     }
     if (!dateControlOn())
         return true;
-    const QString birth = ObjectDataStore::instance().stock().getCurrentStammtier().birthText;
     DateConfirmation dates(this);
     dates.setAlwaysList(true);
-    if (!isDateNotBefore(day, birth))
+    if (!isDateNotBefore(day, birthText))
         dates.addFinding({}, tr("<li>Das Todesdatum liegt vor dem Geburtsdatum des Tieres</li>"), m_deathDate);
     if (!isDateNotInFuture(day))
         dates.addFutureDate(tr("Das Todesdatum"), m_deathDate);
@@ -141,23 +141,39 @@ GoneStateSave::Input GoneWidget::stateInput(const QString &key, bool breeding, b
     return input;
 }
 
-bool GoneWidget::saveData(const QString &key)
+// Breeding and for sale take back a hand-over and a death; their dates are not checked then.
+bool GoneWidget::leavingStatesApply() const
+{
+    return !(m_breeding->isEnabled() && m_breeding->isChecked()) && !(m_forSale->isEnabled() && m_forSale->isChecked());
+}
+
+bool GoneWidget::checkData(const QString &birthText)
+{
+    if (!leavingStatesApply())
+        return true;
+    if (m_handedOver->isChecked() && !checkHandOver(birthText))
+        return false;
+    return !m_deceased->isChecked() || checkDeath(birthText);
+}
+
+QString GoneWidget::handOverToStore() const
+{
+    return leavingStatesApply() && m_handedOver->isChecked() ? m_handOverDate->dateText() : QString();
+}
+
+QString GoneWidget::deathToStore() const
+{
+    return leavingStatesApply() && m_deceased->isChecked() ? m_deathDate->dateText() : QString();
+}
+
+bool GoneWidget::writeData(const QString &key)
 {
     const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
     const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
-    // Every check comes before the first write: a refused save has written nothing.
-    if (!breeding && !forSale) {
-        if (m_handedOver->isChecked() && !checkHandOver())
-            return false;
-        if (m_deceased->isChecked() && !checkDeath())
-            return false;
-    }
     // A failed write (told by the store) leaves every table as it was, and the
     // panel keeps what it knew of the stored state.
-    const GoneStateSave::Result saved =
-        GoneStateSave(ObjectDataStore::instance(), [this] {
-            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
-        }).save(stateInput(key, breeding, forSale));
+    const GoneStateSave::Result saved = GoneStateSave(ObjectDataStore::instance()).save(stateInput(key, breeding, forSale));
+    m_deathKept = saved.deathKept;
     if (!saved.ok)
         return false;
     if (!saved.addedBuyer.isEmpty())
@@ -172,6 +188,12 @@ bool GoneWidget::saveData(const QString &key)
         m_loadedBuyer = m_buyer->currentText();
     }
     return true;
+}
+
+void GoneWidget::tellKeptDeath()
+{
+    if (std::exchange(m_deathKept, false))
+        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
 }
 
 void GoneWidget::showAddedBuyer(const QString &id)

@@ -95,16 +95,11 @@ void OldieInDlg::loadAnimal(const QString &key)
     m_photo->setFileName(dates.file);
 }
 
-void OldieInDlg::ok_pressed()
+ForeignAnimalSave::Entry OldieInDlg::entered() const
 {
-    if (!birthDateAccepted() || !DateEdit::acceptTyped({m_death, m_givenAway}))
-        return;
-    if (!m_required->confirm())
-        return;
-    const QString name = m_name->text().simplified();
-    ObjectDataStore &store = ObjectDataStore::instance();
-    FREMDTIER_ animal;
-    animal.name = name;
+    ForeignAnimalSave::Entry entry;
+    FREMDTIER_ &animal = entry.animal;
+    animal.name = m_name->text().simplified();
     animal.clanName = m_clan->text();
     animal.code = originIdOf(m_owner);
     animal.clan = originIdOf(m_breeder);
@@ -115,23 +110,40 @@ void OldieInDlg::ok_pressed()
     animal.mother = m_mother->key();
     animal.father = m_father->key();
 
-    FREMDTIERDATEN_ dates;
+    FREMDTIERDATEN_ &dates = entry.dates;
     dates.deathText = m_death->dateText();
     dates.givenAwayText = m_givenAway->dateText();
     dates.file = m_photo->fileName();
     dates.t3 = m_awards->text();
     dates.t4 = QStringLiteral("");
 
-    const COLOR_ colour = colourToStore(m_colour, m_eyes->currentText());
+    entry.colour = colourToStore(m_colour, m_eyes->currentText());
+    entry.skin = m_colour.skin;
+    return entry;
+}
+
+void OldieInDlg::ok_pressed()
+{
+    if (!birthDateAccepted() || !DateEdit::acceptTyped({m_death, m_givenAway}))
+        return;
+    if (!m_required->confirm())
+        return;
+    const ForeignAnimalSave::Entry entry = entered();
+    if (m_handBack) {
+        m_entered = entry;
+        accept();
+        return;
+    }
     // A failed write (told by the store) leaves every table as it was, and the dialog stays with the input.
-    const QString key =
-        savedEntry([&] { return ForeignAnimalSave(store).save(m_key, animal, dates, colour, m_colour.skin); });
+    const QString key = savedEntry([&] {
+        return ForeignAnimalSave(ObjectDataStore::instance()).save(m_key, entry.animal, entry.dates, entry.colour, entry.skin);
+    });
     if (key.isEmpty())
         return;
     m_key = key;
-    animal.id = key;
-    m_animal = animal;
-    m_colour = colour;
+    m_animal = entry.animal;
+    m_animal.id = key;
+    m_colour = entry.colour;
     accept();
 }
 
@@ -149,4 +161,11 @@ QString OldieInDlg::enterAnimal(QWidget *parent, int mode, const QString &name)
 {
     OldieInDlg entry(parent, mode, name);
     return entry.exec() == QDialog::Accepted ? entry.tierId() : QString();
+}
+
+std::optional<ForeignAnimalSave::Entry> OldieInDlg::askAnimal(QWidget *parent, int mode, const QString &name)
+{
+    OldieInDlg entry(parent, mode, name);
+    entry.m_handBack = true;
+    return entry.exec() == QDialog::Accepted ? entry.m_entered : std::nullopt;
 }

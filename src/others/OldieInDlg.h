@@ -2,9 +2,13 @@
 
 #include "AnimalEntryDlg.h"
 #include "FREMDTIER_.h"
+#include "ForeignAnimalSave.h"
+
+#include <optional>
 
 // The entry of one foreign-bred animal ("u" key): new, or changed after
-// loadAnimal. OK writes the animal, its dates, colour and extra rows.
+// loadAnimal. OK writes the animal, its dates, colour and extra rows, or,
+// run through askAnimal, hands them back unwritten.
 class OldieInDlg : public AnimalEntryDlg
 {
     Q_OBJECT
@@ -16,6 +20,9 @@ public:
     static bool editAnimal(QWidget *parent, const QString &key);
     // Runs the dialog for a new animal of the sex (1 female, 0 male, -1 chosen); its key, empty when cancelled.
     static QString enterAnimal(QWidget *parent, int mode, const QString &name);
+    // As enterAnimal, but nothing is written: the caller's operation writes what
+    // was entered with its own rows, as one change. None when cancelled.
+    static std::optional<ForeignAnimalSave::Entry> askAnimal(QWidget *parent, int mode, const QString &name);
     const QString &tierId() const { return m_key; }
     const FREMDTIER_ &fremdtier() const { return m_animal; }
 
@@ -26,7 +33,11 @@ public slots:
     void photoPathWay();
 
 private:
+    ForeignAnimalSave::Entry entered() const;
+
     FREMDTIER_ m_animal;
+    bool m_handBack = false; // OK hands the entry back instead of writing it
+    std::optional<ForeignAnimalSave::Entry> m_entered;
     QString m_key;
     class DateEdit *m_death = nullptr;
     class DateEdit *m_givenAway = nullptr;

@@ -81,19 +81,11 @@ NewAnimalSave::Input newAnimal(const QString &name)
     return input;
 }
 
-AnimalPageSave::StatusSave statusCounting(int &calls, bool keep = true)
+AnimalPageSave::StatusWrite statusCounting(int &calls, bool keep = true)
 {
     return [&calls, keep] {
         ++calls;
         return keep;
-    };
-}
-
-AnimalPageSave::ReplaceKennelName kennelAnswer(QStringList &asked, bool replace)
-{
-    return [&asked, replace](const QString &designation, const QString &kept, const QString &shown) {
-        asked << designation + "|" + kept + "|" + shown;
-        return replace;
     };
 }
 
@@ -180,40 +172,40 @@ TEST_F(AnimalSaves, ThePageMovesTheAnimalAndItsPurchaseToANewOrigin)
     input.extra.id = bella;
     input.extra.chip = "276098100000002";
     input.originOfAnimal = QStringLiteral("Mühlenhof");
+    EXPECT_EQ(AnimalPageSave(store()).kennelNameToReplace(*input.origin), "") << "a new origin has the page's kennel name";
     int statusCalls = 0;
-    QStringList asked;
-    ASSERT_TRUE(AnimalPageSave(store(), kennelAnswer(asked, true), statusCounting(statusCalls)).save(input));
+    ASSERT_TRUE(AnimalPageSave(store()).save(input, statusCounting(statusCalls)));
     const QString origin = originOf("Mühlenhof");
     EXPECT_EQ(store().stock().getStammtier(bella).name, "Bella Donna");
     EXPECT_EQ(store().stock().getStammtier(bella).herkunft.trimmed(), origin);
     EXPECT_EQ(store().stock().getStammExtra(bella).chip, "276098100000002");
     EXPECT_EQ(purchases(), QStringList{origin + "|" + bella});
     EXPECT_EQ(store().addresses().getHerkunftClanByName("Mühlenhof"), "vom Mühlenhof");
-    EXPECT_TRUE(asked.isEmpty()) << "a new origin has the page's kennel name";
     EXPECT_EQ(statusCalls, 1);
     EXPECT_EQ(store().info().getInfo(infokey::LastMod), "15.03.2022, 10:20:30");
 }
 
-// Another kennel name of a known origin is asked about; a refusal of the status panels keeps nothing.
-TEST_F(AnimalSaves, ThePageAsksBeforeReplacingAKennelNameAndTheStatusPanelsMayRefuse)
+// Another kennel name of a known origin is replaced only on request; a failure of the status panels keeps nothing.
+TEST_F(AnimalSaves, ThePageReplacesAKennelNameOnRequestAndTheStatusPanelsMayFail)
 {
     const QString bella = addAnimal("Bella", "weiblich").trimmed();
     ASSERT_TRUE(store().stock().loadCurrentStammtier(bella));
     AnimalPageSave::Input input;
     input.key = bella;
     input.origin = AnimalPageSave::Origin{"Sonnenhof", false, "vom Mondhof", m_origin};
-    QStringList asked;
+    EXPECT_EQ(AnimalPageSave(store()).kennelNameToReplace(*input.origin), "vom Sonnenhof");
     int statusCalls = 0;
-    ASSERT_TRUE(AnimalPageSave(store(), kennelAnswer(asked, false), {}).save(input));
-    EXPECT_EQ(asked, QStringList{"Sonnenhof|vom Sonnenhof|vom Mondhof"});
+    ASSERT_TRUE(AnimalPageSave(store()).save(input));
     EXPECT_EQ(store().addresses().getHerkunftClanByName("Sonnenhof"), "vom Sonnenhof");
 
+    input.origin->replaceKennelName = true;
     const auto before = folderBytes();
-    EXPECT_FALSE(AnimalPageSave(store(), kennelAnswer(asked, true), statusCounting(statusCalls, false)).save(input));
+    EXPECT_FALSE(AnimalPageSave(store()).save(input, statusCounting(statusCalls, false)));
     EXPECT_EQ(statusCalls, 1);
-    EXPECT_TRUE(folderBytes() == before) << "the kennel name went back with the refusal";
-    ASSERT_TRUE(AnimalPageSave(store(), kennelAnswer(asked, true), statusCounting(statusCalls)).save(input));
+    EXPECT_TRUE(folderBytes() == before) << "the kennel name went back with the failure";
+    ASSERT_TRUE(AnimalPageSave(store()).save(input, statusCounting(statusCalls)));
     EXPECT_EQ(store().addresses().getHerkunftClanByName("Sonnenhof"), "vom Mondhof");
+    EXPECT_EQ(AnimalPageSave(store()).kennelNameToReplace(*input.origin), "") << "nothing left to ask";
 }
 
 TEST_F(AnimalSaves, EachFailedWriteOfThePageLeavesEveryTableAsItWas)
@@ -231,10 +223,7 @@ TEST_F(AnimalSaves, EachFailedWriteOfThePageLeavesEveryTableAsItWas)
     input.young = young;
     input.youngCopy.name = "Große";
     int statusCalls = 0;
-    QStringList asked;
-    EXPECT_GT(checkEachWriteFailing([&] {
-                  return AnimalPageSave(store(), kennelAnswer(asked, true), statusCounting(statusCalls)).save(input);
-              }),
+    EXPECT_GT(checkEachWriteFailing([&] { return AnimalPageSave(store()).save(input, statusCounting(statusCalls)); }),
               3);
     EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Mühlenhof").size(), 1);
     EXPECT_EQ(store().stock().getStammtier(kleine).herkunft.trimmed(), originOf("Mühlenhof"));

@@ -11,10 +11,16 @@
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "DateEdit.h"
+#include "DateQuestionDlg.h"
+#include "DateTyping.h"
 #include "GoneWidget.h"
+#include "HERKUNFT_.h"
+#include "MessageBoxes.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
+#include "StoreWrites.h"
 #include "WAAGE_.h"
+#include "WhenShown.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QAbstractButton>
@@ -489,6 +495,98 @@ INSTANTIATE_TEST_SUITE_P(
                 "<li>Das Datum, an dem Sie Ihr Tier erhalten haben, liegt vor dem Geburtsdatum des Tieres</li>"},
         Refusal{"ReceivedPriceWithoutDigits", RefusedEdit::ReceivedPriceWithoutDigits, {}, AmountText}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The kennel name another window changed meanwhile and a hand-over before the
+// birth are asked about before the save writes anything.
+TEST_F(StatusPage, TheQuestionsComeBeforeTheSaveWrites)
+{
+    const QString key = addAnimal("Mara", "weiblich", "0");
+    openPage(key);
+    QLineEdit *origin = combo("origin")->lineEdit();
+    QTest::keyClick(origin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(origin, "Sonnenhof");
+    ASSERT_EQ(line("clan")->text(), "vom Sonnenhof");
+    HERKUNFT_ renamed;
+    renamed.bez = "Sonnenhof";
+    renamed.clan = "vom Mondhof";
+    store().addresses().setHerkunftClan(renamed);
+    click("handedOver");
+    typeDate(*field<DateEdit>("handOverDate"), "01.01.2019");
+
+    StoreWrites writes;
+    QStringList whenAsked;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        whenAsked.append(request.title + ": " + writes.now());
+        return 0; // "&Ja"
+    });
+    whenShown<DateQuestionDlg>([&](DateQuestionDlg *question) {
+        whenAsked.append("Datum: " + writes.now());
+        for (QPushButton *push : question->findChildren<QPushButton *>())
+            if (push->text() == "&Weiter")
+                push->click();
+    });
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing());
+    EXPECT_EQ(whenAsked, (QStringList{"Herkunft-Zuchtname...verknüpfen: 0 writes", "Datum: 0 writes"}));
+    EXPECT_GT(writes.count, 0);
+    EXPECT_EQ(store().addresses().getHerkunftClanByName("Sonnenhof"), "vom Sonnenhof");
+    EXPECT_EQ(rowsOf("staab.dbf", {"ID", "ABAM"}, key), QStringList{key + "|2019-01-01"});
+}
+
+// The status dates are checked against the dates stored with them in the same
+// save: the birth date typed on the page and the hand-over typed on the panel.
+TEST_F(StatusPage, TheDatesAreCheckedAgainstTheDatesTypedWithThem)
+{
+    for (const bool receivedAfterHandOver : {false, true}) {
+        SCOPED_TRACE(receivedAfterHandOver);
+        const QString key = addAnimal(receivedAfterHandOver ? "Nora" : "Mara", "weiblich", "0");
+        openPage(key);
+        typeDate(*field<DateEdit>("birth"), "01.01.2019");
+        click("handedOver");
+        typeDate(*field<DateEdit>("handOverDate"), "01.06.2019");
+        typeDate(*field<DateEdit>("got"), receivedAfterHandOver ? "01.07.2019" : "01.03.2019");
+        QString asked;
+        whenShown<DateQuestionDlg>(
+            [&asked](DateQuestionDlg *question) {
+                for (QLabel *label : question->findChildren<QLabel *>())
+                    asked += label->text();
+                question->reject();
+            },
+            0);
+        clickSave();
+        QTest::qWait(20); // no question left waiting for one
+        if (receivedAfterHandOver) {
+            EXPECT_TRUE(asked.contains("liegt nach dem Abgabedatum des Tieres")) << asked.toStdString();
+            EXPECT_TRUE(m_page->isEditing());
+            EXPECT_TRUE(rowsOf("staab.dbf", HandOverFields, key).isEmpty());
+        } else {
+            EXPECT_EQ(asked, "") << "the birth date stored with them comes before both";
+            EXPECT_FALSE(m_page->isEditing());
+            EXPECT_EQ(rowsOf("staab.dbf", {"ID", "ABAM"}, key), QStringList{key + "|2019-06-01"});
+        }
+    }
+}
+
+// A death row that is gone already cannot be removed: that is told once the save's transaction is over.
+TEST_F(StatusPage, ADeathRowThatCannotBeRemovedIsToldAfterTheSave)
+{
+    const QString key = addAnimal("Mara", "weiblich", "3");
+    openPage(key);
+    click("standard");
+    StoreWrites writes;
+    QStringList told;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        told.append(request.title + " | " + request.text + " | " + writes.now());
+        return 0; // "&Ja" to saving an animal that died
+    });
+    clickSave();
+    EXPECT_FALSE(m_page->isEditing());
+    ASSERT_EQ(told.size(), 2) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith("Änderungen?!")) << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith("Fehler | Datensatz konnte nicht gelöscht werden! | ")) << told[1].toStdString();
+    EXPECT_FALSE(told[1].contains("transaction open")) << told[1].toStdString();
+    EXPECT_EQ(stateOf(key).section('|', 0, 0), "0");
+}
 
 // Both prices of the panel follow the one rule of amount fields: a decimal
 // comma is typed without a word, every digit stays, and the tables hold the

@@ -130,38 +130,26 @@ TEST_F(LitterSaveTest, AnUpdateAddsChangesAndDeletesYoungByTheirNumbers)
     EXPECT_EQ(store().litters().getWurfText(m_early).bez, "") << "the base data were not changed: not written";
 }
 
-// A partner entered as a foreign-bred animal while the litter is saved goes
-// with the litter; given up, nothing is kept and the new litter has no ID.
-TEST_F(LitterSaveTest, APartnerEnteredWithinTheSaveGoesWithTheLitter)
+// A partner entered as a foreign-bred animal is written with the litter, as
+// one change: whichever write fails, neither is kept.
+TEST_F(LitterSaveTest, ANewPartnerGoesWithTheLitter)
 {
-    bool giveUp = true;
-    const auto prepare = [&]() -> std::optional<LitterSave::Input> {
-        FREMDTIER_ guest;
-        guest.name = "Gast";
-        guest.sex = "männlich";
-        const QString key = store().foreign().addFremdtier(guest).simplified();
-        if (giveUp || key.isEmpty())
-            return std::nullopt;
-        LitterSave::Input input = newLitter();
-        input.father = key;
-        return input;
-    };
-    const qsizetype litters = dbfRows("litter.dbf", {"ID"}).size();
-    const LitterSave::Result given = LitterSave(store()).create(prepare);
-    EXPECT_TRUE(given.ok);
-    EXPECT_TRUE(given.litterId.isEmpty());
-    EXPECT_TRUE(store().foreign().getFremdtierIdByName("Gast").isNull()) << "taken back";
-    EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), litters);
-
-    giveUp = false;
+    LitterSave::Input input = newLitter();
+    input.father.clear();
+    input.newPartner = ForeignAnimalSave::Entry{};
+    input.newPartner->animal.name = "Gast";
+    input.newPartner->animal.sex = "männlich";
+    input.newPartnerIsFather = true;
     LitterSave::Result saved;
     EXPECT_GT(checkEachWriteFailing([&] {
-                  saved = LitterSave(store()).create(prepare);
+                  saved = LitterSave(store()).create(input);
                   return saved.ok && !saved.litterId.isEmpty();
               }),
               3);
     const QString guest = store().foreign().getFremdtierIdByName("Gast").simplified();
+    ASSERT_FALSE(guest.isEmpty());
     EXPECT_EQ(store().litters().getWurf(saved.litterId).father.simplified(), guest);
+    EXPECT_EQ(store().litters().getWurf(saved.litterId).mother.simplified(), m_bella);
     EXPECT_EQ(youngOf(saved.litterId).size(), 2);
 }
 

@@ -25,6 +25,7 @@
 #include "GeneticSolutionDlg.h"
 #include "RedirectGeneticCheck.h"
 #include "StatusWindows.h"
+#include "StoreWrites.h"
 #include "TableWidget.h"
 #include "WhenShown.h"
 #include "ZUCHTPAAR_.h"
@@ -279,6 +280,40 @@ TEST_F(LitterYoungTest, WithoutAMatingEntryTheNewLitterOffersToCreateOne)
     ASSERT_FALSE(m_shown.isEmpty());
     EXPECT_EQ(m_shown[0].title, "Kein Zuchteintrag");
     EXPECT_EQ(m_shown[0].buttons.first(), "&Automatisch anlegen");
+}
+
+// The partner question and the entry of the foreign-bred animal come before
+// the save writes anything, for a new litter and an edited one; the animal is
+// written with the litter, as its father.
+TEST_F(LitterYoungTest, ThePartnerIsAskedForBeforeTheSaveWrites)
+{
+    for (const auto &[litter, name] : {std::pair{QString(), QString("Gastbock")}, std::pair{m_early, QString("Leihbock")}}) {
+        SCOPED_TRACE(name.toStdString());
+        LitterDlg dialog(nullptr, litter);
+        QTest::keyClick(dialog.partnerList(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.partnerList(), name);
+        QTest::keyClicks(dialog.designationField(), "B-Wurf"); // an edited litter saves its changed base data
+        ASSERT_EQ(dialog.partnerList()->currentText(), name);
+        StoreWrites writes;
+        QStringList whenAsked;
+        MessageBoxes::setHook([&](const MessageRequest &request) {
+            m_shown.append(request);
+            whenAsked.append(writes.now());
+            return 0; // "&Weiter"
+        });
+        whenShown<OldieInDlg>([&](OldieInDlg *entry) {
+            whenAsked.append(writes.now());
+            entry->ok_pressed();
+        });
+        m_shown.clear();
+        dialog.ok_pressed();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(titles(), QStringList{"Männchen..."});
+        EXPECT_EQ(whenAsked, (QStringList{"0 writes", "0 writes"})) << "the question, then the entry dialog";
+        EXPECT_GT(writes.count, 0);
+        const QString father = store().litters().getWurf(dialog.litterId()).father.simplified();
+        EXPECT_EQ(rowsOfKey("genealani.dbf", {"ID", "NAME", "SEX"}, father), QStringList{father + "|" + name + "|männlich"});
+    }
 }
 
 TEST_F(LitterYoungTest, AbandoningTheForeignEntryWritesNothing)

@@ -123,12 +123,11 @@ TEST(GoneStateSaveTest, ReturningToStandardRemovesTheRowsOfTheFormerState)
     input.hasHandOver = input.hasDeath = true;
     input.nothingChecked = true;
     input.subStatus = 2;
-    bool deathKept = false;
-    const GoneStateSave::Result saved = GoneStateSave(store(), [&] { deathKept = true; }).save(input);
+    const GoneStateSave::Result saved = GoneStateSave(store()).save(input);
     EXPECT_TRUE(saved.ok);
     EXPECT_TRUE(saved.standard);
     EXPECT_EQ(saved.status, 0u);
-    EXPECT_FALSE(deathKept);
+    EXPECT_FALSE(saved.deathKept);
     EXPECT_TRUE(store().sales().getAbgabe(key, true).id.trimmed().isEmpty());
     EXPECT_TRUE(store().sales().getTod(key).id.trimmed().isEmpty());
     EXPECT_EQ(store().stock().getStammtier(key).status, "0");

@@ -1,6 +1,7 @@
 #include "DiskSync.h"
 #include "GermanLocale.h"
 #include "TestEnvironment.h"
+#include "TransactionGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The program's own locale, whatever the machine running the tests speaks.
     GermanLocale::install();
+    transactionguard::install();
     ::testing::InitGoogleTest(&argc, argv);
     auto *environment = new FreshEnvironment(QDir::currentPath());
     ::testing::UnitTest::GetInstance()->listeners().Append(environment); // owned by gtest

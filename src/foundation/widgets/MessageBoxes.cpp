@@ -9,6 +9,12 @@ MessageBoxes::Hook &boxHook()
     return h;
 }
 
+MessageBoxes::Watch &boxWatch()
+{
+    static MessageBoxes::Watch w;
+    return w;
+}
+
 int ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
         const QStringList &buttons, int defaultButton)
 {
@@ -24,6 +30,8 @@ int ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QSt
 
 int MessageBoxes::show(QWidget *parent, const MessageRequest &request)
 {
+    if (boxWatch())
+        boxWatch()(request);
     if (boxHook())
         return boxHook()(request);
 
@@ -69,4 +77,9 @@ int MessageBoxes::critical(QWidget *parent, const QString &title, const QString 
 void MessageBoxes::setHook(Hook h)
 {
     boxHook() = std::move(h);
+}
+
+void MessageBoxes::setWatch(Watch w)
+{
+    boxWatch() = std::move(w);
 }

@@ -37,4 +37,7 @@ public:
 
     // Test seam: answer boxes without showing them; an empty hook shows real boxes.
     static void setHook(Hook hook);
+    // Test seam: told of every box before it is answered or shown, whatever the hook.
+    using Watch = std::function<void(const MessageRequest &)>;
+    static void setWatch(Watch watch);
 };
