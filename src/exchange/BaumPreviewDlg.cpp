@@ -327,10 +327,11 @@ void BaumPreviewDlg::ok_pressed()
                                 {designation}),
                    {tr("&Ja"), tr("&Nein, bitte neu anlegen")}) == 0;
     });
+    const PedigreeAssignSave::SameOrigins same = save.askBreeders(rows);
     PedigreeAssignSave::Outcome outcome;
     {
         const WaitCursor busy;
-        outcome = save.run(rows, m_newAnimal);
+        outcome = save.run(rows, m_newAnimal, same);
     }
     if (!outcome.written)
         return; // the store has told the user

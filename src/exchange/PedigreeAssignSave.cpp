@@ -28,6 +28,46 @@ QString assignText(const char *source) { return QCoreApplication::translate("Bau
 
 bool isNewEntry(const QString &id) { return id.isEmpty() || id == PedigreeAssignSave::NewEntry; }
 
+// The row's breeder comes from the import data, to be found or created.
+bool breederFromFile(const PedigreeAssignSave::Row &row)
+{
+    return row.hid.isEmpty() || row.hid.contains(PedigreeAssignSave::NewEntry);
+}
+
+QString breederKey(const IMPORTZUECHTER_ &breeder) { return breeder.clan + breeder.name + breeder.designation; }
+
+QString unknownBreeder() { return QCoreApplication::translate("BaseImportWidget", "unbek."); }
+
+HERKUNFT_ newOriginOf(const IMPORTZUECHTER_ &breeder)
+{
+    IMPORTZUECHTER_ trimmed = breeder;
+    trimmed.place = breeder.place.trimmed();
+    return BaseImportSave::originOf(trimmed, unknownBreeder());
+}
+
+struct OriginChoice
+{
+    QString designation; // null when none is free
+    bool same = false;   // the taken designation is the same breeder's
+};
+
+// A designation the folder knows may be the same breeder: each one the
+// breeder is not gets a "1" appended. A breeder without any name becomes
+// "unbek." (or the next free variant) without a question.
+OriginChoice chooseDesignation(QString designation, const std::function<bool(const QString &)> &taken,
+                               const PedigreeAssignSave::SameBreeder &sameBreeder)
+{
+    const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
+    if (designation != unknownBreeder()) {
+        while (taken(designation) && designation.size() < width) {
+            if (sameBreeder(designation))
+                return {designation, true};
+            designation.append(QLatin1Char('1'));
+        }
+    }
+    return {OriginDesignation::findFree(designation, width, taken), false};
+}
+
 QString sexOfPath(const QString &path)
 {
     return path.endsWith(QLatin1Char('m')) ? assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "weiblich"))
@@ -41,7 +81,31 @@ PedigreeAssignSave::PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameB
 {
 }
 
-PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows, const QString &importedAnimal)
+// The designations the run adds count as taken for the breeders after them.
+PedigreeAssignSave::SameOrigins PedigreeAssignSave::askBreeders(const QList<Row> &rows) const
+{
+    SameOrigins same;
+    QSet<QString> asked;
+    QSet<QString> added;
+    const auto taken = [this, &added](const QString &bez) {
+        return added.contains(bez.trimmed()) || !m_store.addresses().getHerkunftIdByName(bez).trimmed().isEmpty();
+    };
+    for (const Row &row : rows) {
+        const QString key = breederKey(row.breeder);
+        if (!isNewEntry(row.id) || !breederFromFile(row) || asked.contains(key))
+            continue;
+        asked.insert(key);
+        const OriginChoice choice = chooseDesignation(newOriginOf(row.breeder).bez, taken, m_sameBreeder);
+        if (choice.same)
+            same.insert(key, choice.designation);
+        else if (!choice.designation.isNull())
+            added.insert(choice.designation.trimmed());
+    }
+    return same;
+}
+
+PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows, const QString &importedAnimal,
+                                                     const SameOrigins &same)
 {
     Outcome outcome;
     const QList<Row> given = rows;
@@ -52,7 +116,7 @@ PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows, const QStr
     for (Row &row : rows) {
         if (!isNewEntry(row.id))
             continue;
-        const QString origin = breederOf(row);
+        const QString origin = breederOf(row, same);
         const QString key = createAnimal(row, origin);
         if (!key.isEmpty())
             row.id = key;
@@ -98,41 +162,31 @@ PedigreeAssignSave::Outcome PedigreeAssignSave::linkImported(const QString &impo
     return outcome;
 }
 
-QString PedigreeAssignSave::breederOf(const Row &row)
+QString PedigreeAssignSave::breederOf(const Row &row, const SameOrigins &same)
 {
-    if (!row.hid.isEmpty() && !row.hid.contains(NewEntry))
+    if (!breederFromFile(row))
         return row.hid;
-    const IMPORTZUECHTER_ &b = row.breeder;
-    const QString key = b.clan + b.name + b.designation;
+    const QString key = breederKey(row.breeder);
     const auto created = m_createdBreederIds.constFind(key);
     if (created != m_createdBreederIds.constEnd())
         return *created;
-    const QString origin = createOrigin(b);
+    const QString origin = createOrigin(row.breeder, same);
     m_createdBreederIds.insert(key, origin);
     return origin;
 }
 
-// A designation the folder knows may be the same breeder: the user is asked,
-// and each "no" tries the designation with a "1" appended. A breeder without
-// any name becomes "unbek." (or the next free variant) without a question.
-QString PedigreeAssignSave::createOrigin(const IMPORTZUECHTER_ &breeder)
+QString PedigreeAssignSave::createOrigin(const IMPORTZUECHTER_ &breeder, const SameOrigins &same)
 {
-    IMPORTZUECHTER_ trimmed = breeder;
-    trimmed.place = breeder.place.trimmed();
-    const QString unknown = QCoreApplication::translate("BaseImportWidget", "unbek.");
-    HERKUNFT_ origin = BaseImportSave::originOf(trimmed, unknown);
-    const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
+    HERKUNFT_ origin = newOriginOf(breeder);
     const auto taken = [this](const QString &bez) { return !m_store.addresses().getHerkunftIdByName(bez).trimmed().isEmpty(); };
-    if (origin.bez != unknown) {
-        while (taken(origin.bez) && origin.bez.size() < width) {
-            if (m_sameBreeder(origin.bez))
-                return m_store.addresses().getHerkunftIdByName(origin.bez).trimmed();
-            origin.bez.append(QLatin1Char('1'));
-        }
-    }
-    origin.bez = OriginDesignation::findFree(origin.bez, width, taken);
-    if (origin.bez.isNull())
+    const QString answered = same.value(breederKey(breeder));
+    const OriginChoice choice =
+        chooseDesignation(origin.bez, taken, [&answered](const QString &bez) { return bez == answered; });
+    if (choice.same)
+        return m_store.addresses().getHerkunftIdByName(choice.designation).trimmed();
+    if (choice.designation.isNull())
         return QString();
+    origin.bez = choice.designation;
     return m_store.addresses().addHerkunft(origin, false).trimmed();
 }
 

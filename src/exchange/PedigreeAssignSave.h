@@ -37,6 +37,9 @@ public:
 
     // Asked about a designation that an origin of the folder bears: true when it is the same breeder.
     using SameBreeder = std::function<bool(const QString &designation)>;
+    // The answers: for a new breeder (by breederKey), the designation of the
+    // folder's origin that is the same breeder.
+    using SameOrigins = QHash<QString, QString>;
 
     struct Outcome
     {
@@ -47,11 +50,16 @@ public:
 
     PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameBreeder);
 
+    // Asks, reading only, whether a new breeder is the one of an origin that
+    // bears its designation, in the order run comes to them; asked before run,
+    // so that no question comes up while its transaction is open.
+    SameOrigins askBreeders(const QList<Row> &rows) const;
     // Creates the missing entries (the rows' ids are set to the new keys), then
     // links the parents; the imported animal, when given, gets the rows "m" and
-    // "v" as its own. When a write failed, nothing is written and the rows are
-    // as they were given.
-    Outcome run(QList<Row> &rows, const QString &importedAnimal = QString());
+    // "v" as its own. A new breeder becomes a new origin unless the answers name
+    // the same breeder's; nothing is asked. When a write failed, nothing is
+    // written and the rows are as they were given.
+    Outcome run(QList<Row> &rows, const QString &importedAnimal = QString(), const SameOrigins &same = {});
     // Gives the imported animal parents of the folder, creating nothing; one
     // store transaction as well.
     Outcome linkImported(const QString &importedAnimal, const QString &mother, const QString &father);
@@ -64,8 +72,8 @@ public:
 private:
     // Fills the animal's parents where the folder has none. A null parent is not given.
     void linkParents(const QString &key, const QString &mother, const QString &father, Outcome &outcome);
-    QString breederOf(const Row &row);
-    QString createOrigin(const IMPORTZUECHTER_ &breeder);
+    QString breederOf(const Row &row, const SameOrigins &same);
+    QString createOrigin(const IMPORTZUECHTER_ &breeder, const SameOrigins &same);
     QString createAnimal(const Row &row, const QString &origin);
     QString linkedParent(const QString &key, const QString &stored, const QString &fromFile, bool mother,
                          Outcome &outcome);

@@ -1,6 +1,7 @@
 #include "WurfImportSave.h"
 
 #include "AnimalKey.h"
+#include "BaseImportSave.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "DateArithmetic.h"
@@ -22,17 +23,32 @@
 #include <QCoreApplication>
 
 bool WurfImportSave::takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
-                              QList<Progress> &progress, const Chooser &choose)
+                              QList<Progress> &progress)
 {
     StoreTransaction transaction(m_store);
     for (int i = 0; i < litters.size(); ++i) {
-        const Choice choice = choose(i, progress[i]);
-        if (choice == Choice::Stop)
+        if (!addOrigin(litters[i], progress[i]))
             return false;
-        if (choice == Choice::Write && !writeLitter(litters[i], animalId, female, progress[i]))
+        if (progress[i].write && !writeLitter(litters[i], animalId, female, progress[i]))
             return false;
     }
     return transaction.commit();
+}
+
+IMPORTZUECHTER_ WurfImportSave::breederOf(const LitterPartnerImport &partner)
+{
+    return IMPORTZUECHTER_{partner.designation, partner.salutation, partner.clan, partner.breederName,
+                           partner.street,      partner.place,      QString()};
+}
+
+// The breeder is added even when no partner was chosen for the litter.
+bool WurfImportSave::addOrigin(const LitterBlockImport &litter, Progress &progress)
+{
+    if (!progress.newOrigin)
+        return true;
+    BaseImportSave::Failure failure = BaseImportSave::Failure::None;
+    progress.origin = BaseImportSave(m_store).addOrigin(breederOf(litter.partner), failure);
+    return failure == BaseImportSave::Failure::None;
 }
 
 bool WurfImportSave::writeLitter(const LitterBlockImport &litter, const QString &animalId, bool female,

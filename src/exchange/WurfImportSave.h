@@ -1,34 +1,30 @@
 #pragma once
 
+#include "IMPORTZUECHTER_.h"
 #include "LitterImport.h"
 #include "StoreIds.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class ObjectDataStore;
 
-// Writes the imported litters as one store transaction: for each, the partner
-// as a foreign-bred animal when none was chosen, the litter with the new animal
-// and the partner as parents, and its young numbered from 1.
+// Writes the imported litters as one store transaction, asking nothing: for
+// each, the partner's breeder when it is to be a new origin, the partner as a
+// foreign-bred animal when none was chosen, the litter with the new animal and
+// the partner as parents, and its young numbered from 1.
 class WurfImportSave
 {
 public:
+    // What the window decided for a litter before the run, and what the run wrote.
     struct Progress
     {
-        QString origin;  // the partner's breeder
-        QString partner; // chosen, or created by the run
+        bool newOrigin = false; // the partner's breeder is added as a new origin
+        bool write = false;     // a partner was chosen: the litter is written
+        QString origin;         // the partner's breeder: chosen, or added by the run
+        QString partner;        // chosen, or created by the run
         QString litterId;
     };
-
-    // What the window decided for a litter before it is written.
-    enum class Choice { Write, Skip, Stop };
-    // Asked for each litter in turn, within the transaction; it may ask the
-    // user and add the partner's breeder (progress.origin) or choose the
-    // partner (progress.partner).
-    using Chooser = std::function<Choice(int index, Progress &progress)>;
 
     explicit WurfImportSave(ObjectDataStore &store) : m_store(store) {}
 
@@ -37,13 +33,17 @@ public:
     // The folder's sex word for the partner's text, whatever language it is in.
     static QString sexWordOf(const QString &text);
 
-    // The litters the chooser lets write, progress holding one entry per
-    // litter. False when the chooser stopped or a write failed (the store has
-    // told the user): nothing is written then.
+    // The partner's breeder as an origin takes it.
+    static IMPORTZUECHTER_ breederOf(const LitterPartnerImport &partner);
+
+    // The new origins and the litters to write, progress holding one entry per
+    // litter. False when a write failed (the store has told the user) or no
+    // designation was free: nothing is written then.
     bool takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
-                  QList<Progress> &progress, const Chooser &choose);
+                  QList<Progress> &progress);
 
 private:
+    bool addOrigin(const LitterBlockImport &litter, Progress &progress);
     bool writeLitter(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress);
     QString addPartner(const LitterPartnerImport &partner, const QString &origin);
     bool addYoung(const LitterBlockImport &litter, Progress &progress);

@@ -1,6 +1,5 @@
 #include "WurfImportWidget.h"
 
-#include "BaseImportSave.h"
 #include "BreederSelectDlg.h"
 #include "DateArithmetic.h"
 #include "ExchangeLabels.h"
@@ -153,12 +152,6 @@ QStandardItem *WurfImportWidget::appendDetail(QStandardItem *parent, const QStri
     return row[0];
 }
 
-IMPORTZUECHTER_ WurfImportWidget::breederOf(const LitterPartnerImport &partner) const
-{
-    return IMPORTZUECHTER_{partner.designation, partner.salutation, partner.clan, partner.breederName,
-                           partner.street,      partner.place,      QString()};
-}
-
 bool WurfImportWidget::askTakeOver()
 {
     const QString which = m_litters.litters.size() == 1 ? tr("den Wurf") : tr("die Würfe");
@@ -167,24 +160,17 @@ bool WurfImportWidget::askTakeOver()
                                      {tr("&Übernehmen"), tr("&Nein, weiter")}) == 0;
 }
 
-// The partner's breeder, then the partner. False when a new origin could not
-// be written; a cancelled partner choice drops the litter.
-bool WurfImportWidget::choose(int index, WurfImportSave::Progress &progress)
+// The partner's breeder, then the partner; a new origin is only noted, the
+// run adds it. A cancelled partner choice drops the litter.
+void WurfImportWidget::choose(int index, WurfImportSave::Progress &progress)
 {
     const LitterPartnerImport &partner = m_litters.litters[index].partner;
-    const IMPORTZUECHTER_ breeder = breederOf(partner);
-    BreederSelectDlg select(this, breeder, tr("für Zuchtpartner: %1").arg(partner.name));
+    BreederSelectDlg select(this, WurfImportSave::breederOf(partner), tr("für Zuchtpartner: %1").arg(partner.name));
     if (select.exec() == QDialog::Accepted) {
         const QString chosen = select.herkunftId();
-        if (chosen.isEmpty() || chosen == BreederSelectDlg::NewOrigin) {
-            BaseImportSave::Failure failure = BaseImportSave::Failure::None;
-            const WaitCursor busy;
-            progress.origin = BaseImportSave(ObjectDataStore::instance()).addOrigin(breeder, failure);
-            if (failure != BaseImportSave::Failure::None)
-                return false;
-        } else {
+        progress.newOrigin = chosen.isEmpty() || chosen == BreederSelectDlg::NewOrigin;
+        if (!progress.newOrigin)
             progress.origin = chosen;
-        }
     }
     IMPORTZEILE_ row;
     row.texts[1] = partner.name;
@@ -196,33 +182,29 @@ bool WurfImportWidget::choose(int index, WurfImportSave::Progress &progress)
     m_states[index] = key ? LitterState::Chosen : LitterState::Done;
     if (key)
         progress.partner = key->trimmed();
-    return true;
 }
 
+// Every litter's questions come first; then the litters, with the breeders and
+// partners made for them, are one change: after a failure the step starts
+// again from where it began.
 bool WurfImportWidget::importWuerfe(const QString &animalId)
 {
     if (!m_takeOver && !askTakeOver())
         return true;
     m_takeOver = true;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const bool female = SexWords::isFemale(store.stock().getStammField(animalId, 4).trimmed());
-    // The step's litters, with the breeders and partners made for them, are one
-    // change: after a failure the step starts again from where it began.
     const auto states = m_states;
     const auto progress = m_progress;
-    // The questions are asked with the normal cursor, a litter is written under the busy one.
-    std::optional<WaitCursor> busy;
-    const auto choice = [&](int i, WurfImportSave::Progress &chosen) {
-        busy.reset();
-        if (m_states[i] == LitterState::Open && !choose(i, chosen))
-            return WurfImportSave::Choice::Stop;
-        if (m_states[i] != LitterState::Chosen)
-            return WurfImportSave::Choice::Skip;
-        m_states[i] = LitterState::Done;
-        busy.emplace();
-        return WurfImportSave::Choice::Write;
-    };
-    if (WurfImportSave(store).takeOver(m_litters.litters, animalId, female, m_progress, choice))
+    for (int i = 0; i < m_states.size(); ++i) {
+        if (m_states[i] == LitterState::Open)
+            choose(i, m_progress[i]);
+        m_progress[i].write = m_states[i] == LitterState::Chosen;
+        if (m_progress[i].write)
+            m_states[i] = LitterState::Done;
+    }
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const bool female = SexWords::isFemale(store.stock().getStammField(animalId, 4).trimmed());
+    const WaitCursor busy;
+    if (WurfImportSave(store).takeOver(m_litters.litters, animalId, female, m_progress))
         return true;
     m_states = states;
     m_progress = progress;

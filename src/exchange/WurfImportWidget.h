@@ -1,6 +1,5 @@
 #pragma once
 
-#include "IMPORTZUECHTER_.h"
 #include "ImportStepPage.h"
 #include "LitterImport.h"
 #include "WurfImportSave.h"
@@ -16,7 +15,8 @@ class QStandardItem;
 // The "Würfe" tab of the import manager: the litters of the file with their
 // partners and young. In its step it asks once whether the litters are to be
 // taken over; then, litter by litter, the user assigns the partner's breeder
-// and the partner itself, and the litter is stored with its young.
+// and the partner itself, and after the last answer the litters are stored
+// with their young.
 class WurfImportWidget : public ImportStepPage
 {
     Q_OBJECT
@@ -41,8 +41,7 @@ private:
     void appendPartnerRows(const LitterBlockImport &litter);
     QStandardItem *appendDetail(QStandardItem *parent, const QString &label, const QString &value);
     bool askTakeOver();
-    bool choose(int index, WurfImportSave::Progress &progress);
-    IMPORTZUECHTER_ breederOf(const LitterPartnerImport &partner) const;
+    void choose(int index, WurfImportSave::Progress &progress);
 
     WurfPartnerChoice m_choosePartner;
     SpecialTreeView *m_view = nullptr;

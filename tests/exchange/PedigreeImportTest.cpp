@@ -21,6 +21,7 @@
 #include "StoreForeign.h"
 #include "StorePedigree.h"
 #include "StoreStock.h"
+#include "StoreWrites.h"
 #include "WhenShown.h"
 
 #include <QPushButton>
@@ -242,6 +243,32 @@ TEST_F(PedigreeImportTest, AKnownDesignationIsAskedAboutAndEachNoTriesAnother)
     EXPECT_EQ(boxes[0].buttons, (QStringList{"&Ja", "&Nein, bitte neu anlegen"}));
     EXPECT_FALSE(pedigreeStore().addresses().getHerkunftIdByName("Hof11").trimmed().isEmpty());
     EXPECT_FALSE(pedigreeStore().addresses().getHerkunftIdByName("unbek.").trimmed().isEmpty()) << "no names: no question";
+}
+
+// Two new breeders of one designation the folder bears: every question comes
+// before anything is written, the second breeder is asked about the origin the
+// first one gets as well, and a "&Ja" makes it that breeder's.
+TEST_F(PedigreeImportTest, TheBreederQuestionsComeBeforeAnyWrite)
+{
+    addOrigin("Hof", "Anderswo");
+    BaumPreviewDlg dialog(nullptr);
+    fill(dialog, section({ahne("m", "Mia", "Sonnenhof", "Hof######"), ahne("v", "Max", "Bergland", "Hof######")}));
+    StoreWrites writes;
+    QStringList whenAsked;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        whenAsked.append(request.text.section('\n', 1, 1) + ": " + writes.now());
+        return whenAsked.size() < 3 ? 1 : 0; // "&Nein, bitte neu anlegen" twice, then "&Ja"
+    });
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(whenAsked, (QStringList{"Hof: 0 writes", "Hof: 0 writes", "Hof1: 0 writes"}));
+    EXPECT_GT(writes.count, 0);
+    const QString hof1 = pedigreeStore().addresses().getHerkunftIdByName("Hof1").trimmed();
+    ASSERT_FALSE(hof1.isEmpty());
+    const ELTERN_ parents = dialog.getEltern();
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtier(parents.mother).clan.trimmed(), hof1);
+    EXPECT_EQ(pedigreeStore().foreign().getFremdtier(parents.father).clan.trimmed(), hof1);
+    EXPECT_EQ(tableRows("origin.dbf", {"BEZ"}), (QStringList{"my breeding", "Hof", "Hof1"}));
 }
 
 TEST_F(PedigreeImportTest, TheStepStoresTheParentsOrEndsWhenCancelled)

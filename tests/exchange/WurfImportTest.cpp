@@ -20,6 +20,7 @@
 #include "StepByStepImportDlg.h"
 #include "StepFailures.h"
 #include "StoreLitters.h"
+#include "StoreWrites.h"
 #include "WurfImportWidget.h"
 
 #include <QComboBox>
@@ -170,6 +171,46 @@ TEST(WurfImportWidget, ThePreviewShowsPartnersWithTheirColourNamesAndTheYoungBel
                                     "Breeder|Hof Otto", "Breed/Color|" + ObjectDataStore::getColorNamesText("Rosette", "rot", "")}));
     EXPECT_EQ(young.size(), 3);
     EXPECT_EQ(young[0], "Eins|" + ObjectDataStore::getColorNamesText("Sheltie", "creme", "") + QString::fromUtf8("|Käufer"));
+}
+
+// The take-over question, then for each litter the breeder and the partner:
+// all of them come before the step writes anything; the new breeders are
+// written with the litters.
+TEST(WurfImportWidget, EveryQuestionComesBeforeTheStepWrites)
+{
+    DataFolderBuilder folder;
+    const QString id = folder.addStammtier("Papa", QString::fromUtf8("männlich")).trimmed();
+    StoreWrites writes;
+    QStringList whenAsked;
+    MessageBoxes::setHook([&](const MessageRequest &request) {
+        whenAsked.append(request.title + ": " + writes.now());
+        return 0; // "&Übernehmen"
+    });
+    ModalAnswers answers;
+    answers.always<BreederSelectDlg>([&](BreederSelectDlg *d) {
+        for (const QLabel *label : d->findChildren<QLabel *>()) {
+            if (label->text().contains("Zuchtpartner"))
+                whenAsked.append(label->text().section(": ", 1) + "'s breeder: " + writes.now());
+        }
+        d->newClicked();
+    });
+    WurfImportWidget page(nullptr, [&](QWidget *, const IMPORTZEILE_ &partner, const QString &) {
+        whenAsked.append(partner.texts[1] + ": " + writes.now());
+        return std::optional<QString>(QString());
+    });
+    ASSERT_TRUE(page.parseWurf(twoLitters));
+    EXPECT_TRUE(page.importWuerfe(id));
+    MessageBoxes::setHook({});
+    EXPECT_EQ(whenAsked, (QStringList{QString::fromUtf8("Wurf/Würfe - Übernehmen: 0 writes"),
+                                      "Berta's breeder: 0 writes", "Berta: 0 writes", "Fremde's breeder: 0 writes",
+                                      "Fremde: 0 writes"}));
+    EXPECT_GT(writes.count, 0);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    EXPECT_EQ(store.litters().getWurfIdsOfStamm(id).size(), 2);
+    const QString hofOtto = store.addresses().getHerkunftIdByName("Hof Otto").trimmed();
+    ASSERT_FALSE(hofOtto.isEmpty());
+    EXPECT_EQ(store.foreign().getFremdtier(store.foreign().getFremdtierIdByName("Berta")).clan.trimmed(), hofOtto);
+    EXPECT_FALSE(store.addresses().getHerkunftIdByName("unbek.").trimmed().isEmpty());
 }
 
 // Whichever write of the step fails, nothing of it stays (the breeder and
