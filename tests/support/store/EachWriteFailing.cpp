@@ -26,8 +26,9 @@ int checkEachWriteFailing(const std::function<bool()> &run, int questions)
             return nth - 1;
         }
         EXPECT_EQ(told.messages.size(), questions + 1) << shown;
-        if (!told.messages.isEmpty())
+        if (!told.messages.isEmpty()) {
             EXPECT_TRUE(told.messages.last().startsWith(QStringLiteral("Datenbankfehler | "))) << shown;
+        }
         const QStringList changed = tableFileDifferences(before, tableFiles());
         EXPECT_TRUE(changed.isEmpty()) << "changed: " << changed.join(QLatin1Char(' ')).toStdString();
         if (testing::Test::HasFailure())
