@@ -209,15 +209,10 @@ bool MausDataDlg::addNewData()
 // The colour as the form chose it, without what the colour row does not keep.
 COLOR_ MausDataDlg::coloursOfEntry() const
 {
-    COLOR_ colour;
-    colour.farbe = m_colour.farbe;
-    colour.rasse = m_colour.rasse;
-    colour.zeichnung = m_colour.zeichnung;
-    colour.fcode = m_colour.fcode;
-    colour.rcode = m_colour.rcode;
-    colour.zcode = m_colour.zcode;
-    colour.namesText = m_colour.namesText;
-    colour.codesText = m_colour.codesText;
+    COLOR_ colour = m_colour;
+    colour.id = QString();
+    colour.display = QString();
+    colour.skin = QString();
     return colour;
 }
 
