@@ -130,11 +130,12 @@ QStringList AbnehmerRecords::nameAddress(const QString &id, bool html)
     QString name = AddressRows::displayName(b.vorname, b.nachname, b.bez);
     if (name.isEmpty())
         name = unknown;
+    const auto shown = [html](const QString &value) { return html ? value.toHtmlEscaped() : value; };
     QString lines;
     if (!b.strasse.isEmpty())
-        lines += (html ? QStringLiteral("<tr><td>%1</td></tr>") : QStringLiteral("%1\n")).arg(b.strasse);
+        lines += (html ? QStringLiteral("<tr><td>%1</td></tr>") : QStringLiteral("%1\n")).arg(shown(b.strasse));
     if (!b.ort.isEmpty())
-        lines += (html ? QStringLiteral("<tr><td>%1 %2</td></tr>") : QStringLiteral("%1 %2\n")).arg(b.plz, b.ort);
+        lines += (html ? QStringLiteral("<tr><td>%1 %2</td></tr>") : QStringLiteral("%1 %2\n")).arg(shown(b.plz), shown(b.ort));
     if (html && !lines.isEmpty())
         lines = QStringLiteral("<table>") + lines + QStringLiteral("</table>");
     if (lines.trimmed().isEmpty())

@@ -29,7 +29,9 @@ QString AddressRows::block(const QString &name, const QString &street, const QSt
                                                               "<table><tr><td>%1</td></tr><tr><td>%2</td></tr>"
                                                               "<tr><td>%3 %4</td></tr></table>")
                                 : QCoreApplication::translate("ObjectDataStore", "%1\n%2\n%3 %4\n");
-    return format.arg(name, street, plz, ort);
+    if (!html)
+        return format.arg(name, street, plz, ort);
+    return format.arg(name.toHtmlEscaped(), street.toHtmlEscaped(), plz.toHtmlEscaped(), ort.toHtmlEscaped());
 }
 
 ADRESSE_ AddressRows::emptyAddress(const QString &id, const QString &designation)

@@ -172,8 +172,9 @@ QString HerkunftRecords::addressText(const QString &key, bool html)
     if (bez == MyBreeding) {
         const QString format = html ? tr("<table><tr><td>%1</td></tr><tr><td>%2</td></tr><tr><td>%3</td></tr></table>")
                                     : tr("%1\n%2\n%3\n");
-        return format.arg(owner(SettingId::OwnerName), owner(SettingId::OwnerStreet),
-                          owner(SettingId::OwnerPostcode));
+        const auto shown = [html](const QString &value) { return html ? value.toHtmlEscaped() : value; };
+        return format.arg(shown(owner(SettingId::OwnerName)), shown(owner(SettingId::OwnerStreet)),
+                          shown(owner(SettingId::OwnerPostcode)));
     }
     const QString name = AddressRows::displayName(rows::text(*row, col::VORNAME), rows::text(*row, col::NACHNAME), bez);
     return AddressRows::block(name, rows::text(*row, col::STRASSE), rows::text(*row, col::PLZ),

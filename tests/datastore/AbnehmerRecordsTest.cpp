@@ -96,6 +96,13 @@ TEST_F(AbnehmerRecordsTest, AddressBlock)
     EXPECT_EQ(m_buyers.addressText(key, true),
               "<table><tr><td>Eva Stein</td></tr><tr><td>Weg 1</td></tr><tr><td>12345 Au</td></tr></table>");
     EXPECT_EQ(m_buyers.addressText("9", true), "");
+    ADRESSE_ marked = person("Markup");
+    marked.nachname = "<b>Stein</b>";
+    marked.strasse = "Weg 1 & 2";
+    const QString markedKey = m_buyers.add(marked, false);
+    EXPECT_EQ(m_buyers.addressText(markedKey, true), "<table><tr><td>Eva &lt;b&gt;Stein&lt;/b&gt;</td></tr><tr><td>Weg 1 "
+                                                    "&amp; 2</td></tr><tr><td>12345 Au</td></tr></table>");
+    EXPECT_EQ(m_buyers.addressText(markedKey, false), "Eva <b>Stein</b>\nWeg 1 & 2\n12345 Au\n");
 }
 
 TEST_F(AbnehmerRecordsTest, NameAndShortAddress)
@@ -113,7 +120,12 @@ TEST_F(AbnehmerRecordsTest, NameAndShortAddress)
     postcodeOnly.strasse.clear();
     postcodeOnly.ort.clear();
     ADRESSE_ nothing;
+    ADRESSE_ marked = person("Markup");
+    marked.strasse = "<i>Weg</i> 1";
+    marked.ort = "Au & Tal";
     const QList<Case> cases{
+        {"stored markup, HTML", marked, true, {"Eva Stein", "<table><tr><td>&lt;i&gt;Weg&lt;/i&gt; 1</td></tr><tr><td>12345 Au &amp; Tal</td></tr></table>"}},
+        {"stored markup, text", marked, false, {"Eva Stein", "<i>Weg</i> 1\n12345 Au & Tal\n"}},
         {"full, text", person("A"), false, {"Eva Stein", "Weg 1\n12345 Au\n"}},
         {"full, HTML", person("B"), true, {"Eva Stein", "<table><tr><td>Weg 1</td></tr><tr><td>12345 Au</td></tr></table>"}},
         {"designation only", onlyDesignation, true, {"Nur", "unbekannt"}},
