@@ -109,7 +109,7 @@ Result<void> CdxJournal::finish(const QString &journalPath)
             qint64 at = 8 + nameLength + 4;
             whole = !name.isEmpty() && !name.contains(QLatin1Char('/')) && at + count * (4 + PageSize) + 8 == size;
             for (qint64 i = 0; whole && i < count; ++i, at += 4 + PageSize)
-                pages.push_back({qFromLittleEndian<quint32>(p + at), QByteArray(p + at + 4, PageSize)});
+                pages.push_back({qFromLittleEndian<quint32>(p + at), QByteArray(p + at + 4, PageSize), QByteArray()});
         }
     }
     if (whole) {
