@@ -11,9 +11,9 @@ class QWidget;
 struct MessageRequest
 {
     QMessageBox::Icon icon = QMessageBox::Information;
-    QString title;
-    QString text;
-    QStringList buttons;      // German button texts; empty means one "OK"
+    QString title{};
+    QString text{};
+    QStringList buttons{};    // German button texts; empty means one "OK"
     int defaultButton = 0;
     int escapeButton = -1;    // index returned by Escape; -1: Escape closes without a choice
 };
