@@ -227,11 +227,11 @@ void PostenDlg::bestellenClicked()
 // The tests before anything is written; each refusal leaves the input as it stands.
 bool PostenDlg::inputAccepted()
 {
-    const QString designation = m_bez->text();
-    if (designation.isEmpty()) {
-        MessageBoxes::information(this, tr("Bezeichnung..."), tr("Eine Bezeichnung ist zwingend erforderlich!"));
+    MandatoryFields named(this);
+    named.require(m_bez, {QMessageBox::Information, tr("Bezeichnung..."), tr("Eine Bezeichnung ist zwingend erforderlich!")});
+    if (!named.confirm())
         return false;
-    }
+    const QString designation = m_bez->text();
     if (m_id.isEmpty() && postenDesignationTaken(designation, m_kat->currentText())) {
         MessageBoxes::information(this, tr("Vorhanden..."),
                                   tr("In der gewählten Kategorie existiert bereits ein Posten/Artikel mit dieser "

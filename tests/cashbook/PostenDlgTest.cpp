@@ -120,6 +120,8 @@ TEST_F(PostenDlgTest, RefusesWhatItCannotStore)
     const Refusal cases[] = {
         {"empty designation", input([](ArticleInput &i) { i.designation.clear(); }),
          "Bezeichnung... | Eine Bezeichnung ist zwingend erforderlich!"},
+        {"designation of blanks", input([](ArticleInput &i) { i.designation = "   "; }),
+         "Bezeichnung... | Eine Bezeichnung ist zwingend erforderlich!"},
         {"same designation and category", ArticleInput{},
          "Vorhanden... | In der gewählten Kategorie existiert bereits ein Posten/Artikel mit dieser Bezeichnung!\n"
          "Bitte benennen Sie den Posten/Artikel um."},
