@@ -54,12 +54,7 @@ QString VariantLitterSave::storePartner(const WurfParser::Partner &read)
     partner.sex = read.sex;
     partner.birthText = read.birth;
     partner.art = 2;
-    const QString key = m_store.foreign().addFremdtier(partner).trimmed();
-    if (key.isEmpty())
-        return key;
-    m_store.foreign().addFremdtierColor(key, VariantImport::colour(read.colour));
-    WurfImportSave::addEmptyExtra(m_store, key);
-    return key;
+    return WurfImportSave::addForeignAnimal(m_store, partner, VariantImport::colour(read.colour));
 }
 
 void VariantLitterSave::storeYoung(const QString &litterId, const QList<WurfParser::Young> &young)

@@ -54,11 +54,9 @@ QString VariantPedigreeSave::storeAncestor(const BaumParser::Row &row)
     const QString found = m_store.foreign().findFremdtierByNameGeb(animal).trimmed();
     if (!found.isEmpty())
         return found;
-    const QString key = m_store.foreign().addFremdtier(animal).trimmed();
+    const QString key = WurfImportSave::addForeignAnimal(m_store, animal, VariantImport::colour(row.colour));
     if (key.isEmpty())
         return key;
-    m_store.foreign().addFremdtierColor(key, VariantImport::colour(row.colour));
-    WurfImportSave::addEmptyExtra(m_store, key);
     FREMDTIERDATEN_ dates;
     dates.id = key;
     dates.deathText = row.death;

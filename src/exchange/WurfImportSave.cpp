@@ -78,6 +78,16 @@ void WurfImportSave::addEmptyExtra(ObjectDataStore &store, const QString &key)
     store.stock().modStammExtra(extra);
 }
 
+QString WurfImportSave::addForeignAnimal(ObjectDataStore &store, const FREMDTIER_ &animal, const COLOR_ &colour)
+{
+    const QString key = store.foreign().addFremdtier(animal).trimmed();
+    if (key.isEmpty())
+        return key;
+    store.foreign().addFremdtierColor(key, colour);
+    addEmptyExtra(store, key);
+    return key;
+}
+
 QString WurfImportSave::sexWordOf(const QString &text)
 {
     return SexWords::isFemale(text) ? QCoreApplication::translate("WurfImportWidget", "weiblich")

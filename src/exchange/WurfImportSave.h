@@ -1,5 +1,7 @@
 #pragma once
 
+#include "COLOR_.h"
+#include "FREMDTIER_.h"
 #include "IMPORTZUECHTER_.h"
 #include "LitterImport.h"
 #include "StoreIds.h"
@@ -30,6 +32,8 @@ public:
 
     // The additional-data row of a new animal, with no hairless-loci code.
     static void addEmptyExtra(ObjectDataStore &store, const QString &key);
+    // A foreign-bred animal with its colour and empty additional data; its key, empty when not added.
+    static QString addForeignAnimal(ObjectDataStore &store, const FREMDTIER_ &animal, const COLOR_ &colour);
     // The folder's sex word for the partner's text, whatever language it is in.
     static QString sexWordOf(const QString &text);
 
