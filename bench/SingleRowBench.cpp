@@ -1,8 +1,11 @@
 // A single row written on its own, as a window writes it: one weighing, and
 // a thousand foreign-bred animals one after another, each with its table and
 // index file on disk when the write returns. It measures what a write outside
-// a multi-row save costs, which the store's per-row take-back adds to.
+// a multi-row save costs, which the store's per-row take-back adds to. The
+// breeder folder of 20,000 animals with every table filled is written to: run
+// it on a fresh copy (QUIEK_BENCH_FOLDERS) to compare two builds.
 #include "BenchDatabase.h"
+#include "BreederFolders.h"
 #include "FREMDTIER_.h"
 #include "StoreBenchMain.h"
 #include "StoreForeign.h"
@@ -13,11 +16,11 @@
 
 namespace {
 
-constexpr int Animals = 2000;
+constexpr int Animals = 20000;
 
 void BM_OneWeighingRow(benchmark::State &state)
 {
-    bench::useDatabase(Animals);
+    bench::useBreederFolder(Animals);
     ObjectDataStore &store = ObjectDataStore::instance();
     int i = 0;
     for (auto _ : state) {
@@ -35,7 +38,7 @@ BENCHMARK(BM_OneWeighingRow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ThousandForeignAnimalsOneByOne(benchmark::State &state)
 {
-    bench::useDatabase(Animals);
+    bench::useBreederFolder(Animals);
     ObjectDataStore &store = ObjectDataStore::instance();
     int i = 0;
     for (auto _ : state) {
