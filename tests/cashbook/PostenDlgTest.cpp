@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -48,13 +49,21 @@ struct ArticleInput
     QString price = QStringLiteral("12.5");
 };
 
+// The line's text replaced by keys typed into it.
+void typeInto(QLineEdit *line, const QString &text)
+{
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, text);
+}
+
 void type(PostenDlg &dialog, const ArticleInput &input)
 {
-    field<QLineEdit>(dialog, "designation")->setText(input.designation);
+    typeInto(field<QLineEdit>(dialog, "designation"), input.designation);
     field<QComboBox>(dialog, "category")->setCurrentText(input.category);
-    field<QLineEdit>(dialog, "quantity")->setText(input.quantity);
+    typeInto(field<QLineEdit>(dialog, "quantity"), input.quantity);
     field<QComboBox>(dialog, "unit")->setCurrentText(input.unit);
-    field<QLineEdit>(dialog, "price")->setText(input.price);
+    typeInto(field<QLineEdit>(dialog, "price"), input.price);
 }
 
 class PostenDlgTest : public KassenFixture
