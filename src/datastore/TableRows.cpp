@@ -215,11 +215,19 @@ MemoWalk::~MemoWalk()
         table->endMemoWalk();
 }
 
+// A value equal to what the store reads from the column leaves its bytes as
+// they are: every read simplifies, so blanks a record lost on the way to an
+// editor and back are not taken from the row.
+bool FieldWriter::readsAs(int column, const QString &value) const
+{
+    return simplified(m_table.view(column), m_table.codePage()) == value;
+}
+
 FieldWriter &FieldWriter::text(const QString &field, const QString &value)
 {
     if (!ok())
         return *this;
-    if (const int i = index(field); i >= 0)
+    if (const int i = index(field); i >= 0 && !readsAs(i, value))
         check(m_table.assign(i, value), field);
     return *this;
 }
@@ -238,7 +246,7 @@ FieldWriter &FieldWriter::amount(const QString &field, const QString &value)
             --length;
         if (length > width)
             fail(QStringLiteral("%1: \"%2\" ist länger als die %3 Zeichen des Felds").arg(field, value, QString::number(width)));
-        else
+        else if (!readsAs(i, value))
             check(m_table.assign(i, value), field);
     }
     return *this;
@@ -253,7 +261,8 @@ FieldWriter &FieldWriter::memo(const QString &field, const QString &value)
 {
     if (!ok())
         return *this;
-    if (const int i = index(field); i >= 0)
+    // The same text again would take a new block of the memo file.
+    if (const int i = index(field); i >= 0 && m_table.memo(i) != value)
         check(m_table.setMemo(i, value), field);
     return *this;
 }
@@ -262,7 +271,8 @@ FieldWriter &FieldWriter::date(const QString &field, const QString &dayText, con
 {
     if (!ok())
         return *this;
-    if (const int i = index(field); i >= 0)
+    // A stored date the picture cannot show reads as none: "none" keeps it.
+    if (const int i = index(field); i >= 0 && shownDate(m_table.raw(i), picture) != dayText)
         check(m_table.assign(i, QString::fromLatin1(DatePicture::parse(dayText, picture))), field);
     return *this;
 }

@@ -112,7 +112,9 @@ private:
 };
 
 // A series of writes to the current row that keeps the first failure, so that
-// one operation reports one failure; the writes after it are skipped.
+// one operation reports one failure; the writes after it are skipped. A value
+// the column already reads as (a date shown the same, a memo of the same text)
+// leaves the stored bytes alone.
 class FieldWriter
 {
 public:
@@ -136,6 +138,7 @@ public:
 
 private:
     int index(const QString &field);
+    bool readsAs(int column, const QString &value) const;
     void check(xbase::Status status, const QString &field);
 
     xbase::Table &m_table;

@@ -1,0 +1,80 @@
+#include "EditorRoundTrip.h"
+
+#include "DataFolderBuilder.h"
+#include "TableFields.h"
+#include "TableFiles.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+std::string linesOf(const QStringList &lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+
+void pressOk(const EditorRoundTrip &editor, QWidget &window)
+{
+    if (editor.ok) {
+        editor.ok(window);
+    } else {
+        QAbstractButton *ok = nullptr;
+        for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            if (button->text() == QStringLiteral("&Übernehmen") && button->isVisible())
+                ok = button;
+        }
+        ASSERT_NE(ok, nullptr) << "no button \"&Übernehmen\"";
+        ASSERT_TRUE(ok->isEnabled()) << "\"&Übernehmen\" is disabled";
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void checkEditorRoundTrip(const EditorRoundTrip &editor)
+{
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(editor.build(folder));
+    const TableFiles stored = tableFiles();
+    const TableFields storedFields = tableFields();
+    {
+        std::unique_ptr<QWidget> window = editor.open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(pressOk(editor, *window));
+        if (auto *dialog = qobject_cast<QDialog *>(window.get()))
+            EXPECT_EQ(dialog->result(), QDialog::Accepted) << "OK without a change should close the editor";
+    }
+    EXPECT_EQ(tableFileDifferences(stored, tableFiles()), QStringList())
+        << "OK without a change changed: " << linesOf(tableFieldDifferences(storedFields, tableFields()));
+    {
+        std::unique_ptr<QWidget> window = editor.open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(editor.change(*window));
+        ASSERT_NO_FATAL_FAILURE(pressOk(editor, *window));
+    }
+    const TableFields after = tableFields();
+    EXPECT_EQ(tableFieldDifferences(storedFields, after, editor.changed), QStringList())
+        << "fields the change did not touch were written";
+    EXPECT_NE(tableFieldDifferences(storedFields, after), QStringList()) << "the change was not stored";
+}
+
+void PrintTo(const EditorRoundTrip &editor, std::ostream *out) { *out << editor.name; }
+
+std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info)
+{
+    return info.param.name;
+}
+
+namespace edge {
+
+QString memo() { return QStringLiteral("  erste Zeile mit € und ä\r\nzweite Zeile  \r\n\r\ndritte Zeile "); }
+
+QString text(int width)
+{
+    const QString start = QStringLiteral(" Jö  €");
+    return (start + QString(qMax(0, width - int(start.size())), QLatin1Char('x'))).left(width);
+}
+
+} // namespace edge

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+class DataFolderBuilder;
+class QWidget;
+
+// One window that loads a stored record and writes it back, for a table of
+// such editors.
+struct EditorRoundTrip
+{
+    const char *name;
+    // Stores the record with edge values through the store's own operations.
+    std::function<void(DataFolderBuilder &folder)> build;
+    // Opens the editor on that record, shown.
+    std::function<std::unique_ptr<QWidget>()> open;
+    // One harmless change, typed with keys.
+    std::function<void(QWidget &editor)> change;
+    // The fields that change may write, as "file/FIELD" ("abnehmer.dbf/FAX").
+    QStringList changed;
+    // Presses OK; empty: clicks the button "&Übernehmen".
+    std::function<void(QWidget &editor)> ok = {};
+};
+
+// The editor is opened on its record and OK pressed untouched: every table,
+// memo and index file stays byte for byte. Opened again, the change typed and
+// OK pressed: every field but the changed ones stays byte for byte, and the
+// change is stored.
+void checkEditorRoundTrip(const EditorRoundTrip &editor);
+
+// The table tests of a library's editors:
+//     TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTrip(GetParam()); }
+//     INSTANTIATE_TEST_SUITE_P(Editors, EditorRoundTripTest, ::testing::Values(...), editorRoundTripName);
+class EditorRoundTripTest : public ::testing::TestWithParam<EditorRoundTrip>
+{
+};
+
+void PrintTo(const EditorRoundTrip &editor, std::ostream *out);
+std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
+
+// Texts with the edges an editor meets in stored records: blanks at both ends
+// and doubled, line breaks, umlauts and the euro sign.
+namespace edge {
+// "  erste Zeile mit € und ä\r\nzweite Zeile  \r\n\r\ndritte Zeile "
+QString memo();
+// A text of exactly width characters with an umlaut, blanks at the start and doubled inside.
+QString text(int width);
+} // namespace edge
