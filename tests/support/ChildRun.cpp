@@ -1,5 +1,7 @@
 #include "ChildRun.h"
 
+#include <QByteArrayList>
+
 #include <csignal>
 #include <cstring>
 #include <sys/wait.h>

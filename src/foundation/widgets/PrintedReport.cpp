@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QTextDocument>
+#include <QWidget>
 
 namespace {
 constexpr double FooterMillimetres = 10.0;
