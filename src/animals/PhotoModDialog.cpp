@@ -8,7 +8,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 PhotoModDialog::PhotoModDialog(QWidget *parent, const QString &path, const QString &caption, bool mainPicture)
     : PictureDialog(parent), m_opening(path), m_mainAtOpening(mainPicture)

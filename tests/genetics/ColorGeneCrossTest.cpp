@@ -2,6 +2,8 @@
 #include "ColorGeneCross.h"
 #include "GenotypeTables.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <random>
