@@ -71,6 +71,7 @@
 #include "WegWidget.h"
 
 #include <QApplication>
+#include <QTextBrowser>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
