@@ -14802,6 +14802,14 @@ Bitte beenden Sie Quiekbuch II und starten Sie es neu: Beim Start werden die Tab
         <source>Die Änderung konnte nicht begonnen werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fehler beim Schreiben in das Änderungsprotokoll der Datenbank (%1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben in den Index %1 der Tabelle %2!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OldieDataField</name>

@@ -23,6 +23,7 @@ namespace {
 int g_writesUntilFailure = 0;
 bool g_failingOn = false; // every write from the counted one on fails, as a disk that stays away
 bool g_away = false;      // the counted write came: every one fails now
+QString g_failedPath;
 std::function<bool()> g_beforeReplace;
 std::function<void(const char *)> g_step;
 std::function<void(const QString &, qint64)> g_written;
@@ -291,6 +292,7 @@ Result<void> DiskFile::injectedFailure(const QString &path, const char *stepName
     step(stepName);
     if (g_away || (g_writesUntilFailure > 0 && --g_writesUntilFailure == 0)) {
         g_away = g_failingOn;
+        g_failedPath = path;
         errno = ENOSPC;
         return ioError(QStringLiteral("Schreibfehler"), path);
     }
@@ -563,6 +565,13 @@ void DiskFile::failWriteAfter(int writes)
 {
     g_writesUntilFailure = writes;
     g_failingOn = g_away = false;
+    if (writes > 0)
+        g_failedPath.clear();
+}
+
+QString DiskFile::failedPath()
+{
+    return g_failedPath;
 }
 
 void DiskFile::failEveryWriteFrom(int writes)
