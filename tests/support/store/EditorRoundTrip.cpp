@@ -2,6 +2,7 @@
 
 #include "DataFolderBuilder.h"
 #include "MessageBoxes.h"
+#include "QStringPrinter.h"
 #include "TableFields.h"
 #include "TableFiles.h"
 
