@@ -3,7 +3,9 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
-// Appointments, the calendar's events and days, notes and the diary.
+// Appointments, the calendar's events and days, notes and the diary. A single
+// record (getTermin, getNotiz, getDiary) comes with its memo as stored, for
+// its editor to write back; the events read memos simplified.
 // Reached as ObjectDataStore::instance().calendar().
 class StoreCalendar : public StoreGroup
 {
@@ -29,7 +31,7 @@ public:
     NAMEIDLISTEN_ getNotizChaptersOfBook(const QString &book);
     QStringList getBook0NotizTexts();
 
-    STORE_WRITE QString addDiary(const QString &id, const DIARY_ &entry);
+    STORE_WRITE QString addDiary(const QString &id, const DIARY_ &entry); // a null date text keeps the stored date
     DIARY_ getDiary(const QString &id);
     STORE_WRITE void delDiary(const QString &id);
     QString findDiaryId(const QString &id);

@@ -3,7 +3,9 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
-// The cash book: articles, bookings and stock.
+// The cash book: articles, bookings and stock. A single record (getPosten,
+// getEinnahme, getAusgabe, getBestand ...) comes with its memo as stored, for
+// its editor to write back.
 // Reached as ObjectDataStore::instance().cashBook().
 class StoreCashBook : public StoreGroup
 {

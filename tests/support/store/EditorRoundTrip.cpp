@@ -1,6 +1,8 @@
 #include "EditorRoundTrip.h"
 
 #include "DataFolderBuilder.h"
+#include "MessageBoxes.h"
+#include "QStringPrinter.h"
 #include "TableFields.h"
 #include "TableFiles.h"
 
@@ -58,6 +60,25 @@ void checkEditorRoundTrip(const EditorRoundTrip &editor)
     EXPECT_EQ(tableFieldDifferences(storedFields, after, editor.changed), QStringList())
         << "fields the change did not touch were written";
     EXPECT_NE(tableFieldDifferences(storedFields, after), QStringList()) << "the change was not stored";
+}
+
+void checkEditorRoundTripWithoutMessages(const EditorRoundTrip &editor)
+{
+    QStringList shown;
+    MessageBoxes::setHook([&shown](const MessageRequest &request) {
+        shown.append(request.title + QStringLiteral(": ") + request.text);
+        return 0;
+    });
+    checkEditorRoundTrip(editor);
+    MessageBoxes::setHook({});
+    EXPECT_EQ(shown, QStringList()) << "a record left as it was, or changed harmlessly, passes without a word";
+}
+
+void typeAtEnd(QWidget *field, const QString &text)
+{
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
 }
 
 void PrintTo(const EditorRoundTrip &editor, std::ostream *out) { *out << editor.name; }

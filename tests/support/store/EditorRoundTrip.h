@@ -34,6 +34,9 @@ struct EditorRoundTrip
 // OK pressed: every field but the changed ones stays byte for byte, and the
 // change is stored.
 void checkEditorRoundTrip(const EditorRoundTrip &editor);
+// The same, and neither pressing OK nor the change brings up a message box
+// (each is recorded and answered with its first button).
+void checkEditorRoundTripWithoutMessages(const EditorRoundTrip &editor);
 
 // The table tests of a library's editors:
 //     TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTrip(GetParam()); }
@@ -44,6 +47,10 @@ class EditorRoundTripTest : public ::testing::TestWithParam<EditorRoundTrip>
 
 void PrintTo(const EditorRoundTrip &editor, std::ostream *out);
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
+
+// A harmless change: the text typed at the end of a field (a line or text
+// edit), after Ctrl+End.
+void typeAtEnd(QWidget *field, const QString &text);
 
 // Texts with the edges an editor meets in stored records: blanks at both ends
 // and doubled, line breaks, umlauts and the euro sign.
