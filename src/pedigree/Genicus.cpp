@@ -20,6 +20,7 @@
 #include "StorePedigree.h"
 #include "StoreStock.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -399,8 +400,10 @@ bool Genicus::saveJungImage(const QString &youngId)
         // litter knows gets no row at all.
         const bool missing = row.id == ObjectDataStore::tr("Nix");
         const bool differs = row.mother != stored(mother) || row.father != stored(father);
-        if (!litter.isEmpty() && (missing || differs))
+        if (!litter.isEmpty() && (missing || differs)) {
+            const WriteCheck written(store); // a failure is the store's to tell; the sheet shows the litter's parents
             store.pedigree().modEltern(parentsRow(youngId, mother, father));
+        }
         m_parents = std::make_unique<ParentsRecord>(store, mother, father);
         m_parents->animalId = youngId;
     }
