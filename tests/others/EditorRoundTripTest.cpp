@@ -7,6 +7,7 @@
 #include "DataFolderBuilder.h"
 #include "EADlg.h"
 #include "EditorRoundTrip.h"
+#include "EditorTyping.h"
 #include "ErhaltWidget.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
@@ -30,69 +31,23 @@
 #include "TOD_.h"
 
 #include <QLineEdit>
-#include <QTest>
-#include <QTextEdit>
 
 // Named: the tests of a library are compiled as one source.
 namespace others_round_trip {
 
 ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
-int width(store::TableId table, const char *column) { return ObjectDataStore::columnWidth(table, QLatin1String(column)); }
-
-// Too long for the address columns: kept in the address memos.
-const QString LongMail = QStringLiteral("zuechterei.sonnenschein-am-waldrand@kleintierzucht.example");
-const QString LongWeb = QStringLiteral("http://www.meerschweinchen-zuechterei-sonnenschein.example/tiere");
-
-// Replaces what the field holds by the text, typed.
-void retype(QWidget *field, const QString &text)
-{
-    ASSERT_NE(field, nullptr);
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
-template <typename T> T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-template <typename Window> std::unique_ptr<QWidget> shown(std::unique_ptr<Window> window)
-{
-    window->show();
-    return window;
-}
-
-// Every address column at its full width with blanks and umlauts, the remark with line breaks.
-template <typename Address> Address edgeAddress(store::TableId table, const QString &designation)
-{
-    Address address;
-    address.bez = designation;
-    address.anrede = edge::text(width(table, "ANREDE"));
-    address.vorname = edge::text(width(table, "VORNAME"));
-    address.nachname = edge::text(width(table, "NACHNAME"));
-    address.strasse = edge::text(width(table, "STRASSE"));
-    address.plz = QStringLiteral(" 0815");
-    address.ort = edge::text(width(table, "ORT"));
-    address.telp = edge::text(width(table, "TELP"));
-    address.teld = edge::text(width(table, "TELD"));
-    address.fax = edge::text(width(table, "FAX"));
-    address.mail = edge::text(width(table, "MAIL"));
-    address.http = edge::text(width(table, "HTTP"));
-    address.bem = edge::memo();
-    return address;
-}
+using edge::width;
+using editor::child;
+using editor::retype;
+using editor::shown;
 
 QString addOrigin(const QString &designation)
 {
-    HERKUNFT_ origin = edgeAddress<HERKUNFT_>(store::TableId::Origin, designation);
+    HERKUNFT_ origin = edge::address<HERKUNFT_>(store::TableId::Origin, designation);
     origin.clan = edge::text(width(store::TableId::Origin, "CLAN"));
-    origin.mail = LongMail;
-    origin.http = LongWeb;
+    origin.mail = edge::longMail();
+    origin.http = edge::longWeb();
     return store().addresses().addHerkunft(origin, false).trimmed();
 }
 
@@ -111,7 +66,7 @@ EditorRoundTrip otherAddress()
     return {.name = "OtherAddress",
             .build =
                 [](DataFolderBuilder &) {
-                    store().addresses().addExtraAdresse(edgeAddress<ADRESSE_>(store::TableId::Addadd, QStringLiteral("Tierärztin €")), false);
+                    store().addresses().addExtraAdresse(edge::address<ADRESSE_>(store::TableId::Addadd, QStringLiteral("Tierärztin €")), false);
                 },
             .open = [] { return shown(std::make_unique<EADlg>(nullptr, QStringLiteral("Tierärztin €"))); },
             .change = [](QWidget &editor) { retype(child<QLineEdit>(editor, "fax"), QStringLiteral("0421 12345")); },

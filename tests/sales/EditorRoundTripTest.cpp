@@ -7,6 +7,7 @@
 #include "DesignFiles.h"
 #include "DataFolderBuilder.h"
 #include "EditorRoundTrip.h"
+#include "EditorTyping.h"
 #include "MessageBoxes.h"
 #include "NACHFRAGE_.h"
 #include "ObjectDataStore.h"
@@ -34,52 +35,16 @@ namespace sales_round_trip {
 
 ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
-int width(store::TableId table, const char *column) { return ObjectDataStore::columnWidth(table, QLatin1String(column)); }
-
-// Too long for the address columns: kept in the address memos.
-const QString LongMail = QStringLiteral("familie.mueller-luedenscheid@kleintierzucht.example");
-const QString LongWeb = QStringLiteral("http://www.meerschweinchen-paradies-am-see.example/zucht");
-
-// Replaces what the field holds by the text, typed.
-void retype(QWidget *field, const QString &text)
-{
-    ASSERT_NE(field, nullptr);
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
-template <typename T> T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-template <typename Window> std::unique_ptr<QWidget> shown(std::unique_ptr<Window> window)
-{
-    window->show();
-    return window;
-}
+using edge::width;
+using editor::child;
+using editor::retype;
+using editor::shown;
 
 QString addBuyer(const QString &designation)
 {
-    using T = store::TableId;
-    ADRESSE_ buyer;
-    buyer.bez = designation;
-    buyer.anrede = edge::text(width(T::Export, "ANREDE"));
-    buyer.vorname = edge::text(width(T::Export, "VORNAME"));
-    buyer.nachname = edge::text(width(T::Export, "NACHNAME"));
-    buyer.strasse = edge::text(width(T::Export, "STRASSE"));
-    buyer.plz = QStringLiteral(" 0815");
-    buyer.ort = edge::text(width(T::Export, "ORT"));
-    buyer.telp = edge::text(width(T::Export, "TELP"));
-    buyer.teld = edge::text(width(T::Export, "TELD"));
-    buyer.fax = edge::text(width(T::Export, "FAX"));
-    buyer.mail = LongMail;
-    buyer.http = LongWeb;
-    buyer.bem = edge::memo();
+    ADRESSE_ buyer = edge::address<ADRESSE_>(store::TableId::Export, designation);
+    buyer.mail = edge::longMail();
+    buyer.http = edge::longWeb();
     return store().addresses().addAbnehmer(buyer, false).trimmed();
 }
 
