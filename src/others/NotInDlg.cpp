@@ -260,7 +260,7 @@ void NotInDlg::loadAnimal(const QString &key)
     m_birth->setDateText(animal.birthText);
     showColour(m_colour);
     m_eyes->setEditText(colour.zcode);
-    m_sex->setCurrentIndex(animal.sex.startsWith(tr("w")) ? 0 : animal.sex.startsWith(tr("m")) ? 1 : 2);
+    showSex(animal.sex, 2);
     selectOrigin(m_breeder, animal.clan);
     selectOrigin(m_owner, animal.code);
     if (animal.art == Emergency) {

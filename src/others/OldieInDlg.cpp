@@ -86,7 +86,7 @@ void OldieInDlg::loadAnimal(const QString &key)
     selectOrigin(m_owner, m_animal.code);
     m_studbook->setText(m_animal.color);
     if (m_mode == -1)
-        m_sex->setCurrentIndex(m_animal.sex.startsWith(tr("w")) ? 0 : 1);
+        showSex(m_animal.sex, 1);
     m_mother->setKey(m_animal.mother);
     m_father->setKey(m_animal.father);
     m_death->setDateText(dates.deathText);
