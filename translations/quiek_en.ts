@@ -1423,6 +1423,14 @@ Gespeichert werden höchstens %1 Zeichen.</source>
         <source>verstorben:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnimalSelectDialog</name>
@@ -14454,14 +14462,6 @@ ein Entfernen war nicht möglich!!</source>
     <message>
         <source>Mitgegebenes
 Zubehör/Futter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

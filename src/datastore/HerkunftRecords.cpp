@@ -231,7 +231,7 @@ QList<HERKUNFT_> HerkunftRecords::list()
 {
     QList<HERKUNFT_> origins;
     m_addresses.forEachByTag(Id::Origin, tag::BEZ, [&](xbase::Table &row) {
-        origins.append(fromRow(row, rows::stored(row, col::ID), rows::text(row, col::BEZ)));
+        origins.append(AddressRows::listed(fromRow(row, rows::stored(row, col::ID), rows::text(row, col::BEZ))));
     });
     return origins;
 }

@@ -66,7 +66,7 @@ FREMDTIER_ NottierRecords::get(const QString &key)
     }
     const xbase::Table &row = *found;
     AnimalRows::read(row, animal);
-    animal.color = rows::memoText(row, col::MED);
+    animal.color = rows::orEmpty(rows::memo(row, col::MED)); // the memos as stored, for the editor to keep
     animal.clanName = m_origins.clan(animal.clan);
     animal.breederName = m_origins.get(animal.clan).displayName;
     return animal;
@@ -142,7 +142,7 @@ NOTTIERDATEN_ NottierRecords::daten(const QString &key)
     stay.id = key;
     stay.abnehmer = rows::text(row, col::ABNEHMER);
     stay.picture = rows::text(row, col::PFAD);
-    stay.remark = rows::memoText(row, col::BEM);
+    stay.remark = rows::orEmpty(rows::memo(row, col::BEM));
     stay.pricePerDay = rows::text(row, col::KOHLE);
     stay.emergencyPhone = rows::text(row, col::NOTRUF);
     stay.vertrag = static_cast<int>(rows::number(rows::stored(row, col::VERTRAG)));
@@ -192,7 +192,7 @@ COLORDATA_ NottierRecords::color(const QString &key)
     if (!row)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
-    colour.zub = rows::memoText(*row, col::ZUB);
+    colour.zub = rows::orEmpty(rows::memo(*row, col::ZUB));
     colour.skin = m_extras.skin(key);
     colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
     colour.codesText = ColourTexts::codesAsSet(colour.rcode, colour.fcode, colour.skin);

@@ -140,8 +140,9 @@ void PflegeVertrag::prefill(const QString &guestId)
     m_animals->setItem(0, 1, new QTableWidgetItem(guest.sex));
     m_animals->setItem(0, 2, new QTableWidgetItem(colour.namesText));
     m_animals->setColumnWidth(2, 160);
-    m_care->setItem(0, 0, new QTableWidgetItem(guest.color));
-    m_care->setItem(0, 1, new QTableWidgetItem(stay.remark));
+    // The medication and remark memos on one line each, as table cells show them.
+    m_care->setItem(0, 0, new QTableWidgetItem(guest.color.simplified()));
+    m_care->setItem(0, 1, new QTableWidgetItem(stay.remark.simplified()));
     m_care->setColumnWidth(0, 190);
     m_care->setColumnWidth(1, 190);
 }

@@ -385,3 +385,25 @@ TEST_F(GuestAnimalTest, TheStayFieldsTakeOnlyWhatTheirColumnsHold)
         EXPECT_EQ(field->text(), c.shown) << c.field;
     }
 }
+
+// The sex box offers "weiblich", "männlich" and "Kastrat"; a stored word it
+// does not offer, and an owner its list leaves out (the own breeding), show as
+// stored, and an untouched OK keeps them.
+TEST_F(GuestAnimalTest, ASexWordAndOwnerTheBoxesDoNotOfferShowAsStored)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    FREMDTIER_ animal;
+    animal.name = "Flocke";
+    animal.sex = "unbekannt";
+    animal.art = NotInDlg::Neither;
+    animal.code = store.addresses().getHerkunftIdByName(MyBreeding).trimmed();
+    const QString key = store.foreign().addNottier(animal).trimmed();
+    NotInDlg dialog(nullptr);
+    dialog.loadAnimal(key);
+    EXPECT_EQ(dialog.findChild<QComboBox *>("sex")->currentText(), "unbekannt");
+    EXPECT_EQ(dialog.findChild<QComboBox *>("owner")->currentText(), MyBreeding);
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store.foreign().getNottier(key).sex, "unbekannt");
+    EXPECT_EQ(store.foreign().getNottier(key).code, animal.code);
+}

@@ -57,8 +57,8 @@ void checkEditorRoundTrip(const EditorRoundTrip &editor)
         ASSERT_NO_FATAL_FAILURE(pressOk(editor, *window));
     }
     const TableFields after = tableFields();
-    EXPECT_EQ(tableFieldDifferences(storedFields, after, editor.changed), QStringList())
-        << "fields the change did not touch were written";
+    const QStringList untouched = tableFieldDifferences(storedFields, after, editor.changed);
+    EXPECT_TRUE(untouched.isEmpty()) << "fields the change did not touch were written:\n" << linesOf(untouched);
     EXPECT_NE(tableFieldDifferences(storedFields, after), QStringList()) << "the change was not stored";
 }
 
