@@ -13359,6 +13359,10 @@ das entsprechende Tier fest.</source>
         <source>&amp;Nein</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Land:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NDListParser</name>

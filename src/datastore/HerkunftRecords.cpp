@@ -2,6 +2,7 @@
 
 #include "AddressRows.h"
 #include "HERKUNFT_.h"
+#include "NameOrder.h"
 #include "ProgramSettings.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -223,8 +224,7 @@ QStringList HerkunftRecords::names()
 {
     QStringList names;
     m_core.forEachRow(Id::Origin, [&names](xbase::Table &row) { names.append(rows::text(row, col::BEZ)); });
-    names.sort();
-    return names;
+    return NameOrder::sorted(names);
 }
 
 QList<HERKUNFT_> HerkunftRecords::list()

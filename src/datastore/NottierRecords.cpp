@@ -8,6 +8,7 @@
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
 #include "NOTTIERDATEN_.h"
+#include "NameOrder.h"
 #include "SexWords.h"
 #include "StammExtraRecords.h"
 #include "StoreColumns.h"
@@ -116,8 +117,7 @@ QStringList NottierRecords::texts(bool males)
         const QString clan = m_origins.clan(rows::stored(row, col::CLAN));
         texts.append(rows::text(row, col::NAME) + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID)));
     });
-    texts.sort();
-    return texts;
+    return NameOrder::sorted(texts);
 }
 
 void NottierRecords::addDaten(const NOTTIERDATEN_ &stay)

@@ -81,7 +81,7 @@ public:
 
     // Buyer, reservation and young-weighing records that the litters need
     QString getAbnehmerName(const QString &id); // null when no buyer has the key
-    QStringList getHerkunftNames();
+    QStringList getHerkunftNames(); // every designation, in the reader's order of names (NameOrder)
 
 private:
     AddressRows &m_addresses;

@@ -21,7 +21,7 @@ public:
     bool hasBeckenTiere(const QString &id);
     QString getBeckenName(const QString &id);
     QString getBeckenIdByName(const QString &designation);
-    QStringList getBeckenNames();
+    QStringList getBeckenNames(); // in the reader's order of names (NameOrder)
     QStringList getBeckenIds();
     // Who lives in a cage: stock animals (not handed over or deceased), young
     // animals with the cage as their own, and the young still with their mother.

@@ -44,6 +44,7 @@ public:
     ImportMatchIndex getImportMatchIndex();
     QString getFremdtierListText(const QString &key);      // "Name, *Kennel* - u12"; null when absent
     QString getFremdtierListTextShort(const QString &key); // "Name, *Kennel*"; null when absent
+    // The list texts of the sex, in the reader's order of names (NameOrder).
     QStringList getFremdtierMaennchenTexts();
     QStringList getFremdtierWeibchenTexts();
     // The manager's rows: name, breeder's kennel name, colour names, key.
@@ -58,6 +59,7 @@ public:
     bool hasNottierId(const QString &key);
     STORE_WRITE void modNottier(const QString &key, const FREMDTIER_ &animal);
     STORE_WRITE void delNottier(const QString &key);
+    // "Name, *Kennel* - g12" of the sex, in the reader's order of names (NameOrder).
     QStringList getNottierMaennchenTexts();
     QStringList getNottierWeibchenTexts();
     STORE_WRITE void addNottierDaten(const NOTTIERDATEN_ &stay);

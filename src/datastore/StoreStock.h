@@ -42,7 +42,7 @@ public:
     bool hasCurrentStammZuchtpaar(bool male);
     bool hasCurrentStammWurf(bool male);
 
-    // Stock names and queries. IDs "as stored" keep their blank padding.
+    // Stock names and queries, names in the reader's order (NameOrder). IDs "as stored" keep their blank padding.
     void reloadWeibchenLists();
     void reloadMaennchenLists();
     QStringList getStammNamesInStock();

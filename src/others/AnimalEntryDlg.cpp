@@ -12,7 +12,6 @@
 #include "HDlg.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
-#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "ProgramSettings.h"
@@ -58,7 +57,7 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_clan->setReadOnly(true);
 
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList origins = NameOrder::sorted(store.addresses().getHerkunftNames());
+    const QStringList origins = store.addresses().getHerkunftNames();
     m_breeder = new QComboBox(m_panel);
     m_breeder->setObjectName(QStringLiteral("breeder"));
     m_breeder->addItem(QString());

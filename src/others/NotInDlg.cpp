@@ -3,6 +3,7 @@
 #include "AmountValidator.h"
 #include "COLORDATA_.h"
 #include "ColumnLimit.h"
+#include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
@@ -213,8 +214,10 @@ QWidget *NotInDlg::buildGuest()
     grid->addWidget(topLabel(tr("Bemerkungen:"), frame), 6, 0);
     grid->addWidget(m_guestRemarks, 6, 1, 1, 4);
     connect(m_pricePerDay, &QLineEdit::textChanged, this, &NotInDlg::calcPreis);
-    connect(m_intake, &DateEdit::textChanged, this, &NotInDlg::calcPreis);
-    connect(m_until, &DateEdit::textChanged, this, &NotInDlg::calcPreis);
+    for (DateEdit *date : {m_intake, m_until}) {
+        connect(date, &DateEdit::textChanged, this, &NotInDlg::calcPreis);
+        connect(date, &DateEdit::textEdited, this, &NotInDlg::calcPreis);
+    }
     return frame;
 }
 
@@ -241,10 +244,12 @@ void NotInDlg::selectionChanged(int kind)
     m_tabs->setCurrentIndex(kind == Emergency ? 1 : kind == Guest ? 2 : 0);
 }
 
+// The dates as the fields show them: no date, or a text that reads as none, empties the total.
 void NotInDlg::calcPreis(const QString &)
 {
-    const bool complete = !m_intake->dateText().isEmpty() && !m_until->dateText().isEmpty();
-    m_total->setText(complete ? StayPrice::total(m_pricePerDay->text(), m_intake->date(), m_until->date()) : QString());
+    const QDate from = typedUserDate(m_intake->dateText());
+    const QDate until = typedUserDate(m_until->dateText());
+    m_total->setText(StayPrice::total(m_pricePerDay->text(), from, until));
 }
 
 void NotInDlg::loadAnimal(const QString &key)

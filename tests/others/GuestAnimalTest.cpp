@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
 #include "DateEdit.h"
+#include "DateTyping.h"
 #include "DbfRows.h"
 #include "FREMDTIER_.h"
 #include "FileDialogs.h"
@@ -356,6 +357,32 @@ TEST_F(GuestAnimalTest, AGuestsPriceShowsItsTotalAndIsShownInThePaneAndOnTheShee
     ObjectDataStore::instance().foreign().addNottierDaten(stay);
     EXPECT_TRUE(NotAffairsDlg::paneHtml(emergency).contains("<tr><td><b>Preis:</b></td><td>40.00 Euro</td></tr>"));
     EXPECT_FALSE(NotAffairsDlg::paneHtml(emergency).contains("Gesamtbetrag:"));
+}
+
+// The total follows the dates as the fields show them: a date typed so that it
+// cannot be read empties it, where the total went on counting from the field's
+// last date; a readable one brings it back.
+TEST_F(GuestAnimalTest, ADateThatCannotBeReadEmptiesTheTotal)
+{
+    NotInDlg entry(nullptr);
+    entry.findChild<QButtonGroup *>()->button(NotInDlg::Guest)->click();
+    auto *intake = entry.findChild<DateEdit *>("intake");
+    auto *until = entry.findChild<DateEdit *>("until");
+    const auto *total = entry.findChild<QLineEdit *>("total");
+    typeDate(*intake, "01.07.2008");
+    typeDate(*until, "04.07.2008");
+    QTest::keyClicks(entry.findChild<QLineEdit *>("pricePerDay"), "5");
+    ASSERT_EQ(total->text(), "15.00");
+
+    for (DateEdit *field : {intake, until}) {
+        for (const QString unreadable : {"31022026", "31.02.2008", "3.7.2008", "02.07."}) {
+            SCOPED_TRACE(field->objectName().toStdString() + " " + unreadable.toStdString());
+            typeDate(*field, unreadable);
+            EXPECT_EQ(total->text(), "");
+        }
+        typeDate(*field, field == intake ? "01.07.2008" : "04.07.2008");
+        EXPECT_EQ(total->text(), "15.00");
+    }
 }
 
 // The prices take only amounts their column holds, never negative; the phone
