@@ -2,6 +2,7 @@
 
 #include "StepProgress.h"
 
+#include <QSizeF>
 #include <QStringList>
 
 #include <memory>
@@ -33,9 +34,11 @@ struct PrintText
     const PaintedList *list = nullptr;
 };
 
-// A print text laid out for the pages of a page printer on a device: the
-// printer itself, or the screen of a preview, each document cut into pages
-// as PageCuts does. The caller's document is never changed.
+// A print text laid out for the pages of a page printer on a device, each
+// document cut into pages as PageCuts does, and painted on that device or on
+// another at its scale: a preview lays the text out on the printer and shows
+// those pages, and the print or PDF made from it uses the same layout. The
+// caller's document is never changed and must outlive the layout.
 class PagedText
 {
 public:
@@ -47,11 +50,14 @@ public:
     static std::unique_ptr<PagedText> layOut(const PrintText &text, const TextPrinter &printer, QPaintDevice *device);
 
     int pageCount() const { return m_pages; }
+    // Whether the pages are those the printer makes on that device: laid out
+    // at its resolution for the printer's content rectangle.
+    bool fits(const TextPrinter &printer, const QPaintDevice *device) const;
     // The texts of the progress windows of laying out and of printing, and the
     // milliseconds of work they wait for before they show.
     static StepProgress::Texts progressTexts();
     static constexpr int ProgressAfter = 500;
-    // Paints one page (from 1) with the printer's bands.
+    // Paints one page (from 1) with the printer's bands, on any device.
     void paintPage(const TextPrinter &printer, QPainter *painter, int page) const;
 
 private:
@@ -68,4 +74,7 @@ private:
     std::vector<Part> m_parts;
     std::vector<int> m_pagesBefore; // by part
     int m_pages = 0;
+    int m_dpiX = 0; // of the device laid out on
+    int m_dpiY = 0;
+    QSizeF m_content; // the printer's content on that device
 };

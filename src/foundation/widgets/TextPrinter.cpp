@@ -161,14 +161,15 @@ void TextPrinter::paintBands(QPainter *painter) const
         paintFooter(painter);
 }
 
-void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale) const
+void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale,
+                            const QSizeF &deviceScale) const
 {
     paintBands(painter);
 
     const QRectF body = contentRect(painter->device());
     painter->save();
     painter->translate(body.topLeft());
-    painter->scale(scale, scale);
+    painter->scale(scale * deviceScale.width(), scale * deviceScale.height());
     painter->translate(-slice.topLeft());
     document->drawContents(painter, slice);
     painter->restore();
@@ -226,12 +227,17 @@ void TextPrinter::preview(const QTextDocument *document, const QString &caption)
 
 void TextPrinter::print(const PrintText &text, const QString &caption)
 {
+    print(text, caption, nullptr);
+}
+
+void TextPrinter::print(const PrintText &text, const QString &caption, std::unique_ptr<PagedText> laidOut)
+{
     // A PDF export before may have switched the printer to a file.
     m_printer->setOutputFormat(QPrinter::NativeFormat);
     m_printer->setOutputFileName({});
     if (!PrintDialogs::exec(*m_printer, m_parentWidget, caption.isEmpty() ? tr("Print Document") : caption))
         return;
-    printPages(text);
+    printPages(text, std::move(laidOut));
 }
 
 bool TextPrinter::stopped() const
@@ -260,11 +266,24 @@ bool TextPrinter::paintPages(QPainter &painter, const PagedText &paged, const QL
     return true;
 }
 
-// Printing lays out its own copy against the printer's resolution, so the
-// caller's document keeps its screen layout.
+std::unique_ptr<PagedText> TextPrinter::laidOutOnPrinter(const PrintText &text,
+                                                         std::unique_ptr<PagedText> laidOut) const
+{
+    if (laidOut && laidOut->fits(*this, m_printer.get()))
+        return laidOut;
+    return PagedText::layOut(text, *this, m_printer.get());
+}
+
 bool TextPrinter::printPages(const PrintText &text)
 {
-    const std::unique_ptr<PagedText> paged = PagedText::layOut(text, *this, m_printer.get());
+    return printPages(text, nullptr);
+}
+
+// Printing lays out its own copy against the printer's resolution, so the
+// caller's document keeps its screen layout.
+bool TextPrinter::printPages(const PrintText &text, std::unique_ptr<PagedText> laidOut)
+{
+    const std::unique_ptr<PagedText> paged = laidOutOnPrinter(text, std::move(laidOut));
     if (!paged)
         return false;
     const QList<int> pages = PrintJob::of(*m_printer).pageSequence(paged->pageCount());
@@ -294,6 +313,12 @@ bool TextPrinter::printPages(const PrintText &text)
 
 void TextPrinter::exportPdf(const PrintText &text, const QString &caption, const QString &defaultFileName)
 {
+    exportPdf(text, caption, defaultFileName, nullptr);
+}
+
+void TextPrinter::exportPdf(const PrintText &text, const QString &caption, const QString &defaultFileName,
+                            std::unique_ptr<PagedText> laidOut)
+{
     // Without a name of the caller's the dialog starts in the data folder's PDF folder.
     QString fileName = FileDialogs::getSaveFileName(
         m_parentWidget, caption.isEmpty() ? tr("PDF-Datei erstellen...") : caption,
@@ -302,13 +327,18 @@ void TextPrinter::exportPdf(const PrintText &text, const QString &caption, const
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    writePdf(text, fileName);
+    writePdf(text, fileName, std::move(laidOut));
 }
 
 // The pages go into a file of their own and are copied into the chosen one
 // only when every page is there, so that a cancelled or failed export leaves
 // the chosen file as it was.
 bool TextPrinter::writePdf(const PrintText &text, const QString &fileName)
+{
+    return writePdf(text, fileName, nullptr);
+}
+
+bool TextPrinter::writePdf(const PrintText &text, const QString &fileName, std::unique_ptr<PagedText> laidOut)
 {
     QTemporaryFile pages;
     if (!pages.open()) {
@@ -317,7 +347,7 @@ bool TextPrinter::writePdf(const PrintText &text, const QString &fileName)
     }
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(pages.fileName());
-    const std::unique_ptr<PagedText> paged = PagedText::layOut(text, *this, m_printer.get());
+    const std::unique_ptr<PagedText> paged = laidOutOnPrinter(text, std::move(laidOut));
     if (!paged)
         return false;
     QList<int> all;
@@ -352,13 +382,14 @@ void TextPrinter::preview(const PrintText &text, const QString &caption)
     dialog->setWindowTitle(caption.isEmpty() ? tr("Druckvorschau") : caption);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const bool printChosen = dialog->printChosen();
+    std::unique_ptr<PagedText> shown = dialog->previewWidget()->takeLayout();
     dialog.reset();
     if (!accepted)
         return;
     if (printChosen)
-        print(text, {});
+        print(text, {}, std::move(shown));
     else
-        exportPdf(text, {}, {});
+        exportPdf(text, {}, {}, std::move(shown));
 }
 
 void TextPrinter::reportPrintFailure() const

@@ -100,8 +100,13 @@ const QStringList Sentences{
 } // namespace
 
 BreederFolderBuilder::BreederFolderBuilder(int animals, quint32 seed)
-    : m_animals(animals), m_litters(std::min(animals * 3 / 2, MostLitters)), m_random(seed)
+    : m_animals(animals), m_litters(std::min(animals * 3 / 2, MostLitters)), m_random(seed), m_later(seed + 1)
 {
+}
+
+QDate BreederFolderBuilder::today()
+{
+    return QDate(2025, 7, 1);
 }
 
 QString BreederFolderBuilder::dayText(const QDate &day)
@@ -152,6 +157,8 @@ bool BreederFolderBuilder::build()
         if (m_progress && (i + 1) % 1000 == 0)
             m_progress(i + 1);
     }
+    addOpenMatings();
+    addLongTermTreatments();
     return ObjectDataStore::instance().failedWrites() == m_failedBefore;
 }
 
@@ -325,11 +332,15 @@ QString BreederFolderBuilder::addStockAnimal(int i)
     if (female) {
         // Litters as the proportion owes them by now, spread over the females.
         const int owed = int(qint64(m_litters) * (i + 1) / std::max(1, m_animals)) - m_littersMade;
-        addLitters(id, i, born, std::clamp(owed, 0, 6));
+        const QDate lastLitter = addLitters(id, i, born, std::clamp(owed, 0, 6));
         m_females.push_back(id);
+        if (status == 1)
+            m_breedingFemales.push_back({id, lastLitter});
     } else if (s < 92) {
         m_males.push_back(id);
     }
+    if (status <= 1)
+        m_kept.push_back(id);
     if (percent() < 50)
         addBookings(born.addDays(200));
     return id;
@@ -409,9 +420,10 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
     }
 }
 
-void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate &born, int count)
+QDate BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate &born, int count)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    QDate last;
     for (int k = 0; k < count; ++k) {
         const QString father = percent() < 10 ? pick(m_foreignBucks) : recent(m_males, 500);
         const QDate day = born.addDays(160 + 120 * k + m_random.bounded(30));
@@ -421,8 +433,9 @@ void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate 
         litter.dateText = dayText(day);
         const QString id = store.litters().addWurf(litter).trimmed();
         if (id.isEmpty())
-            return;
+            return last;
         ++m_littersMade;
+        last = day;
         ZUCHTPAAR_ mating;
         mating.male = father;
         mating.female = mother;
@@ -448,6 +461,7 @@ void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate 
         failed.matedText = dayText(born.addDays(150 + 120 * count));
         store.breeding().addZuchtpaar(failed);
     }
+    return last;
 }
 
 void BreederFolderBuilder::addYoung(const QString &litter, int number, const QDate &born,
@@ -552,5 +566,51 @@ void BreederFolderBuilder::addBookings(const QDate &day)
         entry.julianDay = int(day.toJulianDay());
         entry.desc = remark(120);
         store.calendar().addDiary(QString(), entry);
+    }
+}
+
+// A third of the breeding females are paired again after their last litter,
+// the latest pairs a few weeks before the folder's day.
+void BreederFolderBuilder::addOpenMatings()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const BreedingFemale &female : m_breedingFemales) {
+        if (m_later.bounded(3u) != 0 || m_males.empty())
+            continue;
+        const QDate recently = today().addDays(-10 - qint64(m_later.bounded(50u)));
+        const QDate mated = female.lastLitter.isValid() ? std::max(female.lastLitter.addDays(40), recently) : recently;
+        ZUCHTPAAR_ mating;
+        mating.male = m_males[m_later.bounded(quint32(m_males.size()))];
+        mating.female = female.id;
+        mating.togetherText = dayText(mated.addDays(-3));
+        mating.matedText = dayText(mated);
+        store.breeding().addZuchtpaar(mating);
+    }
+}
+
+// One animal in twenty of the stock is treated for months, into the time after the folder's day.
+void BreederFolderBuilder::addLongTermTreatments()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const QString &id : m_kept) {
+        if (m_later.bounded(20u) != 0)
+            continue;
+        const QDate begun = today().addDays(-qint64(m_later.bounded(300u)));
+        KRANKHEIT_ illness;
+        illness.tid = id;
+        illness.dateText = dayText(begun);
+        illness.id = id + begun.toString(QStringLiteral("ddMMyy")) + QStringLiteral("090000");
+        illness.bem = QStringLiteral("Chronische Atemwegserkrankung");
+        illness.azid = m_vets[int(m_later.bounded(quint32(m_vets.size())))];
+        illness.med = QStringLiteral("Metacam");
+        store.husbandry().addKrankheit(illness);
+        MEDIKATION_ treatment;
+        treatment.kid = illness.id;
+        treatment.tid = id;
+        treatment.dos = QStringLiteral("0,1 ml einmal täglich");
+        treatment.dauer = 365;
+        treatment.arzn = QStringLiteral("Metacam");
+        treatment.end = begun.addDays(365);
+        store.husbandry().addMedikation(treatment);
     }
 }

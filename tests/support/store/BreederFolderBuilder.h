@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,9 @@ class QDate;
 // hundred characters, a photo row, parents, hand-overs and deaths, show results
 // and illnesses; beside them origins, buyers, vets, other addresses, cages with
 // their occupants, breeding groups, matings, reservations, requests and the
-// cash book. The same count and seed always give the same folder.
+// cash book; and, entered after all of them so that the rows before stay as
+// they were, matings still waiting for their litter and treatments that run
+// for months. The same count and seed always give the same folder.
 class BreederFolderBuilder
 {
 public:
@@ -28,6 +31,9 @@ public:
     bool build();
 
     int animals() const { return m_animals; }
+    // The folder's own day: its latest dates lie around it, so that the lists
+    // of what is due (litters, matings, treatments) have rows on it.
+    static QDate today();
     // Litters keep young keys of seven characters: at most 99,999 litters.
     int litters() const { return m_litters; }
 
@@ -38,9 +44,12 @@ private:
     void addArticles();
     QString addStockAnimal(int i);
     void addHusbandry(const QString &id, int i, const QDate &born, int status);
-    void addLitters(const QString &mother, int i, const QDate &born, int count);
+    // The day of the last litter entered; invalid for none.
+    QDate addLitters(const QString &mother, int i, const QDate &born, int count);
     void addYoung(const QString &litter, int number, const QDate &born, const QStringList &weighingDays);
     void addBookings(const QDate &day);
+    void addOpenMatings();
+    void addLongTermTreatments();
 
     QString pick(const QStringList &from) { return from[int(m_random.bounded(quint32(from.size())))]; }
     int percent() { return int(m_random.bounded(100u)); }
@@ -53,6 +62,7 @@ private:
     const int m_animals;
     const int m_litters;
     QRandomGenerator m_random;
+    QRandomGenerator m_later; // for the rows entered after the animals
     std::function<void(int)> m_progress;
     bool m_failed = false;
     int m_littersMade = 0;
@@ -68,4 +78,11 @@ private:
     QStringList m_foreignBucks;
     std::vector<QString> m_females;
     std::vector<QString> m_males;
+    struct BreedingFemale
+    {
+        QString id;
+        QDate lastLitter; // invalid: none
+    };
+    std::vector<BreedingFemale> m_breedingFemales;
+    std::vector<QString> m_kept; // the animals still in the stock
 };
