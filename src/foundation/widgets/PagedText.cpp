@@ -3,6 +3,7 @@
 #include "ButtonTexts.h"
 #include "PageCuts.h"
 #include "PaintedListPages.h"
+#include "PaintedTablePages.h"
 #include "StepProgress.h"
 #include "TextPrinter.h"
 
@@ -86,13 +87,22 @@ std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPr
     paged->m_dpiX = device->logicalDpiX();
     paged->m_dpiY = device->logicalDpiY();
     paged->m_content = printer.contentRect(device).size();
-    if (text.list) {
+    if (text.list || text.tables) {
         // Measured against the printer whatever the device, so that the preview breaks where the print does.
         const QPrinter *target = printer.printer();
         const QSizeF content = printer.contentRect(target).size();
         const QSizeF page(content.width() * PaintedListPages::Dpi / target->logicalDpiX(),
                           content.height() * PaintedListPages::Dpi / target->logicalDpiY());
         std::optional<StepProgress> progress;
+        if (text.tables) {
+            if (text.tables->rows.size() > std::size_t(PaintedTablePages::RowsPerStep))
+                progress.emplace(progressTexts(), PaintedTablePages::progressSteps(*text.tables), ProgressAfter);
+            paged->m_tables = PaintedTablePages::layOut(*text.tables, text.font, page, progress ? &*progress : nullptr);
+            if (!paged->m_tables)
+                return nullptr;
+            paged->m_pages = paged->m_tables->pageCount();
+            return paged;
+        }
         if (text.list->rows.size() > PaintedListPages::RowsPerStep)
             progress.emplace(progressTexts(), PaintedListPages::progressSteps(*text.list), ProgressAfter);
         paged->m_list = PaintedListPages::layOut(*text.list, page, progress ? &*progress : nullptr);
@@ -137,9 +147,12 @@ bool PagedText::fits(const TextPrinter &printer, const QPaintDevice *device) con
 
 void PagedText::paintPage(const TextPrinter &printer, QPainter *painter, int page) const
 {
-    if (m_list) {
+    if (m_list || m_tables) {
         printer.paintBands(painter);
-        m_list->paintPage(*painter, printer.contentRect(painter->device()), page);
+        if (m_list)
+            m_list->paintPage(*painter, printer.contentRect(painter->device()), page);
+        else
+            m_tables->paintPage(*painter, printer.contentRect(painter->device()), page);
         return;
     }
     // The last part that begins at or before the page.

@@ -2,6 +2,7 @@
 
 #include "StepProgress.h"
 
+#include <QFont>
 #include <QSizeF>
 #include <QStringList>
 
@@ -10,28 +11,34 @@
 
 class PageCuts;
 class PaintedListPages;
+class PaintedTablePages;
 class QPaintDevice;
 class QPainter;
 class QTextDocument;
 class TextPrinter;
 struct PaintedList;
+struct PaintedTables;
 
 // What a page printer prints: a document, the HTML parts of a long one laid
 // out with the fonts and styles of a document like it, or a list it paints
-// itself. A list of thousands of rows laid out whole kept the breeder waiting
-// without a word; its parts are laid out one after another under a progress
-// window that can be cancelled, each beginning on a new page. A painted list
-// costs a fraction of that; it is measured under the same progress window.
+// itself, or the tables of a long sheet it paints itself. A list of thousands
+// of rows laid out whole kept the breeder waiting without a word; its parts
+// are laid out one after another under a progress window that can be
+// cancelled, each beginning on a new page. A painted list or painted tables
+// cost a fraction of that; they are measured under the same progress window.
 struct PrintText
 {
     PrintText(const QTextDocument &document) : document(&document) {} // NOLINT: a document is the common case
     PrintText(const QStringList &parts, const QTextDocument &like) : parts(parts), like(&like) {}
     explicit PrintText(const PaintedList &list) : list(&list) {}
+    PrintText(const PaintedTables &tables, const QFont &font) : tables(&tables), font(font) {}
 
     const QTextDocument *document = nullptr;
     QStringList parts;
     const QTextDocument *like = nullptr;
     const PaintedList *list = nullptr;
+    const PaintedTables *tables = nullptr;
+    QFont font; // the tables' body font
 };
 
 // A print text laid out for the pages of a page printer on a device, each
@@ -71,6 +78,7 @@ private:
     void addPart(std::unique_ptr<QTextDocument> document, const TextPrinter &printer, QPaintDevice *device);
 
     std::unique_ptr<PaintedListPages> m_list;
+    std::unique_ptr<PaintedTablePages> m_tables;
     std::vector<Part> m_parts;
     std::vector<int> m_pagesBefore; // by part
     int m_pages = 0;
