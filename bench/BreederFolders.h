@@ -29,7 +29,7 @@ inline QString keptFolders()
 
 // Counts up whenever the builder enters other rows, so that a folder kept from
 // an older builder is entered anew instead of measured.
-constexpr int FolderShape = 2;
+constexpr int FolderShape = 3;
 
 inline QString breederFolder(int animals)
 {

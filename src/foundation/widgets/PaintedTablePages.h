@@ -23,7 +23,7 @@ class StepProgress;
 // list: each table's columns as wide as their longest texts while the page
 // allows (never narrower than their longest words), a cell too narrow for
 // its text wrapped between words, a row never parted, each page filled with
-// the rows that fit; a table whose words do not fit side by side makes the
+// the rows that fit and beginning with the head of a table it goes on with; a table whose words do not fit side by side makes the
 // page wider and shows smaller. Laid out in units of PaintedListPages::Dpi,
 // so that the preview breaks the pages where the printer does.
 class PaintedTablePages
@@ -68,6 +68,7 @@ private:
     double left(int table) const;
     double cellWidth(int table, int column, int span) const;
     double rowHeight(const PaintedTables::Row &row) const;
+    static bool isHead(const PaintedTables::Row &row);
     bool paginate(StepProgress *progress, int stepsBefore);
     struct Fills
     {
@@ -86,4 +87,5 @@ private:
     std::vector<std::vector<double>> m_widestWords; // by table, by column
     std::vector<double> m_heights;                  // by row
     std::vector<int> m_pageStarts;
+    std::vector<int> m_pageHeads; // by page: the head row repeated on it, or -1
 };

@@ -91,6 +91,19 @@ QString decoded(QStringView text)
     return out;
 }
 
+// Each line's spaces run together, as the rich-text layout shows them; no empty lines at the end.
+QString shownText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\n')))
+        return text.simplified();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = line.simplified();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
+}
+
 QColor colourOf(const Tag &tag)
 {
     const QString value = tag.attributes.value(QStringLiteral("bgcolor"));
@@ -302,8 +315,10 @@ private:
     void emitRow()
     {
         bool shows = false;
-        for (const Cell &cell : std::as_const(m_row.cells))
-            shows = shows || cell.rule || !cell.text.trimmed().isEmpty() || cell.background.isValid();
+        for (Cell &cell : m_row.cells) {
+            cell.text = shownText(cell.text);
+            shows = shows || cell.rule || !cell.text.isEmpty() || cell.background.isValid();
+        }
         if (shows || (!m_partial && !m_row.cells.isEmpty()))
             m_out.rows.push_back(m_row);
         m_row.cells.clear();

@@ -37,16 +37,41 @@ double toDeviceY(const QPaintDevice *device, double millimetres)
     return millimetres * InchesPerMillimetre * device->logicalDpiY();
 }
 
-// A band's document: not paginated, so its height is that of its text.
-std::unique_ptr<QTextDocument> bandDocument(const QString &html, QPaintDevice *device, double width)
+} // namespace
+
+// A band's document, laid out once for a device and kept for the next page:
+// not paginated, so its height is that of its text.
+struct TextPrinter::Band
 {
-    auto document = std::make_unique<QTextDocument>();
-    document->setUseDesignMetrics(true);
-    document->documentLayout()->setPaintDevice(device);
-    document->setHtml(html);
-    document->setTextWidth(width);
-    return document;
+    QString html;
+    const QPaintDevice *device = nullptr;
+    int dpiX = 0;
+    int dpiY = 0;
+    double width = 0;
+    std::unique_ptr<QTextDocument> document;
+
+    bool fits(const QString &text, const QPaintDevice *on, double bandWidth) const
+    {
+        return document && html == text && device == on && dpiX == on->logicalDpiX() && dpiY == on->logicalDpiY()
+               && width == bandWidth;
+    }
+};
+
+QTextDocument *TextPrinter::bandDocument(std::unique_ptr<Band> &band, const QString &html, QPaintDevice *device,
+                                         double width)
+{
+    if (!band || !band->fits(html, device, width)) {
+        band = std::make_unique<Band>(Band{html, device, device->logicalDpiX(), device->logicalDpiY(), width, nullptr});
+        band->document = std::make_unique<QTextDocument>();
+        band->document->documentLayout()->setPaintDevice(device);
+        band->document->setUseDesignMetrics(true);
+        band->document->setTextWidth(width);
+        band->document->setHtml(html);
+    }
+    return band->document.get();
 }
+
+namespace {
 
 QPen rulePen()
 {
@@ -185,7 +210,7 @@ void TextPrinter::paintHeader(QPainter *painter) const
         painter->drawLine(band.bottomLeft(), band.bottomRight());
     }
     painter->translate(band.topLeft());
-    const auto text = bandDocument(m_headerText, painter->device(), band.width());
+    QTextDocument *text = bandDocument(m_headerBand, m_headerText, painter->device(), band.width());
     const double height = text->size().height();
     painter->translate(0, band.height() - height);
     text->drawContents(painter, QRectF(0, 0, band.width(), height));
@@ -202,7 +227,7 @@ void TextPrinter::paintFooter(QPainter *painter) const
         painter->drawLine(band.topLeft(), band.topRight());
     }
     painter->translate(band.topLeft());
-    const auto text = bandDocument(m_footerText, painter->device(), band.width());
+    QTextDocument *text = bandDocument(m_footerBand, m_footerText, painter->device(), band.width());
     text->drawContents(painter, QRectF(0, 0, band.width(), band.height()));
     painter->restore();
 }

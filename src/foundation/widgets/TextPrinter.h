@@ -81,6 +81,9 @@ private:
     // Paints the pages; false when the user cancelled.
     bool paintPages(QPainter &painter, const PagedText &paged, const QList<int> &pages);
     double boundedBandSize(double millimetres) const;
+    struct Band;
+    static QTextDocument *bandDocument(std::unique_ptr<Band> &band, const QString &html, QPaintDevice *device,
+                                       double width);
     void paintHeader(QPainter *painter) const;
     void paintFooter(QPainter *painter) const;
     bool stopped() const;
@@ -100,4 +103,6 @@ private:
     double m_footerSize = 0.0;
     const bool m_footerRule = true;
     QString m_footerText;
+    mutable std::unique_ptr<Band> m_headerBand;
+    mutable std::unique_ptr<Band> m_footerBand;
 };

@@ -10,6 +10,7 @@
 #include "EINNAHME_.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
+#include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGEDATEN_.h"
@@ -157,6 +158,7 @@ bool BreederFolderBuilder::build()
         if (m_progress && (i + 1) % 1000 == 0)
             m_progress(i + 1);
     }
+    addPurchases();
     addOpenMatings();
     addLongTermTreatments();
     return ObjectDataStore::instance().failedWrites() == m_failedBefore;
@@ -322,6 +324,8 @@ QString BreederFolderBuilder::addStockAnimal(int i)
     const QString id = store.stock().addStammtier(animal, colour, false).trimmed();
     if (id.isEmpty())
         return id;
+    if (bought)
+        m_bought.push_back({id, animal.herkunft, born});
     if (!bought) {
         const QString father = percent() < 10 ? pick(m_foreignBucks) : recent(m_males, 2000);
         store.pedigree().addEltern(ELTERN_{id, recent(m_females, 2000), father.isEmpty() ? QStringLiteral("n") : father});
@@ -566,6 +570,21 @@ void BreederFolderBuilder::addBookings(const QDate &day)
         entry.julianDay = int(day.toJulianDay());
         entry.desc = remark(120);
         store.calendar().addDiary(QString(), entry);
+    }
+}
+
+// A bought animal came a few weeks after its birth, at a price.
+void BreederFolderBuilder::addPurchases()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const Purchase &animal : m_bought) {
+        HERKUNFTTIER_ bought;
+        bought.id = animal.origin;
+        bought.tid = animal.id;
+        bought.gotDate = animal.born.addDays(42 + qint64(m_later.bounded(60u)));
+        bought.got = dayText(bought.gotDate);
+        bought.euro = QStringLiteral("%1,00").arg(25 + m_later.bounded(50u));
+        store.addresses().addHerkunftTier(bought);
     }
 }
 

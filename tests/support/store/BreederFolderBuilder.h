@@ -17,8 +17,8 @@ class QDate;
 // and illnesses; beside them origins, buyers, vets, other addresses, cages with
 // their occupants, breeding groups, matings, reservations, requests and the
 // cash book; and, entered after all of them so that the rows before stay as
-// they were, matings still waiting for their litter and treatments that run
-// for months. The same count and seed always give the same folder.
+// they were, the purchases of the bought animals, matings still waiting for
+// their litter and treatments that run for months. The same count and seed always give the same folder.
 class BreederFolderBuilder
 {
 public:
@@ -49,6 +49,7 @@ private:
     void addYoung(const QString &litter, int number, const QDate &born, const QStringList &weighingDays);
     void addBookings(const QDate &day);
     void addOpenMatings();
+    void addPurchases();
     void addLongTermTreatments();
 
     QString pick(const QStringList &from) { return from[int(m_random.bounded(quint32(from.size())))]; }
@@ -85,4 +86,11 @@ private:
     };
     std::vector<BreedingFemale> m_breedingFemales;
     std::vector<QString> m_kept; // the animals still in the stock
+    struct Purchase
+    {
+        QString id;
+        QString origin;
+        QDate born;
+    };
+    std::vector<Purchase> m_bought;
 };
