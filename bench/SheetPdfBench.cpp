@@ -134,6 +134,7 @@ void managerSheet(benchmark::State &state, int code, const QString &sheet, int a
         wall.start();
         const std::clock_t start = std::clock();
         window.aSingleClick(window.itemOf(code)->index());
+        QApplication::processEvents(); // the window shows the sheet
         figures.clickCpuSeconds = cpuSince(start);
         const std::clock_t export_ = std::clock();
         window.exportPDF();
