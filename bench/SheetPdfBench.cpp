@@ -195,6 +195,15 @@ QString entryName(const SheetEntry &entry)
     return QStringLiteral("%1 %2").arg(entry.code).arg(name);
 }
 
+void registerSheet(const QString &sheet, int animals, std::function<void(benchmark::State &)> run)
+{
+    benchmark::RegisterBenchmark(QStringLiteral("BM_SheetPdf/%1/%2").arg(sheet).arg(animals).toStdString().c_str(),
+                                 [run](benchmark::State &state) { run(state); })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+
 void registerSheets()
 {
     for (const int animals : Folders) {
@@ -203,22 +212,11 @@ void registerSheets()
                 continue;
             const QString sheet = QStringLiteral("Verwaltung %1").arg(entryName(entry));
             const int code = entry.code;
-            benchmark::RegisterBenchmark(
-                QStringLiteral("BM_SheetPdf/%1/%2").arg(sheet).arg(animals).toStdString().c_str(),
-                [=](benchmark::State &state) { managerSheet(state, code, sheet, animals); })
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+            registerSheet(sheet, animals, [=](benchmark::State &state) { managerSheet(state, code, sheet, animals); });
         }
         for (const int number : MenuNumbers) {
-            const SheetEntry *entry = SheetCatalogue::forMenu(number);
-            const QString sheet = QStringLiteral("Menü %1").arg(QString::fromUtf8(entry->label));
-            benchmark::RegisterBenchmark(
-                QStringLiteral("BM_SheetPdf/%1/%2").arg(sheet).arg(animals).toStdString().c_str(),
-                [=](benchmark::State &state) { menuSheet(state, number, sheet, animals); })
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+            const QString sheet = QStringLiteral("Menü %1").arg(QString::fromUtf8(SheetCatalogue::forMenu(number)->label));
+            registerSheet(sheet, animals, [=](benchmark::State &state) { menuSheet(state, number, sheet, animals); });
         }
     }
 }

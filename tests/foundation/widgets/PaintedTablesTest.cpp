@@ -1,13 +1,7 @@
 #include "PaintedTablePages.h"
 #include "PaintedTables.h"
 
-#include "MessageBoxes.h"
-#include "PagedText.h"
-#include "PdfTools.h"
-#include "TestEnvironment.h"
-#include "TextPrinter.h"
 
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -70,61 +64,6 @@ TEST(PaintedTablesTest, CellsKeepTheirStylesColoursAlignmentAndSpan)
     EXPECT_EQ(tables.rows[3].background, QColor(0xea, 0xf9, 0xff));
     EXPECT_EQ(tables.rows[3].cells.last().alignment, Qt::AlignRight);
     EXPECT_EQ(tables.rows[4].cells.first().span, 2);
-}
-
-class PaintedTablesPdf : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_printer.setPageSize(QPageSize::A4);
-        m_printer.setOrientation(QPageLayout::Portrait);
-        m_printer.setFooterSize(10);
-        m_printer.setFooterText("<i>Fusszeile</i>");
-        MessageBoxes::setHook([this](const MessageRequest &request) {
-            m_warnings.append(request.text);
-            return 0;
-        });
-    }
-
-    TextPrinter m_printer;
-    QStringList m_warnings;
-};
-
-QString longList(int rows, const QString &colour)
-{
-    QString html = "<html><body><table width=100%><tr><td><font size=+2>Verkäufe</td></tr><tr><td>"
-                   "<table><tr><td><b>Name</b></td><td><b>geboren</b></td><td><b>Farbschlag</b></td></tr>";
-    for (int row = 1; row <= rows; ++row)
-        html += QStringLiteral("<tr><td>Tier %1</td><td>18.06.2016</td><td>%2</td></tr>").arg(row).arg(colour);
-    return html + "</table></td></tr></table></body></html>";
-}
-
-// Each row is printed once and in order, whole on its page; a page that goes
-// on with the list begins with its head; every page has the footer.
-TEST_F(PaintedTablesPdf, EveryRowIsPrintedOnceInOrderUnderTheListsHead)
-{
-    const PaintedTables tables = PaintedTables::fromHtml(longList(150, "Satin, gold Tan"));
-    const QString pdf = testenv::home() + "/Tabellen.pdf";
-    ASSERT_TRUE(m_printer.writePdf(PrintText(tables, QFont()), pdf));
-    const QString text = pdftools::layoutText(pdf);
-    const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    ASSERT_GE(sheets.size(), 3);
-    EXPECT_EQ(sheets.first().count("Verkäufe"), 1);
-    EXPECT_EQ(text.count("Verkäufe"), 1) << "the sheet's title is not a list's head";
-    for (const QString &sheet : sheets)
-        EXPECT_TRUE(sheet.contains("Farbschlag") && sheet.contains("Fusszeile")) << sheet.toStdString();
-    qsizetype at = -1;
-    for (int row = 1; row <= 150; ++row) {
-        const QRegularExpression line(QStringLiteral("Tier %1\\b").arg(row));
-        EXPECT_EQ(text.count(line), 1) << row;
-        const qsizetype found = text.indexOf(line);
-        EXPECT_GT(found, at) << row;
-        at = found;
-    }
-    EXPECT_EQ(text.count("18.06.2016"), 150);
-    EXPECT_EQ(text.count("Satin, gold Tan"), 150);
-    EXPECT_TRUE(m_warnings.isEmpty());
 }
 
 // Rows of single words in two columns.

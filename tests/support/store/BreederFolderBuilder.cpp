@@ -396,25 +396,12 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
         }
     }
     if (percent() < 20) {
-        KRANKHEIT_ illness;
-        illness.tid = id;
         const QDate ill = born.addDays(100 + m_random.bounded(600));
-        illness.dateText = dayText(ill);
-        illness.id = id + ill.toString(QStringLiteral("ddMMyy")) + QStringLiteral("120000");
-        illness.bem = pick(Findings);
-        illness.azid = pick(m_vets);
-        illness.med = QStringLiteral("Baytril 2,5 %");
-        store.husbandry().addKrankheit(illness);
-        if (percent() < 50) {
-            MEDIKATION_ treatment;
-            treatment.kid = illness.id;
-            treatment.tid = id;
-            treatment.dos = QStringLiteral("0,2 ml zweimal täglich");
-            treatment.dauer = 7;
-            treatment.arzn = QStringLiteral("Baytril");
-            treatment.end = ill.addDays(7);
-            store.husbandry().addMedikation(treatment);
-        }
+        const QString finding = pick(Findings);
+        const QString vet = pick(m_vets);
+        const QString illness = addIllness(id, ill, QStringLiteral("120000"), finding, vet, QStringLiteral("Baytril 2,5 %"));
+        if (percent() < 50)
+            addTreatment(illness, id, QStringLiteral("0,2 ml zweimal täglich"), 7, QStringLiteral("Baytril"), ill);
     }
     if (percent() < 25) {
         STAMMEXTRA_ extra;
@@ -607,29 +594,43 @@ void BreederFolderBuilder::addOpenMatings()
     }
 }
 
+QString BreederFolderBuilder::addIllness(const QString &id, const QDate &day, const QString &time,
+                                        const QString &finding, const QString &vet, const QString &medicine)
+{
+    KRANKHEIT_ illness;
+    illness.tid = id;
+    illness.dateText = dayText(day);
+    illness.id = id + day.toString(QStringLiteral("ddMMyy")) + time;
+    illness.bem = finding;
+    illness.azid = vet;
+    illness.med = medicine;
+    ObjectDataStore::instance().husbandry().addKrankheit(illness);
+    return illness.id;
+}
+
+void BreederFolderBuilder::addTreatment(const QString &illness, const QString &id, const QString &dose, int days,
+                                        const QString &drug, const QDate &begun)
+{
+    MEDIKATION_ treatment;
+    treatment.kid = illness;
+    treatment.tid = id;
+    treatment.dos = dose;
+    treatment.dauer = days;
+    treatment.arzn = drug;
+    treatment.end = begun.addDays(days);
+    ObjectDataStore::instance().husbandry().addMedikation(treatment);
+}
+
 // One animal in twenty of the stock is treated for months, into the time after the folder's day.
 void BreederFolderBuilder::addLongTermTreatments()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     for (const QString &id : m_kept) {
         if (m_later.bounded(20u) != 0)
             continue;
         const QDate begun = today().addDays(-qint64(m_later.bounded(300u)));
-        KRANKHEIT_ illness;
-        illness.tid = id;
-        illness.dateText = dayText(begun);
-        illness.id = id + begun.toString(QStringLiteral("ddMMyy")) + QStringLiteral("090000");
-        illness.bem = QStringLiteral("Chronische Atemwegserkrankung");
-        illness.azid = m_vets[int(m_later.bounded(quint32(m_vets.size())))];
-        illness.med = QStringLiteral("Metacam");
-        store.husbandry().addKrankheit(illness);
-        MEDIKATION_ treatment;
-        treatment.kid = illness.id;
-        treatment.tid = id;
-        treatment.dos = QStringLiteral("0,1 ml einmal täglich");
-        treatment.dauer = 365;
-        treatment.arzn = QStringLiteral("Metacam");
-        treatment.end = begun.addDays(365);
-        store.husbandry().addMedikation(treatment);
+        const QString vet = m_vets[int(m_later.bounded(quint32(m_vets.size())))];
+        const QString illness = addIllness(id, begun, QStringLiteral("090000"),
+                                           QStringLiteral("Chronische Atemwegserkrankung"), vet, QStringLiteral("Metacam"));
+        addTreatment(illness, id, QStringLiteral("0,1 ml einmal täglich"), 365, QStringLiteral("Metacam"), begun);
     }
 }

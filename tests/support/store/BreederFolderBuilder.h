@@ -48,6 +48,11 @@ private:
     QDate addLitters(const QString &mother, int i, const QDate &born, int count);
     void addYoung(const QString &litter, int number, const QDate &born, const QStringList &weighingDays);
     void addBookings(const QDate &day);
+    // The illness's key; time is the key's time of day.
+    QString addIllness(const QString &id, const QDate &day, const QString &time, const QString &finding,
+                       const QString &vet, const QString &medicine);
+    void addTreatment(const QString &illness, const QString &id, const QString &dose, int days, const QString &drug,
+                      const QDate &begun);
     void addOpenMatings();
     void addPurchases();
     void addLongTermTreatments();
