@@ -18,7 +18,7 @@ class SheetPrint
 {
 public:
     // Rows (as HtmlRowPages counts them) up to which rich text lays a sheet out in a moment.
-    static constexpr int RichTextRows = 150;
+    static constexpr int RichTextRows = 300;
 
     // The shown document is the sheet's HTML as the window shows it; without
     // one a short sheet is made a document of its own. It must outlive the print.
