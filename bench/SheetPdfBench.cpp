@@ -146,14 +146,17 @@ void managerSheet(benchmark::State &state, int code, const QString &sheet, int a
     report(state, sheet, animals, figures);
 }
 
-// Chooses the PDF file in the preview once it is shown.
-void pdfFromPreviewWhenShown()
+// Chooses the PDF file in the preview once it is shown; with QUIEK_SHEET_PDFS
+// set, a picture of the preview is kept beside the file.
+void pdfFromPreviewWhenShown(const QString &pdf)
 {
     auto *preview = qobject_cast<PreviewDialog *>(QApplication::activeModalWidget());
     if (!preview) {
-        QTimer::singleShot(0, [] { pdfFromPreviewWhenShown(); });
+        QTimer::singleShot(0, [pdf] { pdfFromPreviewWhenShown(pdf); });
         return;
     }
+    if (qEnvironmentVariableIsSet("QUIEK_SHEET_PDFS"))
+        preview->grab().save(QString(pdf).replace(QLatin1String(".pdf"), QLatin1String("-preview.png")));
     preview->pdf();
 }
 
@@ -174,7 +177,7 @@ void menuSheet(benchmark::State &state, int number, const QString &sheet, int an
         QElapsedTimer wall;
         wall.start();
         const std::clock_t start = std::clock();
-        pdfFromPreviewWhenShown();
+        pdfFromPreviewWhenShown(pdf);
         commands.ausgabeDatenblatter(number);
         figures.cpuSeconds = std::max(0.0, cpuSince(start) - figures.clickCpuSeconds);
         figures.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
