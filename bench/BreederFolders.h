@@ -66,6 +66,7 @@ inline void buildBreederFolder(int animals)
     clock.start();
     std::fprintf(stderr, "Entering a breeder folder of %d animals into %s\n", animals, qPrintable(part));
     BreederFolderBuilder builder(animals);
+    builder.setRowsForEverySheet(true);
     builder.setProgress([&](int entered) {
         if (entered % 5000 == 0)
             std::fprintf(stderr, "  %d of %d animals, %.0f s\n", entered, animals, double(clock.elapsed()) / 1e3);

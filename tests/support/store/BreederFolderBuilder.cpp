@@ -158,9 +158,11 @@ bool BreederFolderBuilder::build()
         if (m_progress && (i + 1) % 1000 == 0)
             m_progress(i + 1);
     }
-    addPurchases();
-    addOpenMatings();
-    addLongTermTreatments();
+    if (m_everySheet) {
+        addPurchases();
+        addOpenMatings();
+        addLongTermTreatments();
+    }
     return ObjectDataStore::instance().failedWrites() == m_failedBefore;
 }
 

@@ -16,9 +16,10 @@ class QDate;
 // hundred characters, a photo row, parents, hand-overs and deaths, show results
 // and illnesses; beside them origins, buyers, vets, other addresses, cages with
 // their occupants, breeding groups, matings, reservations, requests and the
-// cash book; and, entered after all of them so that the rows before stay as
-// they were, the purchases of the bought animals, matings still waiting for
-// their litter and treatments that run for months. The same count and seed always give the same folder.
+// cash book; on request, entered after all of them so that the rows before
+// stay as they were, the purchases of the bought animals, matings still
+// waiting for their litter and treatments that run for months. The same
+// count and seed always give the same folder.
 class BreederFolderBuilder
 {
 public:
@@ -26,6 +27,9 @@ public:
 
     // Called now and then with the stock animals entered so far.
     void setProgress(std::function<void(int entered)> progress) { m_progress = std::move(progress); }
+    // Also enters the rows the data sheets of what is bought and due list
+    // (purchases, open matings, long treatments), so that every sheet has rows.
+    void setRowsForEverySheet(bool rows) { m_everySheet = rows; }
 
     // Enters the whole folder; false when a write failed (the store has reported it).
     bool build();
@@ -71,6 +75,7 @@ private:
     QRandomGenerator m_later; // for the rows entered after the animals
     std::function<void(int)> m_progress;
     bool m_failed = false;
+    bool m_everySheet = false;
     int m_littersMade = 0;
     quint64 m_failedBefore = 0;
 
