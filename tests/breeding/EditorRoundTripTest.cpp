@@ -37,6 +37,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -99,6 +100,28 @@ void buildGroup(DataFolderBuilder &)
     ASSERT_FALSE(built.group.isEmpty());
 }
 
+// An entry of the pair with its dates as stored (together, mated, separated)
+// and a remark with line breaks.
+ZUCHTPAAR_ entryOf(const QString &male, const QString &female, const QStringList &dates)
+{
+    ZUCHTPAAR_ entry;
+    entry.male = male;
+    entry.female = female;
+    entry.togetherText = dates.at(0);
+    entry.matedText = dates.at(1);
+    entry.separatedText = dates.at(2);
+    entry.remark = edge::memo();
+    return entry;
+}
+
+// Stores the entry and makes the animal it is opened from the current one.
+void storeEntry(const ZUCHTPAAR_ &entry, const QString &current)
+{
+    built.entry = store().breeding().addZuchtpaar(entry).simplified();
+    ASSERT_FALSE(built.entry.isEmpty());
+    ASSERT_TRUE(store().stock().loadCurrentStammtier(current));
+}
+
 // A mating entry of the female Dora with a male whose name has a doubled blank:
 // mated before put together (the dialog's check refuses that), no separation
 // date, a litter in foreign breeding and a remark with line breaks.
@@ -112,17 +135,25 @@ void buildEntry(DataFolderBuilder &folder)
     VERPAARUNG_ foreign;
     foreign.dateText = QStringLiteral("08.05.2008");
     foreign.count = QStringLiteral("3");
-    ZUCHTPAAR_ entry;
-    entry.male = male;
-    entry.female = female;
-    entry.togetherText = QStringLiteral("05.03.2008");
-    entry.matedText = QStringLiteral("01.03.2008");
-    entry.separatedText = QStringLiteral("");
+    ZUCHTPAAR_ entry =
+        entryOf(male, female, {QStringLiteral("05.03.2008"), QStringLiteral("01.03.2008"), QStringLiteral("")});
     entry.wurf = store().breeding().addVerpaarung(foreign);
-    entry.remark = edge::memo();
-    built.entry = store().breeding().addZuchtpaar(entry).simplified();
-    ASSERT_FALSE(built.entry.isEmpty());
-    ASSERT_TRUE(store().stock().loadCurrentStammtier(female));
+    storeEntry(entry, female);
+}
+
+// A mating entry seen from the male Moritz: his partner a foreign-bred female
+// whose name has doubled blanks, the entry linked to a litter of his own
+// breeding, stored with a date in short form and one left empty.
+void buildEntryOfMale(DataFolderBuilder &folder)
+{
+    startFolder();
+    Clock::setToday(QDate(2009, 9, 1));
+    const QString male = folder.addStammtier(QStringLiteral("Moritz"), QStringLiteral("männlich")).simplified();
+    const QString female = folder.addFremdtier(QStringLiteral("Frida  Fremd ä"), QStringLiteral("weiblich")).simplified();
+    ZUCHTPAAR_ entry =
+        entryOf(male, female, {QStringLiteral("1.3.2009"), QStringLiteral(""), QStringLiteral("20.04.2009")});
+    entry.wurf = folder.addWurf(female, male, QStringLiteral("15.05.2009")).simplified();
+    storeEntry(entry, male);
 }
 
 JUNGWAAGE_ weight(const QString &young, const QString &day, const QString &grams)
@@ -291,6 +322,10 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {"zgf.dbf/BEM"}},
         EditorRoundTrip{"MatingEntry", buildEntry,
+                        [] { return shown(std::make_unique<ZuchtInDlg>(nullptr, built.entry, QString())); },
+                        [](QWidget &editor) { typeAtEnd(static_cast<ZuchtInDlg &>(editor).remarkField(), " neu"); },
+                        {"bem2.dbf/BEM"}},
+        EditorRoundTrip{"MatingEntryOfMale", buildEntryOfMale,
                         [] { return shown(std::make_unique<ZuchtInDlg>(nullptr, built.entry, QString())); },
                         [](QWidget &editor) { typeAtEnd(static_cast<ZuchtInDlg &>(editor).remarkField(), " neu"); },
                         {"bem2.dbf/BEM"}},
