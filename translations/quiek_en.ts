@@ -11284,10 +11284,6 @@ zur Abgabe:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>K</source>
         <translation type="unfinished"></translation>
     </message>
