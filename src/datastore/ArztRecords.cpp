@@ -56,8 +56,11 @@ ADRESSE_ ArztRecords::get(const QString &id)
 
 ADRESSE_ ArztRecords::getByName(const QString &designation)
 {
-    ADRESSE_ vet = m_addresses.byName(Id::Azt, designation);
+    const xbase::Table *row = nullptr;
+    ADRESSE_ vet = m_addresses.byName(Id::Azt, designation, &row);
     vet.id = vet.id.trimmed();
+    if (row)
+        vet.bem = rows::orEmpty(rows::memo(*row, col::BEM));
     return vet;
 }
 
