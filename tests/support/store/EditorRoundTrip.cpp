@@ -4,10 +4,14 @@
 #include "TableFields.h"
 #include "TableFiles.h"
 
+#include "MessageBoxes.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -65,6 +69,35 @@ void PrintTo(const EditorRoundTrip &editor, std::ostream *out) { *out << editor.
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info)
 {
     return info.param.name;
+}
+
+std::unique_ptr<QWidget> shownAskingNothing(QWidget *editor)
+{
+    MessageBoxes::setHook([](const MessageRequest &request) {
+        ADD_FAILURE() << "asked: " << request.title.toStdString() << " | " << request.text.toStdString();
+        return 0;
+    });
+    editor->show();
+    return std::unique_ptr<QWidget>(editor);
+}
+
+void typeAtEnd(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    const bool lines = qobject_cast<QTextEdit *>(field) != nullptr;
+    QTest::keyClick(field, Qt::Key_End, lines ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClicks(field, text);
+}
+
+void retypeLastCharacter(QWidget *field)
+{
+    const auto *lines = qobject_cast<QTextEdit *>(field);
+    const auto *line = qobject_cast<QLineEdit *>(field);
+    ASSERT_TRUE(lines || line) << "no text field";
+    const QString last = (lines ? lines->toPlainText() : line->text()).right(1);
+    typeAtEnd(field, QString());
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, last);
 }
 
 namespace edge {

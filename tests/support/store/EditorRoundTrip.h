@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,16 @@ class EditorRoundTripTest : public ::testing::TestWithParam<EditorRoundTrip>
 };
 
 void PrintTo(const EditorRoundTrip &editor, std::ostream *out);
+
+// Helpers for a table's rows.
+// Shows the editor; a message box from then on fails the test (answered with
+// its first button): an editor asks nothing about values the user left alone.
+std::unique_ptr<QWidget> shownAskingNothing(QWidget *editor);
+// Types the text at the end of a line or text field.
+void typeAtEnd(QWidget *field, const QString &text);
+// Takes the field's last character away and types it again: an edit that
+// leaves the text as it was, for a save button that waits for an edit.
+void retypeLastCharacter(QWidget *field);
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
 
 // Texts with the edges an editor meets in stored records: blanks at both ends
