@@ -138,8 +138,8 @@ TEST_F(TrophyPage, ANewPlacingWithPrizeIsStoredAndListed)
     }, [this] { button("&Bearbeiten")->click(); });
     ASSERT_EQ(m_trophies->model()->rowCount(), 1);
     EXPECT_EQ(cell(0, TrophyWidget::PlatzPreis), "Pokal");
-    // The store reads texts simplified, so the edit stores the organiser so.
-    EXPECT_EQ(dbfRows("shf.dbf", ResultFields), QStringList{key + "|2024-05-04||Pokal|Verein Halle"});
+    // The organiser the edit left alone keeps its stored blanks.
+    EXPECT_EQ(dbfRows("shf.dbf", ResultFields), QStringList{key + "|2024-05-04||Pokal|Verein  Halle"});
 
     // Loaded again, the page lists what is stored.
     m_trophies->clearAnimal();
