@@ -13,7 +13,7 @@
 #include "DeckblattWidget.h"
 #include "ELTERN_.h"
 #include "BenchDatabase.h"
-#include "ParentsRecord.h"
+#include "BenchParents.h"
 #include "StoreHusbandry.h"
 #include "StorePedigree.h"
 #include "StoreStock.h"
@@ -43,7 +43,7 @@ void addAncestors(const QString &key, const QString &name, int generations)
         return;
     const QString mother = addAnimal(name + QLatin1Char('m'), true);
     const QString father = addAnimal(name + QLatin1Char('v'), false);
-    ParentsRecord(mother, father, key);
+    storeParents(mother, father, key);
     addAncestors(mother, name + QLatin1Char('m'), generations - 1);
     addAncestors(father, name + QLatin1Char('v'), generations - 1);
 }

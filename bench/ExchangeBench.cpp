@@ -5,7 +5,7 @@
 #include "BulkWrite.h"
 #include "ExportParser.h"
 #include "JUNGTIER_.h"
-#include "ParentsRecord.h"
+#include "BenchParents.h"
 #include "StoreBenchMain.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
@@ -29,7 +29,7 @@ QString addAncestors(ObjectDataStore &store, const QString &key, int generations
     STAMMTIER_ father = bench::sampleAnimal(2 * ++counter);
     const QString motherId = store.stock().addStammtier(mother, bench::sampleColour(), false);
     const QString fatherId = store.stock().addStammtier(father, bench::sampleColour(), false);
-    ParentsRecord(motherId, fatherId, key);
+    storeParents(motherId, fatherId, key);
     addAncestors(store, motherId, generations - 1);
     addAncestors(store, fatherId, generations - 1);
     return key;

@@ -9,7 +9,7 @@
 #include "EBaumWidget.h"
 #include "HTMLBaumWidget.h"
 #include "MainInzuchtDlg.h"
-#include "ParentsRecord.h"
+#include "BenchParents.h"
 #include "StoreStock.h"
 #include "WindowBenchMain.h"
 
@@ -66,7 +66,7 @@ const Colony &colony()
             for (int i = 0; i < 12; ++i) {
                 const QString name = QStringLiteral("G%1 N%2").arg(g).arg(i);
                 const QString id = add(name, i % 2 == 0);
-                ParentsRecord(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))],
+                storeParents(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))],
                               id);
                 (i % 2 ? nextMales : nextFemales).append(id);
                 if (g == 30 && i == 0) {
@@ -90,7 +90,7 @@ const Colony &colony()
             for (const QString &child : generation) {
                 const QString mother = add(QStringLiteral("M %1 %2").arg(g).arg(parents.size()), true);
                 const QString father = add(QStringLiteral("V %1 %2").arg(g).arg(parents.size()), false);
-                ParentsRecord(mother, father, child);
+                storeParents(mother, father, child);
                 parents << mother << father;
             }
             generation = parents;

@@ -10,7 +10,7 @@
 #include "WindowBenchMain.h"
 #include "BloodWidget.h"
 #include "MemoryPedigree.h"
-#include "ParentsRecord.h"
+#include "BenchParents.h"
 #include "SpecialItemModel.h"
 #include "StoreParentSource.h"
 
@@ -47,8 +47,8 @@ const Colony &colony()
         };
         const QString a = add(QStringLiteral("Loop A"), true);
         const QString b = add(QStringLiteral("Loop B"), true);
-        ParentsRecord(b, QString(), a);
-        ParentsRecord(a, QString(), b);
+        storeParents(b, QString(), a);
+        storeParents(a, QString(), b);
         c.loopStart = a;
 
         QRandomGenerator random(30);
@@ -59,7 +59,7 @@ const Colony &colony()
             QStringList nextFemales, nextMales;
             for (int i = 0; i < 12; ++i) {
                 const QString id = add(QStringLiteral("G%1 N%2").arg(g).arg(i), i % 2 == 0);
-                ParentsRecord(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))],
+                storeParents(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))],
                               id);
                 (i % 2 ? nextMales : nextFemales).append(id);
             }

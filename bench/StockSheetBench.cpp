@@ -9,7 +9,7 @@
 #include "DataPageParser.h"
 #include "JUNGTIER_.h"
 #include "KRANKHEIT_.h"
-#include "ParentsRecord.h"
+#include "BenchParents.h"
 #include "StammField.h"
 #include "StoreHusbandry.h"
 #include "StoreLitters.h"
@@ -68,7 +68,7 @@ const QString &sheetAnimal()
             QStringList nextFemales, nextMales;
             for (int i = 0; i < 12; ++i) {
                 const QString id = addAnimal(QStringLiteral("G%1 N%2").arg(g).arg(i), i % 2 == 0);
-                ParentsRecord(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))],
+                storeParents(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))],
                               id);
                 (i % 2 ? nextMales : nextFemales).append(id);
             }

@@ -1423,6 +1423,14 @@ Gespeichert werden höchstens %1 Zeichen.</source>
         <source>verstorben:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnimalSelectDialog</name>
@@ -13351,6 +13359,10 @@ das entsprechende Tier fest.</source>
         <source>&amp;Nein</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Land:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NDListParser</name>
@@ -14457,14 +14469,6 @@ Zubehör/Futter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Betrag...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14800,6 +14804,14 @@ Bitte beenden Sie Quiekbuch II und starten Sie es neu: Beim Start werden die Tab
     </message>
     <message>
         <source>Die Änderung konnte nicht begonnen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben in das Änderungsprotokoll der Datenbank (%1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben in den Index %1 der Tabelle %2!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

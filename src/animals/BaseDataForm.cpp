@@ -195,11 +195,7 @@ QFrame *BaseDataForm::buildColourFrame()
     m_colourNames = new QLineEdit(frame);
     m_colourNames->setObjectName(QStringLiteral("colourNames"));
     m_colourNames->setReadOnly(true);
-    m_eyes = new QComboBox(frame);
-    m_eyes->setObjectName(QStringLiteral("eyes"));
-    m_eyes->setEditable(true);
-    m_eyes->addItem(QString());
-    m_eyes->addItems(eyeColorEntries());
+    m_eyes = eyesBox(frame);
     m_geneCode = new QLineEdit(frame);
     m_geneCode->setObjectName(QStringLiteral("geneCode"));
     m_geneCode->setReadOnly(true);
@@ -227,6 +223,19 @@ QStringList BaseDataForm::eyeColorEntries()
     // The colour service's eye colours, in its order.
     return {QStringLiteral("p.e."), QStringLiteral("d.e."), QStringLiteral("b.e."), QStringLiteral("f.e."),
             QStringLiteral("r.e.")};
+}
+
+QComboBox *BaseDataForm::eyesBox(QWidget *parent)
+{
+    auto *eyes = new QComboBox(parent);
+    eyes->setObjectName(QStringLiteral("eyes"));
+    eyes->setEditable(true);
+    eyes->addItem(QString());
+    eyes->addItems(eyeColorEntries());
+    // As wide as a dozen capitals: a written-out colour, not just the abbreviations.
+    eyes->setMinimumContentsLength(12);
+    eyes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return eyes;
 }
 
 QString BaseDataForm::kennelNameOf(const QString &designation)

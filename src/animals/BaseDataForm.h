@@ -45,6 +45,9 @@ public:
 
     // The eye colours offered after the empty entry.
     static QStringList eyeColorEntries();
+    // The editable eye-colour box: an empty entry, then the entries above, and
+    // room for a colour written out ("rote Augen") as breeders store it.
+    static QComboBox *eyesBox(QWidget *parent);
     // The kennel name of the origin with this designation; empty when it has none.
     static QString kennelNameOf(const QString &designation);
 

@@ -33,11 +33,7 @@ ColorPage::ColorPage(QWidget *parent, const QString &fieldName) : QWizardPage(pa
     m_codes = new QLineEdit(this);
     m_codes->setObjectName(QStringLiteral("geneCode"));
     m_codes->setReadOnly(true);
-    m_eyes = new QComboBox(this);
-    m_eyes->setObjectName(QStringLiteral("eyes"));
-    m_eyes->setEditable(true);
-    m_eyes->addItem(QString());
-    m_eyes->addItems(BaseDataForm::eyeColorEntries());
+    m_eyes = BaseDataForm::eyesBox(this);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("<html>Wahrscheinlich ist es erforderlich den <b>Gencode</b> anzupassen.</html>"),

@@ -10,6 +10,7 @@
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"
+#include "StorePedigree.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
 #include "StoreTransaction.h"
@@ -63,6 +64,6 @@ void NewAnimalSave::linkYoung(const QString &young, const QString &id)
     link.sid = id;
     if (!YoungCopySave(m_store).save(young, link, m_store.stock().getStammColor(id, false)))
         return;
-    ParentsRecord(litter.mother, litter.father, id);
+    m_store.pedigree().modEltern(parentsRow(id, litter.mother, litter.father));
     m_store.sales().delReservierung(young); // nothing happens when the young was not reserved
 }

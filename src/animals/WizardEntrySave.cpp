@@ -13,6 +13,7 @@
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"
+#include "StorePedigree.h"
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "StringTables.h"
@@ -120,5 +121,5 @@ void WizardEntrySave::storeYoungLinks(const Input &input, const QString &id)
     link.sid = id.trimmed();
     YoungCopySave(m_store).save(input.young, link, input.colour);
     const WURF_ litter = m_store.litters().getWurf(AnimalKey::litterOf(input.young));
-    ParentsRecord(litter.mother, litter.father, id.trimmed());
+    m_store.pedigree().modEltern(parentsRow(id.trimmed(), litter.mother, litter.father));
 }

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "DialogButtons.h"
 #include "FileDialogs.h"
+#include "IconButton.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SunkenLine.h"
@@ -105,10 +106,8 @@ QGroupBox *BackupDlg::buildTargetGroup()
         target = AppPaths::instance().backupDir();
     m_target = new QLineEdit(QDir::toNativeSeparators(target), group);
     m_target->setObjectName(QStringLiteral("target"));
-    auto *browse = new QToolButton(group);
+    auto *browse = IconButton::tool(group, QIcon::fromTheme(QStringLiteral("folder-open")), 0, QString(), 25);
     browse->setObjectName(QStringLiteral("browse"));
-    browse->setIcon(QIcon::fromTheme(QStringLiteral("folder-open")));
-    browse->setFixedSize(25, 25);
     connect(browse, &QToolButton::clicked, this, &BackupDlg::dirChanged);
     auto *row = new QHBoxLayout(group);
     row->addWidget(m_target);

@@ -3,6 +3,7 @@
 #include "ButtonTexts.h"
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
+#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "StoreStock.h"
 
@@ -20,10 +21,8 @@ DelDlg::DelDlg(QWidget *parent)
     layout->addWidget(new QLabel(tr("Wählen Sie das zu löschende Tier!"), this));
 
     const ObjectDataStore &store = ObjectDataStore::instance();
-    QStringList names = store.weibchenList() + store.maennchenList();
-    names.sort();
     m_names = new QComboBox(this);
-    m_names->addItems(names);
+    m_names->addItems(NameOrder::sorted(store.weibchenList() + store.maennchenList()));
     layout->addWidget(m_names);
 
     auto *buttons = new DialogButtons(this);

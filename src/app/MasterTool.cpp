@@ -1,6 +1,7 @@
 #include "MasterTool.h"
 
 #include "AppIcons.h"
+#include "IconButton.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -41,13 +42,9 @@ MasterTool::MasterTool(QWidget *parent)
 
 void MasterTool::addViewButton(int id, const QString &caption, const QString &toolTip, const QString &iconName)
 {
-    auto *button = new QPushButton(m_content);
+    auto *button = IconButton::push(m_content, AppIcons::themeIcon(iconName), 41, toolTip, 45);
     button->setFlat(true);
     button->setCheckable(true);
-    button->setFixedSize(45, 45);
-    button->setIcon(AppIcons::themeIcon(iconName));
-    button->setIconSize(QSize(41, 41));
-    button->setToolTip(toolTip);
     m_group->addButton(button, id);
     m_buttons.append(button);
 

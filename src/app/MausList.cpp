@@ -7,6 +7,7 @@
 #include "ContentDelegate.h"
 #include "ContentStyles.h"
 #include "FollowStore.h"
+#include "IconButton.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
@@ -161,14 +162,12 @@ QWidget *MausList::buildSearchRow()
     layout->setContentsMargins(0, 0, 0, 0);
     m_searchField = new QLineEdit(row);
     connect(m_searchField, &QLineEdit::returnPressed, this, &MausList::searchForMe);
-    auto *find = new QPushButton(AppIcons::themeIcon(QStringLiteral("edit-find")), QString(), row);
-    find->setFixedSize(20, 20);
+    auto *find = IconButton::push(row, AppIcons::themeIcon(QStringLiteral("edit-find")), 0, QString(), 20);
     find->setToolTip(tr("<qt><b>Suchen....</b><p>Namen des Tiers eingeben oder Teil des Namens eingeben, z. B.:<ul>"
                         "<li>\"L*\" listet alle Tiere mit \"L\" beginnend</li><li>\"*ele*\" listet alle Tiere die "
                         "\"ele\" enthalten</li><li>\"*aria\" listet alle Tiere auf \"aria\" endend</li></ul></qt>"));
     connect(find, &QPushButton::clicked, this, &MausList::searchForMe);
-    auto *extended = new QPushButton(AppIcons::themeIcon(QStringLiteral("system-search")), QString(), row);
-    extended->setFixedSize(20, 20);
+    auto *extended = IconButton::push(row, AppIcons::themeIcon(QStringLiteral("system-search")), 0, QString(), 20);
     extended->setToolTip(tr("<qt><b>Suchen....</b><br>Erweiterte Suchfunktionen direkt im Tierverzeichnis...</qt>"));
     connect(extended, &QPushButton::clicked, this, &MausList::downTheSearch);
     layout->addWidget(m_searchField, 10);
@@ -262,11 +261,9 @@ QGroupBox *MausList::buildStatusBox()
                               tr("Liste aller abgegebenen und verstorbenen Tiere")};
     for (int i = 0; i < StatusOrder.size(); ++i) {
         const int status = StatusOrder[i];
-        auto *button = new QPushButton(box);
+        auto *button = IconButton::push(box, StatusIcons::icon(status), 0, tips[i]);
         button->setCheckable(true);
         button->setMaximumSize(22, 22);
-        button->setIcon(StatusIcons::icon(status));
-        button->setToolTip(tips[i]);
         button->setChecked(m_statusFlags[status] != 0);
         m_statusButtons->addButton(button, status);
         layout->addWidget(button);

@@ -55,11 +55,11 @@ void MyDlg::buildPanel()
     panel->setPalette(shade);
     auto *grid = new QGridLayout(panel);
 
-    // The owner's address lines: name, street, town and a fourth line without a label of its own.
+    // The owner's address lines: name, street, postcode and town (printed under the street), and the land.
     m_owner[Name] = addRow(grid, 0, tr("Name:"), false);
     m_owner[Street] = addRow(grid, 1, tr("Straße:"), false);
     m_owner[Town] = addRow(grid, 2, tr("Ort:"), false);
-    m_owner[FourthLine] = addRow(grid, 3, QString(), false);
+    m_owner[Land] = addRow(grid, 3, tr("Land:"), false);
     m_breedingName = addRow(grid, 4, tr("Zuchtname:"), true);
     grid->setRowMinimumHeight(5, 12);
     m_contact[BusinessPhone] = addRow(grid, 6, tr("Tel.(d):"), false);

@@ -35,7 +35,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum Owner { Name, Street, Town, FourthLine, OwnerCount };
+    enum Owner { Name, Street, Town, Land, OwnerCount };
     enum Contact { BusinessPhone, PrivatePhone, Fax, Mail, Web, ContactCount };
 
     void buildPanel();

@@ -1,5 +1,6 @@
 #include "OptionsDlg.h"
 
+#include "IconButton.h"
 #include "ThemeIcon.h"
 
 #include "BackupDlg.h"
@@ -133,10 +134,8 @@ QWidget *OptionsDlg::buildGeneralTab()
 
     m_jpegQuality = spinBox(1, 100, SettingId::Kompressor, nullptr);
     QGroupBox *graphics = labelledGroup(tr("Grafikausgabe..."), tr("JPEG - Qualität:"), m_jpegQuality);
-    auto *help = new QPushButton(graphics);
-    help->setIcon(themeIcon("help-contextual", QStyle::SP_MessageBoxQuestion));
-    help->setIconSize(QSize(22, 22));
-    help->setFixedSize(25, 25);
+    auto *help =
+        IconButton::push(graphics, themeIcon("help-contextual", QStyle::SP_MessageBoxQuestion), 22, QString(), 25);
     static_cast<QHBoxLayout *>(graphics->layout())->insertWidget(2, help);
     connect(help, &QPushButton::clicked, this, &OptionsDlg::showCompressHelp);
 

@@ -15,6 +15,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "ProgramStyle.h"
 #include "SMessageBox.h"
 #include "SettingIds.h"
 #include "StoreInfo.h"
@@ -272,7 +273,7 @@ std::unique_ptr<MausMain> StartUp::createMainWindow()
     const QRect desktop = screens.isEmpty() ? QRect() : screens.first()->virtualGeometry();
     const QSize stored(ProgramSettings::instance().readInt(SettingId::Width), ProgramSettings::instance().readInt(SettingId::Height));
     AppPaths::instance().checkCompanions();
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new ProgramStyle);
     auto window = std::make_unique<MausMain>(desktop.width(), desktop.height());
     window->placeOnScreen(stored);
     m_busy.reset();

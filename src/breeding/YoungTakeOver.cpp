@@ -11,11 +11,12 @@
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"
+#include "StorePedigree.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreTransaction.h"
 #include "StringTables.h"
 #include "WURFTEXT_.h"
-#include "StoreTransaction.h"
 #include "WriteCheck.h"
 
 YoungTakeOver::YoungTakeOver(ObjectDataStore &store)
@@ -74,7 +75,7 @@ TakeOverResult YoungTakeOver::takeOver(const QString &youngKey, const JUNGTIER_ 
     m_store.info().setInfo(infokey::LastNew, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
     if (!check.ok())
         return {};
-    ParentsRecord(litter.mother, litter.father, result.stockId);
+    m_store.pedigree().modEltern(parentsRow(result.stockId, litter.mother, litter.father));
     result.complete = check.ok() && transaction.commit();
     if (!result.complete)
         result.stockId.clear();

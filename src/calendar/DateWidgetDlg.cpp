@@ -4,10 +4,10 @@
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "ComboText.h"
 #include "ProgramSettings.h"
 #include "StorableText.h"
 #include "StoreCalendar.h"
-#include "TERMIN_.h"
 #include "WriteCheck.h"
 
 #include <QCheckBox>
@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 constexpr int TitleLength = 28;
@@ -75,8 +77,8 @@ void DateWidgetDlg::buildControls()
     m_title->setMaxLength(TitleLength);
     m_category = new QComboBox(frame);
     m_category->addItems(categoryNames());
-    m_priority = new QComboBox(frame);
-    m_priority->addItems(priorityNames());
+    m_prio = new QComboBox(frame);
+    m_prio->addItems(priorityNames());
     m_timeBox = new QCheckBox(tr("Uhrzeit:"), frame);
     m_time = new QLineEdit(QStringLiteral("12:00"), frame);
     m_time->setObjectName(QStringLiteral("time"));
@@ -88,7 +90,7 @@ void DateWidgetDlg::buildControls()
     grid->addWidget(new QLabel(tr("Kategorie:"), frame), 1, 0);
     grid->addWidget(m_category, 1, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Priorität:"), frame), 2, 0);
-    grid->addWidget(m_priority, 2, 1, 1, 2);
+    grid->addWidget(m_prio, 2, 1, 1, 2);
     grid->addWidget(m_timeBox, 3, 0);
     grid->addWidget(m_time, 3, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Beschreibung:"), frame), 4, 0);
@@ -105,23 +107,55 @@ void DateWidgetDlg::buildControls()
     connect(m_timeBox, &QCheckBox::clicked, this, &DateWidgetDlg::timeChecked);
 }
 
+// Every field shows its stored value whole: a title longer than the field
+// takes, a category or priority none of the choices names, a time in another
+// form. What the user leaves as it was is written back as stored.
 void DateWidgetDlg::load()
 {
-    const TERMIN_ appointment = ObjectDataStore::instance().calendar().getTermin(m_terminId);
+    m_loaded = ObjectDataStore::instance().calendar().getTermin(m_terminId);
+    const TERMIN_ &appointment = m_loaded;
     setWindowTitle(tr("Eintrag vom %1 bearbeiten").arg(appointment.dateText));
     m_description->setPlainText(appointment.bem);
-    // A category none of the choices names stays as stored, so that an unchanged save keeps it.
-    if (!appointment.kat.isEmpty() && !categoryNames().contains(appointment.kat))
-        m_category->addItem(appointment.kat);
-    m_category->setCurrentIndex(m_category->findText(appointment.kat, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_text = KeptValue(appointment.bem, m_description->toPlainText());
+    if (appointment.kat.isEmpty())
+        m_category->setCurrentIndex(-1);
+    else
+        selectOrAddText(m_category, appointment.kat);
     const bool timed = !appointment.time.contains(QLatin1String("--"));
     m_timeBox->setChecked(timed);
     m_time->setEnabled(timed);
     if (timed)
-        m_time->setText(QTime::fromString(appointment.time.left(5), TimeFormat).toString(TimeFormat));
-    m_storedPriority = appointment.prio;
-    m_priority->setCurrentIndex(appointment.prio.toInt());
+        m_time->setText(appointment.time);
+    m_storedTime = KeptValue(appointment.time, shownTime());
+    bool number = false;
+    const int priority = appointment.prio.toInt(&number);
+    m_prio->setCurrentIndex(number && priority >= 0 && priority < m_prio->count() ? priority : -1);
+    m_priority = KeptValue(appointment.prio, QString::number(m_prio->currentIndex()));
+    m_title->setMaxLength(std::max<int>(TitleLength, appointment.kurz.size()));
     m_title->setText(appointment.kurz);
+}
+
+QString DateWidgetDlg::shownTime() const
+{
+    return m_timeBox->isChecked() ? m_time->text() : NoTime;
+}
+
+TERMIN_ DateWidgetDlg::edited() const
+{
+    TERMIN_ appointment = m_loaded;
+    if (m_terminId.isEmpty()) {
+        appointment.dateText = m_day.toString(DayFormat);
+        appointment.prio = QString::number(std::max(0, m_prio->currentIndex()));
+        appointment.bem = m_description->toPlainText();
+    } else {
+        appointment.prio = m_priority.written(QString::number(m_prio->currentIndex()));
+        appointment.bem = m_text.written(m_description->toPlainText());
+    }
+    appointment.kat = m_category->currentText();
+    appointment.kurz = m_title->text();
+    if (m_terminId.isEmpty() || m_storedTime.changed(shownTime()))
+        appointment.time = m_timeBox->isChecked() ? typedTime(m_time->text()).toString(TimeFormat) : NoTime;
+    return appointment;
 }
 
 void DateWidgetDlg::timeChecked()
@@ -129,16 +163,23 @@ void DateWidgetDlg::timeChecked()
     m_time->setEnabled(m_timeBox->isChecked());
 }
 
+// The checks speak only of what the user changed: a stored value they would
+// refuse is kept as it is, and an appointment left as it was writes nothing.
 DateWidgetDlg::Outcome DateWidgetDlg::save()
 {
+    const bool added = m_terminId.isEmpty();
+    const TERMIN_ appointment = edited();
+    if (!added && appointment == m_loaded)
+        return Outcome::Saved;
     MandatoryFields required(this);
-    required.require(m_title, {QMessageBox::Information, tr("Unvollständig"),
-                               tr("Eine Bezeichnung ist sinnvoll, um ein gezieltes Bearbeiten<br>dieses Eintrags zu "
-                                  "ermöglichen.<p>Bitte ergänzen Sie den Eintrag \"Bezeichnung!\"")});
+    if (added || appointment.kurz != m_loaded.kurz)
+        required.require(m_title, {QMessageBox::Information, tr("Unvollständig"),
+                                   tr("Eine Bezeichnung ist sinnvoll, um ein gezieltes Bearbeiten<br>dieses Eintrags "
+                                      "zu ermöglichen.<p>Bitte ergänzen Sie den Eintrag \"Bezeichnung!\"")});
     if (!required.confirm())
         return Outcome::NoTitle;
-    const QTime time = typedTime(m_time->text());
-    if (m_timeBox->isChecked() && !time.isValid()) {
+    const bool timeTyped = added || m_storedTime.changed(shownTime());
+    if (timeTyped && m_timeBox->isChecked() && !typedTime(m_time->text()).isValid()) {
         MessageBoxes::information(this, tr("Uhrzeit..."),
                                   tr("Die Uhrzeit ist inkorrekt!\n\nBitte geben Sie die Uhrzeit als Stunden und "
                                      "Minuten ein,\nz.B. \"10:45\", \"9.45\" oder einfach \"1045\"."));
@@ -148,17 +189,9 @@ DateWidgetDlg::Outcome DateWidgetDlg::save()
     }
     if (!StorableText::check(this))
         return Outcome::Refused;
-    TERMIN_ appointment;
-    // A stored priority no choice stands for is kept as it was.
-    appointment.prio = m_priority->currentIndex() < 0 ? m_storedPriority : QString::number(m_priority->currentIndex());
-    appointment.kat = m_category->currentText();
-    appointment.dateText = m_day.toString(DayFormat);
-    appointment.bem = m_description->toPlainText();
-    appointment.time = m_timeBox->isChecked() ? time.toString(TimeFormat) : NoTime;
-    appointment.kurz = m_title->text();
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
-    if (!m_terminId.isEmpty()) {
+    if (!added) {
         store.calendar().modTermin(m_terminId, appointment);
     } else {
         const QString id = store.calendar().addTermin(appointment);

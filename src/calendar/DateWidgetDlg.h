@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KeptValue.h"
+#include "TERMIN_.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -35,15 +38,21 @@ protected:
 private:
     enum class Outcome { Saved, NoTitle, Refused, WriteFailed };
     Outcome save();
+    // The appointment as the fields give it; the stored values of fields left as they were.
+    TERMIN_ edited() const;
+    QString shownTime() const;
     void buildControls();
     void load();
 
     QString m_terminId;
     QDate m_day;
-    QString m_storedPriority;
+    TERMIN_ m_loaded; // as stored; a new appointment's stays empty
+    KeptValue m_priority;
+    KeptValue m_storedTime;
+    KeptValue m_text;
     QLineEdit *m_title = nullptr;
     QComboBox *m_category = nullptr;
-    QComboBox *m_priority = nullptr;
+    QComboBox *m_prio = nullptr;
     QCheckBox *m_timeBox = nullptr;
     QLineEdit *m_time = nullptr; // typed as "hh:mm", "h.mm" or "hhmm"
     QTextEdit *m_description = nullptr;

@@ -1,6 +1,5 @@
 #include "DiaryDlg.h"
 
-#include "DIARY_.h"
 #include "DateArithmetic.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
@@ -44,9 +43,11 @@ DiaryDlg::DiaryDlg(QWidget *parent, const QString &entryId, const QString &anima
     layout->addWidget(buttons);
 
     if (!m_entryId.isEmpty()) {
-        const DIARY_ entry = ObjectDataStore::instance().calendar().getDiary(m_entryId);
-        m_text->setPlainText(entry.desc);
-        m_date->setDateText(entry.dateText);
+        m_loaded = ObjectDataStore::instance().calendar().getDiary(m_entryId);
+        m_text->setPlainText(m_loaded.desc);
+        m_date->setDateText(m_loaded.dateText);
+        m_storedText = KeptValue(m_loaded.desc, m_text->toPlainText());
+        m_storedDate = KeptValue(m_loaded.dateText, m_date->dateText());
     }
     setFocusProxy(m_text);
     m_text->setFocus();
@@ -60,9 +61,17 @@ void DiaryDlg::ok_pressed()
 // The field hands on what was typed; an entry has a date, so an emptied field is refused too.
 void DiaryDlg::saveEntry(const QString &dateText)
 {
+    const bool added = m_entryId.isEmpty();
+    const bool dated = added || m_storedDate.changed(dateText);
+    DIARY_ entry = m_loaded;
+    entry.desc = added ? m_text->toPlainText() : m_storedText.written(m_text->toPlainText());
+    if (!added && !dated && entry == m_loaded) {
+        accept();
+        return;
+    }
     if (!StorableText::check(this))
         return;
-    if (!DateCheck(dateText).valid) {
+    if (dated && !DateCheck(dateText).valid) {
         MessageBoxes::warning(this, tr("Ouupss..."),
                               tr("Das Datum ist inkorrekt?!<br>Das kann für das Datum selbst oder dessen Format "
                                  "gelten.<br>Es wird folgendes Format erwartet:<br><br>%1<br><br>Bitte verbessern "
@@ -71,14 +80,17 @@ void DiaryDlg::saveEntry(const QString &dateText)
         m_date->setFocus();
         return;
     }
-    DIARY_ entry;
-    entry.id = m_entryId;
-    entry.bez = QString();
-    const QDate date = parseDate(dateText);
-    entry.julianDay = date.isValid() ? static_cast<int>(date.toJulianDay()) : 0;
-    entry.dateText = dateText;
-    entry.tg = m_animalKey;
-    entry.desc = m_text->toPlainText();
+    if (added) {
+        entry.bez = QString();
+        entry.tg = m_animalKey;
+    }
+    if (dated) {
+        const QDate date = parseDate(dateText);
+        entry.julianDay = date.isValid() ? static_cast<int>(date.toJulianDay()) : 0;
+        entry.dateText = dateText;
+    } else {
+        entry.dateText = QString(); // the stored date stays, whatever form it has
+    }
 
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DIARY_.h"
+#include "KeptValue.h"
+
 #include <QDialog>
 
 class DateEdit;
@@ -17,6 +20,7 @@ public:
     const QString &entryId() const { return m_entryId; }
 
     // Checks the date text, stores the entry and accepts; an invalid date warns and stores nothing.
+    // An entry left as it was is accepted without a write, its stored date unchecked.
     void saveEntry(const QString &dateText);
 
 public slots:
@@ -25,6 +29,9 @@ public slots:
 private:
     QString m_entryId;
     QString m_animalKey;
+    DIARY_ m_loaded; // as stored, the title and the animal too
+    KeptValue m_storedDate;
+    KeptValue m_storedText;
     QTextEdit *m_text;
     DateEdit *m_date;
 };

@@ -64,9 +64,10 @@ QList<DiaryEvent> DiaryEvents::load(int category, const STAMMTIER_ &animal, cons
     }
 }
 
+// A row of the list shows the entry's text on one line.
 DiaryEvent DiaryEvents::entryRow(const DIARY_ &entry)
 {
-    return diaryEventOf(DiaryEvent::Diary, entry.date, entry.dateText, entry.desc, entry.id);
+    return diaryEventOf(DiaryEvent::Diary, entry.date, entry.dateText, entry.desc.simplified(), entry.id);
 }
 
 QString DiaryEvents::listRow(const DiaryEvent &event)
@@ -76,7 +77,7 @@ QString DiaryEvents::listRow(const DiaryEvent &event)
 
 QString DiaryEvents::entryListRow(const DIARY_ &entry)
 {
-    return diaryListRowHtml(entry.dateText.toHtmlEscaped(), htmlLineBreaks(entry.desc));
+    return diaryListRowHtml(entry.dateText.toHtmlEscaped(), htmlLineBreaks(entry.desc.simplified()));
 }
 
 QList<DiaryEvent> DiaryEvents::entries(const STAMMTIER_ &animal, const DiaryPeriod &period)

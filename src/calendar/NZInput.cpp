@@ -4,7 +4,7 @@
 #include "DialogButtons.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
-#include "NOTIZ_.h"
+#include "NoteText.h"
 #include "NotizBooks.h"
 #include "ObjectDataStore.h"
 #include "StorableText.h"
@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -66,12 +67,39 @@ NZInput::NZInput(QWidget *parent, int book, const QString &title) : QDialog(pare
     layout->addWidget(buttons);
 
     if (!title.isEmpty()) {
-        const NOTIZ_ note = ObjectDataStore::instance().calendar().getNotiz(title);
-        m_titleField->setText(note.chapter);
-        m_shortField->setText(note.small);
-        m_description->setHtml(note.bem);
-        m_date->setDateText(note.dateText);
+        m_loaded = ObjectDataStore::instance().calendar().getNotiz(title);
+        m_titleField->setText(m_loaded.chapter);
+        m_shortField->setText(m_loaded.small);
+        NoteText::show(m_description, m_loaded.bem);
+        m_description->document()->setModified(false);
+        m_date->setDateText(m_loaded.dateText);
+        m_storedDate = KeptValue(m_loaded.dateText, m_date->dateText());
     }
+}
+
+// A text the user did not edit stays as stored: plain text stays plain, and
+// HTML is not written anew by the editor.
+NOTIZ_ NZInput::edited() const
+{
+    NOTIZ_ note = m_loaded;
+    const bool added = m_oldTitle.isEmpty();
+    if (added)
+        note.book = QString::number(m_book);
+    if (added || m_description->document()->isModified())
+        note.bem = m_description->toHtml();
+    note.chapter = m_titleField->text();
+    note.small = m_shortField->text();
+    note.dateText = added ? m_date->dateText() : m_storedDate.written(m_date->dateText());
+    return note;
+}
+
+bool NZInput::acceptedUnchanged()
+{
+    if (m_oldTitle.isEmpty() || edited() != m_loaded)
+        return false;
+    m_title = m_loaded.chapter;
+    accept();
+    return true;
 }
 
 QString NZInput::shortText() const { return m_shortField->text(); }
@@ -84,19 +112,23 @@ void NZInput::helpMe()
                                  "Eingabe am besten gleich so, daß sie Ihren Vorgaben am ehesten entspricht."));
 }
 
+// Only what the user changed is asked about; a stored value stays as it is.
 bool NZInput::checkInput()
 {
     if (!StorableText::check(this))
         return false;
+    const bool added = m_oldTitle.isEmpty();
+    const QString title = m_titleField->text();
     MandatoryFields required(this);
-    required.require(m_titleField,
-                     {.title = tr("Kein Titel"), .text = tr("Sie müssen diesem Eintrag einen Titel zuordnen!")});
+    if (added || title != m_loaded.chapter)
+        required.require(m_titleField,
+                         {.title = tr("Kein Titel"), .text = tr("Sie müssen diesem Eintrag einen Titel zuordnen!")});
     if (!required.confirm())
         return false;
-    const QString title = m_titleField->text();
     if (!m_date->acceptTyped())
         return false;
-    if (m_description->toPlainText().trimmed().isEmpty() &&
+    const bool described = added || m_description->document()->isModified();
+    if (described && m_description->toPlainText().trimmed().isEmpty() &&
         MessageBoxes::question(this, tr("Kein Inhalt"),
                                tr("Diesem Titel wurde keine Beschreibung zugeordnet.<br>Ist das beabsichtigt?"),
                                {tr("&Ja"), tr("&Nein")}, 0) != 0)
@@ -111,18 +143,13 @@ bool NZInput::checkInput()
 
 void NZInput::ok_pressed()
 {
-    if (checkInput())
+    if (!acceptedUnchanged() && checkInput())
         save();
 }
 
 void NZInput::save()
 {
-    NOTIZ_ note;
-    note.bem = m_description->toHtml();
-    note.book = QString::number(m_book);
-    note.chapter = m_titleField->text();
-    note.small = m_shortField->text();
-    note.dateText = m_date->dateText();
+    const NOTIZ_ note = edited();
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
     if (m_oldTitle.isEmpty())
@@ -139,7 +166,7 @@ void NZInput::save()
 // one whose write failed keeps the dialog open with its input.
 void NZInput::closeEvent(QCloseEvent *event)
 {
-    if (result() == QDialog::Accepted || !isVisible()) {
+    if (result() == QDialog::Accepted || !isVisible() || acceptedUnchanged()) {
         QDialog::closeEvent(event);
         return;
     }

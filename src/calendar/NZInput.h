@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KeptValue.h"
+#include "NOTIZ_.h"
+
 #include <QDialog>
 
 class DateEdit;
@@ -37,9 +40,15 @@ protected:
 private:
     bool checkInput();
     void save();
+    // The note as the fields give it; what the user left as it was, as stored.
+    NOTIZ_ edited() const;
+    // An existing note left as it was: accepted without a write.
+    bool acceptedUnchanged();
 
     int m_book;
     QString m_oldTitle;
+    NOTIZ_ m_loaded;
+    KeptValue m_storedDate;
     QString m_title;
     bool m_closing = false;
     QLineEdit *m_titleField;

@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "DateEdit.h"
 #include "NOTIZ_.h"
+#include "NoteText.h"
 #include "NotizBooks.h"
 #include "ObjectDataStore.h"
 #include "StoreCalendar.h"
@@ -58,8 +59,7 @@ void NZWidget::showNote(const QString &title)
     const NOTIZ_ note = ObjectDataStore::instance().calendar().getNotiz(title);
     m_title->setText(note.chapter);
     m_short->setText(note.small);
-    // A note's description is the rich text the user wrote in it.
-    m_description->setHtml(note.bem);
+    NoteText::show(m_description, note.bem);
     m_date->setDateText(note.dateText);
 }
 

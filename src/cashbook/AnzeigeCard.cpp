@@ -82,7 +82,7 @@ QString AnzeigeCard::article(const QString &id)
                  {AnzeigeCardTexts::tr("Standardpreis:"),
                   withUnit(article.menge, article) + QStringLiteral(" / ") + withCurrency(article.preis)},
                  {AnzeigeCardTexts::tr("bevorzugter Händler:"), store.addresses().getPartnerName(article.haendler)},
-                 {AnzeigeCardTexts::tr("Bemerkungen:"), article.desc},
+                 {AnzeigeCardTexts::tr("Bemerkungen:"), article.desc.simplified()},
                  {AnzeigeCardTexts::tr("Nachbestellen?"), yesNo(article.nach.trimmed().toDouble() != 0)}});
 }
 
@@ -101,7 +101,7 @@ QString AnzeigeCard::consumption(const QString &id)
                  {AnzeigeCardTexts::tr("Preis:"), withCurrency(booking.preis)},
                  {AnzeigeCardTexts::tr("Kunde:"), customer},
                  {AnzeigeCardTexts::tr("Buchungsart:"), bookingKind(booking.korr)},
-                 {AnzeigeCardTexts::tr("Kommentar:"), booking.desc}});
+                 {AnzeigeCardTexts::tr("Kommentar:"), booking.desc.simplified()}});
 }
 
 QString AnzeigeCard::expense(const QString &id)
@@ -117,7 +117,7 @@ QString AnzeigeCard::expense(const QString &id)
                  {AnzeigeCardTexts::tr("Preis:"), withCurrency(booking.preis)},
                  {AnzeigeCardTexts::tr("Händler:"), store.addresses().getPartnerName(booking.handler)},
                  {AnzeigeCardTexts::tr("Buchungsart:"), bookingKind(booking.korr)},
-                 {AnzeigeCardTexts::tr("Kommentar:"), booking.desc}});
+                 {AnzeigeCardTexts::tr("Kommentar:"), booking.desc.simplified()}});
 }
 
 QString AnzeigeCard::stock(const QString &id)

@@ -1,6 +1,5 @@
 #include "AusKontoDlg.h"
 
-#include "AUSGABE_.h"
 #include "KassenBuchung.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -96,9 +95,9 @@ AusKontoDlg::AusKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(
 
 void AusKontoDlg::load()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const AUSGABE_ booking = store.cashBook().getAusgabe(m_id);
-    showArticle(store.cashBook().getPosten(booking.posid));
+    m_loaded = m_store.cashBook().getAusgabe(m_id);
+    const AUSGABE_ &booking = m_loaded;
+    showArticle(m_store.cashBook().getPosten(booking.posid));
     m_remark->setPlainText(booking.desc);
     showPartner(booking.handler);
     m_menge->setText(booking.menge);
@@ -107,6 +106,13 @@ void AusKontoDlg::load()
     m_date->setDateText(booking.datum);
     setInputsEnabled(true);
     m_sofort->hide();
+    keepShown(booking.posid, booking.datum, booking.menge, booking.suffix, booking.preis, booking.desc);
+    m_storedHandler = KeptValue(booking.handler, shownPartner());
+}
+
+QString AusKontoDlg::shownPartner() const
+{
+    return QString::number(m_kind) + QLatin1Char('/') + m_handler->currentText();
 }
 
 void AusKontoDlg::showPartner(const QString &partnerKey)
@@ -114,7 +120,7 @@ void AusKontoDlg::showPartner(const QString &partnerKey)
     const int kind = ausKontoPartnerKind(partnerKey);
     m_kinds->button(kind)->setChecked(true);
     handlerSelectClicked(kind);
-    const int at = m_handler->findText(ObjectDataStore::instance().addresses().getPartnerName(partnerKey),
+    const int at = m_handler->findText(m_store.addresses().getPartnerName(partnerKey),
                                        Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at >= 0)
         m_handler->setCurrentIndex(at);
@@ -147,11 +153,10 @@ void AusKontoDlg::postenClicked(const QString &designation)
 
 void AusKontoDlg::handlerSelectClicked(int kind)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     m_handler->clear();
     m_handler->addItem(QString());
-    m_handler->addItems(kind == 0 ? store.addresses().getHerkunftNames() : kind == 1 ? store.addresses().getArztNames()
-                                                                         : store.addresses().getExtraAdresseNames());
+    m_handler->addItems(kind == 0 ? m_store.addresses().getHerkunftNames() : kind == 1 ? m_store.addresses().getArztNames()
+                                                                         : m_store.addresses().getExtraAdresseNames());
     m_handler->setCurrentIndex(0);
     m_kind = kind;
 }
@@ -164,33 +169,42 @@ void AusKontoDlg::calculate()
                             "Artikel gefunden werden!"));
 }
 
+AUSGABE_ AusKontoDlg::edited() const
+{
+    AUSGABE_ booking = m_loaded;
+    if (m_id.isEmpty())
+        booking.x3 = QStringLiteral("");
+    fillCommon(booking);
+    booking.preis = writtenPrice();
+    if (!kept(m_storedHandler, shownPartner()))
+        booking.handler = m_handler->currentText().isEmpty()
+                              ? QStringLiteral("")
+                              : m_store
+                                    .addresses()
+                                    .getPartnerId(m_handler->currentText(), m_kind)
+                                    .trimmed();
+    return booking;
+}
+
+// A booking left as it was is accepted without a write.
 void AusKontoDlg::ok_pressed()
 {
+    if (!m_id.isEmpty() && edited() == m_loaded) {
+        accept();
+        return;
+    }
     if (!commonChecks() || !priceChecked())
         return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    AUSGABE_ booking;
-    booking.x3 = QStringLiteral("");
-    booking.posid = chosenArticleId();
-    booking.menge = KassenAmount::text(quantity());
-    booking.suffix = m_unit->text();
-    booking.preis = KassenAmount::text(price());
-    booking.handler = m_handler->currentText().isEmpty()
-                          ? QStringLiteral("")
-                          : store.addresses().getPartnerId(m_handler->currentText(), m_kind).trimmed();
-    booking.datum = m_date->dateText();
-    booking.desc = m_remark->toPlainText();
-    if (save(booking))
+    if (save(edited())) // the price check may have set an empty price to 0.00
         accept();
 }
 
 bool AusKontoDlg::save(AUSGABE_ booking)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    KassenBuchung buchung(store);
+    KassenBuchung buchung(m_store);
     bool atStockValue = false;
     if (!m_id.isEmpty()) {
-        const AUSGABE_ old = store.cashBook().getAusgabe(m_id);
+        const AUSGABE_ old = m_store.cashBook().getAusgabe(m_id);
         booking.id = m_id;
         booking.korr = old.korr;
         const bool grew = KassenAmount::stored(booking.menge) > KassenAmount::stored(old.menge);
@@ -223,7 +237,7 @@ bool AusKontoDlg::askPrice(const AUSGABE_ &old, const AUSGABE_ &changed)
 // is exactly that, else as the user answers.
 bool AusKontoDlg::askValuation(const AUSGABE_ &old, const AUSGABE_ &changed)
 {
-    const KassenBuchung::Ratio ratio = KassenBuchung(ObjectDataStore::instance()).purchaseRatio(old, changed);
+    const KassenBuchung::Ratio ratio = KassenBuchung(m_store).purchaseRatio(old, changed);
     if (ratio.equal)
         return true;
     const qint64 quantity = KassenAmount::stored(changed.menge);

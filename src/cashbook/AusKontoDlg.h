@@ -1,10 +1,10 @@
 #pragma once
 
+#include "AUSGABE_.h"
 #include "KassenBuchungDlg.h"
 
 class QButtonGroup;
 class QCheckBox;
-struct AUSGABE_;
 
 // Enters or changes a purchase or expense booking. A purchase adds to the
 // stock through the stock valuation, unless it is used up at once: then an
@@ -28,10 +28,15 @@ public slots:
 private:
     void load();
     void showPartner(const QString &partnerKey);
+    QString shownPartner() const;
+    // The booking as the fields give it; what the user left as it was, as stored.
+    AUSGABE_ edited() const;
     bool save(AUSGABE_ booking);
     bool askPrice(const AUSGABE_ &old, const AUSGABE_ &changed);
     bool askValuation(const AUSGABE_ &old, const AUSGABE_ &changed);
 
+    AUSGABE_ m_loaded; // as stored, X3 too
+    KeptValue m_storedHandler;
     int m_kind = 0;
     QComboBox *m_handler;
     QButtonGroup *m_kinds;

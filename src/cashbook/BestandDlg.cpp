@@ -37,6 +37,8 @@ BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
     m_menge->setObjectName(QStringLiteral("quantity"));
     StockDialogRows::addQuantity(grid, this, m_menge, article.suffix, PlainLabel::create(stock.wert, this));
     m_comment = StockDialogRows::addComment(grid, this, stock.desc);
+    m_storedMenge = KeptValue(stock.menge, m_menge->text());
+    m_storedComment = KeptValue(stock.desc, m_comment->toPlainText());
     StockDialogRows::finish(this, grid)->onOk(this, &BestandDlg::ok_pressed);
     korrekturClicked();
 }
@@ -46,9 +48,10 @@ void BestandDlg::korrekturClicked()
     m_menge->setEnabled(m_korrektur->isChecked());
 }
 
+// A quantity left as it was corrects nothing, in whatever form it is stored.
 void BestandDlg::ok_pressed()
 {
-    const bool correcting = m_korrektur->isChecked();
+    const bool correcting = m_korrektur->isChecked() && m_storedMenge.changed(m_menge->text());
     if (correcting && m_menge->text().isEmpty()) {
         const int answer = MessageBoxes::question(
             this, tr("Keine Bestandsangabe..."),
@@ -79,5 +82,6 @@ bool BestandDlg::save(std::optional<qint64> counted)
     const qint64 stock = KassenAmount::stored(store.cashBook().getBestand(m_id).menge);
     const QString today = DatePicture::format(DatePicture::today(),
                                               QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1()));
-    return KassenBuchung(store).correct(m_id, counted.value_or(stock), m_comment->toPlainText(), today);
+    return KassenBuchung(store).correct(m_id, counted.value_or(stock), m_storedComment.written(m_comment->toPlainText()),
+                                        today);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptValue.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -26,6 +28,8 @@ private:
     bool save(std::optional<qint64> counted); // none: the comment alone
 
     QString m_id;
+    KeptValue m_storedMenge;
+    KeptValue m_storedComment;
     QCheckBox *m_korrektur;
     QLineEdit *m_menge;
     QTextEdit *m_comment;

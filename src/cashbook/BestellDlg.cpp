@@ -42,8 +42,15 @@ BestellDlg::BestellDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
     m_wert->setObjectName(QStringLiteral("value"));
     m_unterschritten->setObjectName(QStringLiteral("belowMinimum"));
 
+    m_storedMark = KeptValue(stock.nach, shownMark());
+    m_storedComment = KeptValue(stock.desc, m_comment->toPlainText());
     StockDialogRows::finish(this, grid)->onOk(this, &BestellDlg::ok_pressed);
     korrekturClicked();
+}
+
+QString BestellDlg::shownMark() const
+{
+    return m_unterschritten->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 void BestellDlg::korrekturClicked()
@@ -59,10 +66,15 @@ void BestellDlg::ok_pressed()
 }
 
 // The comment, and the minimum-stock mark when the order was corrected, on the
-// article's stock row: both or neither.
+// article's stock row: both or neither. What the user left as it was stays as
+// stored (a mark of another form, such as "J"), and an order left as it was writes nothing.
 bool BestellDlg::save()
 {
-    const std::optional<bool> belowMinimum =
-        m_korrektur->isChecked() ? std::optional<bool>(m_unterschritten->isChecked()) : std::nullopt;
-    return BestellSave(ObjectDataStore::instance()).save(m_id, m_comment->toPlainText(), belowMinimum);
+    const bool marked = m_korrektur->isChecked() && m_storedMark.changed(shownMark());
+    const bool commented = m_storedComment.changed(m_comment->toPlainText());
+    if (!marked && !commented)
+        return true;
+    const std::optional<bool> belowMinimum = marked ? std::optional<bool>(m_unterschritten->isChecked()) : std::nullopt;
+    return BestellSave(ObjectDataStore::instance())
+        .save(m_id, m_storedComment.written(m_comment->toPlainText()), belowMinimum);
 }

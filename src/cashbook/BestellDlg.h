@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptValue.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -23,8 +25,11 @@ public slots:
 private:
     // Writes what the stock row holds of the order; false when a write failed.
     bool save();
+    QString shownMark() const;
 
     QString m_id;
+    KeptValue m_storedMark;
+    KeptValue m_storedComment;
     QCheckBox *m_korrektur;
     QLineEdit *m_menge;
     QLineEdit *m_wert;

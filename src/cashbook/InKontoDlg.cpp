@@ -4,7 +4,6 @@
 #include "BestandBewertung.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
-#include "EINNAHME_.h"
 #include "KassenAmount.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -41,7 +40,7 @@ InKontoDlg::InKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(pa
     m_kunde = new QComboBox(this);
     m_kunde->setObjectName(QStringLiteral("customer"));
     m_kunde->addItem(QString());
-    m_kunde->addItems(ObjectDataStore::instance().addresses().getAbnehmerNames());
+    m_kunde->addItems(m_store.addresses().getAbnehmerNames());
     m_kunde->setEnabled(false);
     grid->addWidget(new QLabel(tr("Kunde:"), this), 5, 0);
     grid->addWidget(m_kunde, 5, 1, 1, 6);
@@ -66,14 +65,14 @@ InKontoDlg::InKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(pa
 
 void InKontoDlg::load()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const EINNAHME_ booking = store.cashBook().getEinnahme(m_id);
-    const POSTEN_ article = store.cashBook().getPosten(booking.posid);
+    m_loaded = m_store.cashBook().getEinnahme(m_id);
+    const EINNAHME_ &booking = m_loaded;
+    const POSTEN_ article = m_store.cashBook().getPosten(booking.posid);
     showArticle(article);
     m_remark->setPlainText(booking.desc);
     m_eigen->setChecked(booking.verbrauch);
     if (!booking.verbrauch)
-        m_kunde->setCurrentIndex(std::max(0, m_kunde->findText(store.addresses().getAbnehmerName(booking.kunde),
+        m_kunde->setCurrentIndex(std::max(0, m_kunde->findText(m_store.addresses().getAbnehmerName(booking.kunde),
                                                                Qt::MatchExactly | Qt::MatchCaseSensitive)));
     m_menge->setText(booking.menge);
     m_unit->setText(booking.suffix);
@@ -81,11 +80,13 @@ void InKontoDlg::load()
     showStock(booking.posid, article.suffix);
     m_date->setDateText(booking.datum);
     setInputEnabled(true);
+    keepShown(booking.posid, booking.datum, booking.menge, booking.suffix, booking.preis, booking.desc);
+    m_storedKunde = KeptValue(booking.kunde, m_kunde->currentText());
 }
 
 void InKontoDlg::showStock(const QString &article, const QString &unit)
 {
-    m_stock->setText(tr("aktueller Bestand: %1 %2").arg(ObjectDataStore::instance().cashBook().getBestand(article).menge, unit));
+    m_stock->setText(tr("aktueller Bestand: %1 %2").arg(m_store.cashBook().getBestand(article).menge, unit));
 }
 
 void InKontoDlg::setInputEnabled(bool enabled)
@@ -121,7 +122,7 @@ void InKontoDlg::postenClicked(const QString &designation)
         m_stock->setText(tr("aktueller Bestand: ---"));
         return;
     }
-    const BESTAND_ stock = ObjectDataStore::instance().cashBook().getBestand(article.id);
+    const BESTAND_ stock = m_store.cashBook().getBestand(article.id);
     m_unit->setText(article.suffix);
     showStock(article.id, article.suffix);
     if (KassenAmount::stored(stock.menge) > 0) {
@@ -154,38 +155,50 @@ void InKontoDlg::calculate()
                             "Artikel gefunden werden!"));
 }
 
+// Own consumption is priced by the stock when the booking is saved, unless
+// its stored price stays.
+EINNAHME_ InKontoDlg::edited() const
+{
+    const bool ownUse = m_eigen->isChecked();
+    EINNAHME_ booking = m_loaded;
+    if (m_id.isEmpty())
+        booking.x3 = QStringLiteral("");
+    fillCommon(booking);
+    booking.verbrauch = ownUse;
+    if (!kept(m_storedKunde, m_kunde->currentText()) || ownUse != m_loaded.verbrauch)
+        booking.kunde = ownUse || m_kunde->currentText().isEmpty()
+                            ? QStringLiteral("")
+                            : m_store
+                                  .addresses()
+                                  .getAbnehmerIdByName(m_kunde->currentText())
+                                  .trimmed();
+    booking.preis = ownUse && !priceKept() ? QString() : writtenPrice();
+    return booking;
+}
+
+// A booking left as it was is accepted without a write.
 void InKontoDlg::ok_pressed()
 {
+    const EINNAHME_ booking = edited();
+    if (!m_id.isEmpty() && booking == m_loaded) {
+        accept();
+        return;
+    }
     if (!commonChecks())
         return;
-    const bool ownUse = m_eigen->isChecked();
-    if (!ownUse && !priceChecked())
+    if (!booking.verbrauch && !priceChecked())
         return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    EINNAHME_ booking;
-    booking.x3 = QStringLiteral("");
-    booking.posid = chosenArticleId();
-    booking.menge = KassenAmount::text(quantity());
-    booking.suffix = m_unit->text();
-    booking.verbrauch = ownUse;
-    booking.kunde = ownUse || m_kunde->currentText().isEmpty()
-                        ? QStringLiteral("")
-                        : store.addresses().getAbnehmerIdByName(m_kunde->currentText()).trimmed();
-    booking.datum = m_date->dateText();
-    booking.desc = m_remark->toPlainText();
-    booking.preis = ownUse ? QString() : KassenAmount::text(price());
-    if (save(booking))
+    if (save(edited())) // the price check may have set an empty price to 0.00
         accept();
 }
 
 bool InKontoDlg::save(EINNAHME_ booking)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     if (!m_id.isEmpty()) {
         booking.id = m_id;
-        booking.korr = store.cashBook().getEinnahme(m_id).korr;
+        booking.korr = m_store.cashBook().getEinnahme(m_id).korr;
     }
-    switch (KassenBuchung(store).saveIssue(booking)) {
+    switch (KassenBuchung(m_store).saveIssue(booking)) {
     case KassenBuchung::Outcome::Short:
         MessageBoxes::information(this, tr("Fehlmenge..."),
                                   tr("Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!\n\n"

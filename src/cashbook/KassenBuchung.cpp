@@ -128,7 +128,7 @@ KassenBuchung::Pairs KassenBuchung::pairs()
         if (!row.verbrauch || row.korr || !row.x3.trimmed().isEmpty())
             continue;
         const PairKey key = PairKey::of(row);
-        if (unlinkedPurchases.contains(key) && m_store.cashBook().getEinnahme(row.id).desc == counterRemark())
+        if (unlinkedPurchases.contains(key) && m_store.cashBook().getEinnahme(row.id).desc.simplified() == counterRemark())
             unlinkedCounters[key].append(row.id.trimmed());
     }
     for (auto it = unlinkedCounters.begin(); it != unlinkedCounters.end(); ++it) {

@@ -1,5 +1,6 @@
 #include "KassenBuchungDlg.h"
 
+#include "ComboText.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "KassenAmount.h"
@@ -21,7 +22,26 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-KassenBuchungDlg::KassenBuchungDlg(QWidget *parent, const QString &id) : QDialog(parent), m_id(id.simplified())
+#include <algorithm>
+
+namespace {
+
+// The categories of stored articles that are none of the seven, as another
+// installation may have given them: their articles can be booked too.
+QStringList otherCategories(ObjectDataStore &store)
+{
+    QStringList others;
+    for (const POSTEN_ &article : store.cashBook().getPostenRows()) {
+        if (!article.kat.isEmpty() && !KassenKategorien::all().contains(article.kat) && !others.contains(article.kat))
+            others.append(article.kat);
+    }
+    return others;
+}
+
+} // namespace
+
+KassenBuchungDlg::KassenBuchungDlg(QWidget *parent, const QString &id)
+    : QDialog(parent), m_store(ObjectDataStore::instance()), m_id(id.simplified())
 {
 }
 
@@ -35,6 +55,7 @@ void KassenBuchungDlg::buildCommon(QGridLayout *grid, int quantityRow, int remar
     m_kat->setObjectName(QStringLiteral("category"));
     m_kat->addItem(QString());
     m_kat->addItems(KassenKategorien::bookable());
+    m_kat->addItems(otherCategories(m_store));
     grid->addWidget(new QLabel(tr("Kategorie:"), this), 1, 0);
     grid->addWidget(m_kat, 1, 1, 1, 6);
     m_posten = new QComboBox(this);
@@ -73,27 +94,100 @@ void KassenBuchungDlg::fillArticles(const QString &category)
 {
     m_posten->clear();
     m_posten->addItem(QString());
-    m_posten->addItems(ObjectDataStore::instance().cashBook().getPostenNamesOfKat(category));
+    m_posten->addItems(m_store.cashBook().getPostenNamesOfKat(category));
     m_posten->setCurrentIndex(0);
 }
 
 void KassenBuchungDlg::showArticle(const POSTEN_ &article)
 {
-    m_kat->setCurrentIndex(std::max(0, m_kat->findText(article.kat, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    if (article.kat.isEmpty())
+        m_kat->setCurrentIndex(0);
+    else
+        selectOrAddText(m_kat, article.kat);
     fillArticles(m_kat->currentText());
-    m_posten->setCurrentIndex(std::max(0, m_posten->findText(article.bez, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    if (!article.bez.isEmpty())
+        selectOrAddText(m_posten, article.bez);
 }
 
+void KassenBuchungDlg::keepShown(const QString &posid, const QString &datum, const QString &menge,
+                                 const QString &suffix, const QString &preis, const QString &desc)
+{
+    m_storedArticle = KeptValue(posid, shownArticle());
+    m_storedDate = KeptValue(datum, dateText());
+    m_storedMenge = KeptValue(menge, m_menge->text());
+    m_storedUnit = KeptValue(suffix, unitText());
+    m_storedPreis = KeptValue(preis, m_preis->text());
+    m_storedRemark = KeptValue(desc, remarkText());
+}
+
+QString KassenBuchungDlg::shownArticle() const
+{
+    return m_kat->currentText() + QLatin1Char('/') + m_posten->currentText();
+}
+
+QString KassenBuchungDlg::dateText() const
+{
+    return m_date->dateText();
+}
+
+QString KassenBuchungDlg::unitText() const
+{
+    return m_unit->text();
+}
+
+QString KassenBuchungDlg::remarkText() const
+{
+    return m_remark->toPlainText();
+}
+
+// Two decimals; a text the rule refuses stays as typed, for the checks to tell.
+QString KassenBuchungDlg::writtenQuantity() const
+{
+    if (kept(m_storedMenge, m_menge->text()))
+        return m_storedMenge.stored();
+    const std::optional<qint64> typed = KassenAmount::typed(m_menge->text());
+    return typed ? KassenAmount::text(*typed) : m_menge->text();
+}
+
+QString KassenBuchungDlg::writtenUnit() const
+{
+    return kept(m_storedUnit, unitText()) ? m_storedUnit.stored() : unitText();
+}
+
+QString KassenBuchungDlg::writtenDate() const
+{
+    return kept(m_storedDate, dateText()) ? m_storedDate.stored() : dateText();
+}
+
+QString KassenBuchungDlg::writtenRemark() const
+{
+    return kept(m_storedRemark, remarkText()) ? m_storedRemark.stored() : remarkText();
+}
+
+QString KassenBuchungDlg::writtenPrice() const
+{
+    return priceKept() ? m_storedPreis.stored() : KassenAmount::text(price());
+}
+
+bool KassenBuchungDlg::priceKept() const
+{
+    return kept(m_storedPreis, m_preis->text());
+}
+
+// The stored booking's article while category and article show it, found by
+// its ID: also one the lists do not offer, or one gone.
 POSTEN_ KassenBuchungDlg::chosenArticle() const
 {
+    if (articleKept())
+        return m_store.cashBook().getPosten(m_storedArticle.stored());
     if (m_posten->currentText().isEmpty())
         return POSTEN_{};
-    return ObjectDataStore::instance().cashBook().getPostenByName(m_posten->currentText(), m_kat->currentText());
+    return m_store.cashBook().getPostenByName(m_posten->currentText(), m_kat->currentText());
 }
 
 QString KassenBuchungDlg::chosenArticleId() const
 {
-    return chosenArticle().id.simplified();
+    return articleKept() ? m_storedArticle.stored() : chosenArticle().id.simplified();
 }
 
 qint64 KassenBuchungDlg::quantity() const
@@ -123,24 +217,28 @@ bool KassenBuchungDlg::refuseFormat(bool quantity)
 
 bool KassenBuchungDlg::commonChecks()
 {
-    if (chosenArticleId().isEmpty()) {
+    if (!articleKept() && chosenArticleId().isEmpty()) {
         MessageBoxes::information(this, tr("Posten/Artikel"),
                                   tr("Sie haben keinen Artikel/Posten ausgewählt oder eine ungültige Auswahl "
                                      "getroffen!\n"));
         return false;
     }
-    if (m_date->dateText().isEmpty()) {
-        MessageBoxes::information(this, tr("Kein Datum"),
-                                  tr("Sie haben kein Datum eingegeben!\n\nDie Buchung verlangt allerdings zwingend "
-                                     "nach einem Datum."));
-        return false;
+    if (!kept(m_storedDate, dateText())) {
+        if (dateText().isEmpty()) {
+            MessageBoxes::information(this, tr("Kein Datum"),
+                                      tr("Sie haben kein Datum eingegeben!\n\nDie Buchung verlangt allerdings "
+                                         "zwingend nach einem Datum."));
+            return false;
+        }
+        if (!typedUserDate(dateText()).isValid()) {
+            MessageBoxes::information(this, tr("Ungültiges Datum"),
+                                      tr("Sie haben ein ungültiges Datum eingegeben!\n\nDie Buchung verlangt "
+                                         "allerdings zwingend ein gültiges Datum."));
+            return false;
+        }
     }
-    if (!typedUserDate(m_date->dateText()).isValid()) {
-        MessageBoxes::information(this, tr("Ungültiges Datum"),
-                                  tr("Sie haben ein ungültiges Datum eingegeben!\n\nDie Buchung verlangt allerdings "
-                                     "zwingend ein gültiges Datum."));
-        return false;
-    }
+    if (kept(m_storedMenge, m_menge->text()))
+        return true;
     MandatoryFields required(this);
     required.require(m_menge, {QMessageBox::Information, tr("Keine Mengenangabe..."),
                                tr("Sie haben keine Menge angegeben!\n\nSetzen Sie die Menge in der Buchung auf "
@@ -154,6 +252,8 @@ bool KassenBuchungDlg::commonChecks()
 
 bool KassenBuchungDlg::priceChecked()
 {
+    if (priceKept())
+        return true;
     if (m_preis->text().isEmpty()) {
         const int answer = MessageBoxes::question(
             this, tr("Keine Preisangabe..."),

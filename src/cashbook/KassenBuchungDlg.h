@@ -1,10 +1,13 @@
 #pragma once
 
+#include "KeptValue.h"
+
 #include <QDialog>
 
 #include <optional>
 
 class DateEdit;
+class ObjectDataStore;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -30,14 +33,37 @@ protected:
     // the remark goes to remarkRow.
     void buildCommon(QGridLayout *grid, int quantityRow, int remarkRow);
     void fillArticles(const QString &category);
-    // Category and article of a stored booking.
+    // Category and article of a stored booking, shown also when the lists
+    // do not offer them (an article gone, a category of another installation).
     void showArticle(const POSTEN_ &article);
+    // Once a stored booking is shown: what each field shows of it, so that a
+    // field left as it was writes back the stored value.
+    void keepShown(const QString &posid, const QString &datum, const QString &menge, const QString &suffix,
+                   const QString &preis, const QString &desc);
     POSTEN_ chosenArticle() const;
     QString chosenArticleId() const;
 
-    // Article, date and quantity; each refusal is told and leaves the input.
+    // The booking's own columns as the fields give them; stored values where
+    // the user left a field as it was.
+    template<class Booking>
+    void fillCommon(Booking &booking) const
+    {
+        booking.posid = chosenArticleId();
+        booking.menge = writtenQuantity();
+        booking.suffix = writtenUnit();
+        booking.datum = writtenDate();
+        booking.desc = writtenRemark();
+    }
+    QString writtenQuantity() const;
+    QString writtenUnit() const;
+    QString writtenDate() const;
+    QString writtenRemark() const;
+    QString writtenPrice() const;
+    bool priceKept() const;
+
+    // Article, date and quantity the user changed; each refusal is told and leaves the input.
     bool commonChecks();
-    // An empty price is offered as 0.00; then the price must be an amount.
+    // An empty price is offered as 0.00; then the price must be an amount. A stored price left as it was passes.
     bool priceChecked();
     bool refuseFormat(bool quantity);
     // A quantity to price: none or one that is no amount is told.
@@ -48,6 +74,13 @@ protected:
     qint64 quantity() const;
     qint64 price() const;
 
+    // A field of a stored booking that shows what it showed when loaded.
+    bool kept(const KeptValue &stored, const QString &shownNow) const
+    {
+        return !m_id.isEmpty() && !stored.changed(shownNow);
+    }
+
+    ObjectDataStore &m_store;
     QString m_id;
     DateEdit *m_date;
     QComboBox *m_kat;
@@ -57,4 +90,18 @@ protected:
     QLineEdit *m_preis;
     QToolButton *m_calc;
     QTextEdit *m_remark;
+
+private:
+    QString shownArticle() const;
+    bool articleKept() const { return kept(m_storedArticle, shownArticle()); }
+    QString dateText() const;
+    QString unitText() const;
+    QString remarkText() const;
+
+    KeptValue m_storedArticle;
+    KeptValue m_storedDate;
+    KeptValue m_storedMenge;
+    KeptValue m_storedUnit;
+    KeptValue m_storedPreis;
+    KeptValue m_storedRemark;
 };

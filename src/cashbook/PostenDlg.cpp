@@ -2,6 +2,7 @@
 
 #include "BoldLabel.h"
 #include "ColumnLimit.h"
+#include "ComboText.h"
 #include "DialogButtons.h"
 #include "KassenAmount.h"
 #include "KassenKategorien.h"
@@ -9,7 +10,6 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "PlainLabel.h"
-#include "POSTEN_.h"
 #include "PostenSave.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -49,9 +50,9 @@ QStringList postenUnits()
 }
 
 // Any article of the category, not only the first of the designation, counts.
-bool postenDesignationTaken(const QString &designation, const QString &category)
+bool postenDesignationTaken(ObjectDataStore &store, const QString &designation, const QString &category)
 {
-    const QList<POSTEN_> articles = ObjectDataStore::instance().cashBook().getPostenRows();
+    const QList<POSTEN_> articles = store.cashBook().getPostenRows();
     return std::any_of(articles.cbegin(), articles.cend(), [&](const POSTEN_ &article) {
         return article.bez.trimmed() == designation.trimmed() && article.kat.simplified() == category;
     });
@@ -68,7 +69,8 @@ int postenDealerKindOf(const QString &partnerKey)
 
 } // namespace
 
-PostenDlg::PostenDlg(QWidget *parent, const QString &id) : QDialog(parent), m_id(id.simplified())
+PostenDlg::PostenDlg(QWidget *parent, const QString &id)
+    : QDialog(parent), m_store(ObjectDataStore::instance()), m_id(id.simplified())
 {
     setWindowTitle(tr("Posten/Artikel eingeben bzw. ändern..."));
     buildWidgets();
@@ -181,39 +183,82 @@ QWidget *PostenDlg::dealerKindButtons()
     return box;
 }
 
+// A category or unit none of the choices names shows as stored; quantity and
+// price as stored, also in a form the dialog would not write itself.
 void PostenDlg::load()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const POSTEN_ article = store.cashBook().getPosten(m_id);
+    m_loaded = m_store.cashBook().getPosten(m_id);
+    const POSTEN_ &article = m_loaded;
     m_bez->setText(article.bez);
     m_desc->setPlainText(article.desc);
+    m_storedDesc = KeptValue(article.desc, m_desc->toPlainText());
     const int kind = postenDealerKindOf(article.haendler);
     m_kinds->button(kind)->setChecked(true);
     handlerSelectClicked(kind);
-    m_handler->setCurrentIndex(std::max(0, m_handler->findText(store.addresses().getPartnerName(article.haendler), Qt::MatchExactly | Qt::MatchCaseSensitive)));
-    m_kat->setCurrentIndex(m_kat->findText(article.kat, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_handler->setCurrentIndex(std::max(0, m_handler->findText(m_store.addresses().getPartnerName(article.haendler), Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    m_storedDealer = KeptValue(article.haendler, shownDealer());
+    if (article.kat.isEmpty())
+        m_kat->setCurrentIndex(-1);
+    else
+        selectOrAddText(m_kat, article.kat);
     const int unit = m_suffix->findText(article.suffix, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (unit >= 0)
         m_suffix->setCurrentIndex(unit);
     else
         m_suffix->setCurrentText(article.suffix);
     m_menge->setText(article.menge);
+    m_storedMenge = KeptValue(article.menge, m_menge->text());
     m_mindest->setText(article.mindest);
     m_preis->setText(article.preis);
+    m_storedPreis = KeptValue(article.preis, m_preis->text());
     m_nach->setChecked(article.nach.trimmed().toDouble() != 0);
+    m_storedNach = KeptValue(article.nach, m_nach->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString PostenDlg::shownDealer() const
+{
+    return QString::number(m_dealerKind) + QLatin1Char('/') + m_handler->currentText();
+}
+
+POSTEN_ PostenDlg::edited() const
+{
+    const bool added = m_id.isEmpty();
+    // A typed amount is written with two decimals; one the rule refuses stays as typed, to be told.
+    const auto amount = [added](const KeptValue &stored, const QString &shown) {
+        if (!added && !stored.changed(shown))
+            return stored.stored();
+        const std::optional<qint64> typed = KassenAmount::typed(shown);
+        return typed ? KassenAmount::text(*typed) : shown;
+    };
+    POSTEN_ article = m_loaded;
+    article.bez = m_bez->text();
+    article.kat = m_kat->currentText();
+    article.desc = added ? m_desc->toPlainText() : m_storedDesc.written(m_desc->toPlainText());
+    if (added || m_storedDealer.changed(shownDealer()))
+        article.haendler = m_handler->currentText().isEmpty()
+                               ? QStringLiteral("")
+                               : m_store.addresses().getPartnerId(m_handler->currentText(), m_dealerKind).trimmed();
+    article.menge = amount(m_storedMenge, m_menge->text());
+    article.suffix = m_suffix->currentText();
+    article.mindest = m_mindest->text();
+    const QString nach = m_nach->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    article.nach = added ? nach : m_storedNach.written(nach);
+    article.preis = amount(m_storedPreis, m_preis->text());
+    if (added)
+        article.x2 = QStringLiteral("");
+    return article;
 }
 
 void PostenDlg::handlerSelectClicked(int kind)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     m_handler->clear();
     m_handler->addItem(QString());
     if (kind == PostenVets)
-        m_handler->addItems(store.addresses().getArztNames());
+        m_handler->addItems(m_store.addresses().getArztNames());
     else if (kind == PostenExtraAddresses)
-        m_handler->addItems(store.addresses().getExtraAdresseNames());
+        m_handler->addItems(m_store.addresses().getExtraAdresseNames());
     else
-        m_handler->addItems(store.addresses().getHerkunftNames());
+        m_handler->addItems(m_store.addresses().getHerkunftNames());
     m_handler->setCurrentIndex(0);
     m_dealerKind = kind;
 }
@@ -224,21 +269,26 @@ void PostenDlg::bestellenClicked()
     m_mindest->setVisible(m_nach->isChecked());
 }
 
-// The tests before anything is written; each refusal leaves the input as it stands.
-bool PostenDlg::inputAccepted()
+// The tests before anything is written, each of a value the user changed (a
+// stored value stays as it is); each refusal leaves the input as it stands.
+bool PostenDlg::inputAccepted(const POSTEN_ &article)
 {
+    const bool added = m_id.isEmpty();
+    const auto changed = [&](QString POSTEN_::*field) { return added || article.*field != m_loaded.*field; };
     MandatoryFields named(this);
-    named.require(m_bez, {QMessageBox::Information, tr("Bezeichnung..."), tr("Eine Bezeichnung ist zwingend erforderlich!")});
+    if (changed(&POSTEN_::bez))
+        named.require(m_bez, {QMessageBox::Information, tr("Bezeichnung..."), tr("Eine Bezeichnung ist zwingend erforderlich!")});
     if (!named.confirm())
         return false;
     const QString designation = m_bez->text();
-    if (m_id.isEmpty() && postenDesignationTaken(designation, m_kat->currentText())) {
+    if (added && postenDesignationTaken(m_store, designation, m_kat->currentText())) {
         MessageBoxes::information(this, tr("Vorhanden..."),
                                   tr("In der gewählten Kategorie existiert bereits ein Posten/Artikel mit dieser "
                                      "Bezeichnung!\nBitte benennen Sie den Posten/Artikel um."));
         return false;
     }
-    if (m_menge->text().isEmpty() || m_preis->text().isEmpty()) {
+    const bool amountsChanged = changed(&POSTEN_::menge) || changed(&POSTEN_::preis);
+    if (amountsChanged && (m_menge->text().isEmpty() || m_preis->text().isEmpty())) {
         const int answer = MessageBoxes::question(
             this, tr("Menge/Preis..."),
             tr("Ihre Eingaben zu Menge und Preis sind unvollständig!\n\nDiese Angaben sind nicht zwingend "
@@ -249,19 +299,20 @@ bool PostenDlg::inputAccepted()
             return false;
     }
     MandatoryFields required(this);
-    required.require(m_suffix, {QMessageBox::Information, tr("Einheitenbezeichnung..."),
-                                tr("Es ist für die Bestandsführung zwingend notwendig eine Einheit\nfür den "
-                                   "Posten/Artikel anzugeben!")});
+    if (changed(&POSTEN_::suffix))
+        required.require(m_suffix, {QMessageBox::Information, tr("Einheitenbezeichnung..."),
+                                    tr("Es ist für die Bestandsführung zwingend notwendig eine Einheit\nfür den "
+                                       "Posten/Artikel anzugeben!")});
     if (!required.confirm())
         return false;
-    if (!KassenAmount::typed(m_menge->text())) {
+    if (changed(&POSTEN_::menge) && !KassenAmount::typed(m_menge->text())) {
         MessageBoxes::information(this, tr("Format..."),
                                   tr("<qt>Bitte verwenden Sie für die Mengenangabe folgendes Format:<br><br><p>z.B. "
                                      "<b>112.99</b> oder einfach <b>55</b><br><br><p>Bitte verwenden Sie einen Punkt "
                                      "zum Kenntlichmachen der Dezimalstellen!"));
         return false;
     }
-    if (!KassenAmount::typed(m_preis->text())) {
+    if (changed(&POSTEN_::preis) && !KassenAmount::typed(m_preis->text())) {
         MessageBoxes::information(this, tr("Format..."),
                                   tr("<qt>Bitte verwenden Sie folgendes Währungsformat:<br><br><p>z.B. "
                                      "<b>112.99</b><br><br><p>Bitte verwenden Sie einen Punkt zum Kenntlichmachen "
@@ -271,25 +322,17 @@ bool PostenDlg::inputAccepted()
     return true;
 }
 
+// An article left as it was is accepted without a write.
 void PostenDlg::ok_pressed()
 {
-    if (!StorableText::check(this) || !inputAccepted())
+    const POSTEN_ article = edited();
+    if (!m_id.isEmpty() && article == m_loaded) {
+        accept();
         return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    POSTEN_ article;
-    article.bez = m_bez->text();
-    article.kat = m_kat->currentText();
-    article.desc = m_desc->toPlainText();
-    article.haendler = m_handler->currentText().isEmpty()
-                           ? QStringLiteral("")
-                           : store.addresses().getPartnerId(m_handler->currentText(), m_dealerKind).trimmed();
-    article.menge = KassenAmount::text(*KassenAmount::typed(m_menge->text()));
-    article.suffix = m_suffix->currentText();
-    article.mindest = m_mindest->text();
-    article.nach = m_nach->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    article.preis = KassenAmount::text(*KassenAmount::typed(m_preis->text()));
-    article.x2 = QStringLiteral("");
-    const PostenSave::Result saved = PostenSave(store).save(m_id, article);
+    }
+    if (!StorableText::check(this) || !inputAccepted(article))
+        return;
+    const PostenSave::Result saved = PostenSave(m_store).save(m_id, article);
     m_id = saved.id;
     if (!saved.ok)
         return; // the store has told the user; the input stays for another try

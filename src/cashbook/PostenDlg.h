@@ -1,7 +1,11 @@
 #pragma once
 
+#include "KeptValue.h"
+#include "POSTEN_.h"
+
 #include <QDialog>
 
+class ObjectDataStore;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -32,9 +36,19 @@ private:
     void buildWidgets();
     QWidget *dealerKindButtons();
     void load();
-    bool inputAccepted();
+    // The article as the fields give it; what the user left as it was, as stored.
+    POSTEN_ edited() const;
+    QString shownDealer() const;
+    bool inputAccepted(const POSTEN_ &article);
 
+    ObjectDataStore &m_store;
     QString m_id;
+    POSTEN_ m_loaded; // as stored, X2 too
+    KeptValue m_storedMenge;
+    KeptValue m_storedPreis;
+    KeptValue m_storedNach;
+    KeptValue m_storedDealer;
+    KeptValue m_storedDesc;
     int m_dealerKind = 0;
     QLineEdit *m_bez;
     QComboBox *m_kat;

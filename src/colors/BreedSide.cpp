@@ -8,6 +8,7 @@
 #include "ColorBase.h"
 #include "GenCodeMode.h"
 #include "GenTokens.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
@@ -169,12 +170,11 @@ QWidget *BreedSide::breedCodes()
     m_breedCode->setMinimumWidth(230);
     m_hairlessCode = new AGenLineEdit(frame, HairlessCode);
     m_hairlessCode->setObjectName(QStringLiteral("hairlessCode"));
-    auto *favourite = new QPushButton(frame);
+    auto *favourite = IconButton::push(frame, QIcon::fromTheme(QStringLiteral("bookmark-new")), 0,
+                                       tr("Überträgt diese Rasse in die Liste Ihrer persönlichen Favoriten!"));
     favourite->setObjectName(QStringLiteral("breedFavourite"));
     favourite->setFixedSize(18, 50);
     favourite->setIconSize(QSize(14, 46));
-    favourite->setIcon(QIcon::fromTheme(QStringLiteral("bookmark-new")));
-    favourite->setToolTip(tr("Überträgt diese Rasse in die Liste Ihrer persönlichen Favoriten!"));
     QPalette buttonPalette = favourite->palette();
     buttonPalette.setColor(QPalette::Button, BreedColour.darker(120));
     favourite->setPalette(buttonPalette);

@@ -8,6 +8,7 @@
 #include "ColourBuilder.h"
 #include "FarbGenCheck.h"
 #include "GenCodeMode.h"
+#include "IconButton.h"
 #include "MultiColorDlg.h"
 #include "ObjectDataStore.h"
 #include "StoreColourTerms.h"
@@ -120,11 +121,9 @@ QWidget *ColourSide::multiColourRow(QWidget *parent)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(tr("<qt>oder wählen Sie Mehrfarbigkeit nach <b>Namens-Schema</b>:</qt>"), row));
-    auto *button = new QPushButton(row);
+    auto *button = IconButton::push(row, QIcon::fromTheme(QStringLiteral("color-fill")), 32);
     button->setObjectName(QStringLiteral("multiColour"));
     button->setMaximumHeight(34);
-    button->setIconSize(QSize(32, 32));
-    button->setIcon(QIcon::fromTheme(QStringLiteral("color-fill")));
     layout->addWidget(button);
     layout->addStretch();
     connect(button, &QPushButton::clicked, this, &ColourSide::multi_bei_Name);
@@ -143,12 +142,11 @@ QWidget *ColourSide::colourCodes()
     m_colourName->setObjectName(QStringLiteral("colourName"));
     m_colourCode = new AGenLineEdit(frame, ColourCode);
     m_colourCode->setObjectName(QStringLiteral("colourCode"));
-    auto *favourite = new QPushButton(frame);
+    auto *favourite = IconButton::push(frame, QIcon::fromTheme(QStringLiteral("bookmark-new")), 0,
+                                       tr("Überträgt diese Farbe in die Liste Ihrer persönlichen Favoriten!"));
     favourite->setObjectName(QStringLiteral("colourFavourite"));
     favourite->setFixedSize(18, 50);
     favourite->setIconSize(QSize(14, 46));
-    favourite->setIcon(QIcon::fromTheme(QStringLiteral("bookmark-new")));
-    favourite->setToolTip(tr("Überträgt diese Farbe in die Liste Ihrer persönlichen Favoriten!"));
     QPalette buttonPalette = favourite->palette();
     buttonPalette.setColor(QPalette::Button, ColourColour);
     favourite->setPalette(buttonPalette);

@@ -7,6 +7,7 @@
 #include "ColorBase.h"
 #include "GenCodeMode.h"
 #include "GenTokens.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -30,11 +31,7 @@ const QColor PanelColour(230, 230, 255);
 
 QPushButton *smallButton(const QString &icon, const QString &tip, QWidget *parent)
 {
-    auto *button = new QPushButton(parent);
-    button->setFixedSize(24, 24);
-    button->setIcon(QIcon::fromTheme(icon));
-    button->setToolTip(tip);
-    return button;
+    return IconButton::push(parent, QIcon::fromTheme(icon), 0, tip, 24);
 }
 
 // Removes the first occurrence of word and the character before it (only the

@@ -3,7 +3,8 @@
 #include <QString>
 
 // A buyer (export.dbf), another address (addadd.dbf) or a vet (azt.dbf).
-// Fresh records hold null texts; texts read from a table come back simplified.
+// Fresh records hold null texts; texts read from a table come back simplified,
+// the remark and long e-mail and web addresses as stored (simplified in lists).
 struct ADRESSE_
 {
     QString id;          // ID

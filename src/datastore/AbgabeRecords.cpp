@@ -74,7 +74,7 @@ ABGABE_ AbgabeRecords::get(const QString &key, bool byAnimal)
 {
     const xbase::Table *row =
         byAnimal ? m_core.findKey(Id::Staab, tag::ID, col::ID, key) : m_core.findKey(Id::Staab, tag::IDAB, col::IDAB, key);
-    return row ? read(*row, true) : ABGABE_();
+    return row ? read(*row, Remark::AsStored) : ABGABE_();
 }
 
 QList<ABGABE_> AbgabeRecords::ofBuyer(const QString &buyer)
@@ -84,11 +84,11 @@ QList<ABGABE_> AbgabeRecords::ofBuyer(const QString &buyer)
     if (buyer.trimmed().isEmpty())
         return handOvers;
     m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, buyer,
-                         [&](xbase::Table &row) { handOvers.append(read(row, true)); });
+                         [&](xbase::Table &row) { handOvers.append(read(row, Remark::Simplified)); });
     return handOvers;
 }
 
-ABGABE_ AbgabeRecords::read(const xbase::Table &row, bool withRemark)
+ABGABE_ AbgabeRecords::read(const xbase::Table &row, Remark remark)
 {
     ABGABE_ handOver;
     const rows::Day day = rows::day(row, col::ABAM, StoreCore::datePicture());
@@ -96,8 +96,10 @@ ABGABE_ AbgabeRecords::read(const xbase::Table &row, bool withRemark)
     handOver.buyer = rows::text(row, col::IDAB);
     handOver.dateText = day.text;
     handOver.price = rows::text(row, col::PREIS);
-    if (withRemark)
+    if (remark == Remark::Simplified)
         handOver.remark = rows::memoText(row, col::BEM);
+    else if (remark == Remark::AsStored)
+        handOver.remark = rows::orEmpty(rows::memo(row, col::BEM));
     handOver.date = day.date;
     return handOver;
 }
@@ -110,7 +112,7 @@ QList<ABGABE_> AbgabeRecords::all()
         return handOvers;
     const rows::PositionGuard keep(*table);
     table->selectTag(table->tagIndex(tag::ABAM));
-    m_core.forEachRow(Id::Staab, [&](xbase::Table &row) { handOvers.append(read(row, false)); });
+    m_core.forEachRow(Id::Staab, [&](xbase::Table &row) { handOvers.append(read(row, Remark::Left)); });
     return handOvers;
 }
 

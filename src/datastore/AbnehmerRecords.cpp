@@ -88,7 +88,8 @@ QString AbnehmerRecords::idByName(const QString &designation)
 QList<ADRESSE_> AbnehmerRecords::list()
 {
     QList<ADRESSE_> buyers;
-    m_addresses.forEachByTag(Id::Export, tag::BEZ, [&](xbase::Table &row) { buyers.append(fromRow(row)); });
+    m_addresses.forEachByTag(Id::Export, tag::BEZ,
+                             [&](xbase::Table &row) { buyers.append(AddressRows::listed(fromRow(row))); });
     return buyers;
 }
 

@@ -177,7 +177,7 @@ void AddressRows::modMemo(const QString &key, const QString &text)
 QString AddressRows::memo(const QString &key)
 {
     const xbase::Table *row = m_core.findKey(Id::AddressAdd, tag::ID, col::ID, key);
-    return row ? rows::memoText(*row, col::ADDR) : QStringLiteral("");
+    return row ? rows::orEmpty(rows::memo(*row, col::ADDR)) : QStringLiteral("");
 }
 
 bool AddressRows::hasMemo(const QString &key)

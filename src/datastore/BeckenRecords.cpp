@@ -3,6 +3,7 @@
 #include "BECKEN_.h"
 #include "Clock.h"
 #include "DatePicture.h"
+#include "NameOrder.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -134,8 +135,7 @@ QStringList BeckenRecords::names()
 {
     QStringList names;
     m_core.forEachRow(Id::Container, [&names](xbase::Table &row) { names.append(rows::text(row, col::BEZ)); });
-    names.sort();
-    return names;
+    return NameOrder::sorted(names);
 }
 
 QStringList BeckenRecords::ids()

@@ -50,7 +50,7 @@ BESTAND_ BestandRecords::get(const QString &article)
     if (!row)
         return stock;
     stock.id = rows::text(*row, col::ID);
-    stock.desc = rows::memoText(*row, col::DESC);
+    stock.desc = rows::orEmpty(rows::memo(*row, col::DESC));
     stock.menge = rows::text(*row, col::MENGE);
     stock.suffix = rows::text(*row, col::SUFFIX);
     stock.wert = rows::text(*row, col::WERT);

@@ -50,7 +50,7 @@ const QString &partner(const AUSGABE_ &booking)
     return booking.handler;
 }
 
-// Every column but the ID and the correction flag.
+// Every column but the ID, the correction flag and the own-consumption flag.
 template<class Booking>
 void writeColumns(rows::FieldWriter &w, const Booking &booking)
 {
@@ -62,8 +62,16 @@ void writeColumns(rows::FieldWriter &w, const Booking &booking)
         .text(partnerColumn<Booking>(), partner(booking))
         .date(col::DATUM, booking.datum, StoreCore::datePicture())
         .memo(col::DESC, rows::orEmpty(booking.desc));
-    if constexpr (IsIncome<Booking>)
-        w.text(col::VERBRAUCH, flag(booking.verbrauch));
+}
+
+// A stored flag of another spelling ("J") stays as long as the booking keeps its meaning.
+template<class Booking>
+void writeOwnUse(rows::FieldWriter &w, const Booking &booking, bool added)
+{
+    if constexpr (IsIncome<Booking>) {
+        if (added || isSet(w.table(), col::VERBRAUCH) != booking.verbrauch)
+            w.text(col::VERBRAUCH, flag(booking.verbrauch));
+    }
 }
 
 } // namespace
@@ -78,6 +86,7 @@ QString BuchungRecords::add(const Booking &booking)
 {
     const auto key = m_core.appendWithNewKey(m_counter, [&](rows::FieldWriter &w) {
         writeColumns(w, booking);
+        writeOwnUse(w, booking, true);
         w.text(col::KORR, flag(booking.korr));
     });
     return key ? *key : QString();
@@ -136,7 +145,7 @@ Booking BuchungRecords::get(const QString &id)
     if (!row)
         return Booking{};
     Booking booking = readBuchungColumns<Booking>(*row, StoreCore::datePicture());
-    booking.desc = rows::memoText(*row, col::DESC);
+    booking.desc = rows::orEmpty(rows::memo(*row, col::DESC));
     return booking;
 }
 
@@ -144,7 +153,10 @@ template<class Booking>
 void BuchungRecords::mod(const Booking &booking)
 {
     if (!m_core.writeKeyRow(m_table, tag::ID, col::ID, booking.id,
-                            [&](rows::FieldWriter &w) { writeColumns(w, booking); }) &&
+                            [&](rows::FieldWriter &w) {
+                                writeColumns(w, booking);
+                                writeOwnUse(w, booking, false);
+                            }) &&
         !has(booking.id))
         add(booking);
 }

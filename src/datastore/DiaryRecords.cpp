@@ -10,12 +10,13 @@ using Id = store::TableId;
 using rows::orEmpty;
 
 namespace {
+// A null date text leaves the stored date as it is.
 void writeEntry(rows::FieldWriter &w, const DIARY_ &entry)
 {
     w.memo(col::DESC, orEmpty(entry.desc))
         .text(col::BEZ, orEmpty(entry.bez))
         .text(col::TG, orEmpty(entry.tg))
-        .date(col::DATE, orEmpty(entry.dateText), StoreCore::datePicture());
+        .dateIfSet(col::DATE, entry.dateText, StoreCore::datePicture());
 }
 } // namespace
 
@@ -35,7 +36,7 @@ DIARY_ DiaryRecords::get(const QString &id)
     if (!row)
         return entry;
     entry.id = id;
-    entry.desc = rows::memoText(*row, col::DESC);
+    entry.desc = orEmpty(rows::memo(*row, col::DESC));
     entry.bez = rows::text(*row, col::BEZ);
     entry.tg = rows::text(*row, col::TG);
     // The date lives in a character column in its stored form.

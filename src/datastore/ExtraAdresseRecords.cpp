@@ -70,7 +70,7 @@ QList<ADRESSE_> ExtraAdresseRecords::list()
     m_addresses.forEachByTag(Id::Addadd, tag::BEZ, [&](xbase::Table &row) {
         ADRESSE_ address = AddressRows::address(row);
         address.id = rows::stored(row, col::ID);
-        addresses.append(address);
+        addresses.append(AddressRows::listed(address));
     });
     return addresses;
 }

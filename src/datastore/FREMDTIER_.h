@@ -4,7 +4,8 @@
 #include <QString>
 
 // A foreign-bred animal (genealani.dbf) or a guest or emergency animal (notani.dbf).
-// Fresh records hold null texts; texts read from a table come back simplified.
+// Fresh records hold null texts; texts read from a table come back simplified,
+// the guest animal's medication memo as stored.
 struct FREMDTIER_
 {
     QString id;           // ID; "nf" when the lookup found nothing

@@ -13,6 +13,7 @@
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
 #include "ImportMatchIndex.h"
+#include "NameOrder.h"
 #include "SexWords.h"
 #include "StammRows.h"
 #include "StoreColumns.h"
@@ -55,8 +56,7 @@ QStringList FremdtierLists::texts(bool males)
         if (SexWords::kind(rows::stored(row, col::SEX)) == wanted)
             texts.append(listText(row, true));
     });
-    texts.sort();
-    return texts;
+    return NameOrder::sorted(texts);
 }
 
 QList<QStringList> FremdtierLists::managerRows(bool females)

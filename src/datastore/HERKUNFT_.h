@@ -3,7 +3,8 @@
 #include <QString>
 
 // An origin: breeder or seller (origin.dbf).
-// Fresh records hold null texts; texts read from a table come back simplified.
+// Fresh records hold null texts; texts read from a table come back simplified,
+// the remark and long e-mail and web addresses as stored (simplified in lists).
 struct HERKUNFT_
 {
     QString id;           // ID

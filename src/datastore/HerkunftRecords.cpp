@@ -2,6 +2,7 @@
 
 #include "AddressRows.h"
 #include "HERKUNFT_.h"
+#include "NameOrder.h"
 #include "ProgramSettings.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -223,15 +224,14 @@ QStringList HerkunftRecords::names()
 {
     QStringList names;
     m_core.forEachRow(Id::Origin, [&names](xbase::Table &row) { names.append(rows::text(row, col::BEZ)); });
-    names.sort();
-    return names;
+    return NameOrder::sorted(names);
 }
 
 QList<HERKUNFT_> HerkunftRecords::list()
 {
     QList<HERKUNFT_> origins;
     m_addresses.forEachByTag(Id::Origin, tag::BEZ, [&](xbase::Table &row) {
-        origins.append(fromRow(row, rows::stored(row, col::ID), rows::text(row, col::BEZ)));
+        origins.append(AddressRows::listed(fromRow(row, rows::stored(row, col::ID), rows::text(row, col::BEZ))));
     });
     return origins;
 }

@@ -59,7 +59,7 @@ HERKUNFTTIER_ HerkunftTierRecords::get(const QString &animal)
     const rows::Day got = rows::day(*row, col::GOT, StoreCore::datePicture());
     bought.got = got.text;
     bought.gotDate = got.date;
-    bought.bem = rows::memoText(*row, col::BEM);
+    bought.bem = rows::orEmpty(rows::memo(*row, col::BEM)); // as stored, for the editor to keep
     bought.euro = rows::text(*row, col::EURO);
     return bought;
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The stay of an emergency or guest animal (notdates.dbf).
-// Fresh records hold null texts; texts read from a table come back simplified.
+// Fresh records hold null texts; texts read from a table come back simplified,
+// the remark memo as stored.
 struct NOTTIERDATEN_
 {
     QString id;              // OLDIE

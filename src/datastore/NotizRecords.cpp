@@ -18,6 +18,18 @@ void writeNote(rows::FieldWriter &w, const NOTIZ_ &note)
         .memo(col::BEM, orEmpty(note.bem))
         .date(col::DATE, orEmpty(note.dateText), StoreCore::datePicture());
 }
+
+// The title is the key every operation finds the note by: read as stored, blanks
+// inside kept, so that it finds the note again.
+QString title(const xbase::Table &row)
+{
+    QString stored = rows::stored(row, col::CHAPTER);
+    qsizetype length = stored.size();
+    while (length > 0 && stored.at(length - 1) == QLatin1Char(' '))
+        --length;
+    stored.truncate(length);
+    return stored;
+}
 } // namespace
 
 // The whole note goes into the new row itself, so that its text can never land
@@ -37,9 +49,9 @@ NOTIZ_ NotizRecords::get(const QString &chapter)
         return note;
     note.id = rows::text(*row, col::ID);
     note.book = rows::text(*row, col::BOOK);
-    note.chapter = rows::text(*row, col::CHAPTER);
+    note.chapter = title(*row);
     note.small = rows::text(*row, col::SMALL);
-    note.bem = rows::memoText(*row, col::BEM);
+    note.bem = orEmpty(rows::memo(*row, col::BEM));
     note.dateText = rows::dateText(*row, col::DATE, StoreCore::datePicture());
     return note;
 }
@@ -66,14 +78,14 @@ QString NotizRecords::id(const QString &chapter)
 QString NotizRecords::chapter(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Notz, tag::ID, col::ID, id);
-    return row ? rows::text(*row, col::CHAPTER) : QString();
+    return row ? title(*row) : QString();
 }
 
 NAMEIDLISTEN_ NotizRecords::chaptersOfBook(const QString &book)
 {
     NAMEIDLISTEN_ lists;
     m_core.forEachKeyRow(Id::Notz, tag::BOOK, col::BOOK, book, [&](xbase::Table &row) {
-        lists.addName(rows::text(row, col::CHAPTER));
+        lists.addName(title(row));
         lists.addId(rows::stored(row, col::ID));
     });
     return lists;

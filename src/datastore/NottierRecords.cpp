@@ -8,6 +8,7 @@
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
 #include "NOTTIERDATEN_.h"
+#include "NameOrder.h"
 #include "SexWords.h"
 #include "StammExtraRecords.h"
 #include "StoreColumns.h"
@@ -66,7 +67,7 @@ FREMDTIER_ NottierRecords::get(const QString &key)
     }
     const xbase::Table &row = *found;
     AnimalRows::read(row, animal);
-    animal.color = rows::memoText(row, col::MED);
+    animal.color = rows::orEmpty(rows::memo(row, col::MED)); // the memos as stored, for the editor to keep
     animal.clanName = m_origins.clan(animal.clan);
     animal.breederName = m_origins.get(animal.clan).displayName;
     return animal;
@@ -116,8 +117,7 @@ QStringList NottierRecords::texts(bool males)
         const QString clan = m_origins.clan(rows::stored(row, col::CLAN));
         texts.append(rows::text(row, col::NAME) + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID)));
     });
-    texts.sort();
-    return texts;
+    return NameOrder::sorted(texts);
 }
 
 void NottierRecords::addDaten(const NOTTIERDATEN_ &stay)
@@ -142,7 +142,7 @@ NOTTIERDATEN_ NottierRecords::daten(const QString &key)
     stay.id = key;
     stay.abnehmer = rows::text(row, col::ABNEHMER);
     stay.picture = rows::text(row, col::PFAD);
-    stay.remark = rows::memoText(row, col::BEM);
+    stay.remark = rows::orEmpty(rows::memo(row, col::BEM));
     stay.pricePerDay = rows::text(row, col::KOHLE);
     stay.emergencyPhone = rows::text(row, col::NOTRUF);
     stay.vertrag = static_cast<int>(rows::number(rows::stored(row, col::VERTRAG)));
@@ -192,7 +192,7 @@ COLORDATA_ NottierRecords::color(const QString &key)
     if (!row)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
-    colour.zub = rows::memoText(*row, col::ZUB);
+    colour.zub = rows::orEmpty(rows::memo(*row, col::ZUB));
     colour.skin = m_extras.skin(key);
     colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
     colour.codesText = ColourTexts::codesAsSet(colour.rcode, colour.fcode, colour.skin);

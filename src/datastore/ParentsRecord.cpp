@@ -2,7 +2,6 @@
 
 #include "AnimalKey.h"
 #include "ObjectDataStore.h"
-#include "ELTERN_.h"
 #include "StoreForeign.h"
 #include "StorePedigree.h"
 
@@ -13,21 +12,19 @@ QString parentOrUnknown(const QString &key)
 }
 } // namespace
 
-ParentsRecord::ParentsRecord(const QString &animalId) : animalId(animalId)
+ELTERN_ parentsRow(const QString &animalId, const QString &mother, const QString &father)
+{
+    return {animalId, parentOrUnknown(mother), parentOrUnknown(father)};
+}
+
+ParentsRecord::ParentsRecord(ObjectDataStore &store, const QString &animalId) : animalId(animalId), m_store(store)
 {
     load(animalId);
 }
 
-ParentsRecord::ParentsRecord(const QString &mother, const QString &father) : animalId(QStringLiteral(""))
+ParentsRecord::ParentsRecord(ObjectDataStore &store, const QString &mother, const QString &father)
+    : eltern(parentsRow(QStringLiteral(""), mother, father)), animalId(QStringLiteral("")), m_store(store)
 {
-    eltern = {QStringLiteral(""), parentOrUnknown(mother), parentOrUnknown(father)};
-}
-
-ParentsRecord::ParentsRecord(const QString &mother, const QString &father, const QString &animalId)
-    : animalId(animalId)
-{
-    eltern = {animalId, parentOrUnknown(mother), parentOrUnknown(father)};
-    save();
 }
 
 void ParentsRecord::reload(const QString &id)
@@ -38,9 +35,8 @@ void ParentsRecord::reload(const QString &id)
 
 void ParentsRecord::load(const QString &id)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(id)) {
-        fremdtier = store.foreign().getFremdtier(id);
+        fremdtier = m_store.foreign().getFremdtier(id);
         if (fremdtier.id == QLatin1String("nf")) {
             eltern.mother = eltern.father = QStringLiteral("n");
         } else {
@@ -48,18 +44,14 @@ void ParentsRecord::load(const QString &id)
         }
         return;
     }
-    eltern = store.pedigree().getEltern(id);
-    if (eltern.id == ObjectDataStore::tr("Nix")) {
-        eltern = {id, QStringLiteral("n"), QStringLiteral("n")};
-        // Without a key the row could never be found again.
-        if (!id.trimmed().isEmpty())
-            store.pedigree().addEltern(eltern);
-    }
+    eltern = m_store.pedigree().getEltern(id);
+    if (eltern.id == ObjectDataStore::tr("Nix"))
+        eltern = parentsRow(id, QString(), QString());
 }
 
 void ParentsRecord::setEltern(const QString &mother, const QString &father)
 {
-    eltern = {QStringLiteral(""), parentOrUnknown(mother), parentOrUnknown(father)};
+    eltern = parentsRow(QStringLiteral(""), mother, father);
 }
 
 bool ParentsRecord::save()
@@ -67,13 +59,12 @@ bool ParentsRecord::save()
     // setEltern() empties the parents' own key: the row written is always the animal's.
     if (animalId.trimmed().isEmpty())
         return false;
-    ObjectDataStore &store = ObjectDataStore::instance();
     if (AnimalKey::isForeign(animalId)) {
         fremdtier.mother = eltern.mother;
         fremdtier.father = eltern.father;
-        return store.pedigree().setFremdtierEltern(animalId, fremdtier);
+        return m_store.pedigree().setFremdtierEltern(animalId, fremdtier);
     }
     ELTERN_ row = eltern;
     row.id = animalId;
-    return store.pedigree().modEltern(row);
+    return m_store.pedigree().modEltern(row); // adds the row when the animal has none
 }

@@ -46,7 +46,7 @@ POSTEN_ readListColumns(const xbase::Table &row)
 POSTEN_ read(const xbase::Table &row)
 {
     POSTEN_ article = readListColumns(row);
-    article.desc = rows::memoText(row, col::DESC);
+    article.desc = rows::orEmpty(rows::memo(row, col::DESC));
     return article;
 }
 

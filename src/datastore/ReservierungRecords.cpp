@@ -16,6 +16,15 @@ QString flagText(bool reserved) { return reserved ? QStringLiteral("1") : QStrin
 QString paymentText(double payment) { return MoneyAmount::plainText(qRound64(payment * 100)); }
 
 bool isReserved(const xbase::Table &row) { return rows::number(rows::stored(row, col::RES)) != 0; }
+
+double storedPayment(const xbase::Table &row) { return row.toDouble(rows::column(row, col::ART)); }
+
+// A payment the row already holds keeps its stored form ("12.50" stays, not "12.5").
+void writePayment(rows::FieldWriter &w, double payment)
+{
+    if (storedPayment(w.table()) != payment)
+        w.amount(col::ART, paymentText(payment));
+}
 } // namespace
 
 ReservierungRecords::ReservierungRecords(StoreCore &core) : m_core(core) {}
@@ -36,9 +45,9 @@ void ReservierungRecords::mod(const RESERVIERUNG_ &reservation)
 {
     const bool written =
         m_core.writeKeyRow(Id::Have, tag::TID, col::TID, reservation.animal, [&](rows::FieldWriter &w) {
-            w.dateIfSet(col::TERMIN, reservation.appointmentText, StoreCore::datePicture())
-                .amount(col::ART, paymentText(reservation.payment))
-                .textIfSet(col::ABN, reservation.buyer)
+            w.dateIfSet(col::TERMIN, reservation.appointmentText, StoreCore::datePicture());
+            writePayment(w, reservation.payment);
+            w.textIfSet(col::ABN, reservation.buyer)
                 .memoIfSet(col::BEM, reservation.remark)
                 .text(col::RES, flagText(reservation.reserved));
         });
@@ -53,7 +62,7 @@ RESERVIERUNG_ ReservierungRecords::get(const QString &animal)
         return RESERVIERUNG_();
     RESERVIERUNG_ reservation = read(*row);
     reservation.animal = animal;
-    reservation.remark = rows::memoText(*row, col::BEM);
+    reservation.remark = rows::orEmpty(rows::memo(*row, col::BEM)); // as stored, for the editor to keep
     return reservation;
 }
 
@@ -66,7 +75,7 @@ RESERVIERUNG_ ReservierungRecords::read(const xbase::Table &row)
     reservation.buyer = rows::stored(row, col::ABN);
     reservation.appointmentText = appointment.text;
     reservation.reserved = isReserved(row);
-    reservation.payment = row.toDouble(rows::column(row, col::ART));
+    reservation.payment = storedPayment(row);
     reservation.appointment = appointment.date;
     return reservation;
 }
@@ -84,7 +93,12 @@ QHash<QString, RESERVIERUNG_> ReservierungRecords::byAnimal()
 
 void ReservierungRecords::setArt(const QString &animal, const QString &payment)
 {
-    m_core.writeKeyRow(Id::Have, tag::TID, col::TID, animal, [&](rows::FieldWriter &w) { w.text(col::ART, payment); });
+    m_core.writeKeyRow(Id::Have, tag::TID, col::TID, animal, [&](rows::FieldWriter &w) {
+        bool number = false;
+        const double value = payment.toDouble(&number);
+        if (!number || storedPayment(w.table()) != value)
+            w.text(col::ART, payment);
+    });
 }
 
 int ReservierungRecords::count(const QString &buyer) { return reservedOfBuyer(buyer).size(); }

@@ -46,7 +46,7 @@ void RuecknahmeRecords::mod(const QString &id, const RUECKNAHME_ &takeBack)
 bool RuecknahmeRecords::del(const QString &id) { return m_core.dropKeyRow(Id::Backrev, tag::ID, col::ID, id, true); }
 
 // Members 2 to 8; the dates stay null.
-RUECKNAHME_ RuecknahmeRecords::read(const xbase::Table &row)
+RUECKNAHME_ RuecknahmeRecords::read(const xbase::Table &row, bool remarkAsStored)
 {
     const QString picture = StoreCore::datePicture();
     RUECKNAHME_ takeBack;
@@ -56,14 +56,14 @@ RUECKNAHME_ RuecknahmeRecords::read(const xbase::Table &row)
     takeBack.handOverText = rows::dateText(row, col::AM, picture);
     takeBack.buyer = rows::text(row, col::AN);
     takeBack.handOverPrice = rows::text(row, col::PREIS);
-    takeBack.remark = rows::memoText(row, col::BEM);
+    takeBack.remark = remarkAsStored ? rows::orEmpty(rows::memo(row, col::BEM)) : rows::memoText(row, col::BEM);
     return takeBack;
 }
 
 RUECKNAHME_ RuecknahmeRecords::get(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Backrev, tag::ID, col::ID, id);
-    return row ? read(*row) : RUECKNAHME_();
+    return row ? read(*row, true) : RUECKNAHME_();
 }
 
 QList<RUECKNAHME_> RuecknahmeRecords::ofTier(const QString &animal)

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
+#include "NameOrder.h"
 #include "SexWords.h"
 #include "StammColorRecords.h"
 #include "StammRecords.h"
@@ -14,8 +15,8 @@
 #include "TableRows.h"
 #include "TemplateText.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using Id = store::TableId;
@@ -25,7 +26,7 @@ constexpr int ListIdWidth = 7;
 
 int signedStatus(const xbase::Table &row) { return rows::text(row, col::STATUS).toInt(); }
 
-void sortNames(QStringList &names) { names.sort(Qt::CaseSensitive); }
+void sortNames(QStringList &names) { names = NameOrder::sorted(names); }
 
 // Pensioners (1), animals unfit for breeding (2) and castrates (4) do not breed.
 bool isBreedingSubStatus(int subStatus) { return subStatus != 1 && subStatus != 2 && subStatus != 4; }
@@ -64,13 +65,19 @@ std::vector<ListedAnimal> listedAnimals(xbase::Table &basis, bool females, bool 
     return animals;
 }
 
-// Case-sensitive, as QStringList sorts; equal names are equal texts, so the
-// order among them does not show.
+// In the reader's order of names (NameOrder); names that read alike keep the tag's order.
 void sortByName(std::vector<ListedAnimal> &animals)
 {
-    const auto byName = [](const ListedAnimal &a, const ListedAnimal &b) { return a.name < b.name; };
-    if (!std::is_sorted(animals.begin(), animals.end(), byName))
-        std::sort(animals.begin(), animals.end(), byName);
+    QStringList names;
+    names.reserve(qsizetype(animals.size()));
+    for (const ListedAnimal &animal : animals)
+        names.append(animal.name);
+    const QList<qsizetype> order = NameOrder::order(names);
+    std::vector<ListedAnimal> sorted;
+    sorted.reserve(animals.size());
+    for (const qsizetype i : order)
+        sorted.push_back(std::move(animals[size_t(i)]));
+    animals = std::move(sorted);
 }
 
 QString listEscaped(const QString &text) { return text.toHtmlEscaped(); }
@@ -139,16 +146,18 @@ StammLists &StammLists::current()
 
 NAMEIDLISTEN_ StammLists::nameIds(bool females)
 {
-    std::vector<std::pair<QString, QString>> found;
+    QStringList names;
+    QStringList ids;
     m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
-        if ((SexWords::kind(rows::text(row, col::SEX)) == SexKind::Female) == females)
-            found.emplace_back(rows::text(row, col::NAME), rows::text(row, col::ID));
+        if ((SexWords::kind(rows::text(row, col::SEX)) == SexKind::Female) == females) {
+            names.append(rows::text(row, col::NAME));
+            ids.append(rows::text(row, col::ID));
+        }
     });
-    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     NAMEIDLISTEN_ lists;
-    for (const auto &[name, id] : found) {
-        lists.addName(name);
-        lists.addId(id);
+    for (const qsizetype i : NameOrder::order(names)) {
+        lists.addName(names[i]);
+        lists.addId(ids[i]);
     }
     return lists;
 }
@@ -206,7 +215,10 @@ QStringList StammLists::namesBySex(const QList<SexKind> &kinds, const std::funct
                 found.append(ids ? rows::stored(*basis, col::ID) : rows::text(*basis, col::NAME));
         }
     }
-    sortNames(found);
+    if (ids)
+        found.sort(Qt::CaseSensitive);
+    else
+        sortNames(found);
     return found;
 }
 

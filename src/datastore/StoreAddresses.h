@@ -16,18 +16,18 @@ public:
     QString getHerkunftIdByName(const QString &designation); // the ID as stored
     // The stored designation that names the same origin apart from letter case; null when none.
     QString getHerkunftNameLike(const QString &designation);
-    QString addHerkunft(const HERKUNFT_ &origin, bool designationOnly);
-    void addAdressMemo(const QString &key, const QString &text); // overwrites an existing memo
-    void modAdressMemo(const QString &key, const QString &text); // adds a missing memo
+    STORE_WRITE QString addHerkunft(const HERKUNFT_ &origin, bool designationOnly);
+    STORE_WRITE void addAdressMemo(const QString &key, const QString &text); // overwrites an existing memo
+    STORE_WRITE void modAdressMemo(const QString &key, const QString &text); // adds a missing memo
     QString getAdressMemo(const QString &key);                   // empty when absent
     HERKUNFT_ getHerkunft(const QString &key);
     QString getHerkunftClan(const QString &key);
 
     // Origins, bought animals, buyers, other addresses, vets and partner keys
-    void modHerkunft(const HERKUNFT_ &origin);
+    STORE_WRITE void modHerkunft(const HERKUNFT_ &origin);
     // Only the town and contact columns (ORT, TELP, TELD, FAX, MAIL, HTTP) of the origin of member 1.
-    void modHerkunftContacts(const HERKUNFT_ &origin);
-    bool delHerkunft(const QString &key);
+    STORE_WRITE void modHerkunftContacts(const HERKUNFT_ &origin);
+    STORE_WRITE bool delHerkunft(const QString &key);
     HERKUNFT_ getHerkunftByName(const QString &designation);
     // Every origin in designation order, long e-mail and web addresses from their memos.
     QList<HERKUNFT_> getHerkunftList();
@@ -36,10 +36,10 @@ public:
     QString getHerkunftName(const QString &key);
     QString getHerkunftFullName(const QString &key);
     QString getHerkunftClanByName(const QString &designation);
-    void setHerkunftClan(const HERKUNFT_ &origin);
-    void addHerkunftTier(const HERKUNFTTIER_ &bought);
-    void modHerkunftTier(const HERKUNFTTIER_ &bought);
-    void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
+    STORE_WRITE void setHerkunftClan(const HERKUNFT_ &origin);
+    STORE_WRITE void addHerkunftTier(const HERKUNFTTIER_ &bought);
+    STORE_WRITE void modHerkunftTier(const HERKUNFTTIER_ &bought);
+    STORE_WRITE void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
     HERKUNFTTIER_ getHerkunftTier(const QString &animal);
     // Every purchase in the order of the day it was obtained (undated first), without remarks.
     QList<HERKUNFTTIER_> getHerkunftTierRows();
@@ -47,9 +47,9 @@ public:
     QList<int> getHerkunftTierYears();
     bool hasAdressMemo(const QString &key);
     bool hasAbnehmerName(const QString &designation);
-    QString addAbnehmer(const ADRESSE_ &buyer, bool designationOnly);
-    void modAbnehmer(const ADRESSE_ &buyer);
-    bool delAbnehmer(const QString &id);
+    STORE_WRITE QString addAbnehmer(const ADRESSE_ &buyer, bool designationOnly);
+    STORE_WRITE void modAbnehmer(const ADRESSE_ &buyer);
+    STORE_WRITE bool delAbnehmer(const QString &id);
     ADRESSE_ getAbnehmer(const QString &id);
     ADRESSE_ getAbnehmerByName(const QString &designation);
     QList<ADRESSE_> getAbnehmerList(); // every buyer in designation order, empty designations too
@@ -59,18 +59,18 @@ public:
     QStringList getAbnehmerAddressLines(const QString &designation);
     QString getAbnehmerAddressText(const QString &id, bool html);
     QStringList getAbnehmerNameAddress(const QString &id, bool html);
-    QString addExtraAdresse(const ADRESSE_ &address, bool designationOnly);
-    void modExtraAdresse(const ADRESSE_ &address);
-    bool delExtraAdresse(const QString &id);
+    STORE_WRITE QString addExtraAdresse(const ADRESSE_ &address, bool designationOnly);
+    STORE_WRITE void modExtraAdresse(const ADRESSE_ &address);
+    STORE_WRITE bool delExtraAdresse(const QString &id);
     ADRESSE_ getExtraAdresseByName(const QString &designation);
     QList<ADRESSE_> getExtraAdresseList(); // every other address in designation order, empty ones too
     QString getExtraAdresseName(const QString &id);
     QString getExtraAdresseIdByName(const QString &designation);
     QStringList getExtraAdresseNames();
     QStringList getExtraAdresseRawNames();
-    QString addArzt(const ADRESSE_ &vet);
-    void modArzt(const ADRESSE_ &vet);
-    bool delArzt(const QString &id); // its illness records stay, naming no vet
+    STORE_WRITE QString addArzt(const ADRESSE_ &vet);
+    STORE_WRITE void modArzt(const ADRESSE_ &vet);
+    STORE_WRITE bool delArzt(const QString &id); // its illness records stay, naming no vet
     ADRESSE_ getArzt(const QString &id);
     ADRESSE_ getArztByName(const QString &designation);
     QString getArztName(const QString &id);
@@ -81,7 +81,7 @@ public:
 
     // Buyer, reservation and young-weighing records that the litters need
     QString getAbnehmerName(const QString &id); // null when no buyer has the key
-    QStringList getHerkunftNames();
+    QStringList getHerkunftNames(); // every designation, in the reader's order of names (NameOrder)
 
 private:
     AddressRows &m_addresses;

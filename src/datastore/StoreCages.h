@@ -11,17 +11,17 @@ public:
     StoreCages(BeckenRecords &becken, BeckenTierRecords &beckenTiere);
 
     // Cages
-    QString addBecken(const BECKEN_ &cage); // null when it could not be stored
+    STORE_WRITE QString addBecken(const BECKEN_ &cage); // null when it could not be stored
     BECKEN_ getBecken(const QString &id);
     QList<BECKEN_> getBeckenList(); // IDs as stored
-    void modBecken(const BECKEN_ &cage);
-    bool delBecken(const QString &id);
-    void setBeckenCleaned(const QString &id, const QString &dayText);
+    STORE_WRITE void modBecken(const BECKEN_ &cage);
+    STORE_WRITE bool delBecken(const QString &id);
+    STORE_WRITE void setBeckenCleaned(const QString &id, const QString &dayText);
     bool isBeckenCleaningDue(); // a cage without a next cleaning date is never due
     bool hasBeckenTiere(const QString &id);
     QString getBeckenName(const QString &id);
     QString getBeckenIdByName(const QString &designation);
-    QStringList getBeckenNames();
+    QStringList getBeckenNames(); // in the reader's order of names (NameOrder)
     QStringList getBeckenIds();
     // Who lives in a cage: stock animals (not handed over or deceased), young
     // animals with the cage as their own, and the young still with their mother.
@@ -29,7 +29,7 @@ public:
     QList<BECKENTIER_> getBeckenStammtiere(const QString &id, bool withGone = false);
     QList<BECKENTIER_> getBeckenJungtiere(const QString &id);
     QList<BECKENTIER_> getMutterJungtiere(const QString &mother);
-    int clearBeckenInJungtiere(const QString &id); // the young return to their mother
+    STORE_WRITE int clearBeckenInJungtiere(const QString &id); // the young return to their mother
 
 private:
     BeckenRecords &m_becken;

@@ -3,7 +3,9 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
-// Appointments, the calendar's events and days, notes and the diary.
+// Appointments, the calendar's events and days, notes and the diary. A single
+// record (getTermin, getNotiz, getDiary) comes with its memo as stored, for
+// its editor to write back; the events read memos simplified.
 // Reached as ObjectDataStore::instance().calendar().
 class StoreCalendar : public StoreGroup
 {
@@ -11,27 +13,27 @@ public:
     StoreCalendar(AbnehmerRecords &abnehmer, WurfRecords &wuerfe, NottierRecords &nottiere, TierLookup &lookup,
                   TerminRecords &termine, NotizRecords &notizen, DiaryRecords &diary, CalendarRecords &calendar);
 
-    QString addTermin(const TERMIN_ &appointment);
+    STORE_WRITE QString addTermin(const TERMIN_ &appointment);
     TERMIN_ getTermin(const QString &id);
-    void modTermin(const QString &id, const TERMIN_ &appointment);
-    void delTermin(const QString &id);
+    STORE_WRITE void modTermin(const QString &id, const TERMIN_ &appointment);
+    STORE_WRITE void delTermin(const QString &id);
     // The calendar's events of one category on the days from..to, names added,
     // found in one walk of the category's tables.
     QList<CalendarEvent> getCalendarEvents(CalendarCategory category, const QDate &from, const QDate &to);
     // The days from..to on which the category has an event; no names looked up.
     QSet<QDate> getCalendarDays(CalendarCategory category, const QDate &from, const QDate &to);
-    QString addNotiz(const NOTIZ_ &note);
+    STORE_WRITE QString addNotiz(const NOTIZ_ &note);
     NOTIZ_ getNotiz(const QString &chapter);
-    void modNotiz(const QString &chapter, const NOTIZ_ &note);
-    void delNotiz(const QString &chapter, const QString &book);
+    STORE_WRITE void modNotiz(const QString &chapter, const NOTIZ_ &note);
+    STORE_WRITE void delNotiz(const QString &chapter, const QString &book);
     QString getNotizId(const QString &chapter);
     QString getNotizChapter(const QString &id);
     NAMEIDLISTEN_ getNotizChaptersOfBook(const QString &book);
     QStringList getBook0NotizTexts();
 
-    QString addDiary(const QString &id, const DIARY_ &entry);
+    STORE_WRITE QString addDiary(const QString &id, const DIARY_ &entry); // a null date text keeps the stored date
     DIARY_ getDiary(const QString &id);
-    void delDiary(const QString &id);
+    STORE_WRITE void delDiary(const QString &id);
     QString findDiaryId(const QString &id);
     QStringList getDiaryIdsOfAnimal(const QString &animal);
 

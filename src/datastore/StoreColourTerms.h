@@ -10,8 +10,8 @@ class StoreColourTerms : public StoreGroup
 public:
     StoreColourTerms(TranslationRecords &translations, FavoritRecords &favoriten);
 
-    void addTranslation(const TRANSLATION_ &term);
-    void setTranslationText(const QString &id, const QString &text, int code);
+    STORE_WRITE void addTranslation(const TRANSLATION_ &term);
+    STORE_WRITE void setTranslationText(const QString &id, const QString &text, int code);
     QStringList getTranslationsOfKat(const QString &kat);
     QStringList getTranslationsOfGer(const QString &ger);
     QStringList getAgoutiTerms();
@@ -22,10 +22,10 @@ public:
     int countTranslations();
     QList<TRANSLATION_> getTranslationRecords(); // hidden ones included, in stored order
     TRANSLATION_ getTranslationRecordByO1(const QString &o1); // a null ID when none
-    void addFavorit(const COLOR_ &colour);
+    STORE_WRITE void addFavorit(const COLOR_ &colour);
     COLOR_ getFavorit(const QString &name, bool byBreed);
     bool hasFavorit(const QString &name, bool byBreed);
-    bool delFavorit(const QString &name, bool byBreed);
+    STORE_WRITE bool delFavorit(const QString &name, bool byBreed);
     QStringList getFavoritRassen();
     QStringList getFavoritFarben();
 

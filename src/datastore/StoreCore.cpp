@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "Engine.h"
+#include "FailedFile.h"
 #include "FolderSnapshot.h"
 #include "ProgramSettings.h"
 #include "StoreColumns.h"
@@ -168,7 +169,7 @@ QString unreadableText()
 void StoreCore::takeOpened(TableId id, Result<std::unique_ptr<xbase::Table>> opened)
 {
     if (!opened) {
-        reportOnce(id, unreadableText(), errorText(opened.error()));
+        reportOnce(id, unreadableText().arg(storeschema::table(id).file), errorText(opened.error()));
         return;
     }
     m_tables[static_cast<int>(id)] = std::move(opened.value());
@@ -181,7 +182,7 @@ xbase::Table *StoreCore::takeInUse(TableId id)
 {
     m_inUse[static_cast<int>(id)] = true;
     if (const auto loaded = handle(id)->load(); !loaded) {
-        reportOnce(id, unreadableText(), errorText(loaded.error()));
+        reportOnce(id, unreadableText().arg(storeschema::table(id).file), errorText(loaded.error()));
         m_tables[static_cast<int>(id)].reset();
         return nullptr;
     }
@@ -189,7 +190,8 @@ xbase::Table *StoreCore::takeInUse(TableId id)
     for (const Error &found : damage)
         reportOnce(id,
                    Texts::tr("Die Tabelle %1 ist beschädigt. Ihre Daten bleiben, wie sie sind; zu sehen ist, was "
-                             "lesbar ist.\nBitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück."),
+                             "lesbar ist.\nBitte überprüfen Sie die Datenbank oder spielen Sie eine Sicherung zurück.")
+                       .arg(storeschema::table(id).file),
                    errorText(found));
     if (damage.isEmpty())
         packLeftoverDeletions(id);
@@ -221,12 +223,18 @@ void StoreCore::createTable(TableId id)
         return;
     }
     ++m_failedWrites; // a window's write check learns of it
-    const QString text = Texts::tr("Die Tabelle %1 konnte nicht angelegt werden.");
+    const QString detail = errorText(created.error());
+    // A failure of another file on the way (the journal) is told as that file's.
+    const QString failed = failedfile::named(dataFolder(), detail);
+    const bool ownFile = failed.isEmpty() || QFileInfo(failed).completeBaseName().compare(
+                                                  QFileInfo(schema.file).completeBaseName(), Qt::CaseInsensitive) == 0;
+    const QString text = ownFile ? Texts::tr("Die Tabelle %1 konnte nicht angelegt werden.").arg(schema.file)
+                                 : failedfile::writeText(dataFolder(), detail, id);
     if (withinOperation) {
         if (m_heldFailure.isEmpty())
-            m_heldFailure = text.arg(schema.file) + QStringLiteral("\n\n") + errorText(created.error()).trimmed();
+            m_heldFailure = text + QStringLiteral("\n\n") + detail.trimmed();
     } else
-        reportOnce(id, text, errorText(created.error()));
+        reportOnce(id, text, detail);
     step.end(false);
 }
 
@@ -604,9 +612,8 @@ bool StoreCore::commit()
         return false;
     }
     // The files are as they were before the transaction: so must be the tables in memory.
-    const QString file = QFileInfo(committed.error().detail.section(QStringLiteral(": "), 0, 0)).fileName();
-    m_heldFailure = Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(file) + QStringLiteral("\n\n")
-                    + errorText(committed.error());
+    m_heldFailure = failedfile::writeText(dataFolder(), errorText(committed.error()), std::nullopt)
+                    + QStringLiteral("\n\n") + errorText(committed.error());
     reloadTouched(touched, created);
     return false;
 }
@@ -691,9 +698,7 @@ bool StoreCore::writeBulkIndexes()
 void StoreCore::reportWriteFailure(TableId id, const QString &detail)
 {
     ++m_failedWrites;
-    const QString text
-        = Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(storeschema::table(id).file) + QStringLiteral("\n\n")
-          + detail;
+    const QString text = failedfile::writeText(dataFolder(), detail, id) + QStringLiteral("\n\n") + detail;
     if (m_txDepth == 0)
         warn(Texts::tr("Datenbankfehler"), text);
     else if (m_heldFailure.isEmpty())
@@ -711,8 +716,7 @@ bool StoreCore::reportOnce(TableId id, const QString &text, const QString &detai
     if (m_reported.contains(static_cast<int>(id)))
         return false;
     m_reported.insert(static_cast<int>(id));
-    warn(Texts::tr("Datenbankfehler"),
-         text.arg(storeschema::table(id).file) + QStringLiteral("\n\n") + detail.trimmed());
+    warn(Texts::tr("Datenbankfehler"), text + QStringLiteral("\n\n") + detail.trimmed());
     return true;
 }
 

@@ -16,20 +16,20 @@ public:
 
     // Foreign-bred, guest and emergency animals; lookups
     // Foreign-bred animals ("u" keys). Keys "as stored" keep their blank padding.
-    QString addFremdtier(const FREMDTIER_ &animal); // null when no key is free
-    void modFremdtier(const QString &key, const FREMDTIER_ &animal);
-    void delFremdtier(const QString &key);
+    STORE_WRITE QString addFremdtier(const FREMDTIER_ &animal); // null when no key is free
+    STORE_WRITE void modFremdtier(const QString &key, const FREMDTIER_ &animal);
+    STORE_WRITE void delFremdtier(const QString &key);
     QString getFremdtierName(const QString &key);      // null when absent
     QString getFremdtierIdByName(const QString &name); // as stored, null when absent
     bool isFremdtierIdUsed(const QString &key);
     bool hasFremdtierId(const QString &key);
-    void addFremdtierDaten(const FREMDTIERDATEN_ &dates);
+    STORE_WRITE void addFremdtierDaten(const FREMDTIERDATEN_ &dates);
     FREMDTIERDATEN_ getFremdtierDaten(const QString &key);
-    void modFremdtierDaten(const QString &key, const FREMDTIERDATEN_ &dates);
-    void addFremdtierColor(const QString &key, const COLOR_ &colour);
+    STORE_WRITE void modFremdtierDaten(const QString &key, const FREMDTIERDATEN_ &dates);
+    STORE_WRITE void addFremdtierColor(const QString &key, const COLOR_ &colour);
     COLOR_ getFremdtierColor(const QString &key);
-    void modFremdtierColor(const QString &key, const COLOR_ &colour);
-    bool delFremdtierColor(const QString &key);
+    STORE_WRITE void modFremdtierColor(const QString &key, const COLOR_ &colour);
+    STORE_WRITE bool delFremdtierColor(const QString &key);
     bool isTierTot(const QString &key); // any animal key
     FREMDTIER_ getTierAsFremdtier(const QString &key);
     ABSTAMMUNG_ getFremdtierAbstammungRecord(const QString &key);
@@ -44,6 +44,7 @@ public:
     ImportMatchIndex getImportMatchIndex();
     QString getFremdtierListText(const QString &key);      // "Name, *Kennel* - u12"; null when absent
     QString getFremdtierListTextShort(const QString &key); // "Name, *Kennel*"; null when absent
+    // The list texts of the sex, in the reader's order of names (NameOrder).
     QStringList getFremdtierMaennchenTexts();
     QStringList getFremdtierWeibchenTexts();
     // The manager's rows: name, breeder's kennel name, colour names, key.
@@ -51,22 +52,23 @@ public:
     QString getFremdtierHtml(const QString &key, const QString &caption); // empty when absent
 
     // Guest and emergency animals ("g" keys)
-    QString addNottier(const FREMDTIER_ &animal); // null when no key is free
+    STORE_WRITE QString addNottier(const FREMDTIER_ &animal); // null when no key is free
     FREMDTIER_ getNottier(const QString &key);    // id "nf" when absent
     QString getNottierName(const QString &key);   // null when absent
     QStringList getNottierIds();                  // every guest and emergency animal, in ID order
     bool hasNottierId(const QString &key);
-    void modNottier(const QString &key, const FREMDTIER_ &animal);
-    void delNottier(const QString &key);
+    STORE_WRITE void modNottier(const QString &key, const FREMDTIER_ &animal);
+    STORE_WRITE void delNottier(const QString &key);
+    // "Name, *Kennel* - g12" of the sex, in the reader's order of names (NameOrder).
     QStringList getNottierMaennchenTexts();
     QStringList getNottierWeibchenTexts();
-    void addNottierDaten(const NOTTIERDATEN_ &stay);
+    STORE_WRITE void addNottierDaten(const NOTTIERDATEN_ &stay);
     NOTTIERDATEN_ getNottierDaten(const QString &key);
-    void modNottierDaten(const QString &key, const NOTTIERDATEN_ &stay);
-    void addNottierColor(const QString &key, const COLORDATA_ &colour);
+    STORE_WRITE void modNottierDaten(const QString &key, const NOTTIERDATEN_ &stay);
+    STORE_WRITE void addNottierColor(const QString &key, const COLORDATA_ &colour);
     COLORDATA_ getNottierColor(const QString &key);
-    void modNottierColor(const QString &key, const COLORDATA_ &colour);
-    void delNottierColor(const QString &key);
+    STORE_WRITE void modNottierColor(const QString &key, const COLORDATA_ &colour);
+    STORE_WRITE void delNottierColor(const QString &key);
 
 private:
     HerkunftRecords &m_herkunft;

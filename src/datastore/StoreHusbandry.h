@@ -11,68 +11,68 @@ public:
     StoreHusbandry(JungtierRecords &jungtiere, BemerkungRecords &bemerkungen, KrankheitRecords &krankheiten,
                    WaageRecords &waagen, JungWaageRecords &jungWaagen, PhotoRecords &photos, TrophyRecords &trophies);
 
-    void delJungWaagenOfTier(const QString &id);
+    STORE_WRITE void delJungWaagenOfTier(const QString &id);
 
     // Husbandry, health, calendar and colour-term records: illnesses, weighings,
     // photos, show results, appointments, notes, colour terms, diary, favourites.
-    void addKrankheit(const KRANKHEIT_ &illness);
+    STORE_WRITE void addKrankheit(const KRANKHEIT_ &illness);
     KRANKHEIT_ getKrankheit(const QString &id); // the memos as stored, line breaks kept
     QList<KRANKHEIT_> getKrankheitenOfTier(const QString &animal); // each with its date, the memos on one line
-    void modKrankheit(const KRANKHEIT_ &illness); // an unknown ID changes nothing
-    void delKrankheit(const QString &id);         // with its treatment period
-    void delKrankheitenOfTier(const QString &animal); // each table packed once
-    void addMedikation(const MEDIKATION_ &treatment);
+    STORE_WRITE void modKrankheit(const KRANKHEIT_ &illness); // an unknown ID changes nothing
+    STORE_WRITE void delKrankheit(const QString &id);         // with its treatment period
+    STORE_WRITE void delKrankheitenOfTier(const QString &animal); // each table packed once
+    STORE_WRITE void addMedikation(const MEDIKATION_ &treatment);
     MEDIKATION_ getMedikation(const QString &illness);
-    void modMedikation(const MEDIKATION_ &treatment);  // appends when the illness has none
-    void delMedikation(const QString &illness);
+    STORE_WRITE void modMedikation(const MEDIKATION_ &treatment);  // appends when the illness has none
+    STORE_WRITE void delMedikation(const QString &illness);
     // The treatments still running after the day, by animal, each with its last day.
     QList<MEDIKATION_> getLaufendeMedikationen(const QDate &day);
 
-    QString addWaage(const WAAGE_ &weighing); // the new ID; null when it could not be stored
+    STORE_WRITE QString addWaage(const WAAGE_ &weighing); // the new ID; null when it could not be stored
     bool hasWaage(const QString &id);
     WAAGE_ getWaage(const QString &id); // the remarks as stored, line breaks kept
-    void modWaage(const WAAGE_ &weighing); // the animal stays; appends when absent
+    STORE_WRITE void modWaage(const WAAGE_ &weighing); // the animal stays; appends when absent
     WAAGE_ getWaageOfDate(const QString &animal, const QString &dayText); // "dd.MM.yyyy"
     QList<WAAGE_> getWaagenOfTier(const QString &animal); // IDs as stored, remarks on one line
-    void delWaage(const QString &id);
-    void delWaagenOfTier(const QString &animal);
-    void addJungWaageDaten(const JUNGWAAGEDATEN_ &dates);
+    STORE_WRITE void delWaage(const QString &id);
+    STORE_WRITE void delWaagenOfTier(const QString &animal);
+    STORE_WRITE void addJungWaageDaten(const JUNGWAAGEDATEN_ &dates);
     JUNGWAAGEDATEN_ getJungWaageDaten(const QString &litter);
-    void modJungWaageDaten(const JUNGWAAGEDATEN_ &dates);
-    void addJungWaage(const JUNGWAAGE_ &weight);
+    STORE_WRITE void modJungWaageDaten(const JUNGWAAGEDATEN_ &dates);
+    STORE_WRITE void addJungWaage(const JUNGWAAGE_ &weight);
     JUNGWAAGE_ getJungWaage(const QString &id);
-    void modJungWaage(const JUNGWAAGE_ &weight);
-    void delJungWaage(const QString &id);
+    STORE_WRITE void modJungWaage(const JUNGWAAGE_ &weight);
+    STORE_WRITE void delJungWaage(const QString &id);
     QList<JUNGWAAGE_> getJungWaagenOfTier(const QString &young);
-    void delJungWaagen(const QStringList &ids); // one pack for all of them
+    STORE_WRITE void delJungWaagen(const QStringList &ids); // one pack for all of them
 
     // Photo rows (npho.dbf): paths are stored relative to the picture folder.
-    void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
-    void setPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
-    void setCurrentStammPhoto(const QString &path, const QString &caption, int row, int slot);
+    STORE_WRITE void addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
+    STORE_WRITE void setPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot);
+    STORE_WRITE void setCurrentStammPhoto(const QString &path, const QString &caption, int row, int slot);
     QList<PHOTO_> getPhotoList(const QString &id); // full paths, rows in tag order
 
     // Remark memos
     QString getBemerkung(const QString &id); // null when the ID has none
     QString getBemerkungRaw(const QString &id); // line breaks kept; null when the ID has none
-    void setBemerkung(const QString &id, const QString &text);
-    bool delBemerkung(const QString &id);
+    STORE_WRITE void setBemerkung(const QString &id, const QString &text);
+    STORE_WRITE bool delBemerkung(const QString &id);
     QString getBemerkung2(const QString &id); // null when the ID has none
     QString getBemerkung2Raw(const QString &id); // line breaks kept; null when the ID has none
-    void setBemerkung2(const QString &id, const QString &text);
-    bool delBemerkung2(const QString &id); // else the first remark of the ID
+    STORE_WRITE void setBemerkung2(const QString &id, const QString &text);
+    STORE_WRITE bool delBemerkung2(const QString &id); // else the first remark of the ID
     QStringList getPhotoPaths(const QString &id);  // stored names
 
-    QString addTrophy(const TROPHY_ &result);
+    STORE_WRITE QString addTrophy(const TROPHY_ &result);
     QString findTrophyId(const QString &id);
     TROPHY_ getTrophy(const QString &id); // the memos as stored, line breaks kept
-    void modTrophy(const TROPHY_ &result);
-    bool delTrophy(const QString &id);
+    STORE_WRITE void modTrophy(const TROPHY_ &result);
+    STORE_WRITE bool delTrophy(const QString &id);
     QList<TROPHY_> getTrophyList(const QString &animal); // the animal's results in TID order, award text not among them
     // Every row of shf.dbf in date order with its animal (TID as stored), award texts included.
     QList<TROPHY_> getTrophiesByDate();
     QString getTrophyKomment(const QString &animal);
-    void setTrophyKomment(const TROPHY_ &result);
+    STORE_WRITE void setTrophyKomment(const TROPHY_ &result);
 
 private:
     JungtierRecords &m_jungtiere;

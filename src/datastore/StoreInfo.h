@@ -11,11 +11,11 @@ public:
     StoreInfo(StoreCore &core, PropRecords &props, ElternRecords &eltern);
 
     // Info table and properties
-    void setInfo(const QString &key, const QString &value, bool flag = false);
+    STORE_WRITE void setInfo(const QString &key, const QString &value, bool flag = false);
     QString getInfo(const QString &key); // null when the key is absent
     bool hasTierId(const QString &key);
     QString getProp(const QString &key);
-    void setProp(const QString &key, const QString &value);
+    STORE_WRITE void setProp(const QString &key, const QString &value);
 
 private:
     StoreCore &m_core;

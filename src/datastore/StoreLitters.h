@@ -13,8 +13,8 @@ public:
 
     // Litters and young animals. Keys "as stored" keep their blank padding.
     bool hasWurfId(const QString &id);
-    QString addWurf(const WURF_ &litter); // the new key; null when the litter could not be stored
-    void modWurf(const WURF_ &litter);
+    STORE_WRITE QString addWurf(const WURF_ &litter); // the new key; null when the litter could not be stored
+    STORE_WRITE void modWurf(const WURF_ &litter);
     WURF_ getWurf(const QString &id);
     // Every litter in the order of its ID tag, for the lists that group litters.
     QList<WURF_> getWurfRows();
@@ -23,36 +23,36 @@ public:
     QStringList getWurfIdsOfPaar(const QString &mother, const QString &father);
     QDate getLastWurfDate(const QString &mother);   // 1 January 1900 when she has no dated litter
     QList<int> getWurfJahre(const QString &mother); // of all litters for an empty key; 0 for no date
-    void delWurf(const QString &id);                // with its young, their reservations and colour rows
-    int delWurfeOfStamm(const QString &animal);
+    STORE_WRITE void delWurf(const QString &id);                // with its young, their reservations and colour rows
+    STORE_WRITE int delWurfeOfStamm(const QString &animal);
 
-    void addJungtier(const JUNGTIER_ &young);
+    STORE_WRITE void addJungtier(const JUNGTIER_ &young);
     JUNGTIER_ getJungtier(const QString &id); // the buyer's designation in place of the key
     // A buyer slot that still holds the designation read keeps the stored buyer key.
-    void modJungtier(const QString &id, const JUNGTIER_ &young);
-    void modJungtierFromStamm(const QString &id, const JUNGTIER_ &young);
-    void delJungtier(const QString &id); // with its reservation, colour row and weighings
+    STORE_WRITE void modJungtier(const QString &id, const JUNGTIER_ &young);
+    STORE_WRITE void modJungtierFromStamm(const QString &id, const JUNGTIER_ &young);
+    STORE_WRITE void delJungtier(const QString &id); // with its reservation, colour row and weighings
     // The young's defects remark, castration value, extras row and remark row.
-    void delJungtierExtras(const QString &id);
-    void setJungtierStamm(const QString &id, const QString &stammId, const QString &name);
-    void setJungtierTod(const QString &id, const TOD_ &death);
-    void setJungtierBecken(const QString &id, const QString &becken);
-    void setJungtierAbgabe(const QString &id, const ABGABE_ &handOver);
-    void clearJungtierAbgabe(const QString &id);
-    void setJungtierEx1(const QString &id, const QString &text);
-    void setJungtierEx2(const QString &id, const QString &text);
-    void setJungtierCode(const QString &id, const QString &text);
+    STORE_WRITE void delJungtierExtras(const QString &id);
+    STORE_WRITE void setJungtierStamm(const QString &id, const QString &stammId, const QString &name);
+    STORE_WRITE void setJungtierTod(const QString &id, const TOD_ &death);
+    STORE_WRITE void setJungtierBecken(const QString &id, const QString &becken);
+    STORE_WRITE void setJungtierAbgabe(const QString &id, const ABGABE_ &handOver);
+    STORE_WRITE void clearJungtierAbgabe(const QString &id);
+    STORE_WRITE void setJungtierEx1(const QString &id, const QString &text);
+    STORE_WRITE void setJungtierEx2(const QString &id, const QString &text);
+    STORE_WRITE void setJungtierCode(const QString &id, const QString &text);
     QStringList getJungtierEltern(const QString &id); // mother, father, litter date; empty when missing
 
-    void addWurfText(const WURFTEXT_ &text);
-    void modWurfText(const WURFTEXT_ &text);
+    STORE_WRITE void addWurfText(const WURFTEXT_ &text);
+    STORE_WRITE void modWurfText(const WURFTEXT_ &text);
     WURFTEXT_ getWurfText(const QString &id); // the picture as a full path
-    void setWurfBemerkung(const QString &id, const QString &remark, const QString &picture);
-    void addJungtierColor(const QString &id, const COLOR_ &colour);
-    void modJungtierColor(const QString &id, const COLOR_ &colour);
+    STORE_WRITE void setWurfBemerkung(const QString &id, const QString &remark, const QString &picture);
+    STORE_WRITE void addJungtierColor(const QString &id, const COLOR_ &colour);
+    STORE_WRITE void modJungtierColor(const QString &id, const COLOR_ &colour);
     COLORDATA_ getJungtierColor(const QString &id);      // gene codes reduced as key 150 says
     COLORDATA_ getJungtierColorPlain(const QString &id); // gene codes in full
-    bool delJungtierColor(const QString &id);
+    STORE_WRITE bool delJungtierColor(const QString &id);
 
     QStringList getJungtierIds(const QString &wurf); // as stored
     QStringList getJungtierNummern(const QString &wurf);

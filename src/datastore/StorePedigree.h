@@ -14,9 +14,9 @@ public:
 
     // Pedigree links. The writers return false when nothing could be written.
     ELTERN_ getEltern(const QString &key); // id "Nix" (translated) when the animal has no row
-    bool addEltern(const ELTERN_ &parents);
-    bool modEltern(const ELTERN_ &parents);
-    bool setFremdtierEltern(const QString &key, const FREMDTIER_ &animal);
+    STORE_WRITE bool addEltern(const ELTERN_ &parents);
+    STORE_WRITE bool modEltern(const ELTERN_ &parents);
+    STORE_WRITE bool setFremdtierEltern(const QString &key, const FREMDTIER_ &animal);
 
     // Pedigree children (keys of geneal1.dbf as stored) and re-pointing of parent keys
     QStringList getMutterKinderIds(const QString &mother, const QString &father, const QString &own);
@@ -25,12 +25,12 @@ public:
     QStringList getKinderIds(const QString &parent, bool isMother);
     QStringList getFremdtierMutterKinderIds(const QString &mother, const QString &father);
     QStringList getFremdtierVaterKinderIds(const QString &parent, bool isMother);
-    void replaceElternId(const QString &newId, const QString &oldId);        // new key first
-    void replaceElternIdTrimmed(const QString &oldId, const QString &newId); // old key first
+    STORE_WRITE void replaceElternId(const QString &newId, const QString &oldId);        // new key first
+    STORE_WRITE void replaceElternIdTrimmed(const QString &oldId, const QString &newId); // old key first
     // Every column holding an animal key (parents, litters, matings, guest
     // animals' parents) moves from the old key to the new one; the keys of
     // animals that would have become their own parent, which get "n" there.
-    QStringList redirectTierKey(const QString &oldKey, const QString &newKey);
+    STORE_WRITE QStringList redirectTierKey(const QString &oldKey, const QString &newKey);
 
     // Pedigree boxes and the foreign ancestors that go with a deleted stock animal
     AHNENBOX_ getAhnenBox(const QString &key);         // name, breed/colour, sex

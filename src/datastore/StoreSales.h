@@ -12,42 +12,42 @@ public:
                NachfrageRecords &nachfragen, ReservierungRecords &reservierungen, RuecknahmeRecords &ruecknahmen,
                AngebotRows &angebot);
 
-    void delReservierung(const QString &id);
+    STORE_WRITE void delReservierung(const QString &id);
     // Hand-overs and deaths of stock animals
     bool hasAbgabe(const QString &id);
-    void addAbgabe(const ABGABE_ &handOver); // overwrites the animal's row when it has one
-    void modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver);
-    bool delAbgabe(const QString &id);
+    STORE_WRITE void addAbgabe(const ABGABE_ &handOver); // overwrites the animal's row when it has one
+    STORE_WRITE void modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver);
+    STORE_WRITE bool delAbgabe(const QString &id);
     ABGABE_ getAbgabe(const QString &key, bool byAnimal); // by buyer: the first in buyer-key order
     // Every stock hand-over in the order of its day (undated first), without remarks.
     QList<ABGABE_> getAllAbgaben();
     QList<ABGABE_> getAbgabenOfAbnehmer(const QString &buyer); // every stock hand-over row of the buyer
     QString getAbgabePreis(const QString &id);            // of a young too
-    void setAbgabePreis(const QString &id, const QString &price);
+    STORE_WRITE void setAbgabePreis(const QString &id, const QString &price);
     QList<int> getAbgabeYears();
-    void addTod(const TOD_ &death); // keeps a death the animal already has
+    STORE_WRITE void addTod(const TOD_ &death); // keeps a death the animal already has
     TOD_ getTod(const QString &id);
-    void modTod(const QString &id, const TOD_ &death);
-    bool delTod(const QString &id);
+    STORE_WRITE void modTod(const QString &id, const TOD_ &death);
+    STORE_WRITE bool delTod(const QString &id);
     QList<int> getTodYears(int filter); // 0 leaves out females, 1 males, -1 nothing
 
     // Requests and reservations. IDs "as stored" keep their blank padding.
-    QString addNachfrage(const NACHFRAGE_ &request); // null when it could not be stored
+    STORE_WRITE QString addNachfrage(const NACHFRAGE_ &request); // null when it could not be stored
     NACHFRAGE_ getNachfrage(const QString &id);
     // Every request with its buyer's designation, in the order of the request IDs.
     QList<NachfrageRow> getNachfrageRows();
     // The same for the requests of one buyer.
     QList<NachfrageRow> getNachfrageRowsOfAbnehmer(const QString &buyer);
-    void modNachfrage(const QString &id, const NACHFRAGE_ &request);
-    void setNachfrageStatus(const QString &id, const QString &status);
+    STORE_WRITE void modNachfrage(const QString &id, const NACHFRAGE_ &request);
+    STORE_WRITE void setNachfrageStatus(const QString &id, const QString &status);
     QString getNachfrageIdByStatus(const QString &status); // as stored; null for a blank status
     int countNachfragen(const QString &buyer);
-    void delNachfrage(const QString &id);
-    void delNachfrageByStatus(const QString &status);
-    void addReservierung(const RESERVIERUNG_ &reservation);
-    void modReservierung(const RESERVIERUNG_ &reservation); // appends when the animal has no row
+    STORE_WRITE void delNachfrage(const QString &id);
+    STORE_WRITE void delNachfrageByStatus(const QString &status);
+    STORE_WRITE void addReservierung(const RESERVIERUNG_ &reservation);
+    STORE_WRITE void modReservierung(const RESERVIERUNG_ &reservation); // appends when the animal has no row
     RESERVIERUNG_ getReservierung(const QString &id);
-    void setReservierungArt(const QString &id, const QString &payment);
+    STORE_WRITE void setReservierungArt(const QString &id, const QString &payment);
     int countReservierungen(const QString &buyer);
     QStringList getReservierteTiereOfAbnehmer(const QString &buyer);
     QStringList getReservierteTiere();
@@ -74,9 +74,9 @@ public:
     QHash<QString, AbnehmerCounts> getAbnehmerCounts();
 
     // Take-backs. Animal IDs "as stored" keep their blank padding.
-    void addRuecknahme(const RUECKNAHME_ &takeBack);
-    void modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack);
-    bool delRuecknahme(const QString &id);
+    STORE_WRITE void addRuecknahme(const RUECKNAHME_ &takeBack);
+    STORE_WRITE void modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack);
+    STORE_WRITE bool delRuecknahme(const QString &id);
     RUECKNAHME_ getRuecknahme(const QString &id);
     QList<RUECKNAHME_> getRuecknahmenOfTier(const QString &animal);
     RUECKNAHME_ getRuecknahmeOfTierAndAbnehmer(const QString &animal, const QString &buyer);

@@ -14,17 +14,17 @@ public:
     NAMEIDLISTEN_ getStammNameIds(bool females); // every female (else every other) stock animal, by name
 
     // Stock animals
-    QString addStammtier(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent);
+    STORE_WRITE QString addStammtier(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent);
     STAMMTIER_ getStammtier(const QString &id); // id "nf" when absent
-    void modStammtier(const STAMMTIER_ &animal, const COLOR_ &colour); // also the current-animal copy
-    bool delStammtier(const QString &id);
+    STORE_WRITE void modStammtier(const STAMMTIER_ &animal, const COLOR_ &colour); // also the current-animal copy
+    STORE_WRITE bool delStammtier(const QString &id);
     QString getStammField(const QString &id, int code); // null when absent or on a bad code
-    void setStammField(const QString &id, const QString &value, int code);
+    STORE_WRITE void setStammField(const QString &id, const QString &value, int code);
     int getStammSubStatus(const QString &id); // -1 when absent
     QList<int> getStammPixList(const QString &id);
     QString getStammCode(const QString &id);
-    void setStammLinie(const QString &id, const QString &linie);
-    bool clearBeckenInStamm(const QString &becken);
+    STORE_WRITE void setStammLinie(const QString &id, const QString &linie);
+    STORE_WRITE bool clearBeckenInStamm(const QString &becken);
     ABSTAMMUNG_ getStammAbstammungRecord(const QString &id);
     QString getStammPicturePath(const QString &id); // empty without a picture choice, null when none matches
 
@@ -35,14 +35,14 @@ public:
     const COLOR_ &getCurrentStammColor() const;
     void clearCurrentStammtier();
     void clearCurrentStammColor();
-    void setCurrentStammField(const QString &value, int code);
-    bool delCurrentStammtier();
-    void setCurrentStammPix(int photoRow, int slot);
-    void setCurrentStammPixText(const QString &text);
+    STORE_WRITE void setCurrentStammField(const QString &value, int code);
+    STORE_WRITE bool delCurrentStammtier();
+    STORE_WRITE void setCurrentStammPix(int photoRow, int slot);
+    STORE_WRITE void setCurrentStammPixText(const QString &text);
     bool hasCurrentStammZuchtpaar(bool male);
     bool hasCurrentStammWurf(bool male);
 
-    // Stock names and queries. IDs "as stored" keep their blank padding.
+    // Stock names and queries, names in the reader's order (NameOrder). IDs "as stored" keep their blank padding.
     void reloadWeibchenLists();
     void reloadMaennchenLists();
     QStringList getStammNamesInStock();
@@ -70,16 +70,16 @@ public:
     QString getZuchttierStatistikHtml();
 
     // Stock colour rows and extra data
-    void addStammColor(const QString &id, const COLOR_ &colour, bool makeCurrent);
+    STORE_WRITE void addStammColor(const QString &id, const COLOR_ &colour, bool makeCurrent);
     COLOR_ getStammColor(const QString &id, bool reduced);
     COLOR_ getStammColorPlain(const QString &id);
     QString getStammColorNames(const QString &id);
-    void modStammColor(const QString &id, const COLOR_ &colour); // also the current colour copy
-    void modStammColorPlain(const QString &id, const COLOR_ &colour);
-    bool delStammColor(const QString &id);
-    void addStammExtra(const STAMMEXTRA_ &extra);
+    STORE_WRITE void modStammColor(const QString &id, const COLOR_ &colour); // also the current colour copy
+    STORE_WRITE void modStammColorPlain(const QString &id, const COLOR_ &colour);
+    STORE_WRITE bool delStammColor(const QString &id);
+    STORE_WRITE void addStammExtra(const STAMMEXTRA_ &extra);
     STAMMEXTRA_ getStammExtra(const QString &id);
-    void modStammExtra(const STAMMEXTRA_ &extra); // empty slots keep what is stored
+    STORE_WRITE void modStammExtra(const STAMMEXTRA_ &extra); // empty slots keep what is stored
 
 private:
     StoreCore &m_core;

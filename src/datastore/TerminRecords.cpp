@@ -35,7 +35,7 @@ TERMIN_ TerminRecords::get(const QString &id)
     appointment.did = rows::text(*row, col::DID);
     appointment.prio = rows::text(*row, col::PRIO);
     appointment.kat = rows::text(*row, col::KAT);
-    appointment.bem = rows::memoText(*row, col::BEM);
+    appointment.bem = orEmpty(rows::memo(*row, col::BEM));
     appointment.time = rows::text(*row, col::TIME);
     appointment.kurz = rows::text(*row, col::KURZ);
     appointment.dateText = rows::dateText(*row, col::DATE, Picture);

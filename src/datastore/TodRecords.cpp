@@ -38,7 +38,7 @@ TOD_ TodRecords::get(const QString &animal)
     const rows::Day day = rows::day(*row, col::WANN, StoreCore::datePicture());
     death.id = rows::text(*row, col::ID);
     death.dateText = day.text;
-    death.cause = rows::memoText(*row, col::WARUM);
+    death.cause = rows::orEmpty(rows::memo(*row, col::WARUM)); // as stored, for the editor to keep
     death.date = day.date;
     return death;
 }

@@ -31,12 +31,11 @@ HerkListDlg::HerkListDlg(QWidget *parent)
     setWindowTitle(tr("Halter auswählen"));
     setMinimumWidth(300);
     ObjectDataStore &store = ObjectDataStore::instance();
-    QStringList origins = store.addresses().getHerkunftNames();
-    origins.sort();
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("(Herkunftsliste) Halter/Besitzer:"), this), 0, 0);
-    m_origins = namesBox(this, origins);
+    m_origins = namesBox(this, store.addresses().getHerkunftNames());
+    m_origins->setObjectName(QStringLiteral("origins"));
     grid->addWidget(m_origins, 0, 1);
     grid->addWidget(new QLabel(tr("(Abnehmerliste) Halter/Besitzer:"), this), 1, 0);
     m_buyers = namesBox(this, store.addresses().getAbnehmerNames());

@@ -7,6 +7,7 @@
 #include "ChartDialogs.h"
 #include "DialogButtons.h"
 #include "FileDialogs.h"
+#include "IconButton.h"
 #include "PrePixLabel.h"
 #include "ThemeIcon.h"
 
@@ -49,8 +50,7 @@ BackgroundAttrDlg::BackgroundAttrDlg(int code, QWidget *parent, int pageWidth, i
     m_colourChoice = new QRadioButton(tr("Hintergrundfarbe"), this);
     colourRow->addWidget(m_colourChoice);
     colourRow->addSpacing(20);
-    m_colourButton = new QPushButton(themeIcon("color-fill", QStyle::SP_DesktopIcon), QString(), this);
-    m_colourButton->setIconSize(QSize(20, 20));
+    m_colourButton = IconButton::push(this, themeIcon("color-fill", QStyle::SP_DesktopIcon), 20);
     connect(m_colourButton, &QPushButton::clicked, this, &BackgroundAttrDlg::changesColor);
     colourRow->addWidget(m_colourButton);
     colourRow->addStretch(10);
@@ -108,7 +108,7 @@ QFrame *BackgroundAttrDlg::buildPathFrame()
     grid->addWidget(new QLabel(tr("Pfad:"), m_pathFrame), 0, 0);
     m_path = new QLineEdit(m_pathFrame);
     grid->addWidget(m_path, 0, 1);
-    auto *browse = new QPushButton(themeIcon("document-open", QStyle::SP_DirOpenIcon), QString(), m_pathFrame);
+    auto *browse = IconButton::push(m_pathFrame, themeIcon("document-open", QStyle::SP_DirOpenIcon), 0);
     connect(browse, &QPushButton::clicked, this, &BackgroundAttrDlg::setPath);
     grid->addWidget(browse, 0, 2);
     grid->addWidget(new QLabel(tr("Ausrichtung:"), m_pathFrame), 1, 0);

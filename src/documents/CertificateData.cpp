@@ -147,7 +147,7 @@ bool CertificateData::storeYoungsParents(const QString &key)
     if (stored.id != ObjectDataStore::tr("Nix") && same(stored.mother, mother) && same(stored.father, father))
         return true;
     const WriteCheck check(store);
-    ParentsRecord(mother, father, key);
+    store.pedigree().modEltern(parentsRow(key, mother, father));
     return check.ok();
 }
 

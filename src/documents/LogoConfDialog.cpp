@@ -4,6 +4,7 @@
 #include "AppPaths.h"
 #include "DialogButtons.h"
 #include "FileDialogs.h"
+#include "IconButton.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StoreHusbandry.h"
@@ -115,7 +116,7 @@ void LogoConfDialog::buildArea(QVBoxLayout *layout, Area &area, bool areaB, cons
     area.path = new QLineEdit(m_design.stringValue(keyOf(areaB, PathKey)), area.pathFrame);
     area.path->setReadOnly(true);
     pathGrid->addWidget(area.path, 0, 1, 1, 3);
-    auto *browse = new QPushButton(themeIcon("document-open", QStyle::SP_DirOpenIcon), QString(), area.pathFrame);
+    auto *browse = IconButton::push(area.pathFrame, themeIcon("document-open", QStyle::SP_DirOpenIcon), 0);
     connect(browse, &QPushButton::clicked, this, areaB ? &LogoConfDialog::setLogoBPath : &LogoConfDialog::setLogoAPath);
     pathGrid->addWidget(browse, 0, 4, Qt::AlignLeft);
     pathGrid->addWidget(new QLabel(tr("Ausrichtung:"), area.pathFrame), 1, 0);

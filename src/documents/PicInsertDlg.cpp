@@ -5,6 +5,7 @@
 #include "ChartDialogs.h"
 #include "DialogButtons.h"
 #include "FileDialogs.h"
+#include "IconButton.h"
 #include "PrePixBasisLabel.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
@@ -85,7 +86,7 @@ QFrame *PicInsertDlg::buildPathFrame()
     if (!m_picturePath.isEmpty())
         m_pathField->setText(m_picturePath);
     row->addWidget(m_pathField, 10);
-    auto *browse = new QPushButton(themeIcon("document-open", QStyle::SP_DirOpenIcon), QString(), frame);
+    auto *browse = IconButton::push(frame, themeIcon("document-open", QStyle::SP_DirOpenIcon), 0);
     browse->setObjectName(QStringLiteral("browse"));
     connect(browse, &QPushButton::clicked, this, &PicInsertDlg::setPath);
     row->addWidget(browse);
@@ -130,13 +131,13 @@ QFrame *PicInsertDlg::buildFrameGroup()
     m_swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     grid->addWidget(m_swatch, 2, 1);
     grid->addWidget(new QLabel(tr("Farbauswahl:"), frame), 2, 2);
-    m_colourButton = new QPushButton(themeIcon("color-picker", QStyle::SP_DesktopIcon), QString(), frame);
+    m_colourButton = IconButton::push(frame, themeIcon("color-picker", QStyle::SP_DesktopIcon), 0);
     m_colourButton->setMaximumWidth(26);
     grid->addWidget(m_colourButton, 2, 3);
     grid->addWidget(new QLabel(tr("Pfad:"), frame), 4, 0, Qt::AlignRight);
     m_framePath = new QLineEdit(m_design.stringValue(FramePathKey), frame);
     grid->addWidget(m_framePath, 4, 1, 1, 2);
-    m_framePathButton = new QPushButton(themeIcon("document-open", QStyle::SP_DirOpenIcon), QString(), frame);
+    m_framePathButton = IconButton::push(frame, themeIcon("document-open", QStyle::SP_DirOpenIcon), 0);
     m_framePathButton->setMaximumWidth(26);
     connect(m_framePathButton, &QPushButton::clicked, this, &PicInsertDlg::setFramePath);
     grid->addWidget(m_framePathButton, 4, 3);

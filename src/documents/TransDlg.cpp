@@ -1,6 +1,7 @@
 #include "TransDlg.h"
 
 #include "DialogButtons.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "NachweisLabels.h"
 #include "SpecialItem.h"
@@ -83,11 +84,9 @@ TransDlg::TransDlg(QWidget *parent)
     m_translation = new QLineEdit(frame);
     m_translation->setObjectName(QStringLiteral("translation"));
     row->addWidget(m_translation, 10);
-    auto *takeOver = new QPushButton(frame);
+    auto *takeOver = IconButton::push(frame, themeIcon("dialog-ok-apply", QStyle::SP_DialogApplyButton), 14,
+                                      tr("Übernimmt die Übersetzung"));
     takeOver->setObjectName(QStringLiteral("takeOver"));
-    takeOver->setIcon(themeIcon("dialog-ok-apply", QStyle::SP_DialogApplyButton));
-    takeOver->setIconSize(QSize(14, 14));
-    takeOver->setToolTip(tr("Übernimmt die Übersetzung"));
     connect(takeOver, &QPushButton::clicked, this, &TransDlg::saveCurrent);
     row->addWidget(takeOver, 0);
     layout->addWidget(frame);

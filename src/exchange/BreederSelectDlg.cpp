@@ -25,6 +25,7 @@ BreederSelectDlg::BreederSelectDlg(QWidget *parent, const IMPORTZUECHTER_ &breed
     auto *known = new QHBoxLayout;
     known->addWidget(new QLabel(tr("Liste bekannter Züchter..."), this));
     m_known = new QComboBox(this);
+    m_known->setObjectName(QStringLiteral("knownBreeders"));
     m_known->setEditable(false);
     m_known->addItem(QString());
     m_known->addItems(ObjectDataStore::instance().addresses().getHerkunftNames());

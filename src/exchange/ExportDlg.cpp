@@ -11,6 +11,7 @@
 #include "ExportParser.h"
 #include "FileDialogs.h"
 #include "ExchangeAddressText.h"
+#include "IconButton.h"
 #include "JUNGTIER_.h"
 #include "LegacyText.h"
 #include "MessageBoxes.h"
@@ -65,8 +66,8 @@ ExportDlg::ExportDlg(QWidget *parent, const QString &animalId, bool young) : QDi
         m_nameLabel->setTextFormat(Qt::PlainText); // an imported name is shown as it stands
         top->addWidget(m_nameLabel);
         top->addStretch(10);
-        auto *all = new QPushButton(themeIcon("checkbox", QStyle::SP_DialogApplyButton), QString(), this);
-        all->setToolTip(tr("Alles auswählen"));
+        auto *all =
+            IconButton::push(this, themeIcon("checkbox", QStyle::SP_DialogApplyButton), 0, tr("Alles auswählen"));
         connect(all, &QPushButton::clicked, this, &ExportDlg::selectAll);
         top->addWidget(all);
     }

@@ -7,6 +7,7 @@
 #include "ColorWurfTheorie.h"
 #include "FarbGenCheck.h"
 #include "GenCodeMode.h"
+#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
@@ -150,12 +151,11 @@ QWidget *TryWidget::parentStrip(int parent)
     p.text->setReadOnly(true);
     p.text->setObjectName(QStringLiteral("parent%1Text").arg(number));
     row->addWidget(p.text);
-    auto *choose = new QPushButton(strip);
+    auto *choose = IconButton::push(strip, themeIcon("preferences-desktop-color", QStyle::SP_FileDialogDetailedView), 0,
+                                    parent == 0 ? tr("Farb-/Fellvarietät für Elterntier 1 einfügen bzw. ändern")
+                                                : tr("Farb-/Fellvarietät für Elterntier 2 einfügen bzw. ändern"),
+                                    22);
     choose->setObjectName(QStringLiteral("parent%1Choose").arg(number));
-    choose->setFixedSize(22, 22);
-    choose->setIcon(themeIcon("preferences-desktop-color", QStyle::SP_FileDialogDetailedView));
-    choose->setToolTip(parent == 0 ? tr("Farb-/Fellvarietät für Elterntier 1 einfügen bzw. ändern")
-                                   : tr("Farb-/Fellvarietät für Elterntier 2 einfügen bzw. ändern"));
     connect(choose, &QPushButton::clicked, this, parent == 0 ? &TryWidget::openColorSelector : &TryWidget::openColorSelector2);
     row->addWidget(choose);
     row->addSpacing(30);

@@ -1,5 +1,6 @@
 #include "WurfTheorie.h"
 
+#include "IconButton.h"
 #include "SpecialClickTreeView.h"
 
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ QWidget *WurfTheorie::panel(bool breed)
     QPalette palette = title->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Window).lighter(110));
     title->setPalette(palette);
-    auto *toggle = new QPushButton(overviewIcon(), QString(), panel);
+    auto *toggle = IconButton::push(panel, overviewIcon(), 0);
     toggle->setCheckable(true);
     toggle->setToolTip(breed ? tr("<qt><b>Unkorrekt, aber übersichtlicher</b><p>Entfernt die undefinierten Rassen "
                                   "und\nsetzt die Errechneten in der Summe auf 100%!</qt>")

@@ -13,7 +13,10 @@
 
 AddressDlg::AddressDlg(QWidget *parent, const QString &designation, const Book &book, Texts texts)
     : QDialog(parent),
-      m_form(this, {book.table, QColor(210, 191, 158), tr("Übernimmt vorgenommene Änderungen")}),
+      m_form(this, {.table = book.table,
+                    .background = QColor(210, 191, 158),
+                    .okTip = tr("Übernimmt vorgenommene Änderungen"),
+                    .webInMemos = book.webInMemos}),
       m_book(book),
       m_texts(std::move(texts))
 {
@@ -24,11 +27,11 @@ AddressDlg::AddressDlg(QWidget *parent, const QString &designation, const Book &
     m_required->require(m_form.bez, {.title = tr("Bezeichnung"), .text = m_texts.missing});
     if (designation.isEmpty())
         return;
-    const ADRESSE_ address = (ObjectDataStore::instance().addresses().*m_book.byName)(designation);
-    m_id = address.id;
+    m_loaded = (ObjectDataStore::instance().addresses().*m_book.byName)(designation);
+    m_id = m_loaded.id;
     m_designation = designation;
     m_form.bez->setText(designation.trimmed());
-    m_form.fill(address);
+    m_form.fill(m_loaded);
     m_form.vorname->setFocus();
 }
 
@@ -64,9 +67,11 @@ void AddressDlg::modPartner()
         MessageBoxes::information(this, tr("Bezeichnung geändert"), m_texts.renamed);
         return;
     }
-    ADRESSE_ address;
+    ADRESSE_ address = m_loaded;
     address.id = m_id;
     m_form.collect(address);
+    if (!isNew && address == m_loaded)
+        return accept(); // nothing changed: nothing to write
     if (isNew) {
         const QString id = (store.addresses().*m_book.add)(address, false);
         if (id.isEmpty())

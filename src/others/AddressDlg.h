@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ADRESSE_.h"
 #include "AddressForm.h"
 #include "StoreAddresses.h"
 
@@ -30,6 +31,7 @@ protected:
         QString (StoreAddresses::*idByName)(const QString &designation);
         QString (StoreAddresses::*add)(const ADRESSE_ &address, bool designationOnly);
         void (StoreAddresses::*modify)(const ADRESSE_ &address);
+        bool webInMemos; // e-mail and web addresses too long for their columns go into the address memos
     };
     struct Texts
     {
@@ -50,6 +52,7 @@ private:
     AddressForm m_form;
     Book m_book;
     Texts m_texts;
+    ADRESSE_ m_loaded; // as stored; empty for a new address
     QString m_id;
     QString m_designation;
     MandatoryFields *m_required = nullptr;

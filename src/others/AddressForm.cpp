@@ -34,6 +34,7 @@ AddressForm::AddressForm(QDialog *dialog, const Options &options) : m_table(opti
     layout->addLayout(top);
     layout->addWidget(buildPanel(dialog, options), 1);
     layout->addWidget(buttons);
+    m_shown = shownTexts();
 }
 
 QLineEdit *AddressForm::field(const char *name, const QString &column, QWidget *parent) const
@@ -131,36 +132,51 @@ template <typename Record> void AddressForm::fillFields(const Record &record)
     bem->setPlainText(record.bem);
 }
 
-template <typename Record> void AddressForm::collectFields(Record &record) const
+QStringList AddressForm::shownTexts() const
 {
-    record.bez = bez->text().trimmed();
-    record.anrede = anrede->currentText();
-    record.vorname = vorname->text();
-    record.nachname = nachname->text();
-    record.strasse = strasse->text();
-    record.plz = plz->text();
-    record.ort = ort->text();
-    record.telp = telp->text();
-    record.teld = teld->text();
-    record.fax = fax->text();
-    record.mail = mail->text();
-    record.http = http->text();
-    record.bem = bem->toPlainText();
+    return {bez->text().trimmed(), anrede->currentText(), vorname->text(), nachname->text(), strasse->text(),
+            plz->text(),           ort->text(),           teld->text(),    telp->text(),     fax->text(),
+            mail->text(),          http->text(),          bem->toPlainText(), clan ? clan->text() : QString()};
 }
 
-void AddressForm::fill(const ADRESSE_ &address) { fillFields(address); }
+template <typename Record> void AddressForm::collectFields(Record &record) const
+{
+    const QStringList now = shownTexts();
+    const auto take = [&](QString &member, Shown field) {
+        if (now.at(field) != m_shown.at(field))
+            member = now.at(field);
+    };
+    take(record.bez, Bez);
+    take(record.anrede, Anrede);
+    take(record.vorname, Vorname);
+    take(record.nachname, Nachname);
+    take(record.strasse, Strasse);
+    take(record.plz, Plz);
+    take(record.ort, Ort);
+    take(record.telp, Telp);
+    take(record.teld, Teld);
+    take(record.fax, Fax);
+    take(record.mail, Mail);
+    take(record.http, Http);
+    take(record.bem, Bem);
+    if constexpr (requires { record.clan; })
+        take(record.clan, Clan);
+}
+
+void AddressForm::fill(const ADRESSE_ &address)
+{
+    fillFields(address);
+    m_shown = shownTexts();
+}
 
 void AddressForm::fill(const HERKUNFT_ &origin)
 {
     fillFields(origin);
     if (clan)
         clan->setText(origin.clan);
+    m_shown = shownTexts();
 }
 
 void AddressForm::collect(ADRESSE_ &address) const { collectFields(address); }
 
-void AddressForm::collect(HERKUNFT_ &origin) const
-{
-    collectFields(origin);
-    origin.clan = clan ? clan->text() : QString();
-}
+void AddressForm::collect(HERKUNFT_ &origin) const { collectFields(origin); }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class DialogButtons;
 class QComboBox;
@@ -36,9 +37,13 @@ public:
     // Lays the form out in the dialog; the dialog wires the buttons.
     AddressForm(QDialog *dialog, const Options &options);
 
+    // Shows the record as read; what it shows is the starting point of the edit.
     void fill(const ADRESSE_ &address);
     void fill(const HERKUNFT_ &origin);
-    // Every field but the ID; the designation trimmed, as it is checked and stored.
+    // Into the record as read (or a new one), every field the user changed since
+    // the fill, and nothing else: an untouched field keeps the stored value as it
+    // is, which the field may show less of than is stored (a memo's line ends).
+    // The designation trimmed, as it is checked and stored.
     void collect(ADRESSE_ &address) const;
     void collect(HERKUNFT_ &origin) const;
 
@@ -63,6 +68,11 @@ private:
     QLineEdit *field(const char *name, const QString &column, QWidget *parent) const;
     template <typename Record> void fillFields(const Record &record);
     template <typename Record> void collectFields(Record &record) const;
+    // What the fields show, in the order of Shown.
+    QStringList shownTexts() const;
+
+    enum Shown { Bez, Anrede, Vorname, Nachname, Strasse, Plz, Ort, Teld, Telp, Fax, Mail, Http, Bem, Clan };
 
     store::TableId m_table;
+    QStringList m_shown; // as the last fill left the fields
 };

@@ -4,6 +4,7 @@
 #include "ContactLinks.h"
 #include "HERKUNFT_.h"
 #include "HtmlText.h"
+#include "PageCuts.h"
 #include "TemplateText.h"
 
 namespace {
@@ -75,11 +76,13 @@ QString pane(const Fields &f, bool withKennel, const QString &remarksCell)
            + QStringLiteral("</table></qt>");
 }
 
+// One row of the list holding the card, so that a page break never parts it.
 QString block(const Fields &f)
 {
-    return AddressHtml::tr("<tr bgcolor=#F2F2F2><td colspan=2><font size=+1><b>Anschrift</b></font></td></tr>")
+    return QStringLiteral("<tr><td colspan=2>%1<table width=100%>").arg(PageCuts::keptWholeMark())
+           + AddressHtml::tr("<tr bgcolor=#F2F2F2><td colspan=2><font size=+1><b>Anschrift</b></font></td></tr>")
            + QStringLiteral("<tr><td colspan=2><hr></td></tr>") + fillTemplate(postalTable(false), postalValues(f))
-           + fillTemplate(linkTable(QStringLiteral("<td>%5</td>")), linkValues(f));
+           + fillTemplate(linkTable(QStringLiteral("<td>%5</td>")), linkValues(f)) + QStringLiteral("</table></td></tr>");
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "ColorBase.h"
 #include "ColourChoice.h"
+#include "ComboText.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -11,7 +12,6 @@
 #include "HDlg.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
-#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
 #include "ProgramSettings.h"
@@ -57,7 +57,7 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_clan->setReadOnly(true);
 
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList origins = NameOrder::sorted(store.addresses().getHerkunftNames());
+    const QStringList origins = store.addresses().getHerkunftNames();
     m_breeder = new QComboBox(m_panel);
     m_breeder->setObjectName(QStringLiteral("breeder"));
     m_breeder->addItem(QString());
@@ -171,7 +171,24 @@ void AnimalEntryDlg::selectOrigin(QComboBox *box, const QString &originId)
 {
     const QString designation =
         originId.trimmed().isEmpty() ? QString() : ObjectDataStore::instance().addresses().getHerkunftName(originId.trimmed());
-    box->setCurrentIndex(designation.isEmpty() ? 0 : box->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (designation.isEmpty())
+        box->setCurrentIndex(0);
+    else
+        selectOrAddText(box, designation);
+}
+
+void AnimalEntryDlg::showSex(const QString &stored, int noneIndex)
+{
+    if (stored.trimmed().isEmpty())
+        m_sex->setCurrentIndex(noneIndex);
+    else if (stored.startsWith(tr("w")))
+        m_sex->setCurrentIndex(0);
+    else if (stored.startsWith(tr("m")))
+        m_sex->setCurrentIndex(1);
+    else if (stored.startsWith(QLatin1Char('K')) && m_sex->count() > 2)
+        m_sex->setCurrentIndex(2);
+    else
+        selectOrAddText(m_sex, stored);
 }
 
 void AnimalEntryDlg::setClanNameByHerk(const QString &designation)

@@ -48,8 +48,13 @@ public slots:
 protected:
     // The sex word of the mode, or the chosen one for mode -1.
     QString sexWord() const;
-    // Selects the origin's designation in the box (first exact match); none when absent.
+    // Selects the origin's designation in the box (first exact match), added when
+    // the box does not offer it; the empty entry for no origin.
     static void selectOrigin(QComboBox *box, const QString &originId);
+    // Shows the stored sex word: a word starting with "w" or "m" as the first or
+    // second choice, with "K" as the third where the box has one, none as the
+    // choice of noneIndex, any other word as it is stored.
+    void showSex(const QString &stored, int noneIndex);
     void showColour(const COLOR_ &colour);
     // The birth date's check and its question; false when the save stops.
     bool birthDateAccepted();

@@ -98,7 +98,7 @@ void BackDirectDlg::showReturn(int row, const RUECKNAHME_ &takeBack, bool wholeR
     top->child(0, Date)->setText(takeBack.backText);
     top->child(0, Date)->setData(day.isValid() ? day : QDate(), SpecialItem::SortKeyRole);
     top->child(0, Price)->setText(takeBack.backPrice);
-    top->child(0, BuyerOrRemark)->setText(wholeRemark ? takeBack.remark : firstRemarkLine(takeBack.remark));
+    top->child(0, BuyerOrRemark)->setText(wholeRemark ? takeBack.remark.simplified() : firstRemarkLine(takeBack.remark));
     top->child(0, Id)->setText(takeBack.id.trimmed());
 }
 

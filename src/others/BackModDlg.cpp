@@ -51,22 +51,34 @@ BackModDlg::BackModDlg(QWidget *parent, const QString &takeBackId) : QDialog(par
     layout->addWidget(frame);
     layout->addWidget(buttons);
 
-    const RUECKNAHME_ takeBack = ObjectDataStore::instance().sales().getRuecknahme(takeBackId);
-    m_date->setDateText(takeBack.backText);
-    m_price->setText(takeBack.backPrice);
-    m_remark->setPlainText(takeBack.remark);
+    m_loaded = ObjectDataStore::instance().sales().getRuecknahme(takeBackId);
+    m_date->setDateText(m_loaded.backText);
+    m_price->setText(m_loaded.backPrice);
+    m_remark->setPlainText(m_loaded.remark);
+    m_backText = KeptValue(m_loaded.backText, m_date->dateText());
+    m_backPrice = KeptValue(m_loaded.backPrice, m_price->text());
+    m_remarkText = KeptValue(m_loaded.remark, m_remark->toPlainText());
     buttons->ok()->setFocus();
+}
+
+RUECKNAHME_ BackModDlg::edited() const
+{
+    RUECKNAHME_ takeBack = m_loaded;
+    takeBack.backText = m_backText.written(m_date->dateText());
+    if (m_backPrice.changed(m_price->text()))
+        takeBack.backPrice = AmountValidator::stored(*m_price).value_or(m_price->text());
+    takeBack.remark = m_remarkText.written(m_remark->toPlainText());
+    return takeBack;
 }
 
 void BackModDlg::ok_pressed()
 {
     if (!takeBackEntryAccepted(this, m_date, m_price))
         return;
+    const RUECKNAHME_ takeBack = edited();
+    if (takeBack == m_loaded)
+        return accept(); // nothing changed: nothing to write
     ObjectDataStore &store = ObjectDataStore::instance();
-    RUECKNAHME_ takeBack = store.sales().getRuecknahme(m_id);
-    takeBack.backText = m_date->dateText();
-    takeBack.backPrice = AmountValidator::stored(*m_price).value_or(m_price->text());
-    takeBack.remark = m_remark->toPlainText();
     const WriteCheck check(store);
     store.sales().modRuecknahme(m_id, takeBack);
     // The store has told the failure; the entries stay for another try.

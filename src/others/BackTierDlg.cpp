@@ -98,7 +98,7 @@ BackTierDlg::BackTierDlg(QWidget *parent, const QString &animal) : QDialog(paren
             const QString buyer = handOver.buyer.trimmed();
             m_buyer->setText(buyer.isEmpty() ? QString() : store.addresses().getAbnehmerName(buyer));
             m_handOverPrice->setText(handOver.price);
-            m_handOverRemark->setText(handOver.remark);
+            m_handOverRemark->setText(handOver.remark.simplified());
             if (!handOver.dateText.isEmpty() && handOver.dateText.at(0).isDigit())
                 m_handOverDate->setText(handOver.dateText);
         }

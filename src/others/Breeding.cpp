@@ -78,11 +78,9 @@ Breeding::Breeding(QWidget *parent, bool compact) : QFrame(parent), m_compact(co
 
 void Breeding::fillCombo()
 {
-    QStringList names = ObjectDataStore::instance().cages().getBeckenNames();
-    names.sort();
     m_combo->clear();
     m_combo->addItem(QString());
-    m_combo->addItems(names);
+    m_combo->addItems(ObjectDataStore::instance().cages().getBeckenNames());
 }
 
 void Breeding::refillKeepingChoice()

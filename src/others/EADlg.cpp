@@ -7,7 +7,7 @@ EADlg::EADlg(QWidget *parent, const QString &designation)
     : AddressDlg(parent, designation,
                  {store::TableId::Addadd, &StoreAddresses::getExtraAdresseByName,
                   &StoreAddresses::getExtraAdresseIdByName, &StoreAddresses::addExtraAdresse,
-                  &StoreAddresses::modExtraAdresse},
+                  &StoreAddresses::modExtraAdresse, false},
                  {tr("Sie haben noch keine Bezeichnung für die Adresse eingegeben?!\nTragen sie in die Listenzeile "
                      "ganz oben im Fenster\neine intuitive Kurzbezeichnung ein!\n"),
                   tr("Bezeichnung geändert"),

@@ -227,22 +227,44 @@ void ErhaltWidget::clearData()
     m_remark->clear();
     m_ownRemark->clear();
     m_weighingId.clear();
+    m_loadedKey.clear();
+    m_shown.clear();
 }
 
 void ErhaltWidget::loadData(const QString &key)
 {
-    m_young = ObjectDataStore::instance().stock().getCurrentStammtier().wid.trimmed();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    m_young = store.stock().getCurrentStammtier().wid.trimmed();
     m_filling = true;
     if (m_young.isEmpty())
         loadPurchase(key);
     else
         loadOwn(key);
-    const bool takenBack = ObjectDataStore::instance().sales().hasRuecknahmeOfTier(key);
+    const bool takenBack = store.sales().hasRuecknahmeOfTier(key);
     m_buyBack->setVisible(takenBack && m_young.isEmpty());
     m_ownBack->setVisible(takenBack && !m_young.isEmpty());
     // What a load shows is no edit: only a typed weight is written as the birth weighing.
     m_weightChanged = false;
     m_filling = false;
+    keepAsLoaded(store, key);
+}
+
+void ErhaltWidget::keepAsLoaded(ObjectDataStore &store, const QString &key)
+{
+    m_loadedKey = key.trimmed();
+    m_loadedArrival = store.addresses().getHerkunftTier(m_loadedKey);
+    m_shown = shownTexts();
+}
+
+QStringList ErhaltWidget::shownTexts() const
+{
+    return {m_got->dateText(), m_price->text(), m_weight->text(), m_remark->toPlainText(), m_ownWeight->text(),
+            m_ownRemark->toPlainText()};
+}
+
+bool ErhaltWidget::changedSinceLoad(int field) const
+{
+    return m_loadedKey.isEmpty() || shownTexts().at(field) != m_shown.value(field);
 }
 
 void ErhaltWidget::loadOwn(const QString &key)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "HERKUNFTTIER_.h"
+
 #include <QFrame>
+#include <QStringList>
 
 class DateEdit;
+class ObjectDataStore;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +35,8 @@ public:
     // that cannot be stored. False when the user must correct something or cancelled.
     bool checkData(const Dates &dates);
     // The save's writes, after checkData; they ask nothing. False when a write failed (told by the store).
+    // A loaded animal whose panel the user left as it was is not written; of a
+    // changed one, what the user left is written back as stored.
     bool writeData(const QString &key);
     void setOptions();
     bool isOwnBreeding() const { return !m_young.isEmpty(); }
@@ -56,14 +62,22 @@ private:
     void loadOwn(const QString &key);
     void loadPurchase(const QString &key);
     // The writes of a save; false when one failed (told by the store).
-    bool saveOwn(const QString &key);
-    bool savePurchase();
+    bool saveOwn(ObjectDataStore &store, const QString &key);
+    bool savePurchase(ObjectDataStore &store);
     bool checkDates(const Dates &dates);
+    // What the panel shows, in the order of Shown, to tell what the user changed.
+    QStringList shownTexts() const;
+    bool changedSinceLoad(int field) const;
+    void keepAsLoaded(ObjectDataStore &store, const QString &key);
+    enum Shown { Got, Price, Weight, Remark, OwnWeight, OwnRemark };
 
     QString m_young;
     QString m_weighingId;
     bool m_weightChanged = false;
     bool m_filling = false;
+    QString m_loadedKey; // the stored animal shown; empty for a new one
+    QStringList m_shown; // as loaded
+    HERKUNFTTIER_ m_loadedArrival;
 
     QLabel *m_buyPicture = nullptr;
     QLabel *m_ownPicture = nullptr;

@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StoreAddresses.h"
 #include "STAMMTIER_.h"
 #include "StoreHusbandry.h"
 #include "StoreStock.h"
@@ -20,19 +21,24 @@
 
 bool ErhaltWidget::writeData(const QString &key)
 {
+    if (!m_loadedKey.isEmpty() && key.trimmed() == m_loadedKey && shownTexts() == m_shown)
+        return true; // nothing changed: nothing to write
     // The purchase record and the birth weight are one change, within the page's
     // save when there is one: a failed write (told by the store) takes back both.
-    return m_young.isEmpty() ? savePurchase() : saveOwn(key);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const bool saved = m_young.isEmpty() ? savePurchase(store) : saveOwn(store, key);
+    if (saved)
+        store.whenCommitted([this, &store, stored = key.trimmed()] { keepAsLoaded(store, stored); });
+    return saved;
 }
 
-bool ErhaltWidget::saveOwn(const QString &key)
+bool ErhaltWidget::saveOwn(ObjectDataStore &store, const QString &key)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     ArrivalSave::OwnBreeding own;
     own.animal = key;
     own.young = m_young;
     own.birthText = store.stock().getCurrentStammtier().birthText;
-    own.remark = m_ownRemark->toPlainText();
+    own.remark = changedSinceLoad(OwnRemark) ? m_ownRemark->toPlainText() : m_loadedArrival.bem;
     own.weight = m_ownWeight->text();
     return ArrivalSave(store).saveOwnBreeding(own);
 }
@@ -86,17 +92,16 @@ bool ErhaltWidget::checkData(const Dates &dates)
     return true;
 }
 
-bool ErhaltWidget::savePurchase()
+bool ErhaltWidget::savePurchase(ObjectDataStore &store)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ &animal = store.stock().getCurrentStammtier();
     ArrivalSave::Purchase purchase;
     purchase.animal = animal.id;
     purchase.origin = animal.herkunft;
     purchase.birthText = animal.birthText;
-    purchase.gotText = m_got->dateText();
-    purchase.price = *AmountValidator::stored(*m_price);
-    purchase.remark = m_remark->toPlainText();
+    purchase.gotText = changedSinceLoad(Got) ? m_got->dateText() : m_loadedArrival.got;
+    purchase.price = changedSinceLoad(Price) ? *AmountValidator::stored(*m_price) : m_loadedArrival.euro;
+    purchase.remark = changedSinceLoad(Remark) ? m_remark->toPlainText() : m_loadedArrival.bem;
     if (!m_weight->text().trimmed().isEmpty() && m_weightChanged)
         purchase.weight = m_weight->text();
     purchase.weighingId = m_weighingId;
@@ -104,9 +109,9 @@ bool ErhaltWidget::savePurchase()
     if (!ArrivalSave(store).savePurchase(purchase, &weighing))
         return false;
     if (!purchase.weight.isEmpty()) {
-        store.whenCommitted([this, weighing] {
+        store.whenCommitted([this, &store, weighing] {
             m_weighingId = weighing.id.isEmpty()
-                               ? ObjectDataStore::instance().husbandry().getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed()
+                               ? store.husbandry().getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed()
                                : weighing.id;
         });
     }

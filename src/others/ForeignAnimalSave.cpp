@@ -27,9 +27,12 @@ QString ForeignAnimalSave::save(const QString &key, FREMDTIER_ animal, FREMDTIER
         m_store.foreign().modFremdtierDaten(id, dates);
         m_store.foreign().modFremdtierColor(id, colour);
     }
-    STAMMEXTRA_ extra;
-    extra.id = id;
-    extra.skin = skin;
-    m_store.stock().modStammExtra(extra);
+    // A stored animal whose hairless loci read as given has no extra row to write (and none to add).
+    if (key.isEmpty() || m_store.stock().getStammExtra(id).skin != skin) {
+        STAMMEXTRA_ extra;
+        extra.id = id;
+        extra.skin = skin;
+        m_store.stock().modStammExtra(extra);
+    }
     return transaction.commit() ? id : QString();
 }

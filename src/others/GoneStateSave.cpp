@@ -85,7 +85,9 @@ bool GoneStateSave::writeState(const Input &input, unsigned oldStatus, Result &r
     return returnToStandard(input, oldStatus, result);
 }
 
-// An animal that left: the rows of a state it no longer has go, and so does its cage.
+// An animal that left: the rows of a state it no longer has go, and so does
+// its cage when it leaves now (a save that changes only a price or a date
+// leaves the row as it was).
 bool GoneStateSave::writeLeft(const Input &input, unsigned status, unsigned oldStatus)
 {
     const WriteCheck check(m_store);
@@ -98,18 +100,18 @@ bool GoneStateSave::writeLeft(const Input &input, unsigned status, unsigned oldS
         m_store.sales().delAbgabe(key);
     if (!check.ok())
         return false;
+    if (status == oldStatus)
+        return true;
     if (isCurrent)
         m_store.stock().setCurrentStammField(QString(), StammField::Becken);
     else
         m_store.stock().setStammField(key, QString(), StammField::Becken);
     if (!check.ok())
         return false;
-    if (status != oldStatus) {
-        if (isCurrent)
-            m_store.stock().setCurrentStammField(QString::number(status), StammField::Status);
-        else
-            m_store.stock().setStammField(key, QString::number(status), StammField::Status);
-    }
+    if (isCurrent)
+        m_store.stock().setCurrentStammField(QString::number(status), StammField::Status);
+    else
+        m_store.stock().setStammField(key, QString::number(status), StammField::Status);
     return check.ok();
 }
 

@@ -398,6 +398,8 @@ void GoneWidget::clearData()
     m_price->clear();
     m_group->setCurrentIndex(0);
     showCastration(false);
+    m_loadedKey.clear();
+    m_shown.clear();
 }
 
 void GoneWidget::loadData(const QString &key)
@@ -406,6 +408,8 @@ void GoneWidget::loadData(const QString &key)
     const STAMMTIER_ &animal = store.stock().getCurrentStammtier();
     const unsigned status = animal.status.trimmed().toUInt();
     m_lastStatus = status;
+    m_loadedHandOver = ABGABE_();
+    m_loadedDeath = TOD_();
     m_filling = true;
     if (status == 5) {
         setForSaleLook(true);
@@ -428,7 +432,8 @@ void GoneWidget::loadData(const QString &key)
         m_forSale->setChecked(false);
         m_forSale->setEnabled(false);
         applyState(HandedOver);
-        const ABGABE_ handOver = store.sales().getAbgabe(key, true);
+        m_loadedHandOver = store.sales().getAbgabe(key, true);
+        const ABGABE_ &handOver = m_loadedHandOver;
         m_handOverDate->setDateText(handOver.dateText);
         const QString buyer = handOver.buyer.trimmed();
         m_loading = true;
@@ -444,9 +449,10 @@ void GoneWidget::loadData(const QString &key)
     if (status == 3 || status == 4) {
         m_deceased->setChecked(true);
         applyState(Deceased);
-        const TOD_ death = store.sales().getTod(key);
-        m_deathDate->setDateText(death.dateText);
-        m_cause->setText(death.cause);
+        m_loadedDeath = store.sales().getTod(key);
+        m_deathDate->setDateText(m_loadedDeath.dateText);
+        // One line of the stored cause; written back as stored unless it is edited.
+        m_cause->setText(m_loadedDeath.cause.simplified());
         m_hasDeath = true;
         m_forSale->setChecked(false);
         m_forSale->setEnabled(false);
@@ -490,4 +496,20 @@ void GoneWidget::loadData(const QString &key)
     if (SexWords::kind(animal.sex) == SexKind::Castrate)
         enableKastration(true);
     m_filling = false;
+    m_loadedKey = key;
+    m_shown = shownTexts();
+}
+
+QStringList GoneWidget::shownTexts() const
+{
+    const auto on = [](const QAbstractButton *button) { return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {on(m_handedOver), on(m_deceased), on(m_breeding), on(m_standard), on(m_forSale),
+            QString::number(m_subStatus->currentIndex()), QString::number(m_group->currentIndex()),
+            m_handOverDate->dateText(), m_price->text(), m_buyer->currentText(), m_deathDate->dateText(),
+            m_cause->text()};
+}
+
+bool GoneWidget::changedSinceLoad(int field, const QStringList &now) const
+{
+    return m_loadedKey.isEmpty() || now.at(field) != m_shown.value(field);
 }

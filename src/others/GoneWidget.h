@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ABGABE_.h"
 #include "GoneStateSave.h"
+#include "TOD_.h"
 
 #include <QFrame>
+#include <QStringList>
 
-struct ABGABE_;
 class DateEdit;
 class QButtonGroup;
 class QCheckBox;
@@ -33,7 +35,9 @@ public:
     // page stores it. False when the user must correct something or cancelled.
     bool checkData(const QString &birthText);
     // The save's writes, after checkData; they ask nothing. False when a write
-    // failed (told by the store; the writes stop there).
+    // failed (told by the store; the writes stop there). A loaded animal whose
+    // panel the user left as it was is not written; of a changed one, what the
+    // user left is written back as stored.
     bool writeData(const QString &key);
     // What the last writeData could not do, told once the writes are over.
     void tellKeptDeath();
@@ -82,6 +86,11 @@ private:
     GoneStateSave::Input stateInput(const QString &key, bool breeding, bool forSale) const;
     void showAddedBuyer(const QString &id);
     void clearHandOverAndDeath();
+    // What the panel shows, in the order of Shown, to tell what the user changed.
+    QStringList shownTexts() const;
+    bool changedSinceLoad(int field, const QStringList &now) const;
+    enum Shown { HandedOverBox, DeceasedBox, BreedingBox, StandardBox, ForSaleBox, SubStatus, Group,
+                 HandOverDate, Price, Buyer, DeathDate, Cause };
 
     unsigned m_lastStatus = 0;
     bool m_loading = false;
@@ -90,6 +99,10 @@ private:
     bool m_hasDeath = false;
     bool m_deathKept = false; // a death row to be removed was not found
     QString m_loadedBuyer;
+    QString m_loadedKey; // the stored animal shown; empty for a new one
+    QStringList m_shown; // as loaded
+    ABGABE_ m_loadedHandOver;
+    TOD_ m_loadedDeath;
 
     QButtonGroup *m_states = nullptr;
     QCheckBox *m_breeding = nullptr;

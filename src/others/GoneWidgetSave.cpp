@@ -16,6 +16,7 @@
 #include "StammField.h"
 #include "StatusWindows.h"
 #include "StoreBreeding.h"
+#include "StoreSales.h"
 #include "StoreStock.h"
 #include "WaitCursor.h"
 #include "ZUCHTGRUPPE_.h"
@@ -132,12 +133,18 @@ GoneStateSave::Input GoneWidget::stateInput(const QString &key, bool breeding, b
     input.subStatus = m_subStatus->currentIndex();
     const int index = m_group->currentIndex();
     input.group = index >= 0 ? m_group->itemData(index).toString() : QString();
-    if (input.handedOver)
+    // A hand-over or death the panel loaded keeps what the user left as stored.
+    const QStringList now = shownTexts();
+    const auto taken = [&](int field, bool loaded) { return !loaded || changedSinceLoad(field, now); };
+    if (input.handedOver && taken(Buyer, m_hasHandOver))
         chooseBuyer(input);
-    input.handOverDate = m_handOverDate->dateText();
-    input.price = AmountValidator::stored(*m_price).value_or(m_price->text());
-    input.deathDate = m_deathDate->dateText();
-    input.cause = m_cause->text();
+    else if (input.handedOver)
+        input.buyerId = m_loadedHandOver.buyer.trimmed();
+    input.handOverDate = taken(HandOverDate, m_hasHandOver) ? m_handOverDate->dateText() : m_loadedHandOver.dateText;
+    input.price = taken(Price, m_hasHandOver) ? AmountValidator::stored(*m_price).value_or(m_price->text())
+                                              : m_loadedHandOver.price;
+    input.deathDate = taken(DeathDate, m_hasDeath) ? m_deathDate->dateText() : m_loadedDeath.dateText;
+    input.cause = taken(Cause, m_hasDeath) ? m_cause->text() : m_loadedDeath.cause;
     return input;
 }
 
@@ -168,11 +175,14 @@ QString GoneWidget::deathToStore() const
 
 bool GoneWidget::writeData(const QString &key)
 {
+    if (!m_loadedKey.isEmpty() && key.trimmed() == m_loadedKey.trimmed() && shownTexts() == m_shown)
+        return true; // nothing changed: nothing to write
     const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
     const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();
     // A failed write (told by the store) leaves every table as it was, and the
     // panel keeps what it knew of the stored state.
-    const GoneStateSave::Result saved = GoneStateSave(ObjectDataStore::instance()).save(stateInput(key, breeding, forSale));
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const GoneStateSave::Result saved = GoneStateSave(store).save(stateInput(key, breeding, forSale));
     m_deathKept = saved.deathKept;
     if (!saved.ok)
         return false;
@@ -187,6 +197,13 @@ bool GoneWidget::writeData(const QString &key)
     } else if (m_hasHandOver || m_hasDeath) {
         m_loadedBuyer = m_buyer->currentText();
     }
+    // What is stored now is what a later save compares with.
+    store.whenCommitted([this, &store, stored = key.trimmed()] {
+        m_loadedHandOver = m_hasHandOver ? store.sales().getAbgabe(stored, true) : ABGABE_();
+        m_loadedDeath = m_hasDeath ? store.sales().getTod(stored) : TOD_();
+        m_loadedKey = stored;
+        m_shown = shownTexts();
+    });
     return true;
 }
 

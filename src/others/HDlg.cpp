@@ -47,10 +47,10 @@ QString HDlg::zuchtname() const
 
 void HDlg::showEntry(const QString &designation)
 {
-    const HERKUNFT_ origin = ObjectDataStore::instance().addresses().getHerkunftByName(designation);
-    m_form.bez->setText(origin.bez);
-    m_form.fill(origin);
-    m_id = origin.id;
+    m_loaded = ObjectDataStore::instance().addresses().getHerkunftByName(designation);
+    m_form.bez->setText(m_loaded.bez);
+    m_form.fill(m_loaded);
+    m_id = m_loaded.id;
 }
 
 void HDlg::modPartner()
@@ -73,9 +73,11 @@ void HDlg::modPartner()
                                      "Bezeichnung!</qt>"));
         return;
     }
-    HERKUNFT_ origin;
+    HERKUNFT_ origin = isNew ? HERKUNFT_() : m_loaded;
     origin.id = m_id;
     m_form.collect(origin);
+    if (!isNew && origin == m_loaded)
+        return accept(); // nothing changed: nothing to write
     if (isNew) {
         if (taken) {
             MessageBoxes::information(this, tr("Bezeichnung geändert"),

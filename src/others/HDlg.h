@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressForm.h"
+#include "HERKUNFT_.h"
 
 #include <QDialog>
 
@@ -30,6 +31,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    HERKUNFT_ m_loaded; // as stored; empty for a new origin
     bool m_isNew;
     QString m_designation;
     QString m_id;

@@ -96,7 +96,8 @@ void HerkunftsDlg::fillStock(const QString &originId, const QString &animalKey)
             auto *label = cell(tr("Abgabe:"));
             label->setIcon(themeIcon("go-next", QStyle::SP_ArrowRight));
             QList<QStandardItem *> gone{label, dateCell(handOver.dateText, handOver.date),
-                                        cell(priceText(handOver.price)), cell(handOver.remark), cell(QString())};
+                                        cell(priceText(handOver.price)), cell(handOver.remark.simplified()),
+                                        cell(QString())};
             paint(gone, QColor(241, 240, 209));
             name->appendRow(gone);
         }
@@ -106,7 +107,7 @@ void HerkunftsDlg::fillStock(const QString &originId, const QString &animalKey)
                 auto *label = cell(tr("Tod:"));
                 label->setIcon(themeIcon("process-stop", QStyle::SP_BrowserStop));
                 QList<QStandardItem *> died{label, dateCell(death.dateText, death.date), cell(QString()),
-                                            cell(death.cause), cell(QString())};
+                                            cell(death.cause.simplified()), cell(QString())};
                 paint(died, QColor(250, 251, 219));
                 name->appendRow(died);
             }

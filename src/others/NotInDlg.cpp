@@ -3,6 +3,7 @@
 #include "AmountValidator.h"
 #include "COLORDATA_.h"
 #include "ColumnLimit.h"
+#include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
@@ -213,8 +214,10 @@ QWidget *NotInDlg::buildGuest()
     grid->addWidget(topLabel(tr("Bemerkungen:"), frame), 6, 0);
     grid->addWidget(m_guestRemarks, 6, 1, 1, 4);
     connect(m_pricePerDay, &QLineEdit::textChanged, this, &NotInDlg::calcPreis);
-    connect(m_intake, &DateEdit::textChanged, this, &NotInDlg::calcPreis);
-    connect(m_until, &DateEdit::textChanged, this, &NotInDlg::calcPreis);
+    for (DateEdit *date : {m_intake, m_until}) {
+        connect(date, &DateEdit::textChanged, this, &NotInDlg::calcPreis);
+        connect(date, &DateEdit::textEdited, this, &NotInDlg::calcPreis);
+    }
     return frame;
 }
 
@@ -241,10 +244,12 @@ void NotInDlg::selectionChanged(int kind)
     m_tabs->setCurrentIndex(kind == Emergency ? 1 : kind == Guest ? 2 : 0);
 }
 
+// The dates as the fields show them: no date, or a text that reads as none, empties the total.
 void NotInDlg::calcPreis(const QString &)
 {
-    const bool complete = !m_intake->dateText().isEmpty() && !m_until->dateText().isEmpty();
-    m_total->setText(complete ? StayPrice::total(m_pricePerDay->text(), m_intake->date(), m_until->date()) : QString());
+    const QDate from = typedUserDate(m_intake->dateText());
+    const QDate until = typedUserDate(m_until->dateText());
+    m_total->setText(StayPrice::total(m_pricePerDay->text(), from, until));
 }
 
 void NotInDlg::loadAnimal(const QString &key)
@@ -260,7 +265,7 @@ void NotInDlg::loadAnimal(const QString &key)
     m_birth->setDateText(animal.birthText);
     showColour(m_colour);
     m_eyes->setEditText(colour.zcode);
-    m_sex->setCurrentIndex(animal.sex.startsWith(tr("w")) ? 0 : animal.sex.startsWith(tr("m")) ? 1 : 2);
+    showSex(animal.sex, 2);
     selectOrigin(m_breeder, animal.clan);
     selectOrigin(m_owner, animal.code);
     if (animal.art == Emergency) {
@@ -289,6 +294,24 @@ void NotInDlg::loadAnimal(const QString &key)
     m_father->setKey(animal.father);
     m_death->setDateText(stay.deathText);
     m_photo->setFileName(stay.picture);
+    m_animal = animal;
+    m_stay = stay;
+    m_colourRow = colour;
+    m_loadedColour = m_colour;
+    m_loadedKind = m_kinds->checkedId();
+    m_shown = shownTexts();
+}
+
+QStringList NotInDlg::shownTexts() const
+{
+    const auto check = [](const QCheckBox *box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {m_name->text(), m_birth->dateText(), m_breeder->currentText(), m_owner->currentText(),
+            m_sex->currentText(), m_mother->key(), m_father->key(), m_death->dateText(), m_photo->fileName(),
+            m_eyes->currentText(), m_received->dateText(), m_handedOn->dateText(), m_buyer->currentText(),
+            m_price->text(), m_emergencyRemarks->toPlainText(), check(m_protection),
+            m_emergencyMedication->toPlainText(), m_intake->dateText(), m_until->dateText(), m_phone->text(),
+            m_pricePerDay->text(), m_guestRemarks->toPlainText(), check(m_care), m_guestMedication->toPlainText(),
+            m_accessories->toPlainText()};
 }
 
 // The stay's dates count for the kind chosen only: the other page is stored as nothing.
@@ -314,41 +337,79 @@ void NotInDlg::ok_pressed()
         AmountValidator::refuse(priceField, tr("Betrag..."), tr("Der Betrag ist inkorrekt!"));
         return;
     }
-    FREMDTIER_ animal;
-    animal.name = name;
-    animal.clanName = m_clan->text();
-    animal.clan = originIdOf(m_breeder);
-    animal.code = originIdOf(m_owner);
-    animal.birthText = m_birth->dateText();
-    animal.sex = m_sex->currentText();
-    animal.mother = m_mother->key();
-    animal.father = m_father->key();
-    animal.art = kind;
+    // A new animal, and a page of another kind than stored, take every field; a
+    // loaded animal keeps what the user did not change as stored.
+    const bool isNew = m_key.isEmpty();
+    const bool kindChanged = isNew || kind != m_loadedKind;
+    const QStringList now = shownTexts();
+    const auto changed = [&](int field) { return isNew || now.at(field) != m_shown.value(field); };
+    const auto onPage = [&](int field) { return kindChanged || changed(field); };
+    FREMDTIER_ animal = isNew ? FREMDTIER_() : m_animal;
+    NOTTIERDATEN_ stay = isNew ? NOTTIERDATEN_() : m_stay;
+    if (changed(Name))
+        animal.name = name;
+    if (isNew)
+        animal.clanName = m_clan->text();
+    if (changed(Breeder))
+        animal.clan = originIdOf(m_breeder);
+    if (changed(Owner))
+        animal.code = originIdOf(m_owner);
+    if (changed(Birth))
+        animal.birthText = m_birth->dateText();
+    if (changed(Sex))
+        animal.sex = m_sex->currentText();
+    if (changed(Mother))
+        animal.mother = m_mother->key();
+    if (changed(Father))
+        animal.father = m_father->key();
+    if (kindChanged)
+        animal.art = kind;
+    if (changed(Death))
+        stay.deathText = m_death->dateText();
+    if (changed(Photo))
+        stay.picture = m_photo->fileName();
+    if (isNew || (kindChanged && kind == Neither))
+        stay.vertrag = 0;
 
-    NOTTIERDATEN_ stay;
-    stay.deathText = m_death->dateText();
-    stay.picture = m_photo->fileName();
-    stay.vertrag = 0;
-    COLOR_ colour = colourToStore(m_colour, m_eyes->currentText());
-    COLORDATA_ colourRow = colour.toColorData();
+    const bool colourKept = !isNew && m_colour == m_loadedColour && !changed(Eyes);
+    COLORDATA_ colourRow = colourKept ? m_colourRow : colourToStore(m_colour, m_eyes->currentText()).toColorData();
+    if (!isNew)
+        colourRow.zub = m_colourRow.zub;
     if (kind == Emergency) {
-        animal.color = m_emergencyMedication->toPlainText();
-        stay.fromText = m_received->dateText();
-        stay.untilText = m_handedOn->dateText();
-        stay.pricePerDay = *price;
-        stay.abnehmer = m_buyer->currentData().toString();
-        stay.remark = m_emergencyRemarks->toPlainText();
-        stay.vertrag = m_protection->isChecked() ? 1 : 0;
+        if (onPage(EmergencyMedication))
+            animal.color = m_emergencyMedication->toPlainText();
+        if (onPage(Received))
+            stay.fromText = m_received->dateText();
+        if (onPage(HandedOn))
+            stay.untilText = m_handedOn->dateText();
+        if (onPage(Price))
+            stay.pricePerDay = *price;
+        if (onPage(Buyer))
+            stay.abnehmer = m_buyer->currentData().toString();
+        if (onPage(EmergencyRemarks))
+            stay.remark = m_emergencyRemarks->toPlainText();
+        if (onPage(Protection))
+            stay.vertrag = m_protection->isChecked() ? 1 : 0;
     } else if (kind == Guest) {
-        animal.color = m_guestMedication->toPlainText();
-        stay.fromText = m_intake->dateText();
-        stay.untilText = m_until->dateText();
-        stay.pricePerDay = *price;
-        stay.emergencyPhone = m_phone->text();
-        stay.remark = m_guestRemarks->toPlainText();
-        stay.vertrag = m_care->isChecked() ? 2 : 0;
-        colourRow.zub = m_accessories->toPlainText();
+        if (onPage(GuestMedication))
+            animal.color = m_guestMedication->toPlainText();
+        if (onPage(Intake))
+            stay.fromText = m_intake->dateText();
+        if (onPage(Until))
+            stay.untilText = m_until->dateText();
+        if (onPage(PricePerDay))
+            stay.pricePerDay = *price;
+        if (onPage(Phone))
+            stay.emergencyPhone = m_phone->text();
+        if (onPage(GuestRemarks))
+            stay.remark = m_guestRemarks->toPlainText();
+        if (onPage(Care))
+            stay.vertrag = m_care->isChecked() ? 2 : 0;
+        if (onPage(Accessories))
+            colourRow.zub = m_accessories->toPlainText();
     }
+    if (!isNew && animal == m_animal && stay == m_stay && colourRow == m_colourRow)
+        return accept(); // nothing changed: nothing to write
     // A failed write (told by the store) leaves every table as it was, and the dialog stays with the input.
     const QString key = savedEntry([&] { return GuestAnimalSave(store).save(m_key, animal, stay, colourRow); });
     if (key.isEmpty())

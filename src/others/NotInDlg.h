@@ -1,6 +1,11 @@
 #pragma once
 
 #include "AnimalEntryDlg.h"
+#include "COLORDATA_.h"
+#include "FREMDTIER_.h"
+#include "NOTTIERDATEN_.h"
+
+#include <QStringList>
 
 class DateEdit;
 class QButtonGroup;
@@ -37,8 +42,23 @@ private:
     QWidget *buildEmergency();
     QWidget *buildGuest();
     bool datesAccepted(int kind);
+    // What the fields show of the loaded animal, in the order of Shown.
+    QStringList shownTexts() const;
+    enum Shown {
+        Name, Birth, Breeder, Owner, Sex, Mother, Father, Death, Photo, Eyes,
+        Received, HandedOn, Buyer, Price, EmergencyRemarks, Protection, EmergencyMedication,
+        Intake, Until, Phone, PricePerDay, GuestRemarks, Care, GuestMedication, Accessories
+    };
 
     QString m_key;
+    // The animal as stored, once loaded, and what the fields showed of it: a
+    // field the user leaves is written back as stored.
+    FREMDTIER_ m_animal;
+    NOTTIERDATEN_ m_stay;
+    COLORDATA_ m_colourRow;
+    COLOR_ m_loadedColour;
+    int m_loadedKind = Neither;
+    QStringList m_shown;
     QButtonGroup *m_kinds = nullptr;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_emergencyPage = nullptr;

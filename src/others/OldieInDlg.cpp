@@ -86,40 +86,84 @@ void OldieInDlg::loadAnimal(const QString &key)
     selectOrigin(m_owner, m_animal.code);
     m_studbook->setText(m_animal.color);
     if (m_mode == -1)
-        m_sex->setCurrentIndex(m_animal.sex.startsWith(tr("w")) ? 0 : 1);
+        showSex(m_animal.sex, 1);
     m_mother->setKey(m_animal.mother);
     m_father->setKey(m_animal.father);
     m_death->setDateText(dates.deathText);
     m_givenAway->setDateText(dates.givenAwayText);
     m_awards->setText(dates.t3);
     m_photo->setFileName(dates.file);
+    m_dates = dates;
+    m_loadedColour = m_colour;
+    m_shown = {{m_animal.name, m_name->text()},
+               {m_animal.birthText, m_birth->dateText()},
+               {m_animal.clan, m_breeder->currentText()},
+               {m_animal.code, m_owner->currentText()},
+               {m_animal.sex, sexWord()},
+               {m_animal.color, m_studbook->text()},
+               {m_animal.mother, m_mother->key()},
+               {m_animal.father, m_father->key()},
+               {dates.deathText, m_death->dateText()},
+               {dates.givenAwayText, m_givenAway->dateText()},
+               {dates.t3, m_awards->text()},
+               {dates.file, m_photo->fileName()},
+               {m_colour.zcode, m_eyes->currentText()}};
 }
 
+// A new animal takes every field; a loaded one only what the user changed,
+// everything else (its breeding kind, the fourth text, a sex word or parent
+// the dialog does not offer) as stored.
 ForeignAnimalSave::Entry OldieInDlg::entered() const
 {
+    const bool isNew = m_key.isEmpty();
     ForeignAnimalSave::Entry entry;
     FREMDTIER_ &animal = entry.animal;
-    animal.name = m_name->text().simplified();
-    animal.clanName = m_clan->text();
-    animal.code = originIdOf(m_owner);
-    animal.clan = originIdOf(m_breeder);
-    animal.birthText = m_birth->dateText();
-    animal.sex = sexWord();
-    animal.art = 2;
-    animal.color = m_studbook->text();
-    animal.mother = m_mother->key();
-    animal.father = m_father->key();
-
     FREMDTIERDATEN_ &dates = entry.dates;
-    dates.deathText = m_death->dateText();
-    dates.givenAwayText = m_givenAway->dateText();
-    dates.file = m_photo->fileName();
-    dates.t3 = m_awards->text();
-    dates.t4 = QStringLiteral("");
+    if (!isNew) {
+        animal = m_animal;
+        dates = m_dates;
+    }
+    const auto changed = [isNew](const KeptValue &shown, const QString &now) { return isNew || shown.changed(now); };
+    if (changed(m_shown.name, m_name->text()))
+        animal.name = m_name->text().simplified();
+    if (isNew)
+        animal.clanName = m_clan->text();
+    if (changed(m_shown.owner, m_owner->currentText()))
+        animal.code = originIdOf(m_owner);
+    if (changed(m_shown.breeder, m_breeder->currentText()))
+        animal.clan = originIdOf(m_breeder);
+    if (changed(m_shown.birth, m_birth->dateText()))
+        animal.birthText = m_birth->dateText();
+    if (changed(m_shown.sex, sexWord()))
+        animal.sex = sexWord();
+    if (changed(m_shown.studbook, m_studbook->text()))
+        animal.color = m_studbook->text();
+    if (changed(m_shown.mother, m_mother->key()))
+        animal.mother = m_mother->key();
+    if (changed(m_shown.father, m_father->key()))
+        animal.father = m_father->key();
 
-    entry.colour = colourToStore(m_colour, m_eyes->currentText());
+    if (changed(m_shown.death, m_death->dateText()))
+        dates.deathText = m_death->dateText();
+    if (changed(m_shown.givenAway, m_givenAway->dateText()))
+        dates.givenAwayText = m_givenAway->dateText();
+    if (changed(m_shown.photo, m_photo->fileName()))
+        dates.file = m_photo->fileName();
+    if (changed(m_shown.awards, m_awards->text()))
+        dates.t3 = m_awards->text();
+    if (isNew)
+        dates.t4 = QStringLiteral("");
+
+    const bool colourKept = !isNew && m_colour == m_loadedColour && !m_shown.eyes.changed(m_eyes->currentText());
+    entry.colour = colourKept ? m_loadedColour : colourToStore(m_colour, m_eyes->currentText());
     entry.skin = m_colour.skin;
     return entry;
+}
+
+bool OldieInDlg::unchanged(const ForeignAnimalSave::Entry &entry) const
+{
+    return !m_key.isEmpty() && entry.animal == m_animal && entry.dates == m_dates && entry.colour == m_loadedColour
+           && entry.skin == m_loadedColour.skin;
 }
 
 void OldieInDlg::ok_pressed()
@@ -129,6 +173,8 @@ void OldieInDlg::ok_pressed()
     if (!m_required->confirm())
         return;
     const ForeignAnimalSave::Entry entry = entered();
+    if (unchanged(entry))
+        return accept(); // nothing changed: nothing to write
     if (m_handBack) {
         m_entered = entry;
         accept();

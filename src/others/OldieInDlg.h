@@ -1,8 +1,10 @@
 #pragma once
 
 #include "AnimalEntryDlg.h"
+#include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
 #include "ForeignAnimalSave.h"
+#include "KeptValue.h"
 
 #include <optional>
 
@@ -34,8 +36,17 @@ public slots:
 
 private:
     ForeignAnimalSave::Entry entered() const;
+    // Whether the entry is a loaded animal as it was stored.
+    bool unchanged(const ForeignAnimalSave::Entry &entry) const;
 
-    FREMDTIER_ m_animal;
+    FREMDTIER_ m_animal; // as stored, once loaded
+    FREMDTIERDATEN_ m_dates;
+    COLOR_ m_loadedColour;
+    // What the fields showed of the loaded animal: a field the user leaves is written back as stored.
+    struct Shown
+    {
+        KeptValue name, birth, breeder, owner, sex, studbook, mother, father, death, givenAway, awards, photo, eyes;
+    } m_shown;
     bool m_handBack = false; // OK hands the entry back instead of writing it
     std::optional<ForeignAnimalSave::Entry> m_entered;
     QString m_key;

@@ -2,6 +2,7 @@
 
 #include "ComboText.h"
 #include "DialogButtons.h"
+#include "IconButton.h"
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
 #include "StoreForeign.h"
@@ -35,10 +36,8 @@ AhnenSelectWidget::AhnenSelectWidget(QWidget *parent, bool female, bool stock)
         m_choice->addItems(female ? store.foreign().getFremdtierWeibchenTexts() : store.foreign().getFremdtierMaennchenTexts());
     row->addWidget(m_choice, 1);
     if (!stock) {
-        m_newFremd = new QPushButton(this);
-        m_newFremd->setFixedSize(36, 36);
-        m_newFremd->setIcon(themeIcon("list-add", QStyle::SP_FileDialogNewFolder));
-        m_newFremd->setToolTip(tr("Neues Tier aus Fremdzucht eingeben"));
+        m_newFremd = IconButton::push(this, themeIcon("list-add", QStyle::SP_FileDialogNewFolder), 0,
+                                      tr("Neues Tier aus Fremdzucht eingeben"), 36);
         connect(m_newFremd, &QPushButton::clicked, this, &AhnenSelectWidget::setNewFremd);
         row->addWidget(m_newFremd);
     }

@@ -24,6 +24,7 @@
 #include "TemplateText.h"
 #include "TitleDesign.h"
 #include "WURF_.h"
+#include "WriteCheck.h"
 
 #include <QFontMetrics>
 #include <QLocale>
@@ -148,10 +149,12 @@ void BaumWidget::setAnimal(const QString &id)
         // it is missing or names other parents.
         const ELTERN_ stored = store.pedigree().getEltern(id);
         const bool current = !stored.mother.isNull() && stored.mother == mother && stored.father == father;
-        if (current)
-            m_parents = std::make_unique<ParentsRecord>(mother, father);
-        else
-            m_parents = std::make_unique<ParentsRecord>(mother, father, id);
+        if (!current) {
+            const WriteCheck written(store); // a failure is the store's to tell; the sheet shows the litter's parents
+            store.pedigree().modEltern(parentsRow(id, mother, father));
+        }
+        m_parents = std::make_unique<ParentsRecord>(store, mother, father);
+        m_parents->animalId = id;
         m_baseLines = boxLines(young.name, store.addresses().getHerkunftByName(MyBreeding), young.birth, young.colorAdd,
                                colour.namesText);
     } else {
@@ -160,7 +163,7 @@ void BaumWidget::setAnimal(const QString &id)
         m_litterId.clear();
         m_animalId = id;
         if (!m_parents)
-            m_parents = std::make_unique<ParentsRecord>(id);
+            m_parents = std::make_unique<ParentsRecord>(store, id);
         else
             m_parents->reload(id);
         if (AnimalKey::isForeign(id)) {

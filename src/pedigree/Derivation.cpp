@@ -66,11 +66,9 @@ Derivation::Derivation(QWidget *parent) : QWidget(parent)
     m_tree = new OverTreeWidget;
     m_treeArea->setWidget(m_tree); // the tree keeps its picture's size
     overviewLayout->addWidget(m_treeArea);
-    m_menuButton = new QPushButton(overview);
+    m_menuButton = IconButton::push(overview, themeIcon("open-menu", QStyle::SP_TitleBarMenuButton), 32,
+                                    tr("Alle weiteren Funktionen..."));
     m_menuButton->setGeometry(4, 4, 38, 38);
-    m_menuButton->setIconSize(QSize(32, 32));
-    m_menuButton->setIcon(themeIcon("open-menu", QStyle::SP_TitleBarMenuButton));
-    m_menuButton->setToolTip(tr("Alle weiteren Funktionen..."));
     m_menuButton->setMenu(m_pageMenu);
     m_menuButton->raise();
 

@@ -81,11 +81,11 @@ void EBaumWidget::setPair(const QString &motherId, const QString &fatherId)
     m_fatherBudget = 500;
     m_eltern.clear();
     m_boxen.clear();
+    ObjectDataStore &store = ObjectDataStore::instance();
     if (!m_pair)
-        m_pair = std::make_unique<ParentsRecord>(motherId, fatherId);
+        m_pair = std::make_unique<ParentsRecord>(store, motherId, fatherId);
     else
         m_pair->setEltern(motherId, fatherId);
-    ObjectDataStore &store = ObjectDataStore::instance();
     QSet<QString> path;
     if (!unknownParent(motherId)) {
         loadAhnen(motherId, m_motherBudget, path);

@@ -20,6 +20,7 @@
 #include "StorePedigree.h"
 #include "StoreStock.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -96,7 +97,7 @@ void Genicus::loadTier(const QString &id)
     if (m_parents)
         m_parents->reload(id);
     else
-        m_parents = std::make_unique<ParentsRecord>(id);
+        m_parents = std::make_unique<ParentsRecord>(ObjectDataStore::instance(), id);
     m_boxRects.clear();
     m_boxIds.clear();
     update();
@@ -389,21 +390,22 @@ bool Genicus::saveJungImage(const QString &youngId)
 {
     WaitCursor busy;
     if (!m_parents) {
-        const QStringList litter = ObjectDataStore::instance().litters().getJungtierEltern(youngId);
+        ObjectDataStore &store = ObjectDataStore::instance();
+        const QStringList litter = store.litters().getJungtierEltern(youngId);
         const QString mother = litter.value(0).trimmed();
         const QString father = litter.value(1).trimmed();
         const auto stored = [](const QString &parent) { return parent.isEmpty() ? QStringLiteral("n") : parent; };
-        const ELTERN_ row = ObjectDataStore::instance().pedigree().getEltern(youngId);
+        const ELTERN_ row = store.pedigree().getEltern(youngId);
         // Opening a sheet writes nothing that is already there; a young no
         // litter knows gets no row at all.
         const bool missing = row.id == ObjectDataStore::tr("Nix");
         const bool differs = row.mother != stored(mother) || row.father != stored(father);
         if (!litter.isEmpty() && (missing || differs)) {
-            m_parents = std::make_unique<ParentsRecord>(mother, father, youngId);
-        } else {
-            m_parents = std::make_unique<ParentsRecord>(mother, father);
-            m_parents->animalId = youngId;
+            const WriteCheck written(store); // a failure is the store's to tell; the sheet shows the litter's parents
+            store.pedigree().modEltern(parentsRow(youngId, mother, father));
         }
+        m_parents = std::make_unique<ParentsRecord>(store, mother, father);
+        m_parents->animalId = youngId;
     }
     m_imageMode = true;
     QPalette white = palette();

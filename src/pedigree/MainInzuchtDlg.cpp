@@ -6,6 +6,7 @@
 #include "DialogButtons.h"
 #include "ExpBaumWidget.h"
 #include "HtmlLink.h"
+#include "IconButton.h"
 #include "InzReportDocument.h"
 #include "ListKindIcon.h"
 #include "MessageBoxes.h"
@@ -78,10 +79,7 @@ MainInzuchtDlg::MainInzuchtDlg(QWidget *parent)
     m_maleBox->addItems(store.zuchtMaennchenList());
     row->addWidget(m_maleBox, 2);
     const QString listTip = tr("Liste aller aktuellen Stammtiere (<b>S</b>) bzw. bekannter Tiere aus Fremdzucht (<b>F</b>)");
-    m_maleButton = new QPushButton(this);
-    m_maleButton->setFixedSize(20, 20);
-    m_maleButton->setIcon(ListKindIcon::stock());
-    m_maleButton->setToolTip(listTip);
+    m_maleButton = IconButton::push(this, ListKindIcon::stock(), 0, listTip, 20);
     row->addWidget(m_maleButton);
     row->addSpacing(20);
     auto *femaleLabel = new QLabel(tr("Weibchen:"), this);
@@ -92,10 +90,7 @@ MainInzuchtDlg::MainInzuchtDlg(QWidget *parent)
     m_femaleBox->setMinimumWidth(100);
     m_femaleBox->addItems(store.zuchtWeibchenList());
     row->addWidget(m_femaleBox, 2);
-    m_femaleButton = new QPushButton(this);
-    m_femaleButton->setFixedSize(20, 20);
-    m_femaleButton->setIcon(ListKindIcon::stock());
-    m_femaleButton->setToolTip(listTip);
+    m_femaleButton = IconButton::push(this, ListKindIcon::stock(), 0, listTip, 20);
     row->addWidget(m_femaleButton);
 
     layout->addWidget(panel(this, themeIcon("view-list-tree", QStyle::SP_FileDialogListView), tr(" Berechnung für:  "), row));

@@ -3,7 +3,6 @@
 #include "BECKENTIER_.h"
 #include "BECKEN_.h"
 #include "HtmlTemplate.h"
-#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "SexWords.h"
 #include "StoreCages.h"
@@ -34,7 +33,7 @@ QList<SheetChoice> BeckenParser::choices()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openBeckenTables();
-    return SheetChoice::names(NameOrder::sorted(store.cages().getBeckenNames()));
+    return SheetChoice::names(store.cages().getBeckenNames());
 }
 
 HtmlFragment BeckenParser::head()

@@ -7,7 +7,6 @@
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "HtmlTemplate.h"
-#include "NameOrder.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StoreAddresses.h"
@@ -43,7 +42,7 @@ QList<SheetChoice> HerListParser::choices()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openHerkunftTables();
-    QStringList names = NameOrder::sorted(store.addresses().getHerkunftNames());
+    QStringList names = store.addresses().getHerkunftNames();
     names.removeAll(MyBreeding);
     return SheetChoice::names(names);
 }

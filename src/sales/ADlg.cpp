@@ -6,7 +6,7 @@
 ADlg::ADlg(QWidget *parent, const QString &designation)
     : AddressDlg(parent, designation,
                  {store::TableId::Export, &StoreAddresses::getAbnehmerByName, &StoreAddresses::getAbnehmerIdByName,
-                  &StoreAddresses::addAbnehmer, &StoreAddresses::modAbnehmer},
+                  &StoreAddresses::addAbnehmer, &StoreAddresses::modAbnehmer, true},
                  {noDesignationText(),
                   tr("Bezeichnung existiert bereits"),
                   tr("<qt>Diese Kurzbezeichnung <b>existiert</b> bereits!!<p>Bitte ändern Sie die Bezeichnung!</qt>"),

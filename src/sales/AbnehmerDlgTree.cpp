@@ -181,7 +181,7 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
         m_model->appendRow(row);
         const ABGABE_ handOver = store.sales().getAbgabe(key, true);
         row[0]->appendRow(handOverRow(tr("Abgabe:"), themeIcon("go-next", QStyle::SP_ArrowForward),
-                                      handOver.dateText, handOver.date, handOver.price, handOver.remark,
+                                      handOver.dateText, handOver.date, handOver.price, handOver.remark.simplified(),
                                       animal.sexColour));
         sum += priceCents(handOver.price);
         const TOD_ death = store.sales().getTod(key);
@@ -189,7 +189,7 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
             auto *label = new SpecialItem(tr("Tod:"));
             label->setIcon(themeIcon("edit-delete", QStyle::SP_TrashIcon));
             QList<QStandardItem *> deathRow =
-                cells(label, dateCell(death.dateText, death.date), {}, death.cause, {}, {});
+                cells(label, dateCell(death.dateText, death.date), {}, death.cause.simplified(), {}, {});
             paint(deathRow, 4, deathColour);
             row[0]->appendRow(deathRow);
         }
@@ -207,7 +207,7 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
         m_model->appendRow(row);
         QList<QStandardItem *> handOver =
             handOverRow(tr("Abgabe:"), themeIcon("go-next", QStyle::SP_ArrowForward), record.handOverText,
-                        record.handOver, record.ex3, record.remark, animal.sexColour);
+                        record.handOver, record.ex3, record.remark.simplified(), animal.sexColour);
         handOver[RemarkColumn]->setToolTip(breakHtmlLines(record.remark, 45));
         row[0]->appendRow(handOver);
         sum += priceCents(record.ex3);
@@ -217,7 +217,7 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
             auto *label = new SpecialItem(tr("Tod:"));
             label->setIcon(themeIcon("edit-delete", QStyle::SP_TrashIcon));
             QList<QStandardItem *> deathRow =
-                cells(label, dateCell(record.deathText, record.death), {}, record.cause, {}, {});
+                cells(label, dateCell(record.deathText, record.death), {}, record.cause.simplified(), {}, {});
             paint(deathRow, 4, deathColour);
             row[0]->appendRow(deathRow);
         }

@@ -157,12 +157,14 @@ void AbtierAbDlg::preload(const QString &presetBuyer)
         m_date->setDateText(young.handOverText);
         m_price->setText(MoneyAmount::shown(young.ex3));
         m_remark->setPlainText(young.remark);
+        keepShown(QString(), young.handOverText, young.ex3, young.remark);
     } else if (m_modify) {
         const ABGABE_ handOver = ObjectDataStore::instance().sales().getAbgabe(m_key, true);
         selectBuyer(ObjectDataStore::instance().addresses().getAbnehmerName(handOver.buyer));
         m_date->setDateText(handOver.dateText);
         m_price->setText(MoneyAmount::shown(handOver.price));
         m_remark->setPlainText(handOver.remark);
+        keepShown(handOver.buyer, handOver.dateText, handOver.price, handOver.remark);
     } else if (!m_key.isEmpty()) {
         const RESERVIERUNG_ reservation = ObjectDataStore::instance().sales().getReservierung(m_key);
         const QString reserved = reservation.buyer.trimmed().isEmpty()
@@ -177,6 +179,21 @@ void AbtierAbDlg::preload(const QString &presetBuyer)
     }
     if (!presetBuyer.isNull())
         m_buyer->setEnabled(false);
+}
+
+void AbtierAbDlg::keepShown(const QString &buyerId, const QString &date, const QString &price, const QString &remark)
+{
+    m_loadedBuyerId = buyerId;
+    m_shownBuyer = KeptValue(buyerId, m_buyer->currentText());
+    m_shownDate = KeptValue(date, m_date->dateText());
+    m_shownPrice = KeptValue(price, m_price->text());
+    m_shownRemark = KeptValue(remark, m_remark->toPlainText());
+}
+
+bool AbtierAbDlg::correctionChanged() const
+{
+    return m_shownBuyer.changed(m_buyer->currentText()) || m_shownDate.changed(m_date->dateText())
+           || m_shownPrice.changed(m_price->text()) || m_shownRemark.changed(m_remark->toPlainText());
 }
 
 bool AbtierAbDlg::boughtBack() const { return m_back && m_back->isChecked(); }
@@ -230,20 +247,27 @@ void AbtierAbDlg::ok_pressed()
             return;
         }
     }
+    if (m_modify && !boughtBack() && !correctionChanged())
+        return accept(); // nothing changed: nothing to write
+    // A stored price the check would refuse is kept while the user leaves it.
+    const bool priceKept = m_modify && !m_shownPrice.changed(m_price->text());
     QString price, backPrice;
     if (boughtBack()) {
         if (!checkDate(m_backDate, tr("Das Rückkaufdatum ist inkorrekt?!"))
             || !checkAmount(m_backPrice, tr("Der Rückkauf-Betrag ist inkorrekt!"), backPrice))
             return;
         // The undone hand-over's price moves into the take-back row in its stored form.
-        price = AmountValidator::stored(*m_price).value_or(m_price->text().trimmed());
+        price = priceKept ? m_shownPrice.stored() : AmountValidator::stored(*m_price).value_or(m_price->text().trimmed());
     } else if (!checkDate(m_date, tr("Das Abgabedatum ist inkorrekt?!"))
-               || !checkAmount(m_price, tr("Der Betrag ist inkorrekt!"), price)) {
+               || (!priceKept && !checkAmount(m_price, tr("Der Betrag ist inkorrekt!"), price))) {
         return;
     }
 
     const QString designation = m_buyer->currentText();
-    const QString buyerId = designation.isEmpty() ? QString() : ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation);
+    const bool buyerKept = m_modify && !m_shownBuyer.changed(designation) && !m_loadedBuyerId.isEmpty();
+    const QString buyerId = buyerKept              ? m_loadedBuyerId
+                            : designation.isEmpty() ? QString()
+                                                    : ObjectDataStore::instance().addresses().getAbnehmerIdByName(designation);
     // A write that failed has been told by the store and left the tables as
     // they were: the dialog stays with the input.
     if (boughtBack()) {
@@ -259,12 +283,16 @@ void AbtierAbDlg::ok_pressed()
             accept();
         return;
     }
+    // A correction writes what the user changed; an untouched price or remark
+    // (null) keeps what is stored.
     ABGABE_ handOver;
     handOver.id = m_key;
-    handOver.dateText = m_date->dateText();
+    handOver.dateText = m_modify ? m_shownDate.written(m_date->dateText()) : m_date->dateText();
     handOver.buyer = buyerId;
-    handOver.price = price;
-    handOver.remark = m_remark->toPlainText();
+    if (!priceKept)
+        handOver.price = price;
+    if (!m_modify || m_shownRemark.changed(m_remark->toPlainText()))
+        handOver.remark = m_remark->toPlainText();
     if (SaleHandOver(ObjectDataStore::instance()).write(handOver, m_modify))
         accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptValue.h"
+
 #include <QDialog>
 
 class DateEdit;
@@ -32,6 +34,9 @@ private:
     void selectBuyer(const QString &designation);
     bool checkDate(DateEdit *field, const QString &what);
     bool checkAmount(QLineEdit *field, const QString &what, QString &stored);
+    // Remembers what the fields show of the stored hand-over being corrected.
+    void keepShown(const QString &buyerId, const QString &date, const QString &price, const QString &remark);
+    bool correctionChanged() const;
 
     QString m_key;
     bool m_modify = false;
@@ -44,4 +49,7 @@ private:
     QLineEdit *m_backPrice = nullptr;
     QTextEdit *m_remark = nullptr;
     QTextEdit *m_backRemark = nullptr;
+    // A corrected hand-over as stored and shown: what the user leaves is kept as stored.
+    QString m_loadedBuyerId; // empty for a young, which keeps its buyer by designation
+    KeptValue m_shownBuyer, m_shownDate, m_shownPrice, m_shownRemark;
 };

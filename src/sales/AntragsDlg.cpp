@@ -2,6 +2,7 @@
 
 #include "ADlg.h"
 #include "AppFonts.h"
+#include "ComboText.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -107,35 +108,51 @@ QWidget *AntragsDlg::buildWish()
 
 void AntragsDlg::load()
 {
-    const NACHFRAGE_ request = ObjectDataStore::instance().sales().getNachfrage(m_id);
+    m_loaded = ObjectDataStore::instance().sales().getNachfrage(m_id);
+    const NACHFRAGE_ &request = m_loaded;
     m_made->setDateText(request.madeText);
     m_deadline->setDateText(request.deadlineText);
     const QString sex = request.sex.trimmed();
     const QChar first = sex.isEmpty() ? QChar() : sex.front();
-    m_sex->setCurrentIndex(first == QLatin1Char('w') ? 0 : first == QLatin1Char('m') ? 1 : first == QLatin1Char('K') ? 2 : 3);
+    const bool anySex = sex.isEmpty() || sex == tr("egal") || sex == QLatin1String("no matter");
+    if (first == QLatin1Char('w') || first == QLatin1Char('m') || first == QLatin1Char('K') || anySex)
+        m_sex->setCurrentIndex(first == QLatin1Char('w') ? 0 : first == QLatin1Char('m') ? 1 : first == QLatin1Char('K') ? 2 : 3);
+    else
+        selectOrAddText(m_sex, sex); // a word the box does not offer shows as stored
     m_colour->setText(request.colour);
     m_code->setText(request.code);
     const QString designation = ObjectDataStore::instance().addresses().getAbnehmerName(request.buyer).simplified();
-    int at = m_buyer->findText(designation, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at < 0) {
-        m_buyer->addItem(designation);
-        at = m_buyer->count() - 1;
-    }
-    m_buyer->setCurrentIndex(at);
+    selectOrAddText(m_buyer, designation);
+    m_shownBuyer = KeptValue(request.buyer, m_buyer->currentText());
+    m_shownSex = KeptValue(request.sex, m_sex->currentText());
+    m_shownColour = KeptValue(request.colour, m_colour->text());
+    m_shownCode = KeptValue(request.code, m_code->text());
+    m_shownDeadline = KeptValue(request.deadlineText, m_deadline->dateText());
+    m_shownMade = KeptValue(request.madeText, m_made->dateText());
 }
 
 NACHFRAGE_ AntragsDlg::nachfrage() const
 {
-    NACHFRAGE_ request;
+    // A new request takes every field; a stored one only what the user changed.
+    const bool isNew = m_id.isNull();
+    const auto taken = [isNew](const KeptValue &shown, const QString &now) {
+        return isNew ? now : shown.written(now);
+    };
+    NACHFRAGE_ request = isNew ? NACHFRAGE_() : m_loaded;
     request.id = m_id;
-    request.buyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(m_buyer->currentText());
-    request.colour = m_colour->text();
-    request.code = m_code->text();
-    request.sex = m_sex->currentText();
-    request.deadlineText = m_deadline->dateText();
-    request.madeText = m_made->dateText();
-    request.deadline = request.deadlineText.isEmpty() ? QDate() : m_deadline->date();
-    request.made = request.madeText.isEmpty() ? QDate() : m_made->date();
+    if (isNew || m_shownBuyer.changed(m_buyer->currentText()))
+        request.buyer = ObjectDataStore::instance().addresses().getAbnehmerIdByName(m_buyer->currentText());
+    request.colour = taken(m_shownColour, m_colour->text());
+    request.code = taken(m_shownCode, m_code->text());
+    request.sex = taken(m_shownSex, m_sex->currentText());
+    if (isNew || m_shownDeadline.changed(m_deadline->dateText())) {
+        request.deadlineText = m_deadline->dateText();
+        request.deadline = request.deadlineText.isEmpty() ? QDate() : m_deadline->date();
+    }
+    if (isNew || m_shownMade.changed(m_made->dateText())) {
+        request.madeText = m_made->dateText();
+        request.made = request.madeText.isEmpty() ? QDate() : m_made->date();
+    }
     request.status = QString(); // null: a changed request keeps its link
     return request;
 }
@@ -169,6 +186,10 @@ void AntragsDlg::ok_pressed()
     if (!required.confirm())
         return;
     NACHFRAGE_ request = nachfrage();
+    NACHFRAGE_ unchanged = m_loaded;
+    unchanged.status = QString();
+    if (!m_id.isNull() && request == unchanged)
+        return accept(); // nothing changed: nothing to write
     ObjectDataStore &store = ObjectDataStore::instance();
     // A write that failed has been told by the store: the dialog stays with the input.
     const WriteCheck check(store);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptValue.h"
 #include "NACHFRAGE_.h"
 
 #include <QDialog>
@@ -39,6 +40,10 @@ private:
     bool checkDate(DateEdit *field, const QString &text);
 
     QString m_id;
+    // The request as stored and what the fields showed of it: a field the user
+    // leaves is written back as stored.
+    NACHFRAGE_ m_loaded;
+    KeptValue m_shownBuyer, m_shownSex, m_shownColour, m_shownCode, m_shownDeadline, m_shownMade;
     QComboBox *m_buyer = nullptr;
     QComboBox *m_sex = nullptr;
     QLineEdit *m_colour = nullptr;

@@ -86,6 +86,7 @@ BezahlDlg::BezahlDlg(bool buyerLocked, QWidget *parent, const QString &animalKey
 
     load();
     m_initialStatus = m_status;
+    m_shown = shownTexts();
     connect(m_choice, &QButtonGroup::idClicked, this, &BezahlDlg::bezahlClicked);
     connect(m_total, &QLineEdit::textChanged, this, &BezahlDlg::recalc);
     connect(m_deposit, &QLineEdit::textChanged, this, &BezahlDlg::recalc);
@@ -179,7 +180,8 @@ QWidget *BezahlDlg::buildPayment()
 void BezahlDlg::load()
 {
     m_total->setText(MoneyAmount::shown(ObjectDataStore::instance().sales().getAbgabePreis(m_key)));
-    const RESERVIERUNG_ reservation = ObjectDataStore::instance().sales().getReservierung(m_key);
+    m_loaded = ObjectDataStore::instance().sales().getReservierung(m_key);
+    const RESERVIERUNG_ &reservation = m_loaded;
     if (reservation.payment == YoungStatus::PaidInFull)
         m_status = 1;
     else if (reservation.payment == YoungStatus::NotPaid)
@@ -202,6 +204,16 @@ void BezahlDlg::selectBuyer(const QString &designation)
 {
     if (!designation.isEmpty())
         selectOrAddText(m_buyer, designation);
+}
+
+QStringList BezahlDlg::shownTexts() const
+{
+    return {QString::number(m_status),
+            m_deposit->text(),
+            m_total->text(),
+            m_buyer ? m_buyer->currentText() : QString(),
+            m_appointment ? m_appointment->dateText() : QString(),
+            m_remark ? m_remark->toPlainText() : QString()};
 }
 
 QString BezahlDlg::abnehmer() const { return m_buyer ? m_buyer->currentText() : QString(); }
@@ -293,9 +305,17 @@ void BezahlDlg::ok_pressed()
 {
     if ((m_withReservation && !m_appointment->acceptTyped()) || !StorableText::check(this))
         return;
+    // A stored reservation or payment the user left as it was is not written
+    // again; of a changed one, what the user left is written back as stored.
+    const QStringList now = shownTexts();
+    if ((!m_loaded.animal.isEmpty() || !m_withReservation) && now == m_shown)
+        return accept();
+    const auto kept = [&](int field) { return now.at(field) == m_shown.at(field); };
     QString deposit, total;
     if (!checkAmounts(deposit, total, m_withReservation))
         return;
+    if (kept(Total))
+        total.clear(); // leaves the price as it is
     // A write that failed has been told by the store and left the tables as
     // they were: the dialog stays with the input.
     SalePayment payment(ObjectDataStore::instance());
@@ -304,8 +324,13 @@ void BezahlDlg::ok_pressed()
             accept();
         return;
     }
-    const SalePayment::Reservation reservation{m_key, m_buyer->currentText(), m_appointment->dateText(),
-                                               m_remark->toPlainText(), deposit, total, m_freedRequest};
+    const SalePayment::Reservation reservation{m_key,
+                                               m_buyer->currentText(),
+                                               kept(Appointment) ? m_loaded.appointmentText : m_appointment->dateText(),
+                                               kept(Remark) ? m_loaded.remark : m_remark->toPlainText(),
+                                               deposit,
+                                               total,
+                                               m_freedRequest};
     if (payment.reserve(reservation))
         accept();
 }

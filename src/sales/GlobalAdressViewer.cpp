@@ -193,9 +193,7 @@ void GlobalAdressViewer::loadData()
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     if (groupBox(Origin)->isChecked()) {
-        QStringList names = store.addresses().getHerkunftNames();
-        names.sort();
-        for (const QString &name : names)
+        for (const QString &name : store.addresses().getHerkunftNames())
             m_model->appendRow(rowOf(addressOf(store.addresses().getHerkunftByName(name), name), Origin));
     }
     if (groupBox(Buyer)->isChecked()) {

@@ -83,8 +83,9 @@ PflegeVertrag::PflegeVertrag(QWidget *parent, const QString &guestId) : QWidget(
     auto *grid = new QGridLayout;
     grid->setSpacing(8);
     grid->addWidget(new QLabel(tr("<h2><center>Pflegevertrag</center></h2><hr>"), this), 0, 0, 1, 8);
-    grid->addWidget(new QLabel(tr("Dieser Pflegevertrag wird geschlossen zwischen dem Besitzer des Tieres:"), this), 1,
-                    0, 1, 3);
+    auto *ownerLabel = new QLabel(tr("Dieser Pflegevertrag wird geschlossen zwischen dem Besitzer des Tieres:"), this);
+    ownerLabel->setWordWrap(true);
+    grid->addWidget(ownerLabel, 1, 0, 1, 3);
     grid->addWidget(ownerButton, 1, 3, Qt::AlignTop);
     grid->addWidget(new QLabel(tr("und dem Pfleger/Betreuer:"), this), 1, 5, 1, 4);
     grid->addWidget(m_owner, 2, 0, 1, 4);
@@ -113,6 +114,10 @@ PflegeVertrag::PflegeVertrag(QWidget *parent, const QString &guestId) : QWidget(
     grid->addWidget(saveButton, 7, 8, Qt::AlignTop);
     grid->addWidget(m_accessories, 8, 0, 1, 4);
     grid->addWidget(m_general, 8, 5, 1, 4);
+    // The owner's and the keeper's halves share the width alike, so that the
+    // right one keeps its border and the care table its two columns in the window.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(5, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
 
@@ -140,8 +145,9 @@ void PflegeVertrag::prefill(const QString &guestId)
     m_animals->setItem(0, 1, new QTableWidgetItem(guest.sex));
     m_animals->setItem(0, 2, new QTableWidgetItem(colour.namesText));
     m_animals->setColumnWidth(2, 160);
-    m_care->setItem(0, 0, new QTableWidgetItem(guest.color));
-    m_care->setItem(0, 1, new QTableWidgetItem(stay.remark));
+    // The medication and remark memos on one line each, as table cells show them.
+    m_care->setItem(0, 0, new QTableWidgetItem(guest.color.simplified()));
+    m_care->setItem(0, 1, new QTableWidgetItem(stay.remark.simplified()));
     m_care->setColumnWidth(0, 190);
     m_care->setColumnWidth(1, 190);
 }

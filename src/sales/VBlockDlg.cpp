@@ -53,6 +53,9 @@ void VBlockDlg::addStyleRows(QBoxLayout *layout)
     colourRow->addStretch();
     VLayoutControls::addFontRows(layout, this, m_font, m_size);
     layout->addLayout(colourRow);
+    m_shown.remember(m_fontKey, VLayoutControls::storedFont(m_font));
+    m_shown.remember(m_sizeKey, QString::number(m_size->value()));
+    m_shown.remember(m_colorKey, m_color.name());
 }
 
 QGridLayout *VBlockDlg::addRowChoice(QBoxLayout *layout, const QStringList &left, const QStringList &right)
@@ -77,8 +80,10 @@ QGridLayout *VBlockDlg::addRowChoice(QBoxLayout *layout, const QStringList &left
 void VBlockDlg::bindChecks(const QList<int> &keys)
 {
     m_checkKeys = keys;
-    for (qsizetype i = 0; i < keys.size() && i < m_checks.size(); ++i)
+    for (qsizetype i = 0; i < keys.size() && i < m_checks.size(); ++i) {
         m_checks.at(i)->setChecked(VertragDesign::instance().intValue(keys.at(i)) != 0);
+        m_shown.remember(keys.at(i), VLayoutControls::flag(m_checks.at(i)->isChecked()));
+    }
 }
 
 void VBlockDlg::addButtonRow(QBoxLayout *layout)
@@ -101,14 +106,15 @@ void VBlockDlg::changesColor()
 
 void VBlockDlg::storeStyle()
 {
-    VertragDesign &design = VertragDesign::instance();
-    design.setInt(m_sizeKey, m_size->value());
-    design.setString(m_fontKey, VLayoutControls::storedFont(m_font));
-    design.setString(m_colorKey, m_color.name());
+    m_shown.write(m_sizeKey, QString::number(m_size->value()));
+    m_shown.write(m_fontKey, VLayoutControls::storedFont(m_font));
+    m_shown.write(m_colorKey, m_color.name());
 }
 
 void VBlockDlg::storeChecks()
 {
-    for (qsizetype i = 0; i < m_checkKeys.size() && i < m_checks.size(); ++i)
-        VertragDesign::instance().setInt(m_checkKeys.at(i), m_checks.at(i)->isChecked() ? 1 : 0);
+    for (qsizetype i = 0; i < m_checkKeys.size() && i < m_checks.size(); ++i) {
+        if (!m_checks.at(i)->isHidden())
+            m_shown.write(m_checkKeys.at(i), VLayoutControls::flag(m_checks.at(i)->isChecked()));
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include "VShownKeys.h"
+
 #include <QDialog>
 
 class QBoxLayout;
@@ -33,6 +35,7 @@ protected:
     void bindChecks(const QList<int> &keys);
     // The separator and "&Übernehmen"/"&Abbrechen"; OK runs saveOk.
     void addButtonRow(QBoxLayout *layout);
+    // Write the keys whose fields the user changed; a hidden box keeps its key.
     void storeStyle();
     void storeChecks();
     virtual void saveOk() = 0;
@@ -48,4 +51,5 @@ private:
     QSpinBox *m_size = nullptr;
     QLabel *m_sample = nullptr;
     QColor m_color;
+    VShownKeys m_shown;
 };

@@ -28,4 +28,6 @@ public:
     static void addFontRows(QBoxLayout *layout, QWidget *parent, QComboBox *font, QSpinBox *size);
     // The text's lines joined by "#%#", empty lines kept.
     static QString storedLines(const QTextEdit *edit);
+    // A flag as stored: "1" ticked, "0" not.
+    static QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 };

@@ -52,15 +52,18 @@ VTextDlg::VTextDlg(QWidget *parent, bool upper) : QDialog(parent), m_firstKey(up
     m_omit->setChecked(design.intValue(m_firstKey) != 0);
     removeClicked();
     buttons->ok()->setFocus();
+    m_shown.remember(m_firstKey, VLayoutControls::flag(m_omit->isChecked()));
+    m_shown.remember(m_firstKey + 1, m_text->toPlainText());
+    m_shown.remember(m_firstKey + 2, VLayoutControls::storedFont(m_font));
+    m_shown.remember(m_firstKey + 3, QString::number(m_size->value()));
 }
 
 void VTextDlg::saveOk()
 {
-    VertragDesign &design = VertragDesign::instance();
-    design.setString(m_firstKey + 2, VLayoutControls::storedFont(m_font));
-    design.setInt(m_firstKey + 3, m_size->value());
-    design.setString(m_firstKey + 1, VLayoutControls::storedLines(m_text));
-    design.setInt(m_firstKey, m_omit->isChecked() ? 1 : 0);
+    m_shown.write(m_firstKey + 2, VLayoutControls::storedFont(m_font));
+    m_shown.write(m_firstKey + 3, QString::number(m_size->value()));
+    m_shown.write(m_firstKey + 1, m_text->toPlainText(), VLayoutControls::storedLines(m_text));
+    m_shown.write(m_firstKey, VLayoutControls::flag(m_omit->isChecked()));
     accept();
 }
 

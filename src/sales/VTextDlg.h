@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VShownKeys.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -27,4 +29,5 @@ private:
     QSpinBox *m_size;
     QFrame *m_frame;
     QTextEdit *m_text;
+    VShownKeys m_shown;
 };

@@ -104,18 +104,24 @@ VTitleDlg::VTitleDlg(QWidget *parent) : QDialog(parent)
     removeClicked();
     showPicture();
     buttons->ok()->setFocus();
+    m_shown.remember(VtFont, VLayoutControls::storedFont(m_font));
+    m_shown.remember(VtSize, QString::number(m_size->value()));
+    m_shown.remember(VtText, m_text->toPlainText());
+    m_shown.remember(VtShow, VLayoutControls::flag(m_omit->isChecked()));
+    m_shown.remember(VtBild, m_path);
+    m_shown.remember(VtBalign, VLayoutControls::flag(m_left->isChecked()));
+    m_shown.remember(VtPixHigh, QString::number(m_height->value()));
 }
 
 void VTitleDlg::saveOk()
 {
-    VertragDesign &design = VertragDesign::instance();
-    design.setString(VtFont, VLayoutControls::storedFont(m_font));
-    design.setInt(VtSize, m_size->value());
-    design.setString(VtText, VLayoutControls::storedLines(m_text));
-    design.setInt(VtShow, m_omit->isChecked() ? 1 : 0);
-    design.setString(VtBild, m_path);
-    design.setInt(VtBalign, m_left->isChecked() ? 1 : 0);
-    design.setInt(VtPixHigh, m_height->value());
+    m_shown.write(VtFont, VLayoutControls::storedFont(m_font));
+    m_shown.write(VtSize, QString::number(m_size->value()));
+    m_shown.write(VtText, m_text->toPlainText(), VLayoutControls::storedLines(m_text));
+    m_shown.write(VtShow, VLayoutControls::flag(m_omit->isChecked()));
+    m_shown.write(VtBild, m_path);
+    m_shown.write(VtBalign, VLayoutControls::flag(m_left->isChecked()));
+    m_shown.write(VtPixHigh, QString::number(m_height->value()));
     accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VShownKeys.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -41,4 +43,5 @@ private:
     QSpinBox *m_size;
     QTextEdit *m_text;
     QString m_path;
+    VShownKeys m_shown;
 };

@@ -2,6 +2,7 @@
 
 #include "DiskSync.h"
 #include "FileNames.h"
+#include "SystemFiles.h"
 
 #include <QDir>
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <optional>
@@ -23,6 +23,7 @@ namespace {
 int g_writesUntilFailure = 0;
 bool g_failingOn = false; // every write from the counted one on fails, as a disk that stays away
 bool g_away = false;      // the counted write came: every one fails now
+QString g_failedPath;
 std::function<bool()> g_beforeReplace;
 std::function<void(const char *)> g_step;
 std::function<void(const QString &, qint64)> g_written;
@@ -36,27 +37,8 @@ void step(const char *name)
         g_step(name);
 }
 
-QString systemError(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-// The cause is errno unless the caller saved it before a later call could change it.
-Error ioError(const QString &what, const QString &path, int code = errno)
-{
-    return Error::io(what, path + QStringLiteral(": ") + systemError(code));
-}
-
-QByteArray nativePath(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-bool exists(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(nativePath(path).constData(), &info) == 0;
-}
+using SystemFiles::exists;
+using SystemFiles::nativePath;
 
 // A name the intent record may use: a plain file name in the table's folder.
 bool plainName(const QString &name)
@@ -143,7 +125,7 @@ Result<void> DiskFile::remove(const QString &path)
     if (auto kept = beforeNameChange(path); !kept)
         return kept;
     if (::unlink(nativePath(path).constData()) != 0)
-        return ioError(QStringLiteral("Datei kann nicht entfernt werden"), path);
+        return SystemFiles::failure(QStringLiteral("Datei kann nicht entfernt werden"), path);
     return {};
 }
 
@@ -184,7 +166,7 @@ Result<DiskFile> DiskFile::openExisting(const QString &path)
         readOnly = true;
     }
     if (fd < 0)
-        return ioError(QStringLiteral("Datei kann nicht geöffnet werden"), path);
+        return SystemFiles::failure(QStringLiteral("Datei kann nicht geöffnet werden"), path);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -268,22 +250,11 @@ Result<qint64> DiskFile::readInto(qint64 offset, char *to, qint64 length) const
         running = nullptr;
     if (running) // the waiting writes decide the size
         length = std::clamp<qint64>(running->size(m_key) - offset, 0, length);
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(m_fd, to + done, size_t(length - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return ioError(QStringLiteral("Lesefehler"), m_path);
-        if (n == 0)
-            break;
-        done += n;
-    }
-    if (running) {
-        running->patchRead(m_key, offset, to, length, done);
-        return length;
-    }
-    return done;
+    const auto done = SystemFiles::readAt(m_fd, offset, to, length, m_path);
+    if (!done || !running)
+        return done;
+    running->patchRead(m_key, offset, to, length, done.value());
+    return length;
 }
 
 Result<void> DiskFile::injectedFailure(const QString &path, const char *stepName)
@@ -291,8 +262,9 @@ Result<void> DiskFile::injectedFailure(const QString &path, const char *stepName
     step(stepName);
     if (g_away || (g_writesUntilFailure > 0 && --g_writesUntilFailure == 0)) {
         g_away = g_failingOn;
+        g_failedPath = path;
         errno = ENOSPC;
-        return ioError(QStringLiteral("Schreibfehler"), path);
+        return SystemFiles::failure(QStringLiteral("Schreibfehler"), path);
     }
     return {};
 }
@@ -341,15 +313,8 @@ Result<void> DiskFile::write(qint64 offset, const char *data, qint64 length, con
             !kept || running->mode() == FileTransaction::Mode::Durable)
             return kept;
     }
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t n = ::pwrite(m_fd, data + done, size_t(length - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return ioError(QStringLiteral("Schreibfehler"), m_path);
-        done += n;
-    }
+    if (auto written = SystemFiles::writeAt(m_fd, offset, data, length, m_path); !written)
+        return written;
     if (g_written)
         g_written(m_path, length);
     return {};
@@ -364,7 +329,7 @@ Result<void> DiskFile::truncate(qint64 size)
             return kept;
     }
     if (::ftruncate(m_fd, size) != 0)
-        return ioError(QStringLiteral("Schreibfehler"), m_path);
+        return SystemFiles::failure(QStringLiteral("Schreibfehler"), m_path);
     return {};
 }
 
@@ -378,7 +343,7 @@ Result<void> DiskFile::sync()
         return {}; // the commit syncs what reached the file
 
     if (::fsync(m_fd) != 0)
-        return ioError(QStringLiteral("Schreibfehler beim Sichern"), m_path);
+        return SystemFiles::failure(QStringLiteral("Schreibfehler beim Sichern"), m_path);
     return {};
 }
 
@@ -395,11 +360,11 @@ Result<void> DiskFile::syncFolderOf(const QString &path)
         return {};
     const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return ioError(QStringLiteral("Ordner nicht lesbar"), path);
+        return SystemFiles::failure(QStringLiteral("Ordner nicht lesbar"), path);
     const int syncError = ::fsync(fd) == 0 ? 0 : errno; // close may overwrite errno
     ::close(fd);
     if (syncError != 0)
-        return ioError(QStringLiteral("Ordner nicht gesichert"), path, syncError);
+        return SystemFiles::failure(QStringLiteral("Ordner nicht gesichert"), path, syncError);
     return {};
 }
 
@@ -414,13 +379,13 @@ Result<DiskFile> DiskFile::create(const QString &path)
         if (auto kept = beforeNameChange(path); !kept)
             return kept.error();
         if (::unlink(nativePath(path).constData()) != 0)
-            return ioError(QStringLiteral("Datei kann nicht angelegt werden"), path);
+            return SystemFiles::failure(QStringLiteral("Datei kann nicht angelegt werden"), path);
     } else if (auto kept = beforeNameChange(path); !kept) {
         return kept.error();
     }
     const int fd = ::open(nativePath(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return ioError(QStringLiteral("Datei kann nicht angelegt werden"), path);
+        return SystemFiles::failure(QStringLiteral("Datei kann nicht angelegt werden"), path);
     return DiskFile(fd, path, false);
 }
 
@@ -436,7 +401,7 @@ Result<QString> DiskFile::writeTemporary(const QString &targetPath, const QByteA
     const QString temporary = temporaryFor(targetPath);
     const int fd = ::open(nativePath(temporary).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return ioError(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
+        return SystemFiles::failure(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
     DiskFile file(fd, temporary, false);
     file.m_temporary = true;
     auto written = file.write(0, data);
@@ -458,7 +423,7 @@ Result<void> DiskFile::renameAll(const QList<std::pair<QString, QString>> &tempo
         if (auto kept = beforeNameChange(target); !kept)
             return kept;
         if (::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0)
-            return ioError(QStringLiteral("Datei kann nicht ersetzt werden"), target);
+            return SystemFiles::failure(QStringLiteral("Datei kann nicht ersetzt werden"), target);
         step("rename");
     }
     return {};
@@ -512,7 +477,7 @@ Result<void> DiskFile::replaceTogether(const QList<std::pair<QString, QString>> 
         return kept;
     }
     if (::rename(nativePath(intent.value()).constData(), nativePath(intentPath).constData()) != 0) {
-        const Error error = ioError(QStringLiteral("Datei kann nicht ersetzt werden"), intentPath);
+        const Error error = SystemFiles::failure(QStringLiteral("Datei kann nicht ersetzt werden"), intentPath);
         ::unlink(nativePath(intent.value()).constData());
         dropTemporaries();
         return error;
@@ -549,7 +514,7 @@ Result<void> DiskFile::finishReplacement(const QString &intentPath)
             if (auto kept = beforeNameChange(target); !kept)
                 return kept;
             if (::rename(nativePath(temporary).constData(), nativePath(target).constData()) != 0)
-                return ioError(QStringLiteral("Unterbrochenes Ersetzen kann nicht abgeschlossen werden"), target);
+                return SystemFiles::failure(QStringLiteral("Unterbrochenes Ersetzen kann nicht abgeschlossen werden"), target);
         }
         if (auto synced = syncFolderOf(intentPath); !synced)
             return synced;
@@ -563,6 +528,13 @@ void DiskFile::failWriteAfter(int writes)
 {
     g_writesUntilFailure = writes;
     g_failingOn = g_away = false;
+    if (writes > 0)
+        g_failedPath.clear();
+}
+
+QString DiskFile::failedPath()
+{
+    return g_failedPath;
 }
 
 void DiskFile::failEveryWriteFrom(int writes)

@@ -120,6 +120,8 @@ public:
     static void failWriteAfter(int writes);
     // As failWriteAfter, but the writes after the n-th fail too (0: never), putting back included.
     static void failEveryWriteFrom(int writes);
+    // The file of the last failure asked for above, so that a test can check the message names it.
+    static QString failedPath();
     static void setBeforeReplace(std::function<bool()> hook);
     static void setStepHook(std::function<void(const char *step)> hook);
     // A hook told of every write that reached a file: its path and length, so

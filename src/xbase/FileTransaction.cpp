@@ -4,6 +4,7 @@
 #include "DiskFile.h"
 #include "FileNames.h"
 #include "DiskSync.h"
+#include "SystemFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,12 +35,6 @@ const QByteArray TxJournalMark = "QKTX0001";
 constexpr qint64 TxPageSize = 4096;
 const QString TxOwnPrefix = QStringLiteral(".quiek-tx.");
 
-QByteArray txNativePath(const QString &path) { return QFile::encodeName(path); }
-
-Error txSystemError(const QString &what, const QString &path, int code = errno)
-{
-    return Error::io(what, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)));
-}
 
 
 bool txPlainName(const QString &name)
@@ -54,48 +49,18 @@ qint64 txFileSize(int fd)
     return ::fstat(fd, &info) == 0 ? qint64(info.st_size) : 0;
 }
 
-Result<qint64> txReadAt(int fd, qint64 offset, char *to, qint64 length, const QString &path)
-{
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(fd, to + done, size_t(length - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return txSystemError(QStringLiteral("Lesefehler"), path);
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
-}
-
-Result<void> txWriteAt(int fd, qint64 offset, const char *data, qint64 length, const QString &path)
-{
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t n = ::pwrite(fd, data + done, size_t(length - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return txSystemError(QStringLiteral("Schreibfehler"), path);
-        done += n;
-    }
-    return {};
-}
-
 // The bytes and the size; a file's times may follow later.
 Result<void> txSyncDescriptor(int fd, const QString &path)
 {
     if (DiskSync::enabled() && ::fdatasync(fd) != 0)
-        return txSystemError(QStringLiteral("Schreibfehler beim Sichern"), path);
+        return SystemFiles::failure(QStringLiteral("Schreibfehler beim Sichern"), path);
     return {};
 }
 
 Result<QByteArray> txReadBefore(int fd, qint64 offset, qint64 length, const QString &path)
 {
     QByteArray bytes(length, Qt::Uninitialized);
-    const auto done = txReadAt(fd, offset, bytes.data(), length, path);
+    const auto done = SystemFiles::readAt(fd, offset, bytes.data(), length, path);
     if (!done)
         return done.error();
     bytes.truncate(done.value());
@@ -127,27 +92,21 @@ QByteArray txEncode(const Entry &entry)
     return out;
 }
 
-bool txExists(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(txNativePath(path).constData(), &info) == 0;
-}
-
 // The old file stays reachable under kept: a second name for it, or a copy
 // where the file system has no hard links.
 Result<void> txKeepFile(const QString &path, const QString &kept)
 {
-    ::unlink(txNativePath(kept).constData());
-    if (::link(txNativePath(path).constData(), txNativePath(kept).constData()) == 0)
+    ::unlink(SystemFiles::nativePath(kept).constData());
+    if (::link(SystemFiles::nativePath(path).constData(), SystemFiles::nativePath(kept).constData()) == 0)
         return {};
     QFile from(path);
     if (!from.open(QIODevice::ReadOnly))
         return Error::io(QStringLiteral("Datei kann nicht gesichert werden"), path + QStringLiteral(": ") + from.errorString());
     const QByteArray bytes = from.readAll();
-    const int fd = ::open(txNativePath(kept).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(SystemFiles::nativePath(kept).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return txSystemError(QStringLiteral("Datei kann nicht gesichert werden"), kept);
-    auto written = txWriteAt(fd, 0, bytes.constData(), bytes.size(), kept);
+        return SystemFiles::failure(QStringLiteral("Datei kann nicht gesichert werden"), kept);
+    auto written = SystemFiles::writeAt(fd, 0, bytes.constData(), bytes.size(), kept);
     if (written)
         written = txSyncDescriptor(fd, kept);
     ::close(fd);
@@ -183,7 +142,7 @@ Result<void> FileTransaction::begin(const QString &folder, Mode mode, WrittenOut
     const QString journal = made->m_folder + QLatin1Char('/') + journalName();
     if (s_stranded.contains(made->m_folder))
         return Error::io(QStringLiteral("Änderung kann nicht zurückgenommen werden"), journal);
-    if (mode == Mode::Durable && !made->ownsEmptyJournal() && txExists(journal)) {
+    if (mode == Mode::Durable && !made->ownsEmptyJournal() && SystemFiles::exists(journal)) {
         // Only a failed take-back leaves one while the folder is open: the next open puts it back.
         s_stranded.insert(made->m_folder);
         return Error::io(QStringLiteral("Unvollständige Änderung im Ordner"), journal);
@@ -205,7 +164,7 @@ void FileTransaction::releaseJournal()
     if (s_empty.fd < 0)
         return;
     ::close(std::exchange(s_empty.fd, -1));
-    ::unlink(txNativePath(s_empty.folder + QLatin1Char('/') + journalName()).constData()); // an empty one may stay
+    ::unlink(SystemFiles::nativePath(s_empty.folder + QLatin1Char('/') + journalName()).constData()); // an empty one may stay
 }
 
 bool FileTransaction::stranded(const QString &folder)
@@ -249,7 +208,7 @@ Result<void> FileTransaction::rollback()
 
 void FileTransaction::strandIfJournalLeft()
 {
-    if (m_mode == Mode::Durable && txExists(m_folder + QLatin1Char('/') + journalName()))
+    if (m_mode == Mode::Durable && SystemFiles::exists(m_folder + QLatin1Char('/') + journalName()))
         s_stranded.insert(m_folder);
 }
 
@@ -278,7 +237,7 @@ Result<void> FileTransaction::write(const DiskFile &file, qint64 offset, const c
     m_touched.insert(FileNames::plainName(file.path()));
     Pending *pending = pendingFor(file);
     if (!pending)
-        return txSystemError(QStringLiteral("Schreibfehler"), file.path());
+        return SystemFiles::failure(QStringLiteral("Schreibfehler"), file.path());
     for (qint64 page = offset / TxPageSize; page * TxPageSize < offset + length; ++page) {
         auto [at, made] = pending->pages.try_emplace(page);
         QByteArray &bytes = at->second;
@@ -289,7 +248,7 @@ Result<void> FileTransaction::write(const DiskFile &file, qint64 offset, const c
             if (pending->zeroFrom >= 0)
                 readable = std::min(readable, pending->zeroFrom);
             if (readable > start) {
-                if (auto read = txReadAt(pending->fd, start, bytes.data(), readable - start, file.path()); !read)
+                if (auto read = SystemFiles::readAt(pending->fd, start, bytes.data(), readable - start, file.path()); !read)
                     return read.error();
             }
         }
@@ -308,7 +267,7 @@ Result<void> FileTransaction::truncate(const DiskFile &file, qint64 size)
     m_touched.insert(FileNames::plainName(file.path()));
     Pending *pending = pendingFor(file);
     if (!pending)
-        return txSystemError(QStringLiteral("Schreibfehler"), file.path());
+        return SystemFiles::failure(QStringLiteral("Schreibfehler"), file.path());
     pending->logical = size;
     pending->zeroFrom = pending->zeroFrom < 0 ? size : std::min(pending->zeroFrom, size);
     pending->pages.erase(pending->pages.lower_bound((size + TxPageSize - 1) / TxPageSize), pending->pages.end());
@@ -401,7 +360,7 @@ Result<void> FileTransaction::beforeNameChange(const QString &path)
     m_touched.insert(name);
     if (m_created.contains(name))
         return {};
-    if (!txExists(path)) {
+    if (!SystemFiles::exists(path)) {
         // Marked as made only once recorded: a name marked is never recorded again.
         if (auto recorded = record({{Undo::Created, name, 0, {}, {}, -1}}); !recorded)
             return recorded;
@@ -429,9 +388,9 @@ Result<void> FileTransaction::record(QList<Undo> entries)
         } else if (m_journal < 0) {
             releaseJournal(); // another folder's
             // Never over another journal: what it holds is still owed to the files.
-            m_journal = ::open(txNativePath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            m_journal = ::open(SystemFiles::nativePath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (m_journal < 0)
-                return txSystemError(QStringLiteral("Journal kann nicht angelegt werden"), path);
+                return SystemFiles::failure(QStringLiteral("Journal kann nicht angelegt werden"), path);
             made = true;
         }
         QByteArray bytes = m_journalSize == 0 ? TxJournalMark : QByteArray();
@@ -441,7 +400,7 @@ Result<void> FileTransaction::record(QList<Undo> entries)
         }
         if (auto failed = DiskFile::injectedFailure(path); !failed)
             return failed;
-        if (auto written = txWriteAt(m_journal, m_journalSize, bytes.constData(), bytes.size(), path); !written)
+        if (auto written = SystemFiles::writeAt(m_journal, m_journalSize, bytes.constData(), bytes.size(), path); !written)
             return written;
         m_journalSize += bytes.size();
         if (auto synced = txSyncDescriptor(m_journal, path); !synced)
@@ -502,17 +461,17 @@ Result<void> FileTransaction::checkpoint()
         if (auto failed = DiskFile::injectedFailure(path); !failed)
             return failed;
         if (p.zeroFrom >= 0 && p.zeroFrom < p.physical && ::ftruncate(p.fd, p.zeroFrom) != 0)
-            return txSystemError(QStringLiteral("Schreibfehler"), path);
+            return SystemFiles::failure(QStringLiteral("Schreibfehler"), path);
         for (const auto &[page, bytes] : p.pages) {
             const qint64 start = page * TxPageSize;
             const qint64 end = std::min(start + TxPageSize, p.logical);
             if (end <= start)
                 continue;
-            if (auto done = txWriteAt(p.fd, start, bytes.constData(), end - start, path); !done)
+            if (auto done = SystemFiles::writeAt(p.fd, start, bytes.constData(), end - start, path); !done)
                 return done;
         }
         if (txFileSize(p.fd) != p.logical && ::ftruncate(p.fd, p.logical) != 0)
-            return txSystemError(QStringLiteral("Schreibfehler"), path);
+            return SystemFiles::failure(QStringLiteral("Schreibfehler"), path);
         p.pages.clear();
         p.physical = p.logical;
         p.zeroFrom = -1;
@@ -538,7 +497,7 @@ Result<void> FileTransaction::finish()
             // The commit point: an empty journal puts nothing back. It stays for the next transaction.
             const QString path = m_folder + QLatin1Char('/') + journalName();
             if (::ftruncate(m_journal, 0) != 0)
-                return txSystemError(QStringLiteral("Journal kann nicht geleert werden"), path);
+                return SystemFiles::failure(QStringLiteral("Journal kann nicht geleert werden"), path);
             if (auto synced = txSyncDescriptor(m_journal, path); !synced)
                 return synced;
             s_empty = {m_folder, std::exchange(m_journal, -1)};
@@ -563,7 +522,7 @@ void FileTransaction::closeDescriptors()
 void FileTransaction::removeKept()
 {
     for (const QString &kept : std::as_const(m_keptNames))
-        ::unlink(txNativePath(m_folder + QLatin1Char('/') + kept).constData());
+        ::unlink(SystemFiles::nativePath(m_folder + QLatin1Char('/') + kept).constData());
     m_keptNames.clear();
 }
 
@@ -582,16 +541,16 @@ Result<void> FileTransaction::putBack()
         case Undo::Size: {
             if (auto failed = DiskFile::injectedFailure(path, "putback"); !failed)
                 return failed;
-            const int fd = ::open(txNativePath(path).constData(), O_RDWR | O_CLOEXEC);
+            const int fd = ::open(SystemFiles::nativePath(path).constData(), O_RDWR | O_CLOEXEC);
             if (fd < 0) {
                 if (errno == ENOENT || errno == ENOTDIR)
                     break; // made in this transaction and already gone, or no longer reachable here
-                return txSystemError(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
+                return SystemFiles::failure(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
             }
             Result<void> done = entry.kind == Undo::Bytes
-                ? txWriteAt(fd, entry.offset, entry.bytes.constData(), entry.bytes.size(), path)
+                ? SystemFiles::writeAt(fd, entry.offset, entry.bytes.constData(), entry.bytes.size(), path)
                 : (::ftruncate(fd, entry.offset) == 0 ? Result<void>()
-                                                      : txSystemError(QStringLiteral("Schreibfehler"), path));
+                                                      : SystemFiles::failure(QStringLiteral("Schreibfehler"), path));
             if (done)
                 done = txSyncDescriptor(fd, path);
             ::close(fd);
@@ -602,20 +561,20 @@ Result<void> FileTransaction::putBack()
         case Undo::Created:
             if (auto failed = DiskFile::injectedFailure(path, "putback"); !failed)
                 return failed;
-            if (::unlink(txNativePath(path).constData()) != 0 && errno != ENOENT && errno != ENOTDIR)
-                return txSystemError(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
+            if (::unlink(SystemFiles::nativePath(path).constData()) != 0 && errno != ENOENT && errno != ENOTDIR)
+                return SystemFiles::failure(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
             break;
         case Undo::Kept: {
             const QString kept = m_folder + QLatin1Char('/') + entry.kept;
             if (auto failed = DiskFile::injectedFailure(path, "putback"); !failed)
                 return failed;
-            if (txExists(kept) && ::rename(txNativePath(kept).constData(), txNativePath(path).constData()) != 0)
-                return txSystemError(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
+            if (SystemFiles::exists(kept) && ::rename(SystemFiles::nativePath(kept).constData(), SystemFiles::nativePath(path).constData()) != 0)
+                return SystemFiles::failure(QStringLiteral("Änderung kann nicht zurückgenommen werden"), path);
             if (auto synced = txSyncFolder(m_folder); !synced)
                 return synced;
             if (m_journal >= 0 && entry.journalOffset >= 0) {
                 if (::ftruncate(m_journal, entry.journalOffset) != 0)
-                    return txSystemError(QStringLiteral("Schreibfehler"), journal);
+                    return SystemFiles::failure(QStringLiteral("Schreibfehler"), journal);
                 if (auto synced = txSyncDescriptor(m_journal, journal); !synced)
                     return synced;
             }
@@ -629,8 +588,8 @@ Result<void> FileTransaction::putBack()
         if (auto failed = DiskFile::injectedFailure(journal, "putback"); !failed)
             return failed;
         ::close(std::exchange(m_journal, -1));
-        if (::unlink(txNativePath(journal).constData()) != 0 && errno != ENOENT)
-            return txSystemError(QStringLiteral("Journal kann nicht entfernt werden"), journal);
+        if (::unlink(SystemFiles::nativePath(journal).constData()) != 0 && errno != ENOENT)
+            return SystemFiles::failure(QStringLiteral("Journal kann nicht entfernt werden"), journal);
         (void)txSyncFolder(m_folder);
     }
     removeKept();
@@ -649,14 +608,14 @@ Result<void> FileTransaction::recover(const QString &folder)
         return {}; // this process's own empty journal
 
     const QString path = clean + QLatin1Char('/') + journalName();
-    const int fd = ::open(txNativePath(path).constData(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(SystemFiles::nativePath(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? Result<void>() : txSystemError(QStringLiteral("Journal nicht lesbar"), path);
+        return errno == ENOENT ? Result<void>() : SystemFiles::failure(QStringLiteral("Journal nicht lesbar"), path);
     FileTransaction again(clean, Mode::Durable, {});
     again.m_journal = fd;
     const qint64 size = txFileSize(fd);
     QByteArray bytes(size, Qt::Uninitialized);
-    if (auto read = txReadAt(fd, 0, bytes.data(), size, path); !read)
+    if (auto read = SystemFiles::readAt(fd, 0, bytes.data(), size, path); !read)
         return read.error();
     const char *p = bytes.constData();
     qint64 at = bytes.startsWith(TxJournalMark) ? TxJournalMark.size() : size;

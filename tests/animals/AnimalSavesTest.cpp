@@ -128,7 +128,7 @@ TEST_F(AnimalSaves, ANewAnimalFromAYoungIsLinkedToItAndItsParents)
     EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), id);
     EXPECT_EQ(store().husbandry().getBemerkung2(id + "E"), "Wirbel");
     EXPECT_FALSE(store().sales().getReservierung(young).reserved);
-    const ParentsRecord parents(id);
+    const ParentsRecord parents(ObjectDataStore::instance(), id);
     EXPECT_EQ(parents.eltern.mother.trimmed(), m_lotte.trimmed());
     EXPECT_EQ(parents.eltern.father.trimmed(), m_bruno.trimmed());
 }
@@ -270,7 +270,7 @@ TEST_F(AnimalSaves, TheWizardsEntryStoresTheAnimalWithEverythingItsPagesHold)
     ASSERT_FALSE(ownId.isEmpty());
     EXPECT_EQ(store().stock().getStammtier(ownId).wid.trimmed(), young);
     EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), ownId);
-    EXPECT_EQ(ParentsRecord(ownId).eltern.mother.trimmed(), m_lotte.trimmed());
+    EXPECT_EQ(ParentsRecord(ObjectDataStore::instance(), ownId).eltern.mother.trimmed(), m_lotte.trimmed());
     EXPECT_TRUE(purchases().contains(originOf(MyBreeding) + "|" + ownId));
     EXPECT_FALSE(dbfRows("waa.dbf", {"GRAMM"}).contains("90"));
 }

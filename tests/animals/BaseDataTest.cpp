@@ -4,6 +4,7 @@
 #include "StoreStock.h"
 
 #include "AnimalInfoFrame.h"
+#include "ClippedTexts.h"
 #include "Clock.h"
 #include "DateDlg.h"
 #include "DateEdit.h"
@@ -61,6 +62,26 @@ TEST_F(BaseData, OpeningFillsEveryField)
     EXPECT_EQ(strip.colourText(), line("colourNames")->text());
     strip.clear();
     EXPECT_TRUE(strip.nameText().isEmpty());
+}
+
+// An eye colour written out, as breeders store it, shows whole in its box also
+// on the page at its smallest: the box, as wide as the abbreviations, showed
+// "ugen" of "rote Augen".
+TEST_F(BaseData, AWrittenOutEyeColourShowsWhole)
+{
+    STAMMTIER_ animal;
+    animal.name = "Mara";
+    animal.sex = "weiblich";
+    animal.status = "1";
+    COLOR_ colour;
+    colour.zcode = "rote Augen";
+    MausData &page = openPage(store().stock().addStammtier(animal, colour, false));
+    page.resize(page.minimumSizeHint());
+    QApplication::processEvents();
+
+    ASSERT_EQ(combo("eyes")->currentText(), "rote Augen");
+    for (const QString &clipped : clippedTexts(page))
+        EXPECT_FALSE(clipped.contains("rote Augen")) << clipped.toStdString();
 }
 
 // Born 01.02.2020, today 15.03.2022.

@@ -47,7 +47,8 @@ QString addBella(DataFolderBuilder &folder) { return folder.addCurrentStammtier(
 std::unique_ptr<QWidget> shown(QWidget *editor)
 {
     editor->resize(900, 700);
-    return shownAskingNothing(editor);
+    editor->show();
+    return std::unique_ptr<QWidget>(editor);
 }
 
 QPushButton *button(QWidget &window, const QString &text)
@@ -268,7 +269,9 @@ void pickNextCage(QWidget &page)
     QTest::keyClick(cages, Qt::Key_Down);
 }
 
-TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTrip(GetParam()); }
+// No editor asks anything about values the user left alone; the rows that
+// expect a question answer it themselves.
+TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTripWithoutMessages(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, EditorRoundTripTest,

@@ -138,7 +138,7 @@ TEST_F(TrophyPage, ANewPlacingWithPrizeIsStoredAndListed)
     }, [this] { button("&Bearbeiten")->click(); });
     ASSERT_EQ(m_trophies->model()->rowCount(), 1);
     EXPECT_EQ(cell(0, TrophyWidget::PlatzPreis), "Pokal");
-    // The organiser the edit left alone keeps its stored blanks.
+    // The organiser nobody touched keeps its stored blanks.
     EXPECT_EQ(dbfRows("shf.dbf", ResultFields), QStringList{key + "|2024-05-04||Pokal|Verein  Halle"});
 
     // Loaded again, the page lists what is stored.

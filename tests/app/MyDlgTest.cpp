@@ -10,8 +10,11 @@
 #include "StoreAddresses.h"
 #include "StoreInfo.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -82,7 +85,7 @@ TEST_F(MyDlgTest, ShowsTheOwnerTheBreedingNameAndTheOwnContacts)
     EXPECT_EQ(edit(dialog, "Name:")->text(), "Eva Stein");
     EXPECT_EQ(edit(dialog, "Straße:")->text(), "Weg 1");
     EXPECT_EQ(edit(dialog, "Ort:")->text(), "12345 Au");
-    EXPECT_EQ(edit(dialog, "")->text(), "Bayern");
+    EXPECT_EQ(edit(dialog, "Land:")->text(), "Bayern");
     EXPECT_EQ(edit(dialog, "Zuchtname:")->text(), "vom Sonnenhof");
     EXPECT_EQ(edit(dialog, "Tel.(d):")->text(), "0456");
     EXPECT_EQ(edit(dialog, "Tel.(p):")->text(), "0123");
@@ -96,7 +99,7 @@ TEST_F(MyDlgTest, SavingChangesOnlyTheContactsAndKeepsTheRemarkAndTheOtherFields
     const QStringList before = ownRow();
     MyDlg dialog(nullptr);
     edit(dialog, "Name:")->setText("Eva Berg");
-    edit(dialog, "")->setText("Franken");
+    edit(dialog, "Land:")->setText("Franken");
     edit(dialog, "Ort:")->setText("97070 Würzburg");
     edit(dialog, "Zuchtname:")->setText("vom Bergland");
     edit(dialog, "Tel.(p):")->setText("0999");
@@ -121,6 +124,36 @@ TEST_F(MyDlgTest, SavingChangesOnlyTheContactsAndKeepsTheRemarkAndTheOtherFields
     // The readers of the own breeding see the new owner data at once.
     EXPECT_EQ(store().addresses().getHerkunftClanByName("my breeding"), "vom Bergland");
     EXPECT_EQ(store().addresses().getHerkunftByName("my breeding").nachname, "Eva Berg");
+}
+
+// Every field says what it holds: the fourth line of the owner's address had no
+// label, so that breeders typed the postcode or the town into the wrong row.
+TEST_F(MyDlgTest, EveryFieldHasALabelOfItsOwn)
+{
+    MyDlg dialog(nullptr);
+    QStringList labels;
+    for (QLineEdit *field : dialog.findChildren<QLineEdit *>()) {
+        auto *grid = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
+        ASSERT_NE(grid, nullptr);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(field), &row, &column, &rows, &columns);
+        const auto *label = qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget());
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_FALSE(label->text().isEmpty()) << "row " << row;
+        labels.append(label->text());
+    }
+    EXPECT_EQ(labels.size(), 10);
+    EXPECT_EQ(labels.count("Land:"), 1);
+    labels.removeDuplicates();
+    EXPECT_EQ(labels.size(), 10);
+
+    QLineEdit *land = edit(dialog, "Land:");
+    land->selectAll();
+    QTest::keyClicks(land, "Deutschland");
+    click(dialog, "&Übernehmen");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings().readOwnerString(SettingId::OwnerTown), "Deutschland");
+    EXPECT_EQ(settings().readOwnerString(SettingId::OwnerPostcode), "12345 Au");
 }
 
 TEST_F(MyDlgTest, TakingOverOrClosingWithoutEditsAsksNothingAndStoresNothing)

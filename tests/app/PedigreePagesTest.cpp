@@ -5,7 +5,7 @@
 #include "Genicus.h"
 #include "OverTreeWidget.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "STAMMTIER_.h"
 #include "StoreStock.h"
 
@@ -26,7 +26,7 @@ protected:
         bella = herd.addStammtier("Bella", "weiblich");
         bruno = herd.addStammtier("Bruno", "männlich");
         kira = herd.addStammtier("Kira", "weiblich");
-        ParentsRecord(bella, bruno, kira);
+        storeParents(bella, bruno, kira);
     }
 
     static QString currentId() { return ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(); }

@@ -65,7 +65,7 @@ TEST_F(YoungTakeOverTest, TheStockAnimalKeepsItsLinksToTheYoungAndItsParents)
     EXPECT_EQ(animal.birthText, "01.03.2025");
     EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), taken.stockId);
     EXPECT_FALSE(store().sales().getReservierung(young).reserved);
-    const ParentsRecord parents(taken.stockId);
+    const ParentsRecord parents(ObjectDataStore::instance(), taken.stockId);
     EXPECT_EQ(parents.eltern.mother.trimmed(), m_mother);
     EXPECT_EQ(parents.eltern.father.trimmed(), m_father);
 }

@@ -86,6 +86,36 @@ TEST_F(NotebookTest, ANewNoteIsStoredInItsCategoryAndADuplicateTitleIsRefused)
     EXPECT_TRUE(dbfRows("notz.dbf", {"CHAPTER", "BOOK"}).contains("Gras|1")) << dbfRows("notz.dbf", {"CHAPTER", "BOOK"}).join(",").toStdString();
 }
 
+// A note of plain text (of another installation) shows as the text it is, in
+// the view and in the editor; once its description is edited it is stored as
+// the editor's rich text. A rich-text note shows rendered.
+TEST_F(NotebookTest, APlainTextNoteShowsAsItsTextAndAnEditedOneIsStoredAsRichText)
+{
+    NOTIZ_ plain;
+    plain.book = "1";
+    plain.chapter = "Heu";
+    plain.bem = "Zeile eins\r\nZeile zwei <wichtig> & mehr";
+    store().calendar().addNotiz(plain);
+    addNote("1", "Stroh", "trocken");
+    NZWidget view(nullptr);
+    view.showNote("Heu");
+    EXPECT_EQ(view.description()->toPlainText(), "Zeile eins\nZeile zwei <wichtig> & mehr");
+    view.showNote("Stroh");
+    EXPECT_EQ(view.description()->toPlainText(), "Text");
+
+    NZInput editor(nullptr, 1, "Heu");
+    EXPECT_EQ(editor.descriptionField()->toPlainText(), "Zeile eins\nZeile zwei <wichtig> & mehr");
+    QTest::keyClick(editor.descriptionField(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor.descriptionField(), " neu");
+    editor.ok_pressed();
+    ASSERT_EQ(editor.result(), QDialog::Accepted);
+    const QString stored = store().calendar().getNotiz("Heu").bem;
+    EXPECT_TRUE(stored.startsWith("<!DOCTYPE HTML")) << stored.toStdString();
+    view.showNote("Heu");
+    EXPECT_EQ(view.description()->toPlainText(), "Zeile eins\nZeile zwei <wichtig> & mehr neu");
+    EXPECT_TRUE(m_shown.isEmpty());
+}
+
 // A title of blanks is no title: refused with its message, the title field
 // takes the focus and nothing is stored.
 TEST_F(NotebookTest, AnEmptyTitleIsRefusedAndTheTitleFieldTakesTheFocus)

@@ -10,6 +10,7 @@
 #include "InKontoListView.h"
 #include "KassenBuchung.h"
 #include "KassenFixture.h"
+#include "DateTyping.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "PeriodChoice.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -314,4 +316,31 @@ TEST_F(BuchungenTest, ThePriceIsCalculatedFromTheStandardPurchase)
     EXPECT_EQ(sale.findChild<QLineEdit *>("price")->text(), "");
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(m_boxes.first().startsWith("Fehlende Angabe..."));
+}
+
+// An article of a category none of the seven, whose standard purchase is
+// written with commas (as another installation keeps it), is offered, chosen
+// by keys, priced and booked.
+TEST_F(BuchungenTest, AnArticleOfAnotherInstallationIsChosenPricedAndBooked)
+{
+    POSTEN_ item;
+    item.bez = "Kraftfutter";
+    item.kat = "Zucht und Schau";
+    item.suffix = "Sack";
+    item.menge = "2,5";
+    item.preis = "12,5";
+    const QString id = store().cashBook().addPosten(item).trimmed();
+    AusKontoDlg dialog(nullptr, QString());
+    auto *category = dialog.findChild<QComboBox *>("category");
+    EXPECT_EQ(category->itemText(category->count() - 1), "Zucht und Schau");
+    QTest::keyClicks(category, "Zucht");
+    QTest::keyClicks(dialog.findChild<QComboBox *>("article"), "Kraft");
+    ASSERT_EQ(dialog.findChild<QComboBox *>("article")->currentText(), "Kraftfutter");
+    typeDate(*dialog.findChild<DateEdit *>("date"), "05.03.2026");
+    QTest::keyClicks(dialog.findChild<QLineEdit *>("quantity"), "5");
+    dialog.calculate();
+    EXPECT_EQ(dialog.findChild<QLineEdit *>("price")->text(), "25.00");
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << m_boxes.join(", ").toStdString();
+    EXPECT_EQ(dbfRows("ausbu.dbf", {"POSID", "MENGE", "PREIS"}).last(), id + "|5.00|25.00");
 }

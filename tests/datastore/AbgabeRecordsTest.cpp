@@ -152,10 +152,11 @@ TEST_F(AbgabeTest, ASecondDeathKeepsTheFirst)
     EXPECT_EQ(dbfRows("stato.dbf", {"ID", "WANN", "WARUM", "ART"}), QStringList{"7|2024-02-01|Alter|3"});
 }
 
-TEST_F(AbgabeTest, ADeathReadsBackWithItsCauseOnOneLineAndIsOverwrittenOrDeleted)
+// The cause reads back as stored, for the editor to keep what the breeder typed.
+TEST_F(AbgabeTest, ADeathReadsBackWithItsCauseAsStoredAndIsOverwrittenOrDeleted)
 {
     m_deaths.add(death("7", "01.02.2024", "Herz\n  schwach"));
-    EXPECT_EQ(m_deaths.get("7"), (TOD_{"7", "01.02.2024", "Herz schwach", QDate(2024, 2, 1)}));
+    EXPECT_EQ(m_deaths.get("7"), (TOD_{"7", "01.02.2024", "Herz\n  schwach", QDate(2024, 2, 1)}));
 
     m_deaths.mod("7", death("7", QString(), QString()));
     EXPECT_EQ(m_deaths.get("7"), (TOD_{"7", "", "", QDate()}));

@@ -48,7 +48,7 @@ TEST_F(DiaryTest, AnEntryReadsBackWithItsDateInEveryForm)
     EXPECT_EQ(read.dateText, "2024-04-03");
     EXPECT_EQ(read.date, QDate(2024, 4, 3));
     EXPECT_EQ(read.julianDay, QDate(2024, 4, 3).toJulianDay());
-    EXPECT_EQ(read.desc, "Gewicht notiert");
+    EXPECT_EQ(read.desc, "Gewicht\nnotiert") << "as stored, for the editor";
     EXPECT_EQ(read.tg, "12");
     EXPECT_EQ(group().get("2"), DIARY_());
 }

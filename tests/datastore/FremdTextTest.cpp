@@ -47,12 +47,12 @@ TEST_F(FremdTest, SexListsAreSortedAndLeaveOutOtherSexes)
     EXPECT_EQ(store().foreign().getFremdtierMaennchenTexts(), QStringList{"Max, ** - u3"});
 }
 
-TEST_F(FremdTest, OriginNamesAreSorted)
+TEST_F(FremdTest, OriginNamesAreSortedForAReader)
 {
     addOrigin("Zeta", "");
     addOrigin("Alpha", "");
     addOrigin("Alpha", "");
-    EXPECT_EQ(store().addresses().getHerkunftNames(), (QStringList{"Alpha", "Alpha", "Zeta", "my breeding"}));
+    EXPECT_EQ(store().addresses().getHerkunftNames(), (QStringList{"Alpha", "Alpha", "my breeding", "Zeta"}));
 }
 
 TEST_F(FremdTest, InfoCardWithoutPictureHasEightFilledPlaceholders)

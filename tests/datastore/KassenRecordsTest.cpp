@@ -8,6 +8,8 @@
 #include "EINNAHME_.h"
 #include "POSTEN_.h"
 #include "PostenRecords.h"
+#include "StoreColumns.h"
+#include "TableRows.h"
 
 #include <QTemporaryDir>
 
@@ -157,6 +159,58 @@ TEST_F(KassenRecordsTest, ModifyingAnIncomeBookingKeepsItsCorrectionFlag)
     EXPECT_EQ(read.datum, "05.06.2024");
     EXPECT_EQ(onDisk("einbu.dbf", {"ID", "MENGE", "KUNDE", "VERBRAUCH", "KORR", "DATUM"}),
               QStringList{id + "|7|x3|0|1|2024-06-05"});
+}
+
+// An editor writes back what it read: a single record's memo comes as stored,
+// line breaks and blanks kept; the lists read none.
+TEST_F(KassenRecordsTest, ASingleRecordGivesItsMemoAsStored)
+{
+    const QString memo = QStringLiteral("  zwei\r\nZeilen  \r\n");
+    POSTEN_ article;
+    article.bez = "Heu";
+    article.kat = "Futter";
+    article.desc = memo;
+    const QString id = m_articles.add(article);
+    BESTAND_ stock;
+    stock.id = id;
+    stock.desc = memo;
+    m_stock.add(stock);
+    EINNAHME_ sale;
+    sale.posid = id;
+    sale.desc = memo;
+    const QString sold = m_income.add(sale);
+    AUSGABE_ purchase;
+    purchase.posid = id;
+    purchase.desc = memo;
+    const QString bought = m_expenses.add(purchase);
+
+    EXPECT_EQ(m_articles.get(id).desc, memo);
+    EXPECT_EQ(m_articles.getByName("Heu", "Futter").desc, memo);
+    EXPECT_EQ(m_stock.get(id).desc, memo);
+    EXPECT_EQ(m_income.get<EINNAHME_>(sold).desc, memo);
+    EXPECT_EQ(m_expenses.get<AUSGABE_>(bought).desc, memo);
+    EXPECT_TRUE(m_articles.rows().value(0).desc.isEmpty());
+    EXPECT_TRUE(m_income.rows<EINNAHME_>(QString()).value(0).desc.isEmpty());
+    addArticle("Stroh", "Streu");
+    EXPECT_EQ(m_articles.get("2").desc, "") << "no memo reads empty, never null";
+    EXPECT_FALSE(m_articles.get("2").desc.isNull());
+}
+
+// Another installation may have written the own-consumption flag otherwise
+// than "1"; a change that keeps its meaning leaves it as it is.
+TEST_F(KassenRecordsTest, ModifyingABookingKeepsItsOwnUseFlagAsStoredWhileItsMeaningStays)
+{
+    const QString id = addIncome("1");
+    ASSERT_TRUE(m_core.writeKeyRow(Id::Einbu, tag::ID, col::ID, id,
+                                   [](rows::FieldWriter &w) { w.text(col::VERBRAUCH, QStringLiteral("2")); }));
+    EINNAHME_ change = m_income.get<EINNAHME_>(id);
+    ASSERT_TRUE(change.verbrauch);
+    change.menge = "3";
+    m_income.mod(change);
+    EXPECT_EQ(onDisk("einbu.dbf", {"MENGE", "VERBRAUCH"}), QStringList{"3|2"});
+    change.verbrauch = false;
+    m_income.mod(change);
+    EXPECT_EQ(onDisk("einbu.dbf", {"MENGE", "VERBRAUCH"}), QStringList{"3|0"});
 }
 
 TEST_F(KassenRecordsTest, ModifyingAMissingBookingAddsItAnew)

@@ -82,7 +82,7 @@ TEST_F(FremdTest, GuestIsStoredAndReadWithItsBreeder)
     const FREMDTIER_ read = store().foreign().getNottier("g1");
     EXPECT_EQ(read.id, "g1");
     EXPECT_EQ(read.name, "Flocke");
-    EXPECT_EQ(read.color, "Impfung fällig");
+    EXPECT_EQ(read.color, "Impfung  fällig") << "the medication memo as stored";
     EXPECT_EQ(read.code, "Aa BB");
     EXPECT_EQ(read.clanName, "Kennel");
     EXPECT_EQ(read.breederName, "Eva Roth");
@@ -142,7 +142,7 @@ TEST_F(FremdTest, StayDataIsAddedReadAndChanged)
     EXPECT_EQ(read.deathText, "");
     EXPECT_FALSE(read.death.isValid());
     EXPECT_EQ(read.pricePerDay, "2,50");
-    EXPECT_EQ(read.remark, "mag Gurke");
+    EXPECT_EQ(read.remark, "mag  Gurke") << "the remark memo as stored";
     EXPECT_EQ(read.vertrag, 2);
 
     NOTTIERDATEN_ change;
@@ -151,7 +151,7 @@ TEST_F(FremdTest, StayDataIsAddedReadAndChanged)
     read = store().foreign().getNottierDaten("g1");
     EXPECT_EQ(read.untilText, "21.07.2024");
     EXPECT_EQ(read.fromText, "01.07.2024");
-    EXPECT_EQ(read.remark, "mag Gurke");
+    EXPECT_EQ(read.remark, "mag  Gurke");
     EXPECT_EQ(read.vertrag, 0);
     EXPECT_TRUE(store().foreign().getNottierDaten("g2").id.isNull());
 }

@@ -4,6 +4,7 @@
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "ParentsRecord.h"
+#include "StorePedigree.h"
 #include "STAMMTIER_.h"
 #include "WURF_.h"
 #include "ELTERN_.h"
@@ -73,25 +74,25 @@ protected:
 };
 } // namespace
 
-TEST_F(ParentsTest, StockAnimalWithoutRowGetsUnknownParentsAndARow)
+TEST_F(ParentsTest, StockAnimalWithoutRowReadsAsOfUnknownParentsWithoutWriting)
 {
-    const ParentsRecord parents("17");
+    const ParentsRecord parents(store(), "17");
     EXPECT_EQ(parents.eltern.mother, "n");
     EXPECT_EQ(parents.eltern.father, "n");
     EXPECT_EQ(parents.animalId, "17");
     ASSERT_TRUE(store().closeDatabase());
-    EXPECT_EQ(dbfRows("geneal1.dbf", {"ID", "M", "V"}), QStringList{"17|n|n"});
+    EXPECT_TRUE(dbfRows("geneal1.dbf", {"ID"}).isEmpty());
 }
 
 TEST_F(ParentsTest, ForeignAnimalIsReadFromItsOwnRowWithoutWriting)
 {
-    const ParentsRecord parents("u5");
+    const ParentsRecord parents(store(), "u5");
     EXPECT_EQ(parents.eltern.id, "u5");
     EXPECT_EQ(parents.eltern.mother, "u7");
     EXPECT_EQ(parents.eltern.father, "n");
     EXPECT_EQ(parents.fremdtier.name, "Fremde");
 
-    const ParentsRecord missing("u9");
+    const ParentsRecord missing(store(), "u9");
     EXPECT_EQ(missing.eltern.mother, "n");
     EXPECT_TRUE(missing.eltern.id.isNull());
     ASSERT_TRUE(store().closeDatabase());
@@ -100,7 +101,7 @@ TEST_F(ParentsTest, ForeignAnimalIsReadFromItsOwnRowWithoutWriting)
 
 TEST_F(ParentsTest, PairWithoutAnimalFillsUnknownParentsAndIsNeverStored)
 {
-    ParentsRecord pair("", "23");
+    ParentsRecord pair(store(), "", "23");
     EXPECT_EQ(pair.eltern.mother, "n");
     EXPECT_EQ(pair.eltern.father, "23");
     EXPECT_FALSE(pair.save());
@@ -110,24 +111,24 @@ TEST_F(ParentsTest, PairWithoutAnimalFillsUnknownParentsAndIsNeverStored)
 
 TEST_F(ParentsTest, SavingAfterSetElternWritesTheAnimalsRow)
 {
-    ParentsRecord stock("17");
+    ParentsRecord stock(store(), "17"); // no row yet: saving adds it
     stock.setEltern("3", "");
     EXPECT_EQ(stock.eltern.id, "");
     EXPECT_TRUE(stock.save());
 
-    ParentsRecord foreign("u5");
+    ParentsRecord foreign(store(), "u5");
     foreign.setEltern("u8", "12");
     EXPECT_TRUE(foreign.save());
 
-    ParentsRecord created("4", "5", "30"); // stored at once
+    EXPECT_TRUE(store().pedigree().modEltern(parentsRow("30", "4", "")));
     ASSERT_TRUE(store().closeDatabase());
-    EXPECT_EQ(dbfRows("geneal1.dbf", {"ID", "M", "V"}), (QStringList{"17|3|n", "30|4|5"}));
+    EXPECT_EQ(dbfRows("geneal1.dbf", {"ID", "M", "V"}), (QStringList{"17|3|n", "30|4|n"}));
     EXPECT_EQ(dbfRows("genealani.dbf", {"ID", "MID", "PID"}), QStringList{"u5|u8|12"});
 }
 
 TEST_F(ParentsTest, SavingAMissingForeignAnimalReportsItAndFails)
 {
-    ParentsRecord missing("u9");
+    ParentsRecord missing(store(), "u9");
     missing.setEltern("1", "2");
     EXPECT_FALSE(missing.save());
     EXPECT_EQ(m_reporter.infos, QStringList{"Huch...: Datensatz nicht gefunden!"});

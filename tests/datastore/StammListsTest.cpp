@@ -82,8 +82,9 @@ TEST_F(NameListsTest, ReopeningBuildsTheSameLists)
 }
 
 // Rows as an older version or an import may have left them: names with blanks
-// and other white space, sex words of either language, odd status texts.
-TEST_F(NameListsTest, ListsHoldSimplifiedNamesInCharacterOrderWhicheverWayTheyAreBuilt)
+// and other white space, sex words of either language, odd status texts. The
+// names come in the reader's order: accents and case stay with their letter.
+TEST_F(NameListsTest, ListsHoldSimplifiedNamesInGermanOrderWhicheverWayTheyAreBuilt)
 {
     auto addRaw = [](const QString &id, const QString &name, const QString &sex, const QString &status,
                      const QString &subStatus) {
@@ -119,12 +120,12 @@ TEST_F(NameListsTest, ListsHoldSimplifiedNamesInCharacterOrderWhicheverWayTheyAr
     add(animal("Anna", "male", "0", 0));
 
     const QString gustav = QString::fromUtf8("Gustav der Große");
-    const QStringList zuchtWeibchen{"Anna", "Anna Maria", "Bella Luna", "Nora", "Olga", "Zelda", "Zora", shin};
-    const QStringList weibchen{"Anna", "Anna", "Anna Maria", "Bella Luna", "Mia", "Nora", "Olga", "Pia", "Quinta",
-                               "Rita", "Zelda", "Zora", QString::fromUtf8("Ärger"), QString::fromUtf8("éclair"),
-                               shin};
-    const QStringList zuchtMaennchen{"Anna", "Bob", "Carl", "Emil", gustav, "Hans", "bob"};
-    const QStringList maennchen{"Anna", "Bob", "Carl", "Dino", "Emil", "Fritz", gustav, "Hans", "Ivo", "bob"};
+    const QStringList zuchtWeibchen{"Anna", "Anna Maria", "Bella Luna", "Nora", "Olga", shin, "Zelda", "Zora"};
+    const QStringList weibchen{"Anna", "Anna", "Anna Maria", QString::fromUtf8("Ärger"), "Bella Luna",
+                               QString::fromUtf8("éclair"), "Mia", "Nora", "Olga", "Pia", "Quinta", "Rita", shin,
+                               "Zelda", "Zora"};
+    const QStringList zuchtMaennchen{"Anna", "Bob", "bob", "Carl", "Emil", gustav, "Hans"};
+    const QStringList maennchen{"Anna", "Bob", "bob", "Carl", "Dino", "Emil", "Fritz", gustav, "Hans", "Ivo"};
 
     reopen();
     EXPECT_EQ(zuchtW(), zuchtWeibchen);

@@ -85,7 +85,7 @@ TEST_F(NotizTest, ANoteIsFoundByItsTitleWithItsDateInTheUsersFormat)
     EXPECT_EQ(id, "2");
     const NOTIZ_ read = group().get("Meloxicam");
     EXPECT_EQ(read.id, "2");
-    EXPECT_EQ(read.bem, "Text von Meloxicam");
+    EXPECT_EQ(read.bem, "Text\nvon Meloxicam") << "as stored, for the editor";
     EXPECT_EQ(read.dateText, "2024-05-06");
     EXPECT_EQ(group().id("Meloxicam"), "2      ");
     EXPECT_EQ(group().chapter("1"), "Baytril");
@@ -93,6 +93,29 @@ TEST_F(NotizTest, ANoteIsFoundByItsTitleWithItsDateInTheUsersFormat)
     EXPECT_EQ(group().get("Nix"), NOTIZ_());
     EXPECT_EQ(dbfRows("notz.dbf", {"ID", "BOOK", "CHAPTER", "DATE"}),
               (QStringList{"1|0|Baytril|2024-04-03", "2|0|Meloxicam|2024-05-06"}));
+}
+
+// The title is the key: read as stored, blanks inside and before kept, so
+// that the title a list gives finds its note again.
+TEST_F(NotizTest, ATitleWithBlanksIsListedAndFoundAsStored)
+{
+    const QString title = QStringLiteral(" Heu  und  Stroh");
+    const QString id = group().add(note("1", title));
+    const NAMEIDLISTEN_ listed = group().chaptersOfBook("1");
+    ASSERT_EQ(listed.names, QStringList{title});
+    EXPECT_EQ(group().get(listed.names.first()).id, id);
+    EXPECT_EQ(group().get(title).chapter, title);
+    EXPECT_EQ(group().chapter(id), title);
+    EXPECT_EQ(group().get("Heu und Stroh"), NOTIZ_()) << "another title";
+}
+
+TEST_F(TerminTest, AnAppointmentGivesItsRemarkAsStored)
+{
+    TERMIN_ stored = appointment("01.02.2024", "10:00");
+    stored.bem = QStringLiteral(" Impfung\r\n\r\n  Wurmkur ");
+    EXPECT_EQ(group().get(group().add(stored)).bem, stored.bem);
+    stored.bem = QString();
+    EXPECT_EQ(group().get(group().add(stored)).bem, "") << "none reads empty";
 }
 
 TEST_F(NotizTest, DeletingWithTheWrongBookDeletesNothing)
@@ -124,5 +147,5 @@ TEST_F(NotizTest, NoteIdsSkipTakenOnes)
     group().add(note("0", "b"));
     core().setInfo("NOTZ_ID", "2");
     EXPECT_EQ(group().add(note("0", "c")), "12") << "the record count plus 10";
-    EXPECT_EQ(group().get("c").bem, "Text von c");
+    EXPECT_EQ(group().get("c").bem, "Text\nvon c");
 }

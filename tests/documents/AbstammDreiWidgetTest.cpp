@@ -5,7 +5,7 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "NachweisLabels.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "PdfTools.h"
 #include "RecordingDevice.h"
 #include "TestEnvironment.h"
@@ -178,7 +178,7 @@ TEST_F(AbstammDreiWidgetTest, UnknownParentsGiveTwoUnknownStripsAndTheHidingSwit
 {
     const QString lone = herd.addStammtier("Lone", "weiblich").trimmed();
     const QString strayed = herd.addStammtier("Strayed", "männlich").trimmed();
-    ParentsRecord(QStringLiteral("u999"), QStringLiteral("n"), strayed);
+    storeParents(QStringLiteral("u999"), QStringLiteral("n"), strayed);
     for (const QString &key : {lone, strayed}) {
         for (const bool hide : {false, true}) {
             SCOPED_TRACE(key.toStdString() + (hide ? " hidden" : ""));
@@ -222,8 +222,8 @@ TEST_F(AbstammDreiWidgetTest, SchweizerBecomesCHWhereItStands)
     const QString zora = herd.addStammtier("Zora", "weiblich").trimmed();
     const QString mother = herd.addStammtier("Mama", "weiblich").trimmed();
     const QString grandmother = herd.addStammtier("Oma", "weiblich", "Rex Schweizer Teddy").trimmed();
-    ParentsRecord(mother, QStringLiteral("n"), zora);
-    ParentsRecord(grandmother, QStringLiteral("n"), mother);
+    storeParents(mother, QStringLiteral("n"), zora);
+    storeParents(grandmother, QStringLiteral("n"), mother);
     AbstammDreiWidget page;
     page.loadAnimal(zora);
     EXPECT_TRUE(recorded(page)->texts().contains(QStringLiteral("Rex CH-Teddy ")));
@@ -251,7 +251,7 @@ TEST_F(AbstammDreiWidgetTest, TheParentsLinesTakeTheirCaptionsAndTheSexMarkItsOw
 {
     const QString zora = herd.addStammtier("Zora", "weiblich").trimmed();
     const QString mother = herd.addStammtier("Mama", "weiblich").trimmed();
-    ParentsRecord(mother, QStringLiteral("n"), zora);
+    storeParents(mother, QStringLiteral("n"), zora);
     AbstammDesign &design = AbstammDesign::design3();
     const struct Case
     {

@@ -67,7 +67,7 @@ TEST_F(AbstammZwoWidgetTest, AFullPedigreeShowsFourteenBoxesAndAMissingGrandpare
         SCOPED_TRACE(c.name);
         if (c.cut) {
             const QString mother = ObjectDataStore::instance().pedigree().getEltern(zora).mother.trimmed();
-            ParentsRecord parents(mother);
+            ParentsRecord parents(ObjectDataStore::instance(), mother);
             parents.setEltern(parents.eltern.mother.trimmed(), QStringLiteral("n"));
             ASSERT_TRUE(parents.save());
         }

@@ -8,7 +8,7 @@
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "StoreForeign.h"
 #include "StoreHusbandry.h"
 #include "StoreLitters.h"
@@ -66,7 +66,7 @@ TEST_F(CertificateDataTest, AKeyMetAgainOnItsOwnLineEndsThatLine)
 {
     const QString a = herd.addStammtier("Adam", "männlich").trimmed();
     const QString b = herd.addStammtier("Berta", "weiblich").trimmed();
-    ParentsRecord(b, a, a); // a record spoilt by hand: Adam his own father
+    storeParents(b, a, a); // a record spoilt by hand: Adam his own father
     CertificateData data;
     data.load(a);
     EXPECT_FALSE(data.slot(1).known) << "Adam on his own path";

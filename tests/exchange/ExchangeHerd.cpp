@@ -11,7 +11,7 @@
 #include "KRANKHEIT_.h"
 #include "LegacyText.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
@@ -147,7 +147,7 @@ ExchangeHerd::ExchangeHerd()
     dates.t3 = QStringLiteral("Champion 2023");
     herdStore().foreign().addFremdtierDaten(dates);
     herdStore().foreign().addFremdtierColor(fremda, colour(QStringLiteral("gold"), QStringLiteral("Rex"), QStringLiteral("Aa")));
-    ParentsRecord(fremda, bruno, bella);
+    storeParents(fremda, bruno, bella);
     herdStore().husbandry().setBemerkung(bella, QString::fromUtf8("Zahm, ä€Š\nzweite Zeile"));
     TROPHY_ award;
     award.tid = ObjectDataStore::awardTextKey(bruno);

@@ -12,7 +12,7 @@
 #include "MessageBoxes.h"
 #include "ModalAnswers.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "STAMMTIER_.h"
 #include "SpecialItemModel.h"
 #include "StepByStepImportDlg.h"
@@ -201,7 +201,7 @@ TEST_F(PedigreeImportTest, AnExistingAnimalKeepsItsParentsGetsTheMissingOnesAndN
     const QString berta = folder.addStammtier("Berta", "weiblich").trimmed();
     const QString karl = folder.addStammtier("Karl", QString::fromUtf8("männlich")).trimmed();
     const QString paul = folder.addStammtier("Paul", QString::fromUtf8("männlich")).trimmed();
-    ParentsRecord(QString(), alt, berta);
+    storeParents(QString(), alt, berta);
 
     BaumPreviewDlg dialog(nullptr);
     // The file gives Berta another father and a mother; it makes Paul Karl's

@@ -46,3 +46,19 @@ TEST(NameOrderTest, OrderGivesTheIndexesOfAListInGermanOrder)
                                                      QStringLiteral("Zander")}));
     EXPECT_TRUE(NameOrder::order({}).isEmpty());
 }
+
+// A name of ASCII and Latin letters folds letter by letter from a table; any
+// other letter folds the whole name at once. Both give every Latin letter the
+// same fold, so that such names sort among the others.
+TEST(NameOrderTest, LatinLettersFoldAsInANameWithOtherLetters)
+{
+    const auto folded = [](const QString &name) { return NameOrder::sortKey(name).section(QChar(0x0001), 0, 0); };
+    for (char16_t letter = 0xC0; letter <= 0xFF; ++letter) {
+        const QString alone(QChar{letter});
+        SCOPED_TRACE(alone.toStdString());
+        EXPECT_EQ(folded(alone + QStringLiteral("ā")), folded(alone) + QStringLiteral("a"));
+        EXPECT_EQ(folded(QStringLiteral("Ab") + alone), QStringLiteral("ab") + folded(alone));
+    }
+    EXPECT_EQ(folded(QStringLiteral("Straße")), QStringLiteral("strasse"));
+    EXPECT_EQ(folded(QStringLiteral("Ærø")), QStringLiteral("aero"));
+}

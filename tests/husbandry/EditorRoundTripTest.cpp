@@ -36,7 +36,11 @@ QString bella() { return store().stock().getStammIdByName(QStringLiteral("Bella"
 
 QString addBella(DataFolderBuilder &folder) { return folder.addCurrentStammtier("Bella", "weiblich"); }
 
-std::unique_ptr<QWidget> shown(QWidget *editor) { return shownAskingNothing(editor); }
+std::unique_ptr<QWidget> shown(QWidget *editor)
+{
+    editor->show();
+    return std::unique_ptr<QWidget>(editor);
+}
 
 // Replaces the whole text of a spin box.
 void retype(QSpinBox *box, const QString &text)
@@ -156,7 +160,8 @@ std::unique_ptr<QWidget> openBodyData()
     return shown(panel);
 }
 
-TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTrip(GetParam()); }
+// No editor asks anything about values the user left alone.
+TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTripWithoutMessages(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, EditorRoundTripTest,

@@ -414,18 +414,6 @@ def check_menu_slots(rule, files, _build):
             yield slot, f'{header.rel}: slot "{cls}::{slot}" is not one call on a command object'
 
 
-STORE_WRITE = re.compile(r'^\s+(?:virtual\s+)?[\w:<>,\s*&]+?\b((?:add|del|mod|set|clear|write|reset)[A-Z]\w*)'
-                         r'\s*\([^;{]*\)\s*(?:override\s*)?;', re.M)
-
-
-def store_write_names(rule, files):
-    """The store's writing members: named like writes in its headers, less the rule's ignore list."""
-    globs = rule.options['header'].split()
-    headers = [f for f in files if any(fnmatch.fnmatch(f.rel, g) for g in globs)]
-    names = {n for h in headers for n in STORE_WRITE.findall(h.code)}
-    return sorted(names - set(rule.options.get('ignore', '').split()))
-
-
 # ---------------------------------------------------------------- function bodies
 
 class Function:
@@ -532,17 +520,53 @@ def functions(f):
         start = i + 1
 
 
-def operation_classes(files):
-    """Classes with a constructor whose first parameter is the store: their members may write freely."""
-    defined = {name.split('::')[-1] for f in files for name, _ in classes_defined(f)}
-    found = set()
+OPENS_TRANSACTION = re.compile(r'\bStoreTransaction\b|\bbeginTransaction\s*\(')
+# Qt classes that are no QObject; any other Q-class a class derives from makes it one.
+PLAIN_QT = {'QStandardItem', 'QListWidgetItem', 'QTreeWidgetItem', 'QTableWidgetItem', 'QTextObjectInterface',
+            'QRunnable', 'QSharedData', 'QGraphicsItem', 'QPaintDevice'}
+
+
+def class_heads(f):
+    """(name, base names, body start, body end) of each class defined in the file, nested ones too."""
+    for start, head, end, _scope in statements(f):
+        cls = CLASS_HEAD.search(head)
+        if end != '{' or not cls or re.search(r'\benum\s+(class|struct)\s', head):
+            continue
+        brace = start + len(head)
+        bases = head[cls.end(2):].partition(':')[2]
+        names = re.findall(r'(?:^|,)\s*(?:(?:public|protected|private|virtual)\s+)*((?:\w+::)*\w+)',
+                           without_angles(bases))
+        yield cls.group(2), [n.split('::')[-1] for n in names], brace + 1, closing(f.bare, brace, '{', '}') - 1
+
+
+def plain_classes(files):
+    """The names of the classes defined in the sources that are no QObject: neither Q_OBJECT in their
+    body nor a base that is a QObject (a Qt class other than PLAIN_QT, or a class of ours that is one)."""
+    bases, marked = {}, set()
     for f in files:
-        for m in re.finditer(r'(?:^|[\s;{}:])(?:explicit\s+)?(\w+)\s*::\s*\1\s*\(\s*ObjectDataStore\s*&|'
-                             r'(?:^|[;{}]|\bexplicit|:)\s*(\w+)\s*\(\s*ObjectDataStore\s*&', f.bare):
-            name = m.group(1) or m.group(2)
-            if name in defined:
-                found.add(name)
-    return found
+        for name, parents, lo, hi in class_heads(f):
+            bases.setdefault(name, set()).update(parents)
+            if re.search(r'\bQ_OBJECT\b', f.bare[lo:hi]):
+                marked.add(name)
+
+    def qobject(name, seen):
+        if name in marked or (re.match(r'Q[A-Z]', name) and name not in PLAIN_QT and name not in bases):
+            return True
+        return name not in seen and any(qobject(b, seen | {name}) for b in bases.get(name, ()))
+
+    return {name for name in bases if not qobject(name, frozenset())}
+
+
+def operation_classes(files):
+    """Classes that open a store transaction and are no QObject: their members may write freely."""
+    opening = set()
+    for f in files:
+        if OPENS_TRANSACTION.search(f.bare):
+            for fn in functions(f):
+                scope = fn.name.split('::')
+                if len(scope) > 1 and OPENS_TRANSACTION.search(f.bare[fn.start:fn.end]):
+                    opening.add(scope[-2])
+    return opening & plain_classes(files)
 
 
 def closing(text, k, opening, closer):
@@ -588,11 +612,38 @@ def substatement(body, k):
     return k, statement_end(body, k)
 
 
+ALGORITHM = re.compile(r'\bstd\s*::\s*(?:ranges\s*::\s*)?(?:for_each(?:_n)?|transform(?:_reduce)?|generate(?:_n)?|'
+                       r'(?:count|find|remove|erase|copy|replace)_if|find_if_not|all_of|any_of|none_of|accumulate|'
+                       r'reduce|(?:stable_)?partition|(?:stable_|partial_)?sort|unique|adjacent_find|'
+                       r'(?:min|max|minmax)_element|(?:inclusive|exclusive)_scan)\s*\(')
+LAMBDA = re.compile(r'\[[^\[\]]*\]\s*(?:\([^()]*(?:\([^()]*\)[^()]*)*\))?\s*(?:mutable\s*)?'
+                    r'(?:->\s*[\w:<>,\s*&]+?)?\s*\{')
+
+
+def lambda_body(text, m):
+    """(start, end) of the body of the lambda LAMBDA matched."""
+    return m.end(), closing(text, m.end() - 1, '{', '}') - 1
+
+
 def loop_bodies(body):
-    """(start, end) of each loop's body in a function body."""
+    """(start, end) of each loop's body in a function body: for, while and do, and the lambdas an
+    algorithm (std::for_each, std::ranges::transform …) calls, written in its call or named before it."""
     for m in re.finditer(r'\b(?:for|while)\s*\(|\bdo\b', body):
         k = closing(body, m.end() - 1, '(', ')') if m.group(0).endswith('(') else m.end()
         yield substatement(body, k)
+    named = {}
+    for m in re.finditer(r'\b(\w+)\s*=\s*(?=\[)', body):
+        if (found := LAMBDA.match(body, m.end())):
+            named[m.group(1)] = lambda_body(body, found)
+    for m in ALGORITHM.finditer(body):
+        end = closing(body, m.end() - 1, '(', ')')
+        k = m.end()
+        while (found := LAMBDA.search(body, k, end)):
+            yield lambda_body(body, found)
+            k = closing(body, found.end() - 1, '{', '}')
+        for name in re.findall(r'\w+', body[m.end():end]):
+            if name in named:
+                yield named[name]
 
 
 NEVER = float('-inf')  # the most writes of a way that does not exist
@@ -654,33 +705,206 @@ def statement_writes(body, writes, k, end):
     return condition + on, condition + back
 
 
-def store_bindings(code):
-    """Names bound to the store or one of its groups: "ObjectDataStore &db", "StoreStock &stock = …", "auto &s = store"."""
-    bound = re.findall(r'\b(?:ObjectDataStore|Store(?!Transaction\b|Reporter\b)[A-Z]\w*)\s*&\s*(\w+)\s*[=;,)]|'
-                       r'\bauto\s*&\s*(\w+)\s*=\s*(?:ObjectDataStore::instance\(\)|\w*[sS]tore\w*)', code)
-    return {a or b for a, b in bound}
+class StoreTypes:
+    """The store's types as its headers declare them: the classes there, which of their members return
+    one of them (the store's group accessors, instance()) and which write, marked where they are declared."""
+
+    def __init__(self, rule, files):
+        self.marker = rule.options['marker']
+        globs = rule.options['header'].split()
+        bodies = [(f, name, lo, hi) for f in files if any(fnmatch.fnmatch(f.rel, g) for g in globs)
+                  for name, _bases, lo, hi in class_heads(f)]
+        self.returns = {name: {} for _f, name, _lo, _hi in bodies}  # class -> {member: store type it returns}
+        self.writes = {name: set() for name in self.returns}       # class -> its marked members
+        self.faults = []
+        typed = re.compile(r'\b(' + '|'.join(sorted(self.returns)) + r')\s*[&*]\s*(\w+)\s*\(')
+        for f, name, lo, hi in bodies:
+            body = f.bare[lo:hi]
+            for m in typed.finditer(body):
+                self.returns[name][m.group(2)] = m.group(1)
+            for m in re.finditer(rf'\b{self.marker}\b', body):
+                self.mark(f, name, lo + m.end())
+
+    def mark(self, f, cls, k):
+        """The member declared after a marker at k."""
+        called = re.compile(r'(~?\w+)\s*\(').search(f.bare, k)
+        if not called:
+            return
+        after = f.bare[closing(f.bare, called.end() - 1, '(', ')'):]
+        where = f'{f.rel}:{f.line_of(called.start())}: {cls}::{called.group(1)}'
+        if re.match(r'\s*const\b', after):
+            self.faults.append((f'{f.rel}:{cls}::{called.group(1)}', f'{where} is const but marked as a write'))
+        self.writes[cls].add(called.group(1))
+
+    def names(self):
+        return set().union(*self.writes.values()) if self.writes else set()
+
+    def declarations(self):
+        """A declaration of a name of a store type: "ObjectDataStore &store", "StoreStock *m_stock",
+        "ObjectDataStore &store() const", "std::unique_ptr<StoreCages> m_cages"."""
+        types = '|'.join(sorted(self.returns))
+        return re.compile(rf'\b({types})\s*(?:&&?|\*|\s)\s*(?:const\s+)?(\w+)\s*(?=[=;,)\[{{(]|$)|'
+                          rf'\b(?:std::(?:unique|shared)_ptr|std::reference_wrapper|QPointer)\s*<\s*({types})\s*>'
+                          rf'\s*&?\s*(\w+)', re.M)
+
+
+class Receivers:
+    """The store type of an expression before '.' or '->', found through the names the file and the
+    headers it includes declare with a store type, and through the members of the store's types."""
+
+    def __init__(self, types, env):
+        self.types, self.env = types, env
+
+    def within(self, text, declared):
+        """The receivers of a function whose head and body are text: a name it declares itself with
+        another type hides the file's name of a store type."""
+        env = dict(self.env)
+        for m in re.finditer(r'\b(\w+)\s*(?:<[^;(){}]*>)?\s*(?:&&?|\*|\s)\s*(?:const\s+)?(\w+)\s*(?=[=;,)\[{(])', text):
+            if m.group(1) not in self.types.returns and m.group(1) not in KEYWORDS | {'const', 'auto', 'return', 'else'}:
+                env.pop(m.group(2), None)
+        for m in declared.finditer(text):
+            env[m.group(2) or m.group(4)] = m.group(1) or m.group(3)
+        return Receivers(self.types, env)
+
+    def type_at(self, text, end):
+        """The store type of the expression that ends at end, or None."""
+        steps, _start = chain(text, end)
+        if not steps:
+            return None
+        kind, *args = steps[0]
+        if kind == 'name':
+            now = self.env.get(args[0])
+        elif kind == 'qualified':
+            now = self.types.returns.get(args[0], {}).get(args[1])
+        else:  # a parenthesised expression: (*store), (store)
+            inner = args[0].strip().lstrip('*&').strip()
+            now = self.type_at(inner, len(inner))
+        for kind, *args in steps[1:]:
+            if kind == 'member':
+                now = self.types.returns[now].get(args[0]) if now in self.types.returns else self.env.get(args[0])
+        return now
+
+
+def chain(text, end):
+    """(steps, start) of the postfix expression that ends at end: its steps from the first, ('name', n),
+    ('qualified', class, n) or ('paren', inner text), then ('member', n) and ('call',) steps; and the
+    offset it begins at. No steps when it is none."""
+    steps, k = [], end
+    while True:
+        k = skip_blanks_back(text, k)
+        if k and text[k - 1] in ')]':
+            opened = opening(text, k - 1)
+            before = skip_blanks_back(text, opened)
+            if text[k - 1] == ']' or (before and (text[before - 1].isalnum() or text[before - 1] in '_>')):
+                steps.append(('call',))
+                k = opened
+                continue
+            steps.append(('paren', text[opened + 1:k - 1]))
+            return list(reversed(steps)), opened
+        name = re.search(r'\w+$', text[max(0, k - 200):k])
+        if not name or name.group(0)[0].isdigit():
+            return [], k
+        start = k - len(name.group(0))
+        k = skip_blanks_back(text, start)
+        if text.endswith('::', 0, k):
+            qualifier = re.search(r'(\w+)\s*$', text[max(0, k - 202):k - 2])
+            steps.append(('qualified', qualifier.group(1) if qualifier else '', name.group(0)))
+            return list(reversed(steps)), k - 2 - (len(qualifier.group(0)) if qualifier else 0)
+        if text.endswith(('.', '->'), 0, k):
+            steps.append(('member', name.group(0)))
+            k -= 1 if text[k - 1] == '.' else 2
+            continue
+        steps.append(('name', name.group(0)))
+        return list(reversed(steps)), start
+
+
+def skip_blanks_back(text, k):
+    while k and text[k - 1].isspace():
+        k -= 1
+    return k
+
+
+def opening(text, k):
+    """The offset of the bracket that opens the one at k."""
+    pair = {')': '(', ']': '['}[text[k]]
+    depth = 0
+    for j in range(k, -1, -1):
+        if text[j] == text[k]:
+            depth += 1
+        elif text[j] == pair:
+            depth -= 1
+            if depth == 0:
+                return j
+    return 0
+
+
+class Includes:
+    """The headers of src/ a file includes, itself through them, and the header of its own name."""
+
+    def __init__(self, files):
+        self.by_rel = {f.rel: f for f in files}
+        self.by_name = {}
+        for f in files:
+            self.by_name.setdefault(os.path.basename(f.rel), f)
+        self.cache = {}
+        self.declared = {}  # rel -> (name, store type) of each declaration in the file
+
+    def direct(self, f):
+        found = []
+        for name in re.findall(r'^\s*#\s*include\s*"([^"]+)"', f.code, re.M):
+            near = os.path.normpath(os.path.join(f.library, name)).replace(os.sep, '/')
+            header = self.by_rel.get(near) or self.by_name.get(os.path.basename(name))
+            if header:
+                found.append(header)
+        own = self.by_rel.get(os.path.splitext(f.rel)[0] + '.h')
+        return found + ([own] if own and own is not f else [])
+
+    def closure(self, f):
+        if f.rel not in self.cache:
+            seen, todo = {f.rel: f}, [f]
+            while todo:
+                for h in self.direct(todo.pop()):
+                    if h.rel not in seen:
+                        seen[h.rel] = h
+                        todo.append(h)
+            self.cache[f.rel] = list(seen.values())
+        return self.cache[f.rel]
+
+
+def store_names(f, includes, types, declared):
+    """Name -> store type of what the file and its headers declare with a store type, and of the
+    "auto" names the file binds to an expression of one (auto &stock = store.stock())."""
+    env = {}
+    for source in includes.closure(f):
+        if source.rel not in includes.declared:
+            includes.declared[source.rel] = [(m.group(2) or m.group(4), m.group(1) or m.group(3))
+                                             for m in declared.finditer(source.bare)]
+        for name, type_name in includes.declared[source.rel]:
+            env.setdefault(name, type_name)
+    receivers = Receivers(types, env)
+    for _round in range(2):
+        for m in re.finditer(r'\bauto\s*(?:&&?|\*)?\s*(\w+)\s*=\s*&?\s*([^;{}]*?)\s*;', f.bare):
+            if m.group(1) not in env and (found := receivers.type_at(m.group(2), len(m.group(2)))):
+                env[m.group(1)] = found
+    return receivers
 
 
 def check_store_writes(rule, files, _build):
     """Writes outside an operation class: at most one on any way through a function, none in a loop, no
     transaction, and a write whose result is thrown away checked by a WriteCheck of the function."""
-    names = store_write_names(rule, files)
+    types = StoreTypes(rule, files)
+    yield from types.faults
+    names = types.names()
     if not names:
         return
-    # A call on the store however it is reached: the store itself, a group of it, or a name bound to either.
-    calls = re.compile(r'(?:ObjectDataStore::instance\(\)|\b(\w+)(?:\(\))?)\s*(?:\.|->)\s*(?:\w+\(\)\s*(?:\.|->)\s*)?('
-                       + '|'.join(names) + r')\s*\(')
+    calls = re.compile(r'(?:\.|->)\s*(' + '|'.join(sorted(names)) + r')\s*\(')
     operations = operation_classes(files)
     needs = re.compile(rule.options['needs'])
-    opens = re.compile(r'\bStoreTransaction\b|\bbeginTransaction\s*\(')
+    includes, declared = Includes(files), types.declarations()
     for f in files:
-        if allowed(rule, f.rel) or not (calls.search(f.bare) or opens.search(f.bare)):
+        if allowed(rule, f.rel) or not (calls.search(f.bare) or OPENS_TRANSACTION.search(f.bare)):
             continue
-        bound = store_bindings(f.bare)
-
-        def on_store(call):
-            return call.group(1) is None or re.search('[sS]tore', call.group(1)) or call.group(1) in bound
-
+        receivers = store_names(f, includes, types, declared)
         for fn in functions(f):
             scope = fn.name.split('::')
             if len(scope) > 1 and scope[-2] in operations:
@@ -688,23 +912,25 @@ def check_store_writes(rule, files, _build):
             body = f.bare[fn.start:fn.end]
             key = f'{f.rel}:{fn.name}'
             where = f'{f.rel}:{f.line_of(fn.head)}: {fn.name}'
-            writes = [w for w in calls.finditer(body) if on_store(w)]
+            local = receivers.within(f.bare[fn.head:fn.end], declared)
+            writes = [(chain(body, c.start())[1], c.group(1)) for c in calls.finditer(body)
+                      if c.group(1) in types.writes.get(local.type_at(body, c.start()), ())]
             loops = list(loop_bodies(body))
-            looped = [w for w in writes if any(a <= w.start() < b for a, b in loops)]
-            most = writes_on_one_path(body, [w.start() for w in writes]) if len(writes) > 1 else 0
-            if opens.search(body):
+            looped = [name for at, name in writes if any(a <= at < b for a, b in loops)]
+            most = writes_on_one_path(body, [at for at, _ in writes]) if len(writes) > 1 else 0
+            if OPENS_TRANSACTION.search(body):
                 yield key, f'{where} opens a store transaction outside an operation class'
             elif most > 1:
-                yield key, f'{where} makes up to {most} store writes ({", ".join(w.group(2) for w in writes)})'
+                yield key, f'{where} makes up to {most} store writes ({", ".join(name for _, name in writes)})'
             elif looped:
-                yield key, f'{where} writes in a loop ({looped[0].group(2)})'
-            elif (dropped := [w for w in writes if thrown_away(body, w)]) and not needs.search(body):
-                yield key, f'{where}: "{dropped[0].group(2)}" unchecked'
+                yield key, f'{where} writes in a loop ({looped[0]})'
+            elif (dropped := [name for at, name in writes if thrown_away(body, at)]) and not needs.search(body):
+                yield key, f'{where}: "{dropped[0]}" unchecked'
 
 
-def thrown_away(body, call):
-    """Whether the call's result is dropped: it starts a statement."""
-    before = body[:call.start()].rstrip()
+def thrown_away(body, at):
+    """Whether the result of the call whose expression begins at at is dropped: it starts a statement."""
+    before = body[:at].rstrip()
     return not before or before.endswith((';', '{', '}', ')')) or re.search(r'\b(?:else|do)$', before[-5:]) is not None
 
 
@@ -775,6 +1001,162 @@ def check_call_count(rule, files, _build):
             yield f'{path}:{rel}', f'{path}:{number}: "{rel} {allowed_count}" allows more than today\'s {n}; {now}'
 
 
+def arguments(text, open_at):
+    """The top-level arguments of the parenthesis group that opens at open_at."""
+    end = closing(text, open_at, '(', ')') - 1
+    args, depth, start = [], 0, open_at + 1
+    for k in range(open_at + 1, end):
+        if text[k] in '([{<':
+            depth += 1
+        elif text[k] in ')]}>' and depth:
+            depth -= 1
+        elif text[k] == ',' and depth == 0:
+            args.append(text[start:k].strip())
+            start = k + 1
+    last = text[start:end].strip()
+    return args + [last] if last or args else args
+
+
+EMPTY_TEXT = re.compile(r'(?:QString|QStringLiteral|QLatin1String)?\s*(?:\(\s*(?:""\s*)?\)|\{\s*\}|"")$')
+
+
+def enclosing(spans, offset, whole):
+    return next(((a, b) for a, b in spans if a <= offset < b), whole)
+
+
+def check_icon_buttons(rule, files, _build):
+    """Buttons made by hand that show only an icon: given an icon and an empty text when made, or given
+    an icon (setIcon) and never a text."""
+    kinds = '|'.join(rule.options['buttons'].split())
+    made = re.compile(rf'(?:(?P<local>\b(?:auto|{kinds})\s*\*\s*)?(?P<target>\b\w+(?:(?:\.|->)\w+|\[[^\[\];]*\])*)\s*'
+                      rf'(?:=|\()\s*)?\bnew\s+(?:{kinds})\b\s*(?P<args>\()?')
+    for f in files:
+        if allowed(rule, f.rel) or not re.search(rf'\b(?:{kinds})\b', f.bare):
+            continue
+        bodies = [(fn.start, fn.end) for fn in functions(f)]
+        for m in made.finditer(f.bare):
+            args = arguments(f.code, m.start('args')) if m.group('args') else []
+            if len(args) == 3 and EMPTY_TEXT.match(args[1]):
+                yield f.rel, f'{f.rel}:{f.line_of(m.start())}: a button made with an icon and no text'
+                continue
+            if len(args) >= 2 and not EMPTY_TEXT.match(args[-2]) or not m.group('target'):
+                continue  # made with a text, or never named
+            lo, hi = enclosing(bodies, m.start(), (0, len(f.bare))) if m.group('local') else (0, len(f.bare))
+            target = r'\s*'.join(re.escape(part) for part in re.split(r'\s+', m.group('target')))
+            told = re.compile(rf'(?<![\w.>]){target}\s*(?:\.|->)\s*(setIcon|setText)\s*\(')
+            given = {c.group(1) for c in told.finditer(f.bare, lo, hi)}
+            if given == {'setIcon'}:
+                yield f.rel, f'{f.rel}:{f.line_of(m.start())}: "{m.group("target")}" shows an icon and no text'
+
+
+def check_hand_alternation(rule, files, _build):
+    """Rows alternated by hand: a parity (n % 2, n & 1, or a bool set from one) choosing between row
+    templates or markup, in a conditional, an index or an if."""
+    types = '|'.join(rule.options['templates'].split())
+    markup = re.compile(rule.options['markup'])
+    parity = r'%\s*2\b|(?<![&\w])&\s*1\b'
+    for f in files:
+        if allowed(rule, f.rel) or not re.search(parity, f.bare):
+            continue
+        bools = set(re.findall(rf'\b(\w+)\s*(?<![=!<>])=(?!=)[^;]*?(?:{parity})[^;]*;', f.bare))
+        chooses = re.compile(rf'{parity}' + ''.join(rf'|\b{re.escape(b)}\b' for b in sorted(bools)))
+        templates = set(re.findall(rf'\b(?:{types})\b[^;(){{}}=]*?[\s&*>](\w+)\s*(?:[({{=;\[]|$)', f.bare, re.M))
+        for m in re.finditer(r'\b(\w+)\s*(?:\[\s*\])?\s*=\s*[^;]*;', f.bare):
+            if markup.search(f.code[m.start():m.end()]):
+                templates.add(m.group(1))
+        named = re.compile(r'\b(?:' + '|'.join(sorted(templates)) + r')\b') if templates else None
+
+        def is_template(lo, hi):
+            return bool(markup.search(f.code[lo:hi]) or (named and named.search(f.bare[lo:hi])))
+
+        for lo, condition, choices in parity_choices(f.bare):
+            if chooses.search(f.bare[condition[0]:condition[1]]) and any(is_template(a, b) for a, b in choices):
+                yield f.rel, f'{f.rel}:{f.line_of(lo)}: "{" ".join(f.code[lo:choices[0][0]].split())[:60]}"'
+
+
+def parity_choices(text):
+    """(start, condition span, alternative spans) of each conditional operator, index and if."""
+    for m in re.finditer(r'\?', text):
+        start = expression_start(text, m.start())
+        colon = alternative_colon(text, m.end())
+        if colon is not None:
+            yield start, (start, m.start()), [(m.end(), colon), (colon + 1, expression_end(text, colon + 1))]
+    for m in re.finditer(r'(\w+)\s*\[', text):
+        end = closing(text, m.end() - 1, '[', ']')
+        yield m.start(), (m.end(), end), [(m.start(1), m.end(1))]
+    for m in re.finditer(r'\bif\s*\(', text):
+        head = closing(text, m.end() - 1, '(', ')')
+        first = skip_blanks(text, head)
+        first_end = statement_end(text, first)
+        choices = [(first, first_end)]
+        following = re.compile(r'\s*else\b').match(text, first_end)
+        if following:
+            second = skip_blanks(text, following.end())
+            choices.append((second, statement_end(text, second)))
+        yield m.start(), (m.end(), head), choices
+
+
+def expression_start(text, k):
+    """Where the condition of a conditional operator whose '?' is at k begins: after an unmatched
+    bracket, a ',', ';', brace, assignment, return or the '?' or ':' of an enclosing one."""
+    depth = 0
+    while k > 0:
+        c = text[k - 1]
+        if c in ')]':
+            depth += 1
+        elif c in '([':
+            if depth == 0:
+                return k
+            depth -= 1
+        elif depth == 0 and (c in ',;{}?' or (c == '=' and text[k - 2:k - 1] not in '=!<>' and text[k:k + 1] != '=')
+                             or single_colon(text, k - 1)):
+            return k
+        elif depth == 0 and re.search(r'\breturn$', text[max(0, k - 6):k]):
+            return k
+        k -= 1
+    return 0
+
+
+def top_level(text, k):
+    """(offset, character) of each character outside brackets from k on, up to and with a closing
+    bracket that closes nothing opened after k."""
+    depth = 0
+    for at in range(k, len(text)):
+        c = text[at]
+        if c in '([{':
+            depth += 1
+        elif c in ')]}' and depth:
+            depth -= 1
+        elif depth == 0:
+            yield at, c
+            if c in ')]}':
+                return
+
+
+def single_colon(text, k):
+    return text[k] == ':' and ':' not in text[k - 1:k] + text[k + 1:k + 2]
+
+
+def alternative_colon(text, k):
+    """The ':' that ends the first alternative of the conditional operator whose '?' is before k."""
+    nested = 0
+    for at, c in top_level(text, k):
+        if c in ')]};':
+            return None
+        if c == '?':
+            nested += 1
+        elif single_colon(text, at):
+            if not nested:
+                return at
+            nested -= 1
+    return None
+
+
+def expression_end(text, k):
+    """Where the second alternative that begins at k ends."""
+    return next((at for at, c in top_level(text, k) if c in ')]},;' or single_colon(text, at)), len(text))
+
+
 CHECKS = {
     'pattern': check_pattern,
     'store-write-functions': check_store_writes,
@@ -784,6 +1166,8 @@ CHECKS = {
     'menu-slots': check_menu_slots,
     'empty-field': check_empty_field,
     'call-count': check_call_count,
+    'icon-buttons': check_icon_buttons,
+    'hand-alternation': check_hand_alternation,
 }
 
 

@@ -52,19 +52,47 @@ BASE = {
                                 'void MausMain::paare() { PairCommands::paare(this); }\n'
                                 'void MausMain::showView(int view) { m_stack->setCurrentIndex(view); }\n',
     'breeding/Big.cpp': lines(900, 'Big'),
-    'datastore/ObjectDataStore.h': 'class ObjectDataStore\n{\npublic:\n    QString addArzt(const ARZT_ &vet);\n'
-                                   '    bool delArzt(const QString &id);\n    QString getArzt(const QString &id) const;\n'
-                                   '    void setReporter(Reporter *reporter);\n};\n',
-    'datastore/StoreCages.h': 'class StoreCages\n{\npublic:\n    bool delBecken(const QString &id);\n'
-                              '    QString getBeckenName(const QString &id);\n};\n',
-    'datastore/StoreForeign.h': 'class StoreForeign\n{\npublic:\n    bool delFremdtier(const QString &key);\n'
-                                '    void modArzt(const ADRESSE_ &vet);\n};\n',
+    'datastore/StoreGroup.h': '#define STORE_WRITE\nclass StoreGroup\n{\n};\n',
+    'datastore/ObjectDataStore.h': 'class ObjectDataStore : public QObject\n{\n    Q_OBJECT\npublic:\n'
+                                   '    static ObjectDataStore &instance();\n'
+                                   '    STORE_WRITE QString addArzt(const ARZT_ &vet);\n'
+                                   '    STORE_WRITE bool delArzt(const QString &id);\n    QString getArzt(const QString &id) const;\n'
+                                   '    void setReporter(Reporter *reporter);\n    StoreCages &cages();\n'
+                                   '    StoreForeign &foreign();\n    StoreCashBook &cashBook();\n'
+                                   '    StorePedigree &pedigree();\n};\n',
+    'datastore/StoreCages.h': 'class StoreCages : public StoreGroup\n{\npublic:\n'
+                              '    STORE_WRITE bool delBecken(const QString &id);\n'
+                              '    QString getBeckenName(const QString &id);\n    void clearNames(); // memory only\n};\n',
+    'datastore/StoreForeign.h': 'class StoreForeign : public StoreGroup\n{\npublic:\n'
+                                '    STORE_WRITE bool delFremdtier(const QString &key);\n'
+                                '    STORE_WRITE void modArzt(const ADRESSE_ &vet);\n};\n',
+    'datastore/StoreCashBook.h': 'class StoreCashBook : public StoreGroup\n{\npublic:\n'
+                                 '    STORE_WRITE void reduceBestand(const EINNAHME_ &booking);\n'
+                                 '    STORE_WRITE void increaseBestand(const EINNAHME_ &booking);\n'
+                                 '    QList<BESTAND_> getBestandRows();\n};\n',
+    'datastore/StorePedigree.h': 'class StorePedigree : public StoreGroup\n{\npublic:\n'
+                                 '    STORE_WRITE void replaceElternIdTrimmed(const QString &oldId, const QString &newId);\n'
+                                 '    STORE_WRITE QStringList redirectTierKey(const QString &oldKey, const QString &newKey);\n'
+                                 '    QStringList getKinderIds(const QString &parent, bool isMother);\n};\n',
+    # The windows of the plants reach the store through members of their base.
+    'foundation/widgets/Window.h': 'class Window : public QDialog\n{\n    Q_OBJECT\nprotected:\n'
+                                   '    ObjectDataStore &store;\n    ObjectDataStore *m_store;\n};\n',
+    'foundation/widgets/IconButton.cpp': 'QPushButton *IconButton::push(QWidget *parent, const QIcon &icon)\n{\n'
+                                         '    auto *button = new QPushButton(parent);\n    button->setIcon(icon);\n'
+                                         '    return button;\n}\n',
+    'foundation/AlternatingRows.cpp': 'HtmlFragment AlternatingRows::next(const QList<Value> &values)\n{\n'
+                                      '    const HtmlTemplate &row = m_rows % 2 ? m_second : m_first;\n'
+                                      '    return row.fill(values);\n}\n',
     'foundation/widgets/PrintedReport.cpp': 'void PrintedReport::preview(QWidget *parent, const QString &html)\n'
                                             '{\n    TextPrinter printer(parent);\n}\n',
     'foundation/widgets/MandatoryFields.cpp': 'bool MandatoryFields::confirm() const\n{\n'
                                               '    if (m_line->text().isEmpty()) {\n'
                                               '        MessageBoxes::information(m_dialog, a, b);\n}\n',
 }
+
+
+# A plant's first line: the window base that declares the store ("store", "m_store").
+USES_STORE = '#include "Window.h"\n'
 
 
 class HouseRules(unittest.TestCase):
@@ -187,11 +215,79 @@ class HouseRules(unittest.TestCase):
                 'void V::save()\n{\n    const WriteCheck check(store);\n'
                 '    const auto drop = [&] {\n        if (m_old) {\n            store.delArzt(m_old);\n'
                 '            return;\n        }\n    };\n    drop();\n    store.addArzt(vet);\n}\n'),
-            'a class taking the store after another argument is no operation': (
+            'a dialog made with the store first is no operation': (
+                'store-write', 'husbandry/Bad.cpp',
+                'class ArztDlg : public QDialog\n{\n    Q_OBJECT\npublic:\n'
+                '    explicit ArztDlg(ObjectDataStore &store, QWidget *parent = nullptr);\n'
+                '    void save()\n    {\n        const WriteCheck check(m_store);\n        m_store.delArzt(a);\n'
+                '        m_store.addArzt(b);\n    }\n};\n'),
+            'a dialog opening a transaction, made with the store first': (
                 'store-write', 'breeding/Bad.cpp',
-                'class Saver\n{\npublic:\n    Saver(QWidget *parent, ObjectDataStore &store);\n'
+                'class ZuchtDlg : public QWidget\n{\npublic:\n    explicit ZuchtDlg(ObjectDataStore &store);\n'
                 '    void save()\n    {\n        StoreTransaction transaction(m_store);\n        m_store.delArzt(a);\n'
-                '        m_store.delArzt(b);\n    }\n};\n'),
+                '    }\n};\n'),
+            'a page on a widget base of our own opening a transaction': (
+                'store-write', 'breeding/Bad.cpp',
+                'class Page : public QFrame\n{\n};\nclass LitterPage : public Page\n{\npublic:\n'
+                '    void save()\n    {\n        StoreTransaction transaction(m_store);\n        m_store.delArzt(a);\n'
+                '        m_store.delArzt(b);\n        transaction.commit();\n    }\n};\n'),
+            'writes not named like writes': ('store-write', 'cashbook/Bad.cpp',
+                                             'void K::book()\n{\n    const WriteCheck check(store);\n'
+                                             '    store.cashBook().reduceBestand(a);\n'
+                                             '    store.cashBook().increaseBestand(b);\n}\n'),
+            'a stock change in a loop': ('store-write', 'cashbook/Bad.cpp',
+                                         'void K::undo()\n{\n    const WriteCheck check(store);\n'
+                                         '    for (const EINNAHME_ &b : m_bookings)\n'
+                                         '        m_store->cashBook().increaseBestand(b);\n}\n'),
+            'a parent key replaced unchecked': ('store-write', 'pedigree/Bad.cpp',
+                                                'void P::rename()\n{\n    store.pedigree().replaceElternIdTrimmed(a, b);\n}\n'),
+            'a key redirected beside another write': ('store-write', 'others/Bad.cpp',
+                                                      'void F::merge()\n{\n    const WriteCheck check(store);\n'
+                                                      '    const QStringList moved = store.pedigree().redirectTierKey(a, b);\n'
+                                                      '    store.foreign().delFremdtier(a);\n}\n'),
+            'a write in std::for_each': ('store-write', 'others/Bad.cpp',
+                                         'void V::drop()\n{\n    const WriteCheck check(store);\n'
+                                         '    std::for_each(m_ids.begin(), m_ids.end(),\n'
+                                         '                  [&](const QString &id) { store.cages().delBecken(id); });\n}\n'),
+            'a write in a named lambda given to std::ranges::for_each': (
+                'store-write', 'others/Bad.cpp',
+                'void V::drop()\n{\n    const WriteCheck check(store);\n'
+                '    const auto drop = [this](const QString &id) { m_store->cages().delBecken(id); };\n'
+                '    std::ranges::for_each(m_ids, drop);\n}\n'),
+            'a write in std::transform': ('store-write', 'others/Bad.cpp',
+                                          'void V::drop()\n{\n    const WriteCheck check(store);\n'
+                                          '    std::transform(a.begin(), a.end(), out.begin(), [&](const QString &id) -> bool {\n'
+                                          '        return store.cages().delBecken(id);\n    });\n}\n'),
+            'a hand-made tool button with an icon alone': ('icon-buttons', 'pedigree/Bad.cpp',
+                                                          'void W::build()\n{\n    auto *add = new QToolButton(this);\n'
+                                                          '    add->setIcon(themeIcon("list-add"));\n'
+                                                          '    add->setToolTip(tr("Neu"));\n}\n'),
+            'a push button made with an icon and an empty text': (
+                'icon-buttons', 'documents/Bad.cpp',
+                'auto *browse = new QPushButton(themeIcon("document-open", QStyle::SP_DirOpenIcon), QString(), frame);\n'),
+            'a member button given an icon in another function': (
+                'icon-buttons', 'genetics/Bad.cpp',
+                'W::W(QWidget *parent) : QWidget(parent), m_toggle(new QPushButton(this))\n{\n}\n'
+                'void W::show(bool all)\n{\n    m_toggle->setIcon(all ? a : b);\n}\n'),
+            'a button of a row struct given an icon': ('icon-buttons', 'colors/Bad.cpp',
+                                                      'void W::add(Side &side)\n{\n    side.button = new QPushButton;\n'
+                                                      '    side.button->setIcon(icon);\n}\n'),
+            'rows alternated between two templates': ('hand-alternation', 'reports/Bad.cpp',
+                                                      'const HtmlTemplate tinted(tr("<tr bgcolor=#FFF2EC><td>%1</td></tr>"));\n'
+                                                      'const HtmlTemplate plain(tr("<tr><td>%1</td></tr>"));\n'
+                                                      'html += (i % 2 == 0 ? tinted : plain).fill({name});\n'),
+            'row colours chosen by a parity kept in a bool': (
+                'hand-alternation', 'reports/Bad.cpp',
+                'const bool odd = counter % 2 == 1;\n'
+                'html += start.fill({odd ? QStringLiteral("bgcolor=#FAFBCA") : QString(), name});\n'),
+            'a template picked from a pair by parity': ('hand-alternation', 'sales/Bad.cpp',
+                                                       'static const TextTemplate rows[] = {even, odd};\n'
+                                                       'out += rows[row & 1].fill({a});\n'),
+            'rows alternated in an if': ('hand-alternation', 'pedigree/Bad.cpp',
+                                         'void A::rows()\n{\n    for (int i = 0; i < n; ++i) {\n'
+                                         '        if (i % 2)\n            html += QStringLiteral("<tr bgcolor=white>");\n'
+                                         '        else\n            html += QStringLiteral("<tr bgcolor=#B7FFC9>");\n'
+                                         '    }\n}\n'),
             'an empty field refused by hand': ('mandatory', 'cashbook/Bad.cpp', 'if (m_menge->text().trimmed().isEmpty()) {\n'
                                                '    MessageBoxes::warning(this, a, b);\n    return;\n}\n'),
             'an empty field read into a variable first': (
@@ -220,7 +316,7 @@ class HouseRules(unittest.TestCase):
                                            '    dialog.exec();\n}\n'}
         for name, (rule, path, text) in cases.items():
             with self.subTest(name):
-                faults = self.faults({**twins, path: text})
+                faults = self.faults({**twins, path: USES_STORE + text})
                 self.assertFailsOn(faults, f'[{rule}:')
                 self.assertEqual(len([f for f in faults if f'[{rule}:' in f]), len(faults), faults)
 
@@ -310,6 +406,41 @@ class HouseRules(unittest.TestCase):
                 'sales/Fine.cpp', 'void P::paint(std::shared_ptr<QPrinter> printer, PreviewDialog *shown);\n'
                                   'auto dialog = PrintedReport::preview(this, html);\n'),
             'a member named sender': ('app/Fine.cpp', 'const QString from = message.sender;\n'),
+            'a class opening a transaction, whatever its constructor takes': (
+                'breeding/Fine.cpp',
+                'class Saver\n{\npublic:\n    Saver(QWidget *parent, ObjectDataStore &store);\n'
+                '    void save()\n    {\n        StoreTransaction transaction(m_store);\n        m_store.delArzt(a);\n'
+                '        m_store.delArzt(b);\n    }\n};\n'),
+            'a group member named like a write but not marked': ('others/Fine.cpp',
+                                                                 'void V::reload()\n{\n    for (int i = 0; i < 2; ++i)\n'
+                                                                 '        store.cages().clearNames();\n}\n'),
+            'a write\'s name on another type': ('cashbook/Fine.cpp',
+                                                'void K::paint(DesignStore &store)\n{\n    for (const auto &b : m_rows)\n'
+                                                '        m_chart->increaseBestand(b);\n    store.delArzt(a);\n'
+                                                '    store.delArzt(b);\n}\n'),
+            'a read in an algorithm': ('others/Fine.cpp',
+                                       'void V::sort()\n{\n    std::sort(m_ids.begin(), m_ids.end(), [&](const QString &a, '
+                                       'const QString &b) {\n        return store.cages().getBeckenName(a) < b;\n    });\n'
+                                       '    const WriteCheck check(store);\n    store.cages().delBecken(m_ids.first());\n}\n'),
+            'a lambda called once, not by an algorithm': ('others/Fine.cpp',
+                                                          'void V::drop()\n{\n    const WriteCheck check(store);\n'
+                                                          '    const auto drop = [&] { store.cages().delBecken(m_id); };\n'
+                                                          '    std::sort(m_ids.begin(), m_ids.end());\n    drop();\n}\n'),
+            'buttons with a text, from IconButton or re-iconed': (
+                'pedigree/Fine.cpp',
+                'void W::build()\n{\n    auto *print = new QPushButton(themeIcon("document-print"), tr("&Drucken"), this);\n'
+                '    auto *more = new QToolButton(this);\n    more->setIcon(icon);\n    more->setText(tr("Mehr"));\n'
+                '    m_view = IconButton::tool(this, viewIcon(false), 16, tr("Ansicht"));\n'
+                '    m_view->setIcon(viewIcon(true));\n    m_action->setIcon(icon);\n    item->setIcon(icon);\n'
+                '    auto *ok = new QPushButton(tr("OK"), this);\n}\n'),
+            'a parity that chooses no row template': (
+                'pedigree/Fine.cpp',
+                'const HtmlTemplate row(tr("<tr><td>%1</td></tr>"));\n'
+                'painter.fillRect(r, i % 2 ? QColor(217, 230, 221) : QColor(255, 255, 198));\n'
+                'widths.append(percent(column % 2 ? 1 : 24));\nm_grid->addWidget(frame, position / 2, position % 2);\n'
+                'const bool even = i % 2 == 0;\nname = even ? tr("Jessy") : tr("Tassilo");\n'
+                'if (n % 2 == 1)\n    painter.fillRect(caption, shade);\nhtml += rows.next({name});\n'
+                'html += first ? row.fill({a}) : QString();\n'),
             'a small class beside a big one': ('breeding/Small.cpp', lines(100, 'Small')),
         }
         others = {'breeding/Fine.cpp': 'namespace {\nstruct Texts { int n; };\n}\n',
@@ -318,7 +449,7 @@ class HouseRules(unittest.TestCase):
                   'breeding/Fine.h': 'class B\n{\n    struct Entry {};\n};\nenum class Side { Up };\nclass Entry;\n'}
         for name, (path, text) in cases.items():
             with self.subTest(name):
-                self.assertEqual(self.faults({**others, path: text}), [])
+                self.assertEqual(self.faults({**others, path: USES_STORE + text}), [])
 
     def test_exceptions_silence_their_finding_and_must_stay_needed(self):
         bad = {'breeding/Bad.cpp': 'QApplication::setOverrideCursor(Qt::WaitCursor);\n'}
@@ -344,13 +475,65 @@ class HouseRules(unittest.TestCase):
         self.assertEqual(found, [('helper', 3), ('Dlg::Dlg', 5), ('header', 10), ('Dlg::rows', 14), ('sorted', 21),
                                  ('Panel::size', 26), ('Panel::operator==', 28)])
 
+    def test_store_writes_are_found_through_what_the_receiver_is(self):
+        """A write is a marked member called on the store or a group, however the receiver is reached."""
+        header = 'others/Pane.h'
+        cases = {
+            'a group held as a member reference': (
+                'class Pane : public QWidget\n{\n    StoreCages &m_cages;\n};\n',
+                'void Pane::drop()\n{\n    const WriteCheck check(m_store);\n    m_cages.delBecken(a);\n'
+                '    m_cages.delBecken(b);\n}\n', 'up to 2 store writes'),
+            'the store held by a pointer': (
+                'class Pane : public QWidget\n{\n    ObjectDataStore *m_db = nullptr;\n};\n',
+                'void Pane::drop()\n{\n    const WriteCheck check(*m_db);\n    for (const QString &id : m_ids)\n'
+                '        m_db->cages().delBecken(id);\n}\n', 'writes in a loop'),
+            'the store dereferenced': (
+                'class Pane : public QWidget\n{\n    ObjectDataStore *m_db = nullptr;\n};\n',
+                'void Pane::drop()\n{\n    (*m_db).cages().delBecken(a);\n}\n', 'unchecked'),
+            'a group bound to an auto reference': (
+                'class Pane : public QWidget\n{\n};\n',
+                'void Pane::drop(ObjectDataStore &db)\n{\n    auto &cages = db.cages();\n'
+                '    const WriteCheck check(db);\n    while (more())\n        cages.delBecken(next());\n}\n',
+                'writes in a loop'),
+            'a group bound to an auto pointer': (
+                'class Pane : public QWidget\n{\n    ObjectDataStore *m_db = nullptr;\n};\n',
+                'void Pane::drop()\n{\n    auto *cages = &m_db->cages();\n    const WriteCheck check(*m_db);\n'
+                '    cages->delBecken(a);\n    cages->delBecken(b);\n}\n', 'up to 2 store writes'),
+            'the store from a member function': (
+                'class Pane : public QWidget\n{\n    ObjectDataStore &store() const;\n};\n',
+                'void Pane::drop()\n{\n    const WriteCheck check(store());\n    store().cages().delBecken(a);\n'
+                '    store().foreign().delFremdtier(b);\n}\n', 'up to 2 store writes'),
+            'the store from the global': (
+                'class Pane : public QWidget\n{\n};\n',
+                'void Pane::drop()\n{\n    for (const QString &id : m_ids)\n'
+                '        ObjectDataStore::instance().foreign().delFremdtier(id);\n}\n', 'writes in a loop'),
+        }
+        for name, (declared, text, words) in cases.items():
+            with self.subTest(name):
+                faults = self.faults({header: declared, 'others/Pane.cpp': '#include "Pane.h"\n' + text})
+                self.assertFailsOn(faults, 'others/Pane.cpp:', words, '[store-write:')
+                self.assertEqual(len(faults), 1, faults)
+        shadowed = 'void Pane::paint(DesignStore &m_cages)\n{\n    m_cages.delBecken(a);\n    m_cages.delBecken(b);\n}\n'
+        self.assertEqual(self.faults({header: cases['a group held as a member reference'][0],
+                                      'others/Pane.cpp': '#include "Pane.h"\n' + shadowed}), [])
+
+    def test_a_write_is_marked_on_a_member_that_may_change(self):
+        marked = {'datastore/StoreCages.h': BASE['datastore/StoreCages.h'].replace(
+            'QString getBeckenName(const QString &id);', 'STORE_WRITE QString getBeckenName(const QString &id) const;')}
+        self.assertFailsOn(self.faults(marked), 'datastore/StoreCages.h:5: StoreCages::getBeckenName is const',
+                           '[store-write:')
+        unmarked = {'datastore/StoreCages.h': BASE['datastore/StoreCages.h'].replace('STORE_WRITE ', ''),
+                    'others/Fine.cpp': USES_STORE + 'void V::drop()\n{\n    store.cages().delBecken(a);\n'
+                                                    '    store.cages().delBecken(b);\n}\n'}
+        self.assertEqual(self.faults(unmarked), [])
+
     def test_store_write_exceptions_name_file_and_function(self):
-        bad = {'others/Bad.cpp': 'void V::one() { ObjectDataStore::instance().delArzt(a); }\n'
+        bad = {'others/Bad.cpp': USES_STORE + 'void V::one() { ObjectDataStore::instance().delArzt(a); }\n'
                                  'void V::two()\n{\n    const WriteCheck check;\n    store.delArzt(a);\n'
                                  '    store.delArzt(b);\n}\n'}
         faults = self.faults(bad)
-        self.assertFailsOn(faults, 'others/Bad.cpp:1: V::one', 'unchecked')
-        self.assertFailsOn(faults, 'others/Bad.cpp:2: V::two', 'up to 2 store writes')
+        self.assertFailsOn(faults, 'others/Bad.cpp:2: V::one', 'unchecked')
+        self.assertFailsOn(faults, 'others/Bad.cpp:3: V::two', 'up to 2 store writes')
         self.assertEqual(self.faults(bad, 'store-write others/Bad.cpp:V::one  # a note\n'
                                           'store-write others/Bad.cpp:V::two  # a note\n'), [])
 

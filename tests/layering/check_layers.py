@@ -242,11 +242,12 @@ def path_exists(name, root, paths):
 
 
 def defined_names(files):
-    """Classes, structs, namespaces and enums defined in the files, and the stems of the files."""
+    """Classes, structs, namespaces, enums and macros defined in the files, and the stems of the files."""
     names = {os.path.splitext(os.path.basename(path))[0] for path in files}
     for path in files:
-        names.update(re.findall(r'\b(?:class|struct|namespace|enum(?:\s+class)?)\s+(\w+)\s*(?:final\s*)?[:{]',
-                                read(path)))
+        text = read(path)
+        names.update(re.findall(r'\b(?:class|struct|namespace|enum(?:\s+class)?)\s+(\w+)\s*(?:final\s*)?[:{]', text))
+        names.update(re.findall(r'^\s*#\s*define\s+(\w+)', text, re.M))
     return names
 
 

@@ -140,13 +140,14 @@ class LayeringCheck(unittest.TestCase):
         self.assertFailsOn(self.faults({}, layers_with('colors: @base nowhere\n')), 'nowhere')
 
     def test_the_readme_map_names_what_exists(self):
-        sheets = {'reports/ReportSheet.h': '#pragma once\nclass ReportSheet : public QObject\n{\n};\n',
+        sheets = {'reports/ReportSheet.h': '#pragma once\n#define SHEET_ROW\nclass ReportSheet : public QObject\n{\n};\n',
                   'reports/ListParser.h': '#include "ReportSheet.h"\nclass ListParser : public ReportSheet\n{\n};\n',
                   'reports/YearParser.h': '#include "ListParser.h"\nclass YearParser final : public ListParser\n{\n};\n',
                   'reports/CMakeLists.txt': 'quiek_library(reports PUBLIC foundation_widgets)\n'}
         readme = ('# Quiek\n### Where a change goes\n- `foundation`: the date module (`Clock`, `Clock::setNow`),\n'
                   '  dialogs (`DateDlg` in `foundation/widgets`, `reports/ReportSheet.h`); every `…Parser` of\n'
-                  '  `src/reports` is a sheet (`ListParser`); made in `explicit X(Y &y)`, never a `QPrinter`.\n'
+                  '  `src/reports` is a sheet (`ListParser`); made in `explicit X(Y &y)`, never a `QPrinter`;\n'
+                  '  a row marked `SHEET_ROW`.\n'
                   '### Elsewhere\n`NotChecked`, `no/such/path.h`\n')
         self.assertEqual(self.map_faults(sheets, readme), [])
         cases = {
@@ -154,6 +155,8 @@ class LayeringCheck(unittest.TestCase):
                                          '`foundation/gadgets`'),
             'a header that is not there': (sheets, readme.replace('ReportSheet.h`', 'Sheet.h`'), '`reports/Sheet.h`'),
             'a class renamed away': (sheets, readme.replace('(`DateDlg`', '(`FlatDateDlg`'), 'no class "FlatDateDlg"'),
+            'a macro that is not defined': (sheets, readme.replace('`SHEET_ROW`', '`SHEET_COLUMN`'),
+                                            'no class "SHEET_COLUMN"'),
             'a member of a class that is not there': (sheets, readme.replace('`Clock::setNow`', '`Watch::setNow`'),
                                                       'no class "Watch"'),
             'a parser that is no sheet': ({**sheets, 'reports/OddParser.h': 'class OddParser : public QObject\n{\n};\n'},

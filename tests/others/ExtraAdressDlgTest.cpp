@@ -2,10 +2,14 @@
 #include "AddressHtml.h"
 #include "DataFolderBuilder.h"
 #include "EADlg.h"
+#include "FileDialogs.h"
 #include "ExtraAdressDlg.h"
 #include "MessageBoxes.h"
+#include "OP_Dlg.h"
 #include "ObjectDataStore.h"
+#include "PdfTools.h"
 #include "StoreAddresses.h"
+#include "TestEnvironment.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,6 +24,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -204,3 +210,40 @@ TEST(AddressPanes, PhoneNumbersAndNamesStayOnOneLineInAHalfWidePane)
         }
     }
 }
+
+// The output window's print never parts an address card at a page break: one
+// that does not fit at a page's foot moves whole to the next page.
+TEST_F(ExtraAdressDlgTest, APrintedAddressCardMovesWholeToTheNextPage)
+{
+    for (int card = 1; card <= 15; ++card) {
+        ADRESSE_ address;
+        address.bez = QStringLiteral("Karte %1").arg(card, 2, 10, QLatin1Char('0'));
+        address.nachname = QStringLiteral("Name%1").arg(card, 2, 10, QLatin1Char('0'));
+        address.strasse = QStringLiteral("Weg %1").arg(card);
+        address.bem = QStringLiteral("Notiz%1").arg(card, 2, 10, QLatin1Char('0'));
+        store().addresses().addExtraAdresse(address, false);
+    }
+    ExtraAdressDlg book(nullptr, QString());
+    OP_Dlg output(nullptr, true);
+    output.setText(book.listHtml());
+    const QString pdf = testenv::home() + QStringLiteral("/Adressen");
+    FileDialogs::setHook([&](const FileRequest &) { return pdf; });
+    output.findChildren<QPushButton *>().at(1)->click(); // the bar's PDF button
+    FileDialogs::setHook({});
+
+    const int pages = pdftools::pageCount(pdf + ".pdf");
+    ASSERT_GE(pages, 2);
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page)
+        texts.append(pdftools::pageText(pdf + ".pdf", page));
+    for (int card = 1; card <= 15; ++card) {
+        const QString name = QStringLiteral("Name%1").arg(card, 2, 10, QLatin1Char('0'));
+        const QString remark = QStringLiteral("Notiz%1").arg(card, 2, 10, QLatin1Char('0'));
+        const auto page = std::find_if(texts.cbegin(), texts.cend(), [&](const QString &text) { return text.contains(name); });
+        ASSERT_NE(page, texts.cend()) << name.toStdString();
+        EXPECT_TRUE(page->contains(remark)) << name.toStdString() << " on page " << (page - texts.cbegin() + 1);
+        EXPECT_EQ(page->count(QStringLiteral("Anschrift")), page->count(QStringLiteral("Bemerkungen:")))
+            << "page " << (page - texts.cbegin() + 1);
+    }
+}
+

@@ -31,7 +31,7 @@ TEST(ForeignTakeOverTest, TheStockAnimalTakesTheParentsAndTheForeignAnimalGoes)
     const TakeOverResult taken = ForeignTakeOver(store()).takeOver(key, QStringLiteral("Fremde"));
     ASSERT_TRUE(taken.complete);
     EXPECT_EQ(store().stock().getStammtier(taken.stockId).name, "Fremde");
-    EXPECT_EQ(ParentsRecord(taken.stockId).eltern.mother.trimmed(), mother);
+    EXPECT_EQ(ParentsRecord(ObjectDataStore::instance(), taken.stockId).eltern.mother.trimmed(), mother);
     EXPECT_FALSE(foreignExists(key));
 }
 

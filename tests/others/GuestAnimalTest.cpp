@@ -2,6 +2,7 @@
 #include "AppPaths.h"
 #include "DataFolderBuilder.h"
 #include "DateEdit.h"
+#include "DateTyping.h"
 #include "DbfRows.h"
 #include "FREMDTIER_.h"
 #include "FileDialogs.h"
@@ -358,6 +359,32 @@ TEST_F(GuestAnimalTest, AGuestsPriceShowsItsTotalAndIsShownInThePaneAndOnTheShee
     EXPECT_FALSE(NotAffairsDlg::paneHtml(emergency).contains("Gesamtbetrag:"));
 }
 
+// The total follows the dates as the fields show them: a date typed so that it
+// cannot be read empties it, where the total went on counting from the field's
+// last date; a readable one brings it back.
+TEST_F(GuestAnimalTest, ADateThatCannotBeReadEmptiesTheTotal)
+{
+    NotInDlg entry(nullptr);
+    entry.findChild<QButtonGroup *>()->button(NotInDlg::Guest)->click();
+    auto *intake = entry.findChild<DateEdit *>("intake");
+    auto *until = entry.findChild<DateEdit *>("until");
+    const auto *total = entry.findChild<QLineEdit *>("total");
+    typeDate(*intake, "01.07.2008");
+    typeDate(*until, "04.07.2008");
+    QTest::keyClicks(entry.findChild<QLineEdit *>("pricePerDay"), "5");
+    ASSERT_EQ(total->text(), "15.00");
+
+    for (DateEdit *field : {intake, until}) {
+        for (const QString unreadable : {"31022026", "31.02.2008", "3.7.2008", "02.07."}) {
+            SCOPED_TRACE(field->objectName().toStdString() + " " + unreadable.toStdString());
+            typeDate(*field, unreadable);
+            EXPECT_EQ(total->text(), "");
+        }
+        typeDate(*field, field == intake ? "01.07.2008" : "04.07.2008");
+        EXPECT_EQ(total->text(), "15.00");
+    }
+}
+
 // The prices take only amounts their column holds, never negative; the phone
 // number no more than its column.
 TEST_F(GuestAnimalTest, TheStayFieldsTakeOnlyWhatTheirColumnsHold)
@@ -384,4 +411,26 @@ TEST_F(GuestAnimalTest, TheStayFieldsTakeOnlyWhatTheirColumnsHold)
         QTest::keyClicks(field, c.keys);
         EXPECT_EQ(field->text(), c.shown) << c.field;
     }
+}
+
+// The sex box offers "weiblich", "männlich" and "Kastrat"; a stored word it
+// does not offer, and an owner its list leaves out (the own breeding), show as
+// stored, and an untouched OK keeps them.
+TEST_F(GuestAnimalTest, ASexWordAndOwnerTheBoxesDoNotOfferShowAsStored)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    FREMDTIER_ animal;
+    animal.name = "Flocke";
+    animal.sex = "unbekannt";
+    animal.art = NotInDlg::Neither;
+    animal.code = store.addresses().getHerkunftIdByName(MyBreeding).trimmed();
+    const QString key = store.foreign().addNottier(animal).trimmed();
+    NotInDlg dialog(nullptr);
+    dialog.loadAnimal(key);
+    EXPECT_EQ(dialog.findChild<QComboBox *>("sex")->currentText(), "unbekannt");
+    EXPECT_EQ(dialog.findChild<QComboBox *>("owner")->currentText(), MyBreeding);
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store.foreign().getNottier(key).sex, "unbekannt");
+    EXPECT_EQ(store.foreign().getNottier(key).code, animal.code);
 }

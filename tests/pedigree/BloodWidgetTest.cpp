@@ -2,7 +2,7 @@
 #include "DataFolderBuilder.h"
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
@@ -45,7 +45,7 @@ protected:
     {
         const QString id = m_folder.addStammtier(name, sex);
         ObjectDataStore::instance().litters().setJungtierStamm(young, id, name);
-        ParentsRecord(m_anna, m_bert, id);
+        storeParents(m_anna, m_bert, id);
         return id;
     }
 
@@ -151,7 +151,7 @@ TEST_F(BloodWidgetTest, contextMenuEnablesTheActionsOfTheRowKind)
 
     // Cora's ancestors: her stock mother and her foreign-bred grandmother.
     const QString ulla = m_folder.addFremdtier("Ulla", "weiblich");
-    ParentsRecord(ulla, "", m_anna);
+    storeParents(ulla, "", m_anna);
     show(m_coraStock, BloodWidget::AncestorTree);
     const QModelIndex mother = model->index(0, 0);
     EXPECT_EQ(animalActions(mother), std::make_pair(false, true));
@@ -185,9 +185,9 @@ TEST_F(BloodWidgetTest, ancestorTermsFollowTheDepth)
     const QString p2 = m_folder.addStammtier("P2", "männlich");
     const QString p3 = m_folder.addFremdtier("P3", "männlich");
     const QString p4 = m_folder.addStammtier("P4", "weiblich");
-    ParentsRecord(m_anna, "", x);
-    ParentsRecord("", p2, m_anna);
-    ParentsRecord("", p3, p2);
+    storeParents(m_anna, "", x);
+    storeParents("", p2, m_anna);
+    storeParents("", p3, p2);
     FREMDTIER_ parents;
     parents.mother = p4;
     parents.father = "n";
@@ -213,8 +213,8 @@ TEST_F(BloodWidgetTest, ancestorListsOfALoopAndOfALongLineEndWithANotice)
 {
     const QString a = m_folder.addStammtier("A", "weiblich");
     const QString b = m_folder.addStammtier("B", "weiblich");
-    ParentsRecord(b, "", a);
-    ParentsRecord(a, "", b);
+    storeParents(b, "", a);
+    storeParents(a, "", b);
     show(a, BloodWidget::Ancestors);
     EXPECT_EQ(column(BloodWidget::Term), QStringList({"Mutter", BloodWidget::loopNotice()}));
 
@@ -222,7 +222,7 @@ TEST_F(BloodWidgetTest, ancestorListsOfALoopAndOfALongLineEndWithANotice)
     const QString start = child;
     for (int g = 1; g <= 22; ++g) {
         const QString mother = m_folder.addStammtier(QString("L%1").arg(g), "weiblich");
-        ParentsRecord(mother, "", child);
+        storeParents(mother, "", child);
         child = mother;
     }
     show(start, BloodWidget::AncestorTree);
@@ -251,7 +251,7 @@ TEST_F(BloodWidgetTest, fullSiblingsComeOnceAndNeedBothParents)
     ObjectDataStore::instance().litters().setJungtierStamm(lea, leaStock, "Lea");
     const QString kai = m_folder.addStammtier("Kai", "männlich");
     for (const QString &id : {idaStock, leaStock, kai})
-        ParentsRecord(mia, max, id);
+        storeParents(mia, max, id);
 
     show(idaStock, BloodWidget::Siblings);
     EXPECT_EQ(column(BloodWidget::Name), QStringList({"Jan", "Lea", "Kai", ""}));
@@ -261,9 +261,9 @@ TEST_F(BloodWidgetTest, fullSiblingsComeOnceAndNeedBothParents)
     const QString x = m_folder.addStammtier("X", "weiblich");
     const QString y = m_folder.addStammtier("Y", "weiblich");
     const QString z = m_folder.addStammtier("Z", "männlich");
-    ParentsRecord(mia, "", x);
-    ParentsRecord(mia, "", y);
-    ParentsRecord("", "", z);
+    storeParents(mia, "", x);
+    storeParents(mia, "", y);
+    storeParents("", "", z);
     show(x, BloodWidget::Siblings);
     EXPECT_EQ(column(BloodWidget::Term), QStringList({"Gesamt: 0"}));
     show(z, BloodWidget::Siblings);

@@ -4,7 +4,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OverTreeWidget.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StoreStock.h"
@@ -34,7 +34,7 @@ protected:
     {
         m_kira = m_folder.addStammtier("Kira", "weiblich");
         m_mona = m_folder.addStammtier("Mona", "weiblich");
-        ParentsRecord(m_mona, "", m_kira);
+        storeParents(m_mona, "", m_kira);
         ObjectDataStore::instance().stock().loadCurrentStammtier(m_kira);
     }
     void TearDown() override { m_folder.close(); }
@@ -169,7 +169,7 @@ TEST_F(DerivationTest, PageMenuActionsFollowAndWriteTheirSettings)
 TEST_F(DerivationTest, AcceptedOptionsRebuildTheTree)
 {
     const QString oma = m_folder.addStammtier("Oma", "weiblich");
-    ParentsRecord(oma, "", m_mona);
+    storeParents(oma, "", m_mona);
     ProgramSettings::instance().writeString(SettingId::Stammdirect, "2");
     Derivation page;
     page.showView(1);
@@ -200,7 +200,7 @@ TEST_F(DerivationTest, ScreenshotOfTheOverviewTab)
 {
     const QString oma = m_folder.addStammtier("Oma", "weiblich");
     const QString stranger = m_folder.addFremdtier("Fremder", "männlich");
-    ParentsRecord(oma, stranger, m_mona);
+    storeParents(oma, stranger, m_mona);
     Derivation page;
     page.resize(900, 650);
     page.show();

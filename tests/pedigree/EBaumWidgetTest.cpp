@@ -2,7 +2,7 @@
 #include "EBaumWidget.h"
 #include "ExpBaumWidget.h"
 #include "MessageBoxes.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "PdfTools.h"
 #include "TestEnvironment.h"
 
@@ -31,7 +31,7 @@ protected:
         QStringList keys{m_folder.addStammtier(name, "männlich")};
         for (int g = 1; g <= generations; ++g) {
             keys.append(m_folder.addStammtier(name + QString::number(g), "männlich"));
-            ParentsRecord("", keys.last(), keys.at(g - 1));
+            storeParents("", keys.last(), keys.at(g - 1));
         }
         return keys;
     }
@@ -135,8 +135,8 @@ TEST_F(EBaumWidgetTest, ancestorsOnBothSidesKeepOneColourInBothMarkings)
     const QString dam = m_folder.addStammtier("Dam", "weiblich");
     const QString mother = m_folder.addStammtier("Mutter", "weiblich");
     const QString father = m_folder.addStammtier("Vater", "männlich");
-    ParentsRecord(mother, father, sire);
-    ParentsRecord(mother, father, dam);
+    storeParents(mother, father, sire);
+    storeParents(mother, father, dam);
     complete(mother, "M", 3);
     complete(father, "V", 3);
 
@@ -200,8 +200,8 @@ TEST_F(EBaumWidgetTest, shareTableIsSortedDescendingWithTheParentsAtFifty)
     const QString oma = m_folder.addStammtier("Oma", "weiblich");
     const QString opa = m_folder.addStammtier("Opa", "männlich");
     const QString other = m_folder.addStammtier("Andere", "weiblich");
-    ParentsRecord(oma, opa, sire);
-    ParentsRecord(other, opa, dam); // Opa on both sides
+    storeParents(oma, opa, sire);
+    storeParents(other, opa, dam); // Opa on both sides
     EBaumWidget chart;
     chart.setPair(dam, sire);
     EXPECT_FALSE(chart.sharesComputed());
@@ -232,7 +232,7 @@ TEST_F(EBaumWidgetTest, pdfIsA4AndHoldsTheNames)
     const QString sire = m_folder.addStammtier("Bruno", "männlich");
     const QString dam = m_folder.addStammtier("Bella", "weiblich");
     const QString oma = m_folder.addStammtier("Omama", "weiblich");
-    ParentsRecord(oma, "", dam);
+    storeParents(oma, "", dam);
     EBaumWidget chart;
     chart.setPair(dam, sire);
     QPrinter printer(QPrinter::ScreenResolution);

@@ -3,7 +3,7 @@
 #include "FREMDTIER_.h"
 #include "Genicus.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StorePedigree.h"
@@ -35,9 +35,9 @@ protected:
         m_mv = m_folder.addStammtier("Opa Mona", "männlich");
         m_vm = m_folder.addFremdtier("Oma Fritz", "weiblich");
         m_vv = m_folder.addStammtier("Opa Fritz", "männlich");
-        ParentsRecord(m_mona, m_fritz, m_kira);
-        ParentsRecord(m_mm, m_mv, m_mona);
-        ParentsRecord(m_vm, m_vv, m_fritz);
+        storeParents(m_mona, m_fritz, m_kira);
+        storeParents(m_mm, m_mv, m_mona);
+        storeParents(m_vm, m_vv, m_fritz);
         ObjectDataStore::instance().stock().loadCurrentStammtier(m_kira);
         m_chart.resize(710, 460);
     }
@@ -80,7 +80,7 @@ TEST_F(GenicusTest, boxesStandAtTheirPlaces)
 
 TEST_F(GenicusTest, unknownFatherDrawsTheUnknownBoxAndNoGrandparents)
 {
-    ParentsRecord(m_mona, "", m_kira);
+    storeParents(m_mona, "", m_kira);
     m_chart.loadTier(m_kira);
     const QImage image = painted();
     EXPECT_EQ(m_chart.boxIds(), QList<QString>({m_mona, m_mm, m_mv}));
@@ -160,7 +160,7 @@ TEST_F(GenicusTest, youngImageRewritesTheParentsRowOnlyWhenItDiffers)
 {
     const QString litter = m_folder.addWurf(m_kira, m_fritz, "01.03.2026");
     const QString young = m_folder.addJungtier(litter, "1", "Krümel", "weiblich");
-    ParentsRecord(m_mona, m_fritz, young); // a stale row
+    storeParents(m_mona, m_fritz, young); // a stale row
     {
         Genicus chart;
         chart.resize(600, 1500);

@@ -2,7 +2,7 @@
 #include "FileDialogs.h"
 #include "HTMLBaumWidget.h"
 #include "MessageBoxes.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "PdfTools.h"
 #include "TestEnvironment.h"
 
@@ -143,10 +143,10 @@ TEST_F(HTMLBaumWidgetTest, gridSizeFollowsBothSides)
     const QString animal = m_folder.addStammtier("Tier", "männlich");
     const QString mother = m_folder.addStammtier("Mutter", "weiblich");
     QString child = m_folder.addStammtier("Vater", "männlich");
-    ParentsRecord(mother, child, animal);
+    storeParents(mother, child, animal);
     for (int g = 1; g <= 4; ++g) {
         const QString father = m_folder.addStammtier(QString("Vater %1").arg(g), "männlich");
-        ParentsRecord("", father, child);
+        storeParents("", father, child);
         child = father;
     }
     EXPECT_EQ(HTMLBaumWidget::generationDepth(animal), 6);
@@ -172,7 +172,7 @@ TEST_F(HTMLBaumWidgetTest, savedFileIsEscapedUtf8WithItsExtension)
     const QString animal = m_folder.addStammtier("Jürgen", "männlich");
     const QString mother = m_folder.addStammtier("<b>X</b>&Y", "weiblich");
     const QString father = m_folder.addStammtier("<script>alert(1)</script>", "männlich");
-    ParentsRecord(mother, father, animal);
+    storeParents(mother, father, animal);
     HTMLBaumWidget dialog(nullptr, animal);
     QStringList titles;
     MessageBoxes::setHook([&](const MessageRequest &request) {
@@ -217,7 +217,7 @@ TEST_F(HTMLBaumWidgetTest, pdfIsWrittenWithTheNames)
 {
     const QString animal = m_folder.addStammtier("Kind", "männlich");
     const QString mother = m_folder.addStammtier("Mama", "weiblich");
-    ParentsRecord(mother, "", animal);
+    storeParents(mother, "", animal);
     HTMLBaumWidget dialog(nullptr, animal);
     const QString path = answerSave("stamm");
     ASSERT_TRUE(dialog.pdf());
@@ -232,7 +232,7 @@ TEST_F(HTMLBaumWidgetTest, browserLooksLikeTheKeptHtml)
     complete(deep, "", 6);
     const QString mixed = m_folder.addStammtier("<b>X</b>&Y", "männlich");
     const QString mother = m_folder.addStammtier("Mama", "weiblich");
-    ParentsRecord(mother, "", mixed);
+    storeParents(mother, "", mixed);
     complete(mother, "M", 2);
     const QString lonely = m_folder.addStammtier("Allein", "weiblich");
     struct Case { const char *name; QString animal; int generations; int width; bool overview; int tables; };

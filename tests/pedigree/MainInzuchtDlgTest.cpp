@@ -5,7 +5,7 @@
 #include "MainInzuchtDlg.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "PureInzCalc.h"
 #include "StoreStock.h"
 
@@ -52,8 +52,8 @@ protected:
         m_anton = m_folder.addStammtier("Anton", "männlich");
         m_berta = m_folder.addStammtier("Berta", "weiblich");
         m_xaver = m_folder.addStammtier("Xaver", "männlich");
-        ParentsRecord(m_oma, m_opa, m_anton);
-        ParentsRecord("", m_opa, m_berta);
+        storeParents(m_oma, m_opa, m_anton);
+        storeParents("", m_opa, m_berta);
         ObjectDataStore::instance().stock().reloadMaennchenLists();
         ObjectDataStore::instance().stock().reloadWeibchenLists();
     }
@@ -85,7 +85,7 @@ protected:
                 const bool male = i % 2;
                 const QString name = QString("K%1-%2").arg(g, 2, 10, QChar('0')).arg(i);
                 const QString key = m_folder.addStammtier(name, male ? "männlich" : "weiblich");
-                ParentsRecord(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))], key);
+                storeParents(females[random.bounded(int(females.size()))], males[random.bounded(int(males.size()))], key);
                 (male ? nextMales : nextFemales).append(key);
                 (male ? lastMales : lastFemales).append(name);
             }

@@ -5,7 +5,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OverTreeWidget.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StoreForeign.h"
@@ -34,7 +34,7 @@ protected:
         m_mona = m_folder.addStammtier("Mona", "weiblich");
         m_max = m_folder.addStammtier("Max", "männlich");
         m_oma = m_folder.addStammtier("Oma", "weiblich");
-        ParentsRecord(m_mona, "", m_kira);
+        storeParents(m_mona, "", m_kira);
         ObjectDataStore::instance().stock().reloadWeibchenLists();
         ObjectDataStore::instance().stock().reloadMaennchenLists();
         ObjectDataStore::instance().stock().loadCurrentStammtier(m_kira);
@@ -101,7 +101,7 @@ TEST_F(OverTreeWidgetTest, BandColoursGrowLighterUpToWhite)
 TEST_F(OverTreeWidgetTest, PaintedBandsLegendAndBoxesFollowTheLegendFlag)
 {
     ProgramSettings::instance().writeString(SettingId::Stammdirect, "4");
-    ParentsRecord(m_oma, m_max, m_mona);
+    storeParents(m_oma, m_max, m_mona);
     m_tree.setLegendShown(true);
     m_tree.buildTree(m_kira);
     ASSERT_EQ(m_tree.generationOffsets().size(), 3);
@@ -191,7 +191,7 @@ TEST_F(OverTreeWidgetTest, AFathersPlaceholderTakesTheChosenFatherIntoTheExistin
 TEST_F(OverTreeWidgetTest, AForeignChildGetsTheParentInItsOwnRecord)
 {
     const QString stranger = m_folder.addFremdtier("Fremde", "weiblich");
-    ParentsRecord(stranger, "", m_kira);
+    storeParents(stranger, "", m_kira);
     m_tree.buildTree(m_kira);
     const int field = int(m_tree.addFieldPaths().indexOf("mm"));
     ASSERT_GE(field, 0);
@@ -271,7 +271,7 @@ TEST_F(OverTreeWidgetTest, TheRootOpensButCannotBeEdited)
 
 TEST_F(OverTreeWidgetTest, FollowingABranchAndGoingBack)
 {
-    ParentsRecord(m_oma, "", m_mona); // Mona's mother beyond the shown generations
+    storeParents(m_oma, "", m_mona); // Mona's mother beyond the shown generations
     m_tree.buildTree(m_kira);
     ASSERT_EQ(m_tree.branchRects().size(), 1);
     EXPECT_FALSE(m_tree.backRect().isValid());

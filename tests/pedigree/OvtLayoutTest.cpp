@@ -3,7 +3,7 @@
 #include "OvtLayoutHorizontal.h"
 #include "OvtLayoutVertical.h"
 #include "OvtLayoutVerticalReversed.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 
@@ -39,7 +39,7 @@ protected:
         if (depth > 0) {
             const QString mother = completeTree(depth - 1, name + "m");
             const QString father = completeTree(depth - 1, name + "v");
-            ParentsRecord(mother, father, id);
+            storeParents(mother, father, id);
         }
         return id;
     }
@@ -82,7 +82,7 @@ TEST_F(OvtLayoutTest, ParentsOnlyAreTwentyApartWithTheMotherRightOfOrBelowTheFat
     const QString kira = m_folder.addStammtier("Kira", "weiblich");
     const QString mona = m_folder.addStammtier("Mona", "weiblich");
     const QString max = m_folder.addStammtier("Max", "männlich");
-    ParentsRecord(mona, max, kira);
+    storeParents(mona, max, kira);
     setShown(4);
     struct Case
     {
@@ -187,8 +187,8 @@ TEST_F(OvtLayoutTest, UnknownParentsBecomePlaceholdersAndTheirSubtreeFillers)
     const QString mona = m_folder.addStammtier("Mona", "weiblich");
     const QString oma = m_folder.addStammtier("Oma", "weiblich");
     const QString opa = m_folder.addStammtier("Opa", "männlich");
-    ParentsRecord(mona, "", kira);
-    ParentsRecord(oma, opa, mona);
+    storeParents(mona, "", kira);
+    storeParents(oma, opa, mona);
     setShown(4);
     OvtLayoutVertical layout;
     layout.layout(kira);
@@ -212,8 +212,8 @@ TEST_F(OvtLayoutTest, AnAncestorOnItsOwnLineOfDescentEndsThatLine)
     // Damaged links: Kira's mother Mona has Kira as her mother.
     const QString kira = m_folder.addStammtier("Kira", "weiblich");
     const QString mona = m_folder.addStammtier("Mona", "weiblich");
-    ParentsRecord(mona, "", kira);
-    ParentsRecord(kira, "", mona);
+    storeParents(mona, "", kira);
+    storeParents(kira, "", mona);
     EXPECT_EQ(OvtLayout::countGenerations(kira), 2);
     setShown(8);
     OvtLayoutVertical layout;

@@ -3,7 +3,7 @@
 #include "FREMDTIER_.h"
 #include "InzCalc.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "PureInzCalc.h"
 #include "StoreParentSource.h"
 #include "StorePedigree.h"
@@ -23,9 +23,9 @@ protected:
         m_vito = m_folder.addStammtier("Vito", "männlich");
         m_dora = m_folder.addStammtier("Dora", "weiblich");
         m_sam = m_folder.addStammtier("Sam", "männlich");
-        ParentsRecord(m_mia, m_vito, m_dora);
-        ParentsRecord(m_mia, m_vito, m_sam);
-        ParentsRecord("n", "", m_mia);
+        storeParents(m_mia, m_vito, m_dora);
+        storeParents(m_mia, m_vito, m_sam);
+        storeParents("n", "", m_mia);
         m_ulla = m_folder.addFremdtier("Ulla", "weiblich");
         FREMDTIER_ parents;
         parents.mother = m_mia;

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -123,4 +125,37 @@ TEST_F(ADlgTest, TheLitterDialogsNewBuyerEntryStoresTheBuyerAndSelectsIt)
     EXPECT_EQ(litter.youngPage()->form()->buyerList()->currentText(), "Schulz");
     EXPECT_EQ(litter.youngPage()->form()->buyerList()->count(), 3) << "the empty item, Meier and Schulz";
     EXPECT_EQ(store().addresses().getAbnehmerByName(QStringLiteral("Schulz")).ort, "Bremen");
+}
+
+// The e-mail and web address columns hold 30 characters: longer addresses
+// are typed whole and kept in the address memos, the columns marked "-1".
+TEST_F(ADlgTest, ANewBuyersLongEMailAndHomepageAreStoredWhole)
+{
+    const QString mail = QStringLiteral("familie.mueller-luedenscheid@kleintierzucht.example");
+    const QString web = QStringLiteral("http://www.meerschweinchen-paradies-am-see.example/zucht");
+    ADlg dialog(nullptr, QString());
+    QTest::keyClicks(designation(dialog), QStringLiteral("Schulz"));
+    QTest::keyClicks(field(dialog, "mail"), mail);
+    QTest::keyClicks(field(dialog, "http"), web);
+    EXPECT_EQ(field(dialog, "mail")->text(), mail) << "typed whole";
+    dialog.modPartner();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const ADRESSE_ stored = store().addresses().getAbnehmerByName(QStringLiteral("Schulz"));
+    EXPECT_EQ(stored.mail, mail);
+    EXPECT_EQ(stored.http, web);
+    EXPECT_TRUE(dbfRows("export.dbf", {"BEZ", "MAIL", "HTTP"}).contains(QStringLiteral("Schulz|-1|-1")));
+}
+
+// The remark is shown with its lines; blanks at its ends stay.
+TEST_F(ADlgTest, TheRemarkShowsItsLines)
+{
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Schulz");
+    buyer.bem = QStringLiteral(" holt selbst ab\r\n\r\nnur samstags ");
+    store().addresses().addAbnehmer(buyer, false);
+    ADlg dialog(nullptr, QStringLiteral("Schulz"));
+    auto *remarks = dialog.findChild<QTextEdit *>(QStringLiteral("remarks"));
+    ASSERT_NE(remarks, nullptr);
+    EXPECT_EQ(remarks->toPlainText(), QStringLiteral(" holt selbst ab\n\nnur samstags "));
+    EXPECT_EQ(remarks->document()->blockCount(), 3);
 }

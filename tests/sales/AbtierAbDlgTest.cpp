@@ -137,9 +137,10 @@ TEST_F(AbtierAbDlgTest, CorrectingTheHandOverOfADeceasedOwnAnimalKeepsItsStatus)
 }
 
 // A price of eleven digits kept in the young's wide column would be cut to eight
-// in the hand-over tables: the dialog refuses it with its message and writes
-// nothing; typed anew, the field takes no more than the narrow column holds.
-TEST_F(AbtierAbDlgTest, APriceTheHandOverTablesCannotHoldIsRefusedNotCut)
+// in the hand-over tables. Left as it is, it stays as stored: an unchanged
+// correction writes nothing, and a changed remark leaves the price alone; typed
+// anew, the field takes no more than the narrow column holds.
+TEST_F(AbtierAbDlgTest, APriceTheHandOverTablesCannotHoldIsKeptUntilItIsTypedAnew)
 {
     const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
     {
@@ -153,16 +154,24 @@ TEST_F(AbtierAbDlgTest, APriceTheHandOverTablesCannotHoldIsRefusedNotCut)
     price.price = QStringLiteral("99999999999");
     store().litters().setJungtierAbgabe(young, price); // as a wider field once let it through
 
+    {
+        AbtierAbDlg dialog(nullptr, true, young, QString());
+        ASSERT_EQ(in<QLineEdit>(dialog, "price")->text(), "99999999999.00");
+        const QMap<QString, QByteArray> before = tables();
+        dialog.ok_pressed();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(m_shown.isEmpty());
+        EXPECT_TRUE(tables() == before) << "nothing changed: nothing written";
+    }
+    {
+        AbtierAbDlg dialog(nullptr, true, young, QString());
+        QTest::keyClicks(in<QTextEdit>(dialog, "remark"), QStringLiteral("holt ab"));
+        dialog.ok_pressed();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "EX3", "BEM"}), QStringList{young + "|99999999999|holt ab"});
+    }
     AbtierAbDlg dialog(nullptr, true, young, QString());
     auto *field = in<QLineEdit>(dialog, "price");
-    ASSERT_EQ(field->text(), "99999999999.00");
-    const QMap<QString, QByteArray> before = tables();
-    dialog.ok_pressed();
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    ASSERT_EQ(m_shown.size(), 1);
-    EXPECT_TRUE(m_shown.first().text.endsWith("Gespeichert werden höchstens 8 Zeichen.")) << m_shown.first().text.toStdString();
-    EXPECT_TRUE(tables() == before);
-
     field->clear();
     QTest::keyClicks(field, "99999999999");
     EXPECT_EQ(field->text(), "99999999");

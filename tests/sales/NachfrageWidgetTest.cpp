@@ -227,7 +227,12 @@ TEST_F(NachfrageTest, AChangedRequestKeepsItsReservedAnimalAndReopensItsSex)
         other.sex = "female?";
         return other;
     }());
-    EXPECT_EQ(AntragsDlg(nullptr, id).sexBox()->currentText(), "egal") << "only w, m and K choose a sex";
+    AntragsDlg unlisted(nullptr, id);
+    EXPECT_EQ(unlisted.sexBox()->currentText(), "female?") << "a word the box does not offer shows as stored";
+    unlisted.colourEdit()->setText("Lilac");
+    unlisted.ok_pressed();
+    ASSERT_EQ(unlisted.result(), QDialog::Accepted);
+    EXPECT_EQ(dbfRows("will.dbf", {"ID", "SEX", "COLOR", "STATUS"}), QStringList{id + "|female?|Lilac|" + anna});
 }
 
 TEST_F(NachfrageTest, TheListShowsEveryRequestWithItsBuyerAndStateInIdOrder)

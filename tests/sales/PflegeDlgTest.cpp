@@ -20,9 +20,11 @@
 #include "StringTables.h"
 #include "WhenShown.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -200,3 +202,36 @@ TEST_F(PflegeDlgTest, AnOwnerChosenFromTheBuyersReplacesTheOwnerTextWithoutTheEm
     EXPECT_TRUE(plain(form.ownerText()).contains(QStringLiteral("Lindenweg 9"))) << plain(form.ownerText()).toStdString();
     EXPECT_FALSE(plain(form.ownerText()).contains(QStringLiteral("Notfall-Telefonnummer")));
 }
+
+// At the size it opens with, on the test platform's font and on larger ones of
+// desktops, every widget of the contract lies inside the window and both tables show
+// their columns whole: the keeper's half ran past the window's right edge, and
+// the care table hid its "Hinweise" column.
+TEST_F(PflegeDlgTest, EveryWidgetLiesInsideTheWindowAndTheTablesShowTheirColumns)
+{
+    const QString guest = addGuest();
+    const QFont platformFont = QApplication::font();
+    for (const qreal size : {platformFont.pointSizeF(), 11.0, 13.0}) {
+        SCOPED_TRACE(size);
+        QFont font = platformFont;
+        font.setPointSizeF(size);
+        QApplication::setFont(font);
+        PflegeDlg dialog(nullptr, guest);
+        dialog.show();
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(dialog.size(), QSize(950, 650));
+        for (const QWidget *child : dialog.findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(&dialog))
+                continue;
+            const QRect placed(child->mapTo(&dialog, QPoint(0, 0)), child->size());
+            EXPECT_TRUE(dialog.rect().contains(placed))
+                << child->metaObject()->className() << " " << child->objectName().toStdString() << " at " << placed.x()
+                << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        }
+        for (const QTableWidget *table : dialog.findChildren<QTableWidget *>())
+            EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width()) << table->objectName().toStdString();
+    }
+    QApplication::setFont(platformFont);
+}
+

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -58,35 +59,41 @@ protected:
 
 } // namespace
 
-TEST_F(VLayoutDlgTest, AnUnchangedAcceptStoresEveryKeyOfTheDialog)
+// A layout left as it was writes no key, not even the defaults the dialog
+// shows; a changed field writes its own key only.
+TEST_F(VLayoutDlgTest, AnUnchangedAcceptStoresNoKeyAndAChangeOnlyItsOwn)
 {
     struct Case
     {
         const char *name;
         std::function<void()> run;
-        QStringList keys;
     };
     const QList<Case> cases{
-        {"title", [] { VTitleDlg d(nullptr); d.saveOk(); },
-         {"T_BALIGN", "T_BILD", "T_FONT", "T_PIXHIGH", "T_SHOW", "T_SIZE", "T_TEXT"}},
-        {"upper", [] { VTextDlg d(nullptr, true); d.saveOk(); }, {"OTEXFONT", "OTEXSHOW", "OTEXSIZE", "OTEXTEXT"}},
-        {"animal", [] { VTierDlg d(nullptr); d.saveOk(); },
-         {"TABGEW", "TCLAN", "TCOLOR", "TFARB", "TFONT", "TGEB", "TGEBGEW", "TNAME", "TSEX", "TSIZE", "TSTAERKE",
-          "TZUBU"}},
-        {"payment", [] { VZahlDlg d(nullptr); d.saveOk(); }, {"MOCOLOR", "MOFONT", "MOSIZE"}},
+        {"title", [] { VTitleDlg d(nullptr); d.saveOk(); }},
+        {"upper", [] { VTextDlg d(nullptr, true); d.saveOk(); }},
+        {"general", [] { VTextDlg d(nullptr, false); d.saveOk(); }},
+        {"breeder", [] { VAddressDlg d(nullptr, true); d.saveOk(); }},
+        {"animal", [] { VTierDlg d(nullptr); d.saveOk(); }},
+        {"payment", [] { VZahlDlg d(nullptr); d.saveOk(); }},
     };
-    QStringList expected;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.run();
-        expected += c.keys;
-        expected.sort();
-        EXPECT_EQ(storedKeys(), expected);
+        EXPECT_EQ(storedKeys(), QStringList());
     }
+    {
+        VTierDlg animal(nullptr);
+        for (QCheckBox *box : animal.findChildren<QCheckBox *>()) {
+            if (box->text() == QStringLiteral("Name"))
+                QTest::mouseClick(box, Qt::LeftButton);
+        }
+        animal.saveOk();
+    }
+    EXPECT_EQ(storedKeys(), QStringList{"TNAME"});
     const VertragDesign &design = VertragDesign::instance();
+    EXPECT_EQ(design.intValue(39), 0);
     EXPECT_EQ(design.stringValue(3), QStringLiteral("Title"));
-    EXPECT_EQ(design.stringValue(50), QStringLiteral("#ffffff"));
-    EXPECT_EQ(design.intValue(6), 40);
+    EXPECT_EQ(design.stringValue(50), QStringLiteral("#FFFFFF"));
     EXPECT_TRUE(m_shown.isEmpty());
 }
 
@@ -182,8 +189,8 @@ TEST_F(VLayoutDlgTest, TheBuyerBlockHasNoKennelNameBox)
             EXPECT_TRUE(box->isHidden());
     }
     buyer.saveOk();
-    EXPECT_EQ(VertragDesign::instance().intValue(35), 0);
     EXPECT_EQ(VertragDesign::instance().intValue(23), 1);
+    EXPECT_FALSE(storedKeys().contains(QStringLiteral("ACLAN"))) << "the hidden box keeps its key as stored";
 }
 
 TEST_F(VLayoutDlgTest, ThePaymentDialogHandsBackItsTermsWithoutStoringThem)
@@ -199,5 +206,5 @@ TEST_F(VLayoutDlgTest, ThePaymentDialogHandsBackItsTermsWithoutStoringThem)
     back.depositDate.clear();
     EXPECT_EQ(dialog.zahlModal(), back);
     dialog.saveOk();
-    EXPECT_EQ(storedKeys(), (QStringList{"MOCOLOR", "MOFONT", "MOSIZE"}));
+    EXPECT_TRUE(storedKeys().isEmpty()) << "the terms are not stored, and the layout was left as it was";
 }

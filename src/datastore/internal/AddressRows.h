@@ -94,7 +94,8 @@ public:
 
     void dropMemos(const QString &owner, const MemoSuffixes &suffixes); // owner: the ID as stored
 
-    // The plain columns from ANREDE to FAX, simplified, and the remark.
+    // The plain columns from ANREDE to FAX, simplified, and the remark as stored,
+    // for an editor to write back what it did not change.
     template<class Address>
     static void read(const xbase::Table &row, Address &address)
     {
@@ -107,7 +108,18 @@ public:
         address.telp = rows::text(row, col::TELP);
         address.teld = rows::text(row, col::TELD);
         address.fax = rows::text(row, col::FAX);
-        address.bem = rows::memoText(row, col::BEM); // an empty remark is empty, never null
+        address.bem = rows::orEmpty(rows::memo(row, col::BEM)); // an empty remark is empty, never null
+    }
+
+    // An address as a list shows it: the remark and the long e-mail and web
+    // addresses simplified, on one line.
+    template<class Address>
+    static Address listed(Address address)
+    {
+        address.bem = rows::simplifiedText(address.bem);
+        address.mail = rows::simplifiedText(address.mail);
+        address.http = rows::simplifiedText(address.http);
+        return address;
     }
 
     // First name, one blank, last name; the fallback when that is blank.
@@ -147,7 +159,7 @@ public:
     // The address memos
     void addMemo(const QString &key, const QString &text); // overwrites an existing memo
     void modMemo(const QString &key, const QString &text); // adds a missing memo
-    QString memo(const QString &key);                      // empty when absent
+    QString memo(const QString &key);                      // as stored; empty when absent
     bool hasMemo(const QString &key);
     void dropMemo(const QString &key); // deletes, packs and compresses
 

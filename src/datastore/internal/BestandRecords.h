@@ -17,7 +17,7 @@ public:
     explicit BestandRecords(StoreCore &core);
 
     void add(const BESTAND_ &stock);
-    BESTAND_ get(const QString &article); // with the unit value
+    BESTAND_ get(const QString &article); // the comment as stored, with the unit value
     // Every stock row in article ID order, without comment and unit value.
     QList<BESTAND_> rows();
     void setDesc(const BESTAND_ &stock);

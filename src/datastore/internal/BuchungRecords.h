@@ -21,7 +21,7 @@ public:
     template<class Booking>
     QString add(const Booking &booking); // the new ID; null when nothing was written
     template<class Booking>
-    Booking get(const QString &id);
+    Booking get(const QString &id); // the remark as stored
     template<class Booking>
     void mod(const Booking &booking);
     // The bookings whose stored date (CCYYMMDD, blanks when none) starts with

@@ -15,7 +15,7 @@ public:
     explicit NotizRecords(StoreCore &core) : m_core(core) {}
 
     QString add(const NOTIZ_ &note);      // the new ID; null when it could not be stored
-    NOTIZ_ get(const QString &chapter);   // all members null when absent
+    NOTIZ_ get(const QString &chapter);   // title and text as stored; all members null when absent
     void mod(const QString &chapter, const NOTIZ_ &note);
     void del(const QString &chapter, const QString &book); // only a note of that book
     QString id(const QString &chapter);   // as stored; null when absent

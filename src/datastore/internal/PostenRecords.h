@@ -17,7 +17,7 @@ public:
     PostenRecords(StoreCore &core, BestandRecords &stock, BuchungRecords &income, BuchungRecords &expenses);
 
     QString add(const POSTEN_ &article); // the new ID; null when nothing was written
-    POSTEN_ get(const QString &id);      // all null when absent
+    POSTEN_ get(const QString &id);      // the description as stored; all null when absent
     bool has(const QString &id);
     void mod(const POSTEN_ &article); // adds it under a new ID when absent
     void del(const QString &id);

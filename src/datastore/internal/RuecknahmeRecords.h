@@ -21,7 +21,8 @@ public:
     void add(const RUECKNAHME_ &takeBack);
     void mod(const QString &id, const RUECKNAHME_ &takeBack); // null members keep what is stored
     bool del(const QString &id);
-    RUECKNAHME_ get(const QString &id); // the ID member stays null
+    RUECKNAHME_ get(const QString &id); // the ID member stays null; the remark as stored, for an editor to keep
+    // Remarks simplified, as lists show them.
     QList<RUECKNAHME_> ofTier(const QString &animal);
     RUECKNAHME_ ofTierAndAbnehmer(const QString &animal, const QString &buyer);
     QStringList tiereOfAbnehmer(const QString &buyer); // as stored, once per take-back
@@ -30,7 +31,7 @@ public:
     QSet<QString> tiere(); // every animal taken back, simplified
 
 private:
-    static RUECKNAHME_ read(const xbase::Table &row);
+    static RUECKNAHME_ read(const xbase::Table &row, bool remarkAsStored = false);
 
     StoreCore &m_core;
 };

@@ -154,6 +154,7 @@ public:
     // Reporting
     void reportWriteFailure(TableId id, const QString &detail);
     // False when the table's trouble was told before and is not told again.
+    // Tells text (the table's file named in it) the first time the table fails.
     bool reportOnce(TableId id, const QString &text, const QString &detail);
     // What the engine noticed since (damage kept, a change by another program).
     void reportNotices(TableId id, xbase::Table &table);

@@ -13,7 +13,7 @@ public:
     explicit TerminRecords(StoreCore &core) : m_core(core) {}
 
     QString add(const TERMIN_ &appointment); // the new ID; null when it could not be stored
-    TERMIN_ get(const QString &id);          // all members null when absent
+    TERMIN_ get(const QString &id);          // the remark as stored; all members null when absent
     void mod(const QString &id, const TERMIN_ &appointment);
     void del(const QString &id);
 

@@ -112,6 +112,7 @@ DateEdit::DateEdit(QWidget *parent, int upperLimit, bool dateRequired)
     QAction *popUp = m_editor->addAction(themeIcon("view-calendar", QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     connect(popUp, &QAction::triggered, this, &DateEdit::showCalendar);
     connect(m_editor, &QLineEdit::textEdited, this, &DateEdit::typed);
+    connect(m_editor, &QLineEdit::textEdited, this, &DateEdit::textEdited);
     m_editor->installEventFilter(this);
     // Wide enough for the date and the pop-up's button in any style.
     m_editor->setMinimumWidth(m_editor->fontMetrics().horizontalAdvance(m_editor->text() + QStringLiteral("00")) + 30);

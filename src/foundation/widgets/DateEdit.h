@@ -52,6 +52,8 @@ public:
 
 signals:
     void textChanged(const QString &text);
+    // Every key typed into the field, also while its text is no date.
+    void textEdited(const QString &text);
 
 public slots:
     void pushTheButton();

@@ -144,7 +144,20 @@ Span rowBox(const QList<Span> &texts, int row)
 
 void addFrame(const QTextDocument &document, QTextFrame *frame, Layout &layout);
 
-// The rows without a table inside are kept whole; the nested tables' rows are theirs.
+// The mark's anchor goes to the first text of the row's first cell.
+bool isKeptWhole(const QTextDocument &document, const QTextTable &table, int row)
+{
+    const QTextTableCell cell = table.cellAt(row, 0);
+    for (QTextBlock block = document.findBlock(cell.firstPosition());
+         block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+        if (block.length() > 1)
+            return block.begin().fragment().charFormat().anchorNames().contains(PageCuts::KeptWholeAnchor);
+    }
+    return false;
+}
+
+// The rows without a table inside are kept whole, and those marked so; the
+// nested tables' rows are theirs.
 void addTable(const QTextDocument &document, QTextTable *table, Layout &layout)
 {
     QList<bool> nests(table->rows(), false);
@@ -156,7 +169,7 @@ void addTable(const QTextDocument &document, QTextTable *table, Layout &layout)
     }
     const QList<Span> texts = rowTexts(document, *table, layout);
     for (int row = 0; row < table->rows(); ++row) {
-        if (nests[row] || texts[row].isEmpty())
+        if ((nests[row] && !isKeptWhole(document, *table, row)) || texts[row].isEmpty())
             continue;
         const Span box = rowBox(texts, row);
         if (box.height() <= layout.pageHeight)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 class QTextDocument;
 
@@ -15,6 +16,12 @@ class QTextDocument;
 class PageCuts
 {
 public:
+    // A row holding tables is parted between their rows, unless its first cell
+    // begins with this mark (an anchor, which a copy of the document keeps):
+    // then it moves whole, as an address card does.
+    static QString keptWholeMark() { return QStringLiteral("<a name=\"%1\"></a>").arg(KeptWholeAnchor); }
+    static constexpr QLatin1StringView KeptWholeAnchor{"kept-whole"};
+
     // Lays the document out for pages of this size on its layout's device.
     PageCuts(QTextDocument &document, const QSizeF &page);
 

@@ -55,9 +55,12 @@ from dbfread import DBF
 for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.dbf'))):
     t = DBF(path, encoding='latin-1')
     rows = len(t.records) + len(t.deleted)
-    # Before the engine opened it again, an append cut short may show one row beyond the count.
-    extra = 1 if sys.argv[2] == 'killed' else 0
-    assert t.header.numrecords <= rows <= t.header.numrecords + extra, path + ': count and rows disagree'
+    # Before the engine opened it again, an append cut short may show one row beyond the
+    # count, or, its count written but not yet its first byte, end one row before it.
+    # "opened" means the tables of the animals alone (engineAnimals).
+    opened = sys.argv[2] == 'opened' and os.path.basename(path) in ('basis.dbf', 'bem.dbf')
+    extra = 0 if opened else 1
+    assert t.header.numrecords - extra <= rows <= t.header.numrecords + extra, path + ': count and rows disagree'
     memos = [f.name for f in t.fields if f.type == 'M']
     if not memos:
         continue

@@ -140,6 +140,30 @@ TEST(PageCuts, ARowMovesWholeAndARowHigherThanAPageIsCutBetweenItsLines)
         EXPECT_GT(pageOf(pages, line), 0) << "a line parted at " << line.top();
 }
 
+// A row holding a table is cut between that table's rows, unless its first cell
+// begins with the kept-whole mark: then it moves whole to the next page.
+TEST(PageCuts, ARowHoldingATableMovesWholeOnlyWhenMarked)
+{
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        QString html = QStringLiteral("<table width=100%>") + row({QStringList(60, QStringLiteral("Vorher.")).join("<br>")});
+        html += QStringLiteral("<tr><td>") + (marked ? PageCuts::keptWholeMark() : QString()) + table({"Karte."}, 10) +
+                QStringLiteral("</td></tr></table>");
+        QTextDocument document;
+        document.setHtml(html);
+        const PageCuts pages(document, Page);
+
+        const QList<QRectF> card = linesOf(document, QStringLiteral("Karte."));
+        ASSERT_EQ(card.size(), 10);
+        ASSERT_GE(pages.pageCount(), 2);
+        ASSERT_LT(pages.slice(1).bottom(), card.last().bottom()) << "the card does not reach over the first page's foot";
+        QList<int> onPages;
+        for (const QRectF &line : card)
+            onPages.append(pageOf(pages, line));
+        EXPECT_EQ(onPages.count(onPages.first()) == onPages.size(), marked) << onPages.first() << " to " << onPages.last();
+    }
+}
+
 TEST(PageCuts, AParagraphsPageBreakStartsAPageAndTheSlicesFollowEachOther)
 {
     QTextDocument document;

@@ -4,6 +4,7 @@
 #include "SpecialTreeView.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>

@@ -5,7 +5,7 @@
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
-#include "ParentsRecord.h"
+#include "StoredParents.h"
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "StoreForeign.h"
@@ -87,7 +87,7 @@ void DataFolderBuilder::addAncestors(const QString &key, const QString &name, in
         return;
     const QString mother = addStammtier(name + "m", "weiblich");
     const QString father = addStammtier(name + "v", "männlich");
-    ParentsRecord(mother, father, key);
+    storeParents(mother, father, key);
     addAncestors(mother, name + "m", generations - 1);
     addAncestors(father, name + "v", generations - 1);
 }

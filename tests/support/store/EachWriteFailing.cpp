@@ -1,5 +1,6 @@
 #include "EachWriteFailing.h"
 
+#include "FailedFileNamed.h"
 #include "FailingWrite.h"
 #include "TableFiles.h"
 #include "ToldUser.h"
@@ -28,6 +29,7 @@ int checkEachWriteFailing(const std::function<bool()> &run, int questions)
         EXPECT_EQ(told.messages.size(), questions + 1) << shown;
         if (!told.messages.isEmpty()) {
             EXPECT_TRUE(told.messages.last().startsWith(QStringLiteral("Datenbankfehler | "))) << shown;
+            expectFailedFileNamed(told.messages.last());
         }
         const QStringList changed = tableFileDifferences(before, tableFiles());
         EXPECT_TRUE(changed.isEmpty()) << "changed: " << changed.join(QLatin1Char(' ')).toStdString();

@@ -1,10 +1,10 @@
 #include "EditorRoundTrip.h"
 
 #include "DataFolderBuilder.h"
+#include "MessageBoxes.h"
+#include "QStringPrinter.h"
 #include "TableFields.h"
 #include "TableFiles.h"
-
-#include "MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,9 +59,28 @@ void checkEditorRoundTrip(const EditorRoundTrip &editor)
         ASSERT_NO_FATAL_FAILURE(pressOk(editor, *window));
     }
     const TableFields after = tableFields();
-    EXPECT_EQ(tableFieldDifferences(storedFields, after, editor.changed), QStringList())
-        << "fields the change did not touch were written";
+    const QStringList untouched = tableFieldDifferences(storedFields, after, editor.changed);
+    EXPECT_TRUE(untouched.isEmpty()) << "fields the change did not touch were written:\n" << linesOf(untouched);
     EXPECT_NE(tableFieldDifferences(storedFields, after), QStringList()) << "the change was not stored";
+}
+
+void checkEditorRoundTripWithoutMessages(const EditorRoundTrip &editor)
+{
+    QStringList shown;
+    MessageBoxes::setHook([&shown](const MessageRequest &request) {
+        shown.append(request.title + QStringLiteral(": ") + request.text);
+        return 0;
+    });
+    checkEditorRoundTrip(editor);
+    MessageBoxes::setHook({});
+    EXPECT_EQ(shown, QStringList()) << "a record left as it was, or changed harmlessly, passes without a word";
+}
+
+void typeAtEnd(QWidget *field, const QString &text)
+{
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
 }
 
 void PrintTo(const EditorRoundTrip &editor, std::ostream *out) { *out << editor.name; }
@@ -69,24 +88,6 @@ void PrintTo(const EditorRoundTrip &editor, std::ostream *out) { *out << editor.
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info)
 {
     return info.param.name;
-}
-
-std::unique_ptr<QWidget> shownAskingNothing(QWidget *editor)
-{
-    MessageBoxes::setHook([](const MessageRequest &request) {
-        ADD_FAILURE() << "asked: " << request.title.toStdString() << " | " << request.text.toStdString();
-        return 0;
-    });
-    editor->show();
-    return std::unique_ptr<QWidget>(editor);
-}
-
-void typeAtEnd(QWidget *field, const QString &text)
-{
-    field->setFocus();
-    const bool lines = qobject_cast<QTextEdit *>(field) != nullptr;
-    QTest::keyClick(field, Qt::Key_End, lines ? Qt::ControlModifier : Qt::NoModifier);
-    QTest::keyClicks(field, text);
 }
 
 void retypeLastCharacter(QWidget *field)

@@ -35,6 +35,9 @@ struct EditorRoundTrip
 // OK pressed: every field but the changed ones stays byte for byte, and the
 // change is stored.
 void checkEditorRoundTrip(const EditorRoundTrip &editor);
+// The same, and neither pressing OK nor the change brings up a message box
+// (each is recorded and answered with its first button).
+void checkEditorRoundTripWithoutMessages(const EditorRoundTrip &editor);
 
 // The table tests of a library's editors:
 //     TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTrip(GetParam()); }
@@ -44,17 +47,14 @@ class EditorRoundTripTest : public ::testing::TestWithParam<EditorRoundTrip>
 };
 
 void PrintTo(const EditorRoundTrip &editor, std::ostream *out);
+std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
 
-// Helpers for a table's rows.
-// Shows the editor; a message box from then on fails the test (answered with
-// its first button): an editor asks nothing about values the user left alone.
-std::unique_ptr<QWidget> shownAskingNothing(QWidget *editor);
-// Types the text at the end of a line or text field.
+// A harmless change: the text typed at the end of a field (a line or text
+// edit), after Ctrl+End.
 void typeAtEnd(QWidget *field, const QString &text);
 // Takes the field's last character away and types it again: an edit that
 // leaves the text as it was, for a save button that waits for an edit.
 void retypeLastCharacter(QWidget *field);
-std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
 
 // Texts with the edges an editor meets in stored records: blanks at both ends
 // and doubled, line breaks, umlauts and the euro sign.

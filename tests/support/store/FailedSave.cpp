@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DataFolderBuilder.h"
 #include "DiskFile.h"
+#include "FailedFileNamed.h"
 #include "FailingWrite.h"
 #include "TableFiles.h"
 #include "TestEnvironment.h"
@@ -108,6 +109,7 @@ void checkEachWriteFailing(Drive &drive)
             } else {
                 ASSERT_EQ(told.messages.size(), drive.questions() + 1) << joined(told.messages);
                 EXPECT_TRUE(told.messages.last().startsWith(QStringLiteral("Datenbankfehler | "))) << "the store's report";
+                expectFailedFileNamed(told.messages.last());
                 drive.expectKept();
                 EXPECT_EQ(joined(tableFileDifferences(before, tableFiles())), "") << "the files as before the press";
             }

@@ -1,0 +1,57 @@
+#include "SystemFiles.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace xbase::SystemFiles {
+
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool exists(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(nativePath(path).constData(), &info) == 0;
+}
+
+Error failure(const QString &what, const QString &path, int code)
+{
+    return Error::io(what, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code)));
+}
+
+Result<qint64> readAt(int fd, qint64 offset, char *to, qint64 length, const QString &path)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, to + done, size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failure(QStringLiteral("Lesefehler"), path);
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, const QString &path)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return failure(QStringLiteral("Schreibfehler"), path);
+        done += n;
+    }
+    return {};
+}
+
+} // namespace xbase::SystemFiles

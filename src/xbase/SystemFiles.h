@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cerrno>
+
+// The system calls under the engine's files, for DiskFile and FileTransaction
+// alike: reads and writes at an offset that go on after an interrupted call
+// until every byte is done (or the file ends), and failures that name the file
+// and the system's cause.
+namespace xbase::SystemFiles {
+
+// The path as the system takes it.
+QByteArray nativePath(const QString &path);
+// Whether anything has that name (a dangling link too).
+bool exists(const QString &path);
+// The failure of a system call; code is errno unless the caller saved it
+// before a later call could change it.
+Error failure(const QString &what, const QString &path, int code = errno);
+
+// The number of bytes read, short only at the end of the file.
+Result<qint64> readAt(int fd, qint64 offset, char *to, qint64 length, const QString &path);
+Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, const QString &path);
+
+} // namespace xbase::SystemFiles
