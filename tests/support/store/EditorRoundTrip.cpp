@@ -79,7 +79,9 @@ void checkEditorRoundTripWithoutMessages(const EditorRoundTrip &editor)
 void typeAtEnd(QWidget *field, const QString &text)
 {
     ASSERT_NE(field, nullptr);
-    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    // A line edit leaves its selection on Ctrl+End, which the typing would replace.
+    const bool lines = qobject_cast<QLineEdit *>(field) == nullptr;
+    QTest::keyClick(field, Qt::Key_End, lines ? Qt::ControlModifier : Qt::NoModifier);
     QTest::keyClicks(field, text);
 }
 

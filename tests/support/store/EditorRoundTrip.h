@@ -50,7 +50,7 @@ void PrintTo(const EditorRoundTrip &editor, std::ostream *out);
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
 
 // A harmless change: the text typed at the end of a field (a line or text
-// edit), after Ctrl+End.
+// edit), after End (Ctrl+End in a text edit).
 void typeAtEnd(QWidget *field, const QString &text);
 // Takes the field's last character away and types it again: an edit that
 // leaves the text as it was, for a save button that waits for an edit.
