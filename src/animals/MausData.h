@@ -91,6 +91,7 @@ private:
     AnimalPageSave::Input pageInput(bool originTyped);
     bool isOriginTyped() const;
     std::optional<AnimalPageSave::Origin> pageOrigin();
+    void takeIntoYoungCopy(AnimalPageSave::Input &input, const STAMMTIER_ &stored, bool colourChanged);
     STAMMTIER_ pageAnimal();
     // True when the origin's other kennel name, kept, is to be replaced by the page's; empty kept: nothing to ask.
     bool askKennelName(const AnimalPageSave::Origin &origin, const QString &kept);

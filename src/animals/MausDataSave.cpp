@@ -130,23 +130,35 @@ AnimalPageSave::Input MausData::pageInput(bool originTyped)
         input.extra.id = m_key;
         input.extra.skin = m_colour.skin;
         input.extra.chip = m_form->chip()->text();
-        if (originTyped || !sameRow(animal, stored) || !sameColumns(colour, storedColour)
-            || input.extra.skin != storedExtra.skin || input.extra.chip != storedExtra.chip) {
+        const bool colourChanged = !sameColumns(colour, storedColour) || input.extra.skin != storedExtra.skin;
+        if (originTyped || !sameRow(animal, stored) || colourChanged || input.extra.chip != storedExtra.chip) {
             input.animal = animal;
             input.colour = colour;
+            takeIntoYoungCopy(input, stored, colourChanged);
         }
         if (originTyped)
             input.originOfAnimal = m_form->origin()->currentText();
     }
-    // The young the animal was keeps a copy of the row as it is stored.
-    if (input.animal) {
-        input.young = m_animal.wid.trimmed();
-        input.youngCopy.name = input.animal->name;
-        input.youngCopy.sex = input.animal->sex;
-        input.youngCopy.colorAdd = input.animal->code;
-        input.youngColour = m_colour;
-    }
     return input;
+}
+
+// The young the animal was keeps a copy of its name, sex, colour addition and
+// colour: each follows when the user changed it, the rest of the young stays as stored.
+void MausData::takeIntoYoungCopy(AnimalPageSave::Input &input, const STAMMTIER_ &stored, bool colourChanged)
+{
+    const STAMMTIER_ &animal = *input.animal;
+    if (animal.name != stored.name)
+        input.youngCopy.name = animal.name;
+    if (animal.sex != stored.sex)
+        input.youngCopy.sex = animal.sex;
+    if (animal.code != stored.code)
+        input.youngCopy.colorAdd = animal.code;
+    if (colourChanged)
+        input.youngColour = m_colour;
+    const bool copyChanged = !input.youngCopy.name.isNull() || !input.youngCopy.sex.isNull()
+                             || !input.youngCopy.colorAdd.isNull() || input.youngColour.has_value();
+    if (copyChanged)
+        input.young = m_animal.wid.trimmed();
 }
 
 // The origin step of the save; an origin typed in other letter case is the one already stored.

@@ -6,6 +6,7 @@
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "InfoKeys.h"
+#include "JUNGTIER_.h"
 #include "MausData.h"
 #include "AppPaths.h"
 #include "MessageBoxes.h"
@@ -22,6 +23,7 @@
 #include "StoreCages.h"
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
+#include "StoreLitters.h"
 #include "StoreStock.h"
 #include "TROPHY_.h"
 #include "TrophyDlg.h"
@@ -209,6 +211,37 @@ std::unique_ptr<QWidget> openAnimal()
     return window;
 }
 
+// A stock animal taken over from a young of an own litter, the young kept as it
+// was stored then: without a colour row, with its own colour addition.
+void addOwnYoungAnimal(DataFolderBuilder &folder)
+{
+    const QString mother = folder.addStammtier(QStringLiteral("Lotte"), QStringLiteral("weiblich")).trimmed();
+    const QString litter = folder.addWurf(mother, QStringLiteral("n"), QStringLiteral("01.02.2020")).trimmed();
+    const QString young = folder.addJungtier(litter, QStringLiteral("1"), QStringLiteral("Kleine"),
+                                             QStringLiteral("weiblich"), QStringLiteral("01.02.2020"));
+    JUNGTIER_ copy;
+    copy.colorAdd = QStringLiteral("  Blesse  ");
+    store().litters().modJungtierFromStamm(young, copy);
+    STAMMTIER_ animal;
+    animal.name = QStringLiteral("Kleine");
+    animal.sex = QStringLiteral("weiblich");
+    animal.birthText = QStringLiteral("01.02.2020");
+    animal.status = QStringLiteral("0");
+    animal.wid = young;
+    COLOR_ colour;
+    colour.farbe = QStringLiteral("rot");
+    animalKey = store().stock().addStammtier(animal, colour, false);
+    ASSERT_FALSE(animalKey.isEmpty());
+    STAMMEXTRA_ extra;
+    extra.id = animalKey;
+    extra.chip = QStringLiteral("276098106543210");
+    store().stock().addStammExtra(extra);
+    store().info().setInfo(infokey::LastMod, QStringLiteral("01.01.2020, 10:00:00"));
+    MausData page(nullptr);
+    store().stock().loadCurrentStammtier(animalKey);
+    page.openKunden(animalKey);
+}
+
 // A picture of the gallery whose file is gone, with a caption at the column's width.
 void addPicture(DataFolderBuilder &folder)
 {
@@ -290,6 +323,9 @@ INSTANTIATE_TEST_SUITE_P(
                         [](QWidget &w) { w.setProperty("typed", QStringLiteral("!")); }, {"shf.dbf/KOMMENT"},
                         answerAwardText},
         EditorRoundTrip{"AnimalPage", addAnimal, openAnimal,
+                        [](QWidget &w) { typeAtEnd(w.findChild<QLineEdit *>(QStringLiteral("chip")), QStringLiteral("9")); },
+                        {"staaddbas.dbf/X2", "inforp.dbf/ZWEI"}, saveAnimal},
+        EditorRoundTrip{"AnimalPageOfOwnYoung", addOwnYoungAnimal, openAnimal,
                         [](QWidget &w) { typeAtEnd(w.findChild<QLineEdit *>(QStringLiteral("chip")), QStringLiteral("9")); },
                         {"staaddbas.dbf/X2", "inforp.dbf/ZWEI"}, saveAnimal},
         EditorRoundTrip{"AnimalPageCage", addAnimal, openAnimal, pickNextCage,
