@@ -325,6 +325,21 @@ INSTANTIATE_TEST_SUITE_P(
         EditorRoundTrip{"AnimalPage", addAnimal, openAnimal,
                         [](QWidget &w) { typeAtEnd(w.findChild<QLineEdit *>(QStringLiteral("chip")), QStringLiteral("9")); },
                         {"staaddbas.dbf/X2", "inforp.dbf/ZWEI"}, saveAnimal},
+        EditorRoundTrip{"AnimalPageName", addAnimal, openAnimal,
+                        [](QWidget &w) { typeAtEnd(w.findChild<QLineEdit *>(QStringLiteral("name")), QStringLiteral("9")); },
+                        {"basis.dbf/NAME", "inforp.dbf/ZWEI"}, saveAnimal},
+        EditorRoundTrip{"AnimalPagePurchase", addAnimal, openAnimal,
+                        [](QWidget &w) {
+                            auto *price = w.findChild<QLineEdit *>(QStringLiteral("boughtPrice"));
+                            QTest::keyClick(price, Qt::Key_A, Qt::ControlModifier);
+                            QTest::keyClicks(price, QStringLiteral("15"));
+                        },
+                        {"originanim.dbf/EURO", "inforp.dbf/ZWEI"}, saveAnimal},
+        EditorRoundTrip{"AnimalPageEyes", addAnimal, openAnimal,
+                        [](QWidget &w) {
+                            typeAtEnd(w.findChild<QComboBox *>(QStringLiteral("eyes"))->lineEdit(), QStringLiteral("9"));
+                        },
+                        {"colbas.dbf/ZCODE", "inforp.dbf/ZWEI"}, saveAnimal},
         EditorRoundTrip{"AnimalPageOfOwnYoung", addOwnYoungAnimal, openAnimal,
                         [](QWidget &w) { typeAtEnd(w.findChild<QLineEdit *>(QStringLiteral("chip")), QStringLiteral("9")); },
                         {"staaddbas.dbf/X2", "inforp.dbf/ZWEI"}, saveAnimal},
