@@ -56,11 +56,8 @@ ADRESSE_ ArztRecords::get(const QString &id)
 
 ADRESSE_ ArztRecords::getByName(const QString &designation)
 {
-    const xbase::Table *row = nullptr;
-    ADRESSE_ vet = m_addresses.byName(Id::Azt, designation, &row);
+    ADRESSE_ vet = m_addresses.byName(Id::Azt, designation);
     vet.id = vet.id.trimmed();
-    if (row)
-        vet.bem = rows::orEmpty(rows::memo(*row, col::BEM));
     return vet;
 }
 

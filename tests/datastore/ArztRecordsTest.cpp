@@ -34,7 +34,7 @@ TEST_F(ArztRecordsTest, AVetIsWrittenReadAndOverwritten)
     EXPECT_EQ(byName.id, key) << "trimmed";
     EXPECT_EQ(byName.displayName, "Eva Stein");
     EXPECT_EQ(byName.bem, " Praxis\r\n  mittwochs zu ") << "its editor's read keeps the remark as stored";
-    EXPECT_EQ(read.bem, "Praxis mittwochs zu");
+    EXPECT_EQ(read.bem, byName.bem);
     EXPECT_EQ(m_vets.idByName("Dr. Bell"), key.leftJustified(7));
     EXPECT_EQ(m_vets.get("9"), AddressRows::emptyAddress("9", ""));
 

@@ -17,7 +17,7 @@ public:
     void mod(const ADRESSE_ &vet);
     bool del(const QString &id); // with the vet's illness records
     ADRESSE_ get(const QString &id);
-    ADRESSE_ getByName(const QString &designation); // the remark as stored, line breaks kept
+    ADRESSE_ getByName(const QString &designation);
     QString name(const QString &id);              // null when absent
     QString idByName(const QString &designation); // as stored; null when absent
     QStringList names();                          // in the order of the ID texts
