@@ -217,7 +217,7 @@ Result<void> SettingsFile::mergeChangedFile()
         return {};
     Contents now = load(m_path);
     if (now.found == Found::Unreadable)
-        return Error::io(Texts::tr("Datei kann nicht gelesen werden"), m_path + QStringLiteral(": ") + now.failure);
+        return Error::io(QStringLiteral("Datei kann nicht gelesen werden"), m_path + QStringLiteral(": ") + now.failure);
     if (now.found != Found::Settings)
         return {};
     for (const QString &key : std::as_const(m_order)) {
