@@ -21,6 +21,8 @@
 #include "SaleHandOver.h"
 #include "LitterSave.h"
 #include "ForeignTakeOver.h"
+#include "HERKUNFT_.h"
+#include "OwnDataSave.h"
 #include "StoreAddresses.h"
 #include "StoreCashBook.h"
 #include "StoreHusbandry.h"
@@ -244,6 +246,24 @@ const KilledOperation killedOperations[] = {
              PedigreeAssignSave(ObjectDataStore::instance(), [](const QString &) { return false; })
                  .run(rows, keys[0].trimmed());
          return outcome.written && outcome.kept.isEmpty() && outcome.refused.isEmpty();
+     }},
+    // The own data: the breeding name, the own breeding's contacts and the owner lines, pending in the folder until kept.
+    {"OwnDataWithTheOwnerLines",
+     [](DataFolderBuilder &, QStringList &) {
+         HERKUNFT_ own;
+         own.id = ObjectDataStore::instance().addresses().getHerkunftIdByName(QStringLiteral("my breeding"));
+         own.bez = QStringLiteral("my breeding");
+         own.ort = QStringLiteral("Altdorf");
+         ObjectDataStore::instance().addresses().modHerkunft(own);
+     },
+     [](const QStringList &) {
+         OwnDataSave::Input input;
+         input.owner = {QStringLiteral("Eva Berg"), QStringLiteral("Weg 2"), QStringLiteral("97070 Würzburg"),
+                        QStringLiteral("Franken")};
+         input.breedingName = QStringLiteral("vom Bergland");
+         input.contacts.ort = QStringLiteral("97070 Würzburg");
+         input.contacts.telp = QStringLiteral("0999");
+         return OwnDataSave(ObjectDataStore::instance()).save(input);
      }},
     // The main window's delete: the animal with what depends on it and its foreign-bred ancestors.
     {"DeletionWithForeignBredAncestors",
