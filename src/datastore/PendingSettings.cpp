@@ -52,6 +52,8 @@ SettingsChange PendingSettings::written() const
 
 void PendingSettings::applyFile()
 {
+    if (m_core.dataFolder().isEmpty())
+        return; // no folder yet: nothing of it to apply
     QFile file(path());
     if (!file.exists())
         return;
@@ -78,7 +80,7 @@ void PendingSettings::applyFile()
 
 void PendingSettings::dropObsolete()
 {
-    if (m_failedAt.isEmpty())
+    if (m_failedAt.isEmpty() || m_core.dataFolder().isEmpty())
         return;
     const ProgramSettings &settings = ProgramSettings::instance();
     for (auto it = m_failedAt.cbegin(); it != m_failedAt.cend(); ++it) {

@@ -117,9 +117,10 @@ SettingsFile::Contents SettingsFile::load(const QString &path)
     Contents contents;
     struct stat info {};
     if (::stat(nativePath(path).constData(), &info) != 0) {
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
             contents.found = Found::Unreadable;
-        contents.failure = QString::fromLocal8Bit(std::strerror(errno));
+            contents.failure = QString::fromLocal8Bit(std::strerror(errno));
+        }
         return contents;
     }
     contents.identity = identityOf(path); // taken first: a change while reading shows at the next save
