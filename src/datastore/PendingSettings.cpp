@@ -9,7 +9,7 @@
 #include <QtDebug>
 
 namespace {
-struct Texts
+struct PendingSettingsTexts
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 };
@@ -64,7 +64,7 @@ void PendingSettings::applyFile()
     const SettingsChange change = SettingsChange::fromText(file.readAll());
     file.close();
     ProgramSettings &settings = ProgramSettings::instance();
-    const QString note = Texts::tr("Die Änderung ist in der Datenbank gespeichert. Die Einstellungen werden beim "
+    const QString note = PendingSettingsTexts::tr("Die Änderung ist in der Datenbank gespeichert. Die Einstellungen werden beim "
                                    "nächsten Start von Quiekbuch II nachgetragen.");
     if (const auto applied = settings.apply(change, note); !applied) {
         for (const SettingsStore store : {SettingsStore::System, SettingsStore::User}) {

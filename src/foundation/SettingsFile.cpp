@@ -22,7 +22,7 @@
 
 namespace {
 
-struct Texts
+struct SettingsFileTexts
 {
     Q_DECLARE_TR_FUNCTIONS(SettingsFile)
 };
@@ -322,13 +322,13 @@ Result<QString> SettingsFile::writeTemporary(const QByteArray &text) const
 
 void SettingsFile::tell(const Error &error, const QString &note) const
 {
-    QString text = Texts::tr("Die Einstellungen konnten nicht in die Datei\n%1\ngeschrieben werden.")
+    QString text = SettingsFileTexts::tr("Die Einstellungen konnten nicht in die Datei\n%1\ngeschrieben werden.")
                        .arg(QDir::toNativeSeparators(m_path))
                    + QStringLiteral("\n\n") + error.text + QStringLiteral(" (") + error.detail + QLatin1Char(')');
     if (!note.isEmpty())
         text += QStringLiteral("\n\n") + note;
     if (g_failureHook)
-        (*g_failureHook)(Texts::tr("Einstellungen"), text);
+        (*g_failureHook)(SettingsFileTexts::tr("Einstellungen"), text);
     else
         qWarning().noquote() << text;
 }

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -304,9 +305,11 @@ TEST_F(MyDlgTest, EachFailedWriteOfTheOwnDataKeepsTablesAndSettings)
 {
     const OwnDataSave::Input input = bergInput();
     const QByteArray settingsBefore = ownSettingsBytes();
+    QStringList failedFiles;
     const int failed = checkEachWriteFailing([&] {
         const bool saved = OwnDataSave(store()).save(input);
         if (!saved) {
+            failedFiles << QFileInfo(xbase::DiskFile::failedPath()).fileName();
             EXPECT_EQ(settings().readOwnerString(SettingId::OwnerName), "Eva Stein");
             EXPECT_EQ(ownSettingsBytes(), settingsBefore);
             EXPECT_FALSE(QFile::exists(pendingSettingsPath())) << "taken back with the tables";
@@ -314,6 +317,8 @@ TEST_F(MyDlgTest, EachFailedWriteOfTheOwnDataKeepsTablesAndSettings)
         return saved;
     });
     EXPECT_GT(failed, 1);
+    EXPECT_TRUE(failedFiles.contains(".quiek-settings.pending")) << failedFiles.join(", ").toStdString();
+    EXPECT_FALSE(QFile::exists(pendingSettingsPath()));
     EXPECT_EQ(settings().readOwnerString(SettingId::OwnerName), "Eva Berg");
     EXPECT_EQ(settings().readOwnerString(SettingId::OwnerTown), "Franken");
     EXPECT_EQ(store().info().getInfo("CLAN_MAN"), "vom Bergland");
