@@ -13,6 +13,7 @@
 #include "DiskFile.h"
 #include "SettingsFile.h"
 #include "StartAgain.h"
+#include "TableFiles.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -39,6 +40,17 @@ const QString LongMail = QStringLiteral("zucht.vom.sonnenhof@example.org"); // 3
 QString ownDataFolder()
 {
     return testenv::home() + "/.local/share/Quiekhaus/";
+}
+
+QString ownSettingsPath()
+{
+    return testenv::home() + "/.config/Quiekverein/Sqbk2.ini";
+}
+
+QByteArray ownSettingsBytes()
+{
+    QFile file(ownSettingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no file");
 }
 
 class MyDlgTest : public AppTest
@@ -107,12 +119,6 @@ protected:
     }
 
     static QString pendingSettingsPath() { return ownDataFolder() + ".quiek-settings.pending"; }
-    static QString ownSettingsPath() { return testenv::home() + "/.config/Quiekverein/Sqbk2.ini"; }
-    static QByteArray ownSettingsBytes()
-    {
-        QFile file(ownSettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no file");
-    }
 
     // The own data after the next start: its owner lines, breeding name and
     // private number all as before the save, all as after it, or mixed.
@@ -138,40 +144,20 @@ protected:
 // The files a kill or a power cut may leave: the data folder's tables and hidden files, and the system settings.
 struct OwnDataFiles
 {
-    QMap<QString, QByteArray> folder;
+    TableFiles folder;
     QByteArray settings;
     bool operator==(const OwnDataFiles &) const = default;
 };
 
 OwnDataFiles ownDataFiles()
 {
-    OwnDataFiles files;
-    const QDir dir(ownDataFolder());
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        const QString suffix = name.section('.', -1).toLower();
-        if (suffix == "dbf" || suffix == "fpt" || suffix == "cdx" || name.startsWith('.')) {
-            QFile file(dir.filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                files.folder[name] = file.readAll();
-        }
-    }
-    QFile settingsFile(testenv::home() + "/.config/Quiekverein/Sqbk2.ini");
-    files.settings = settingsFile.open(QIODevice::ReadOnly) ? settingsFile.readAll() : QByteArray("no file");
-    return files;
+    return {folderFiles(ownDataFolder()), ownSettingsBytes()};
 }
 
 void putOwnDataFiles(const OwnDataFiles &files)
 {
-    const QDir dir(ownDataFolder());
-    for (const QString &name : ownDataFiles().folder.keys())
-        if (!files.folder.contains(name))
-            QFile::remove(dir.filePath(name));
-    for (auto it = files.folder.cbegin(); it != files.folder.cend(); ++it) {
-        QFile file(dir.filePath(it.key()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(it.value()), it.value().size());
-    }
-    QFile settingsFile(testenv::home() + "/.config/Quiekverein/Sqbk2.ini");
+    putFolderFiles(ownDataFolder(), files.folder);
+    QFile settingsFile(ownSettingsPath());
     ASSERT_TRUE(settingsFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
     settingsFile.write(files.settings);
 }

@@ -28,6 +28,7 @@
 #include "StoreHusbandry.h"
 #include "StorePedigree.h"
 #include "StoreSales.h"
+#include "TableFiles.h"
 #include "TierDeletion.h"
 #include "ToldUser.h"
 #include "WriteCheck.h"
@@ -44,36 +45,17 @@
 
 namespace {
 
-using Files = QMap<QString, QByteArray>;
+using Files = TableFiles;
 
 // The table, memo and index files of the data folder, and whatever else begins with a dot.
 Files killFolderFiles()
 {
-    Files files;
-    const QDir dir(AppPaths::instance().basePath());
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        const QString suffix = name.section(QLatin1Char('.'), -1).toLower();
-        if (suffix == QLatin1String("dbf") || suffix == QLatin1String("fpt") || suffix == QLatin1String("cdx")
-            || name.startsWith(QLatin1Char('.'))) {
-            QFile file(dir.filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                files[name] = file.readAll();
-        }
-    }
-    return files;
+    return folderFiles(AppPaths::instance().basePath());
 }
 
 void killRestore(const Files &files)
 {
-    const QDir dir(AppPaths::instance().basePath());
-    for (const QString &name : killFolderFiles().keys())
-        if (!files.contains(name))
-            QFile::remove(dir.filePath(name));
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(dir.filePath(it.key()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(it.value()), it.value().size());
-    }
+    putFolderFiles(AppPaths::instance().basePath(), files);
 }
 
 // What a kill may leave that no reader needs: journals, kept old files, temporaries.
