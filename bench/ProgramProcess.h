@@ -4,8 +4,9 @@
 // executable spawned with a flag that makes it run as the program, on the data
 // folder that the system settings store names, and the system's account of
 // the process once it has ended.
+#include "SettingsFile.h"
+
 #include <QFileInfo>
-#include <QSettings>
 #include <QString>
 
 #include <spawn.h>
@@ -36,14 +37,13 @@ inline void setProgramFile(const char *argv0)
 // whether its last run ended cleanly: a benchmark's process may not end so.
 inline void prepareProgramRun(const QString &folder)
 {
-    QSettings system(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quiekverein"),
-                     QStringLiteral("Sqbk2"));
+    SettingsFile system(SettingsFile::userPath(QStringLiteral("Quiekverein"), QStringLiteral("Sqbk2")));
     QString path = folder;
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     system.setValue(QStringLiteral("InstallPath"), path);
     system.setValue(QStringLiteral("PFCLOSE"), 1);
-    system.sync();
+    (void)system.save();
 }
 
 struct EndedProcess

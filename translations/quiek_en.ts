@@ -14810,6 +14810,14 @@ Bitte beenden Sie Quiekbuch II und starten Sie es neu: Beim Start werden die Tab
         <source>Fehler beim Schreiben in den Index %1 der Tabelle %2!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Änderung ist in der Datenbank gespeichert. Die Einstellungen werden beim nächsten Start von Quiekbuch II nachgetragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OldieDataField</name>
@@ -17029,6 +17037,39 @@ Diese Instanz des Programms wird geschlossen.</source>
         <source>Datenordner</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei
+%1
+kann nicht gelesen werden (%2).
+Ohne sie ist nicht bekannt, mit welchem Datenordner Quiekbuch II arbeitet.
+
+Bitte überprüfen Sie die Datei und ihre Zugriffsrechte.
+
+Diese Instanz des Programms wird geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei
+%1
+enthält keine Einstellungen mehr. Darum ist nicht bekannt, mit welchem Datenordner Quiekbuch II zuletzt gearbeitet hat.
+
+Mit dem Standard-Datenordner
+%2
+sehen Sie Ihre Daten nur, wenn sie dort liegen. Sonst beenden Sie das Programm und stellen die Einstellungsdatei aus einer Sicherung wieder her.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit dem &amp;Standard-Datenordner weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm &amp;beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuestWidget</name>
@@ -17854,6 +17895,19 @@ Die ersetzten Dateien liegen in %1.</source>
     </message>
     <message>
         <source>Gehe zum Wurf in Wurfansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Die Einstellungen konnten nicht in die Datei
+%1
+geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

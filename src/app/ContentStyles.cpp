@@ -31,9 +31,8 @@ ContentStyles &ContentStyles::instance()
 }
 
 ContentStyles::ContentStyles()
-    : m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nagerwerk"), QStringLiteral("CON_SETT"))
+    : m_store(SettingsFile::userPath(QStringLiteral("Nagerwerk"), QStringLiteral("CON_SETT")))
 {
-    m_store.setFallbacksEnabled(false);
     for (int n = 0; n < StyleCount; ++n)
         style(n);
 }
@@ -43,9 +42,15 @@ QString ContentStyles::key(const char *pattern, int n) const
     return tr(pattern).arg(n);
 }
 
+QVariant ContentStyles::stored(const QString &key, const QVariant &fallback) const
+{
+    m_store.refresh();
+    return m_store.value(key, fallback);
+}
+
 QColor ContentStyles::colour(const char *pattern, int n, const QString &fallback) const
 {
-    return colourFromText(m_store.value(key(pattern, n), fallback).toString());
+    return colourFromText(stored(key(pattern, n), fallback).toString());
 }
 
 CellStyle ContentStyles::style(int n)
@@ -63,7 +68,7 @@ CellStyle ContentStyles::style(int n)
 
 DesignFont ContentStyles::font(int n) const
 {
-    return DesignFont::parse(m_store.value(key("CF%1", n), QStringLiteral("Arial#8#0#0")).toString());
+    return DesignFont::parse(stored(key("CF%1", n), QStringLiteral("Arial#8#0#0")).toString());
 }
 
 QColor ContentStyles::background(int n) const
@@ -78,7 +83,7 @@ QColor ContentStyles::textColor(int n) const
 
 int ContentStyles::alignment(int n) const
 {
-    return m_store.value(key("CA%1", n), 129).toInt();
+    return stored(key("CA%1", n), 129).toInt();
 }
 
 void ContentStyles::setStyle(int n, const CellStyle &style)
@@ -87,4 +92,5 @@ void ContentStyles::setStyle(int n, const CellStyle &style)
     m_store.setValue(key("CA%1", n), style.alignment);
     m_store.setValue(key("CF%1", n), style.font.toText());
     m_store.setValue(key("TC%1", n), style.textColor.name());
+    m_store.save();
 }

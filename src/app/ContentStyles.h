@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CellStyle.h"
+#include "SettingsFile.h"
 
 #include <QObject>
-#include <QSettings>
 
 #include <array>
 
@@ -16,19 +16,22 @@ public:
 
     static ContentStyles &instance();
 
-    // Read afresh from the store; an index above 7 stands for style 1.
+    // Read afresh from the store, as the file is now; an index above 7 stands for style 1.
     CellStyle style(int n);
     DesignFont font(int n) const;
     QColor background(int n) const;
     QColor textColor(int n) const;
     int alignment(int n) const;
+    // Reaches the file at once (told when it fails).
     void setStyle(int n, const CellStyle &style);
 
 private:
     ContentStyles();
     QString key(const char *pattern, int n) const;
+    QVariant stored(const QString &key, const QVariant &fallback) const;
     QColor colour(const char *pattern, int n, const QString &fallback) const;
 
-    QSettings m_store;
+    mutable SettingsFile m_store; // read again when the file changed
+
     std::array<CellStyle, StyleCount> m_styles;
 };

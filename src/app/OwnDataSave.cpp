@@ -1,7 +1,7 @@
 #include "OwnDataSave.h"
 
 #include "ObjectDataStore.h"
-#include "ProgramSettings.h"
+#include "SettingsChange.h"
 #include "StoreAddresses.h"
 #include "StoreInfo.h"
 #include "StoreTransaction.h"
@@ -17,12 +17,10 @@ OwnDataSave::OwnDataSave(ObjectDataStore &store)
 bool OwnDataSave::save(const Input &input)
 {
     StoreTransaction transaction(m_store);
-    const QStringList owner = input.owner;
-    m_store.whenCommitted([owner] {
-        ProgramSettings &settings = ProgramSettings::instance();
-        for (size_t i = 0; i < OwnerKeys.size(); ++i)
-            settings.writeSystemString(OwnerKeys[i], owner.at(qsizetype(i)));
-    });
+    SettingsChange owner;
+    for (size_t i = 0; i < OwnerKeys.size(); ++i)
+        owner.set(OwnerKeys[i], input.owner.value(qsizetype(i)));
+    m_store.writeSettings(owner);
     m_store.info().setInfo(breedingNameKey(), input.breedingName);
     HERKUNFT_ own = input.contacts;
     own.id = m_store.addresses().getHerkunftIdByName(MyBreeding);

@@ -12,8 +12,9 @@ class ObjectDataStore;
 
 // The breeder's own data as one change: the breeding name in the info table,
 // the town and contact columns of the origin that stands for the own breeding,
-// and the owner's address lines in the settings once the tables kept the rest.
-// A failed write (told by the store) leaves all of them as they were.
+// and the owner's address lines in the settings, which follow the tables
+// (ObjectDataStore::writeSettings). A failed write (told by the store) leaves
+// all of them as they were.
 class OwnDataSave
 {
 public:

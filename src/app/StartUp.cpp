@@ -18,6 +18,8 @@
 #include "ProgramStyle.h"
 #include "SMessageBox.h"
 #include "SettingIds.h"
+#include "SettingsFailures.h"
+#include "SettingsFile.h"
 #include "StoreInfo.h"
 #include "TerminationSignals.h"
 
@@ -125,12 +127,13 @@ int StartUp::runWindow(QApplication &app, MausMain &window)
 std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &programDir)
 {
     GermanLocale::install();
+    SettingsFailures::tellInMessageBoxes();
     if (!loadTranslation(m_translator, programDir))
         return nullptr;
     app.installTranslator(&m_translator);
     if (loadQtTranslation(m_qtTranslator))
         app.installTranslator(&m_qtTranslator);
-    if (refuseSecondInstance())
+    if (!acceptSystemSettings() || refuseSecondInstance())
         return nullptr;
     AppPaths::instance().init(installPath() + QLatin1Char('/'));
     ObjectDataStore::instance().setReporter(&m_storeMessages);
@@ -145,6 +148,41 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
     std::unique_ptr<MausMain> window = createMainWindow();
     QTimer::singleShot(AfterStartDelayMs, window.get(), [] { ObjectDataStore::instance().finishStart(); });
     return window;
+}
+
+// The system settings name the data folder. A file that is there but holds
+// nothing (a crash of an older version left it empty) or cannot be read has
+// lost that name: the start says so before it makes or locks any folder, and
+// goes on with the standard folder only when the user chooses that.
+bool StartUp::acceptSystemSettings()
+{
+    const SettingsFile &file = ProgramSettings::instance().systemFile();
+    const QString path = QDir::toNativeSeparators(file.path());
+    switch (file.found()) {
+    case SettingsFile::Found::Nothing:
+    case SettingsFile::Found::Settings:
+        return true;
+    case SettingsFile::Found::Unreadable:
+        MessageBoxes::warning(nullptr, QObject::tr("Einstellungen"),
+                              QObject::tr("Die Einstellungsdatei\n%1\nkann nicht gelesen werden (%2).\nOhne sie ist "
+                                          "nicht bekannt, mit welchem Datenordner Quiekbuch II arbeitet.\n\nBitte "
+                                          "überprüfen Sie die Datei und ihre Zugriffsrechte.\n\nDiese Instanz des "
+                                          "Programms wird geschlossen.")
+                                  .arg(path, file.readFailure()));
+        return false;
+    case SettingsFile::Found::Empty:
+        break;
+    }
+    const QString text
+        = QObject::tr("Die Einstellungsdatei\n%1\nenthält keine Einstellungen mehr. Darum ist nicht bekannt, mit "
+                      "welchem Datenordner Quiekbuch II zuletzt gearbeitet hat.\n\nMit dem Standard-Datenordner\n%2\n"
+                      "sehen Sie Ihre Daten nur, wenn sie dort liegen. Sonst beenden Sie das Programm und stellen die "
+                      "Einstellungsdatei aus einer Sicherung wieder her.")
+              .arg(path, QDir::toNativeSeparators(installPath()));
+    return MessageBoxes::warning(nullptr, QObject::tr("Einstellungen"), text,
+                                 {QObject::tr("Mit dem &Standard-Datenordner weiter"), QObject::tr("Programm &beenden")},
+                                 1)
+           == 0;
 }
 
 // One program per data folder, wherever the other runs: nothing is read or

@@ -49,6 +49,7 @@ public:
     [[nodiscard]] static std::unique_ptr<WaitCursor> openDataStore();
 
 private:
+    static bool acceptSystemSettings();
     bool refuseSecondInstance();
     static void refuseUnlockableFolder(const FolderLock::Refusal &refusal);
     bool handleUncleanEnd();

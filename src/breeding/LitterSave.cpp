@@ -7,10 +7,10 @@
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
 #include "ObjectDataStore.h"
-#include "ProgramSettings.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "SettingsChange.h"
 #include "StammField.h"
 #include "StoreAddresses.h"
 #include "StoreExport.h"
@@ -86,7 +86,7 @@ LitterSave::Result LitterSave::create(const Input &input)
     // The weighing page writes the birth column, which holds the editor's birth weights.
     writeWeights(id, input.weighings, true);
     const QString rule = advanceZBRule(input.rule, true);
-    m_store.whenCommitted([rule] { ProgramSettings::instance().writeString(SettingId::GeneaOver, rule); });
+    m_store.writeSettings(SettingsChange().set(SettingId::GeneaOver, rule));
     if (!written() || !transaction.commit())
         return {};
     return {true, id};
@@ -135,8 +135,7 @@ LitterSave::Result LitterSave::update(const Input &input)
     }
     // Numbers proposed to young of this litter are used: they must not be proposed again.
     if (input.rule != input.storedRule) {
-        const QString rule = input.rule;
-        m_store.whenCommitted([rule] { ProgramSettings::instance().writeString(SettingId::GeneaOver, rule); });
+        m_store.writeSettings(SettingsChange().set(SettingId::GeneaOver, input.rule));
     }
     if (input.remarksChanged && !saveJungtierBemerkungen(id, input.remarks))
         return failed;

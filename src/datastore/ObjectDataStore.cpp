@@ -57,6 +57,7 @@
 #include "SingletonRegistry.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
+#include "PendingSettings.h"
 #include "StammLists.h"
 #include "StammRecords.h"
 #include "StoreCore.h"
@@ -129,6 +130,7 @@ ObjectDataStore::ObjectDataStore()
       m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
       m_translations(std::make_unique<TranslationRecords>(*m_core)), m_diary(std::make_unique<DiaryRecords>(*m_core)),
       m_favoriten(std::make_unique<FavoritRecords>(*m_core)), m_calendar(std::make_unique<CalendarRecords>(*m_core)),
+      m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
     m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_props, *m_eltern);
@@ -205,6 +207,7 @@ bool ObjectDataStore::endTransaction(bool keep) { return !m_transactionsEnabled 
 bool ObjectDataStore::transactionFailed() const { return m_core->transactionFailed(); }
 bool ObjectDataStore::inTransaction() const { return m_core->inTransaction(); }
 void ObjectDataStore::whenCommitted(std::function<void()> action) { m_core->whenCommitted(std::move(action)); }
+void ObjectDataStore::writeSettings(const SettingsChange &change) { m_pendingSettings->write(change); }
 bool ObjectDataStore::endBulkWrite() { return m_core->endBulk(); }
 QString ObjectDataStore::getDefaultSpecies() const { return m_core->defaultSpecies(); }
 

@@ -96,6 +96,8 @@ class JungtierRecords;
 class NachfrageRecords;
 class NottierRecords;
 class PartnerKeys;
+class PendingSettings;
+class SettingsChange;
 class PostenRecords;
 class PropRecords;
 class ReservierungRecords;
@@ -203,6 +205,10 @@ public:
     bool inTransaction() const;
     // Runs once the outermost transaction is kept, at once when none runs; never when it is taken back.
     void whenCommitted(std::function<void()> action);
+    // Settings that change with the tables (see PendingSettings): within a
+    // transaction they are kept or taken back with it, and written once it is
+    // kept; at the latest the next open writes them. At once when none runs.
+    void writeSettings(const SettingsChange &change);
     // For benchmarks that weigh the transactions: off, beginTransaction and
     // endTransaction do nothing and every row is written on its own.
     void setTransactionsEnabled(bool enabled) { m_transactionsEnabled = enabled; }
@@ -378,6 +384,7 @@ private:
     std::unique_ptr<DiaryRecords> m_diary;
     std::unique_ptr<FavoritRecords> m_favoriten;
     std::unique_ptr<CalendarRecords> m_calendar;
+    std::unique_ptr<PendingSettings> m_pendingSettings;
 
     // The record operations' groups, built by the constructor on the records above.
     std::unique_ptr<StoreInfo> m_groupInfo;

@@ -3,6 +3,7 @@
 #include "ButtonTexts.h"
 #include "Engine.h"
 #include "FolderSnapshot.h"
+#include "PendingSettings.h"
 #include "StammLists.h"
 #include "StoreCore.h"
 #include "StoreReporter.h"
@@ -72,6 +73,8 @@ int ObjectDataStore::openDatabase()
         xbase::FileTransaction::releaseStranded(m_core->dataFolder());
     if (const auto finished = xbase::Engine::finishInterrupted(m_core->dataFolder()); !finished)
         qWarning().noquote() << finished.error().text << finished.error().detail;
+    else
+        m_pendingSettings->applyLeftOver(); // settings a kept change still owes, once no change is half done
     {
         const xbase::FolderSnapshot listing(m_core->dataFolder()); // one listing finds every table's files
         m_core->openGroups(startUpGroups());
@@ -153,6 +156,7 @@ void ObjectDataStore::reindexRemaining()
 
 bool ObjectDataStore::closeDatabase()
 {
+    m_pendingSettings->dropObsolete();
     if (m_core->engineIfAny() && m_core->stranded()) {
         // Nothing may reach the files now: the next open puts them back from the journal.
         undoCodeBase();

@@ -1,6 +1,7 @@
 #include "StoreCore.h"
 
 #include "AppPaths.h"
+#include "DiskFile.h"
 #include "Engine.h"
 #include "FailedFile.h"
 #include "FolderSnapshot.h"
@@ -626,6 +627,30 @@ void StoreCore::whenCommitted(std::function<void()> action)
         m_onCommit.append(std::move(action));
 }
 
+bool StoreCore::writeFolderFile(const QString &name, const QByteArray &bytes)
+{
+    Step step(*this);
+    if (refused())
+        return false;
+    const QString path = dataFolder() + name;
+    auto made = xbase::DiskFile::create(path);
+    Result<void> written = made ? Result<void>() : Result<void>(made.error());
+    if (written) // a new name is not kept by the file's own sync
+        written = xbase::DiskFile::syncFolderOf(path);
+    if (written)
+        written = made.value().write(0, bytes);
+    if (!written) {
+        // The journal may have failed on the way: it is told as the journal.
+        const QString detail = errorText(written.error());
+        const QString failed = failedfile::named(dataFolder(), detail);
+        reportWriteFailure((failed.isEmpty() || failed == name
+                                ? Texts::tr("Fehler beim Schreiben der Datei %1!").arg(name)
+                                : failedfile::writeText(dataFolder(), detail, std::nullopt))
+                           + QStringLiteral("\n\n") + detail);
+    }
+    return step.end(bool(written));
+}
+
 // The files are put back; the tables read from them are read anew.
 void StoreCore::takeBack()
 {
@@ -697,8 +722,12 @@ bool StoreCore::writeBulkIndexes()
 // the user hears what it left: the tables as before, or a folder the next start must put back.
 void StoreCore::reportWriteFailure(TableId id, const QString &detail)
 {
+    reportWriteFailure(failedfile::writeText(dataFolder(), detail, id) + QStringLiteral("\n\n") + detail);
+}
+
+void StoreCore::reportWriteFailure(const QString &text)
+{
     ++m_failedWrites;
-    const QString text = failedfile::writeText(dataFolder(), detail, id) + QStringLiteral("\n\n") + detail;
     if (m_txDepth == 0)
         warn(Texts::tr("Datenbankfehler"), text);
     else if (m_heldFailure.isEmpty())

@@ -16,7 +16,7 @@ QColor parseColor(const QString &text)
 } // namespace
 
 DesignStore::DesignStore(const QString &application, QList<DesignKey> keys)
-    : m_store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nagerwerk"), application)
+    : m_store(SettingsFile::userPath(QStringLiteral("Nagerwerk"), application))
 {
     for (DesignKey &k : keys) {
         Q_ASSERT(k.index >= 0 && k.name);
@@ -25,7 +25,6 @@ DesignStore::DesignStore(const QString &application, QList<DesignKey> keys)
         Q_ASSERT(!m_keys.at(k.index).name);
         m_keys[k.index] = std::move(k);
     }
-    m_store.setFallbacksEnabled(false);
 }
 
 const DesignKey *DesignStore::key(int index) const
@@ -63,14 +62,18 @@ QFont DesignStore::font(int index) const
 
 void DesignStore::setString(int index, const QString &text)
 {
-    if (const DesignKey *k = key(index))
+    if (const DesignKey *k = key(index)) {
         m_store.setValue(QLatin1String(k->name), text);
+        m_store.saveSoon();
+    }
 }
 
 void DesignStore::setInt(int index, int value)
 {
-    if (const DesignKey *k = key(index))
+    if (const DesignKey *k = key(index)) {
         m_store.setValue(QLatin1String(k->name), value);
+        m_store.saveSoon();
+    }
 }
 
 void DesignStore::setFont(int index, const QFont &font)
@@ -80,7 +83,7 @@ void DesignStore::setFont(int index, const QFont &font)
 
 void DesignStore::sync()
 {
-    m_store.sync();
+    m_store.save();
 }
 
 QList<int> DesignStore::dollarList(int index, int minimumCount) const

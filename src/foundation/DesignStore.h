@@ -1,11 +1,11 @@
 #pragma once
 
+#include "SettingsFile.h"
 #include "SingletonRegistry.h"
 
 #include <QColor>
 #include <QFont>
 #include <QList>
-#include <QSettings>
 #include <QString>
 #include <QVariant>
 
@@ -23,7 +23,8 @@ struct DesignKey
 // The INI store behind the design settings of the printed pages. Only written
 // keys reach the file; every other key reads as its catalogue default. An
 // index the catalogue does not name (outside it, or a gap in it) reads as
-// empty and is never written.
+// empty and is never written. Writes reach the file at sync(), or on the
+// event loop's next turn (SettingsFile).
 class DesignStore
 {
 public:
@@ -52,5 +53,5 @@ private:
     const DesignKey *key(int index) const;
 
     QList<DesignKey> m_keys; // by index; a gap has no name
-    QSettings m_store;
+    SettingsFile m_store;
 };

@@ -2,25 +2,22 @@
 
 #include "DatePicture.h"
 #include "NumberList.h"
-#include "SettingsKeys.h"
+#include "SettingsChange.h"
+#include "SettingsFile.h"
 #include "SingletonRegistry.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
 const QString InstallPathKey = QStringLiteral("InstallPath");
 
-std::unique_ptr<QSettings> openStore(const QString &organisation)
+std::unique_ptr<SettingsFile> openStore(const QString &organisation)
 {
-    auto store = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organisation,
-                                             QStringLiteral("Sqbk2"));
-    store->setFallbacksEnabled(false);
-    return store;
+    return std::make_unique<SettingsFile>(SettingsFile::userPath(organisation, QStringLiteral("Sqbk2")));
 }
 
 // Base 10; anything that is not a decimal integer gives 0.
@@ -65,7 +62,17 @@ ProgramSettings::ProgramSettings()
 
 ProgramSettings::~ProgramSettings() = default;
 
-QString ProgramSettings::read(const QSettings &store, int key) const
+SettingsFile &ProgramSettings::file(SettingsStore store) const
+{
+    return store == SettingsStore::System ? *m_system : *m_user;
+}
+
+const SettingsFile &ProgramSettings::systemFile() const
+{
+    return *m_system;
+}
+
+QString ProgramSettings::read(const SettingsFile &store, int key) const
 {
     const SettingsKey *entry = SettingsKeys::find(key);
     if (!entry)
@@ -73,7 +80,7 @@ QString ProgramSettings::read(const QSettings &store, int key) const
     return store.value(QString::fromUtf8(entry->name), m_defaults.at(key)).toString();
 }
 
-void ProgramSettings::write(QSettings &store, int key, const QVariant &value)
+void ProgramSettings::write(SettingsFile &store, int key, const QVariant &value)
 {
     const SettingsKey *entry = SettingsKeys::find(key);
     if (!entry) {
@@ -109,13 +116,13 @@ QDate ProgramSettings::readSystemDate(int key) const
 void ProgramSettings::writeSystemString(int key, const QString &text)
 {
     write(*m_system, key, text);
-    m_system->sync();
+    m_system->save();
 }
 
 void ProgramSettings::writeSystemInt(int key, int value)
 {
     write(*m_system, key, value);
-    m_system->sync();
+    m_system->save();
 }
 
 QString ProgramSettings::installPath() const
@@ -156,21 +163,42 @@ QList<int> ProgramSettings::readIntList(int key, int minimumCount) const
 void ProgramSettings::writeIntList(int key, const QList<int> &values)
 {
     write(*m_user, key, NumberList::join(values, QLatin1Char('$')));
+    m_user->saveSoon();
 }
 
 void ProgramSettings::writeString(int key, const QString &text)
 {
     write(*m_user, key, text);
+    m_user->saveSoon();
 }
 
 void ProgramSettings::writeInt(int key, int value)
 {
     write(*m_user, key, value);
+    m_user->saveSoon();
 }
 
 void ProgramSettings::sync()
 {
-    m_user->sync();
+    m_user->save();
+}
+
+Result<void> ProgramSettings::apply(const SettingsChange &change, const QString &note)
+{
+    for (const SettingsChange::Entry &entry : change.entries())
+        file(entry.store).setValue(entry.name, entry.value);
+    for (const SettingsStore store : {SettingsStore::System, SettingsStore::User}) {
+        if (!change.touches(store))
+            continue;
+        if (auto saved = file(store).save(note); !saved)
+            return saved;
+    }
+    return {};
+}
+
+quint64 ProgramSettings::saveCount(SettingsStore store) const
+{
+    return file(store).saveCount();
 }
 
 QByteArray ProgramSettings::dateFormatLatin1() const

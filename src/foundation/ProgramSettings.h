@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Result.h"
 #include "SettingIds.h"
+#include "SettingsKeys.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -13,7 +15,8 @@
 #include <memory>
 
 class QProcess;
-class QSettings;
+class SettingsChange;
+class SettingsFile;
 
 // The numbered program settings (0 to 206, see SettingsKeys) in two stores: the
 // system store (organisation "Quiekverein") and the per-user store ("Nagerwerk").
@@ -22,6 +25,8 @@ class QSettings;
 // since the defaults of keys 88 and 89 are translated then.
 //
 // Key numbers outside the catalogue read as the empty text and are never written.
+// Both stores are written through SettingsFile, whole or not at all; a failed
+// write is told to the user there.
 class ProgramSettings
 {
 public:
@@ -41,7 +46,12 @@ public:
     void writeSystemInt(int key, int value);
     QString installPath() const;
 
-    // User store.
+    // The system store's file and what its first read found: the start
+    // checks it before it trusts the install path.
+    const SettingsFile &systemFile() const;
+
+    // User store. Writes reach the file at sync(), or on the event loop's
+    // next turn.
     int readInt(int key) const;
     QString readString(int key) const;
     QString readColorString(int key) const;
@@ -51,6 +61,12 @@ public:
     void writeString(int key, const QString &text);
     void writeInt(int key, int value);
     void sync();
+
+    // Sets the change's keys and writes the stores it touches at once; a
+    // failure is told (note added) and the values stay set for this run.
+    Result<void> apply(const SettingsChange &change, const QString &note = {});
+    // Successful writes of a store's file so far.
+    quint64 saveCount(SettingsStore store) const;
 
     // The same, by name.
     int readSystemInt(SettingId key) const { return readSystemInt(int(key)); }
@@ -82,11 +98,12 @@ public:
 private:
     ProgramSettings();
 
-    QString read(const QSettings &store, int key) const;
-    void write(QSettings &store, int key, const QVariant &value);
+    QString read(const SettingsFile &store, int key) const;
+    void write(SettingsFile &store, int key, const QVariant &value);
+    SettingsFile &file(SettingsStore store) const;
 
-    std::unique_ptr<QSettings> m_system;
-    std::unique_ptr<QSettings> m_user;
+    std::unique_ptr<SettingsFile> m_system;
+    std::unique_ptr<SettingsFile> m_user;
     QList<QString> m_defaults;
     QPointer<QProcess> m_pedigreeCompanion;
 };

@@ -9,18 +9,49 @@
 #include "ObjectDataStore.h"
 #include "StoreAddresses.h"
 #include "StoreInfo.h"
+#include "ChildRun.h"
+#include "DiskFile.h"
+#include "SettingsFile.h"
+#include "StartAgain.h"
+#include "TableFiles.h"
+#include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
 const QStringList OriginFields = {"BEZ", "ANREDE", "VORNAME", "NACHNAME", "STRASSE", "PLZ", "ORT", "CLAN",
                                   "TELP", "TELD", "FAX", "MAIL", "HTTP", "BEM"};
 const QString LongMail = QStringLiteral("zucht.vom.sonnenhof@example.org"); // 31 characters: kept in a memo
+
+// The data folder of the settings' install path, also while no folder is set.
+QString ownDataFolder()
+{
+    return testenv::home() + "/.local/share/Quiekhaus/";
+}
+
+QString ownSettingsPath()
+{
+    return testenv::home() + "/.config/Quiekverein/Sqbk2.ini";
+}
+
+QByteArray ownSettingsBytes()
+{
+    QFile file(ownSettingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no file");
+}
 
 class MyDlgTest : public AppTest
 {
@@ -75,8 +106,61 @@ protected:
         ADD_FAILURE() << "no button " << text.toStdString();
     }
 
+    // The new owner Eva Berg, her breeding name and her private number.
+    static OwnDataSave::Input bergInput()
+    {
+        OwnDataSave::Input input;
+        input.owner = QStringList{"Eva Berg", "Weg 2", "97070 Würzburg", "Franken"};
+        input.breedingName = "vom Bergland";
+        input.contacts.ort = "97070 Würzburg";
+        input.contacts.teld = input.contacts.fax = input.contacts.mail = input.contacts.http = "";
+        input.contacts.telp = "0999";
+        return input;
+    }
+
+    static QString pendingSettingsPath() { return ownDataFolder() + ".quiek-settings.pending"; }
+
+    // The own data after the next start: its owner lines, breeding name and
+    // private number all as before the save, all as after it, or mixed.
+    enum class OwnData { Before, After, Mixed };
+    OwnData ownDataAfterTheNextStart(const std::function<void()> &meanwhile = {})
+    {
+        startAgain(meanwhile);
+        const QStringList now{settings().readOwnerString(SettingId::OwnerName),
+                              settings().readOwnerString(SettingId::OwnerTown), store().info().getInfo("CLAN_MAN")};
+        EXPECT_TRUE(store().closeDatabase());
+        const QStringList seen = now + QStringList{ownRow().value(OriginFields.indexOf("TELP"))};
+        if (seen == QStringList{"Eva Stein", "Bayern", "vom Sonnenhof", "0123"})
+            return OwnData::Before;
+        if (seen == QStringList{"Eva Berg", "Franken", "vom Bergland", "0999"})
+            return OwnData::After;
+        ADD_FAILURE() << "mixed: " << seen.join(", ").toStdString();
+        return OwnData::Mixed;
+    }
+
     DataFolderBuilder herd;
 };
+
+// The files a kill or a power cut may leave: the data folder's tables and hidden files, and the system settings.
+struct OwnDataFiles
+{
+    TableFiles folder;
+    QByteArray settings;
+    bool operator==(const OwnDataFiles &) const = default;
+};
+
+OwnDataFiles ownDataFiles()
+{
+    return {folderFiles(ownDataFolder()), ownSettingsBytes()};
+}
+
+void putOwnDataFiles(const OwnDataFiles &files)
+{
+    putFolderFiles(ownDataFolder(), files.folder);
+    QFile settingsFile(ownSettingsPath());
+    ASSERT_TRUE(settingsFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settingsFile.write(files.settings);
+}
 
 TEST_F(MyDlgTest, ShowsTheOwnerTheBreedingNameAndTheOwnContacts)
 {
@@ -205,25 +289,157 @@ TEST_F(MyDlgTest, CancellingWithEditsAsksAndNoKeepsTheTypedText)
 // together: after each failed write the settings keep the old owner too.
 TEST_F(MyDlgTest, EachFailedWriteOfTheOwnDataKeepsTablesAndSettings)
 {
-    OwnDataSave::Input input;
-    input.owner = QStringList{"Eva Berg", "Weg 2", "97070 Würzburg", "Franken"};
-    input.breedingName = "vom Bergland";
-    input.contacts.ort = "97070 Würzburg";
-    input.contacts.teld = input.contacts.fax = input.contacts.mail = input.contacts.http = "";
-    input.contacts.telp = "0999";
+    const OwnDataSave::Input input = bergInput();
+    const QByteArray settingsBefore = ownSettingsBytes();
+    QStringList failedFiles;
     const int failed = checkEachWriteFailing([&] {
         const bool saved = OwnDataSave(store()).save(input);
-        if (!saved)
+        if (!saved) {
+            failedFiles << QFileInfo(xbase::DiskFile::failedPath()).fileName();
             EXPECT_EQ(settings().readOwnerString(SettingId::OwnerName), "Eva Stein");
+            EXPECT_EQ(ownSettingsBytes(), settingsBefore);
+            EXPECT_FALSE(QFile::exists(pendingSettingsPath())) << "taken back with the tables";
+        }
         return saved;
     });
     EXPECT_GT(failed, 1);
+    EXPECT_TRUE(failedFiles.contains(".quiek-settings.pending")) << failedFiles.join(", ").toStdString();
+    EXPECT_FALSE(QFile::exists(pendingSettingsPath()));
     EXPECT_EQ(settings().readOwnerString(SettingId::OwnerName), "Eva Berg");
     EXPECT_EQ(settings().readOwnerString(SettingId::OwnerTown), "Franken");
     EXPECT_EQ(store().info().getInfo("CLAN_MAN"), "vom Bergland");
     const QStringList row = ownRow();
     EXPECT_EQ(row[OriginFields.indexOf("TELP")], "0999");
     EXPECT_EQ(row[OriginFields.indexOf("NACHNAME")], "Stein") << "only the town and contact columns change";
+}
+
+// What a kill at any step of the own data's save leaves, and what a power cut
+// may leave besides (a rename of the settings file whose folder was not synced
+// yet, a removal of the pending settings not yet on the disk): after the next
+// start the owner lines and the tables are both as before or both as after,
+// and the settings file is never empty. The save runs once, the files are
+// taken at every step of the tables and of the settings file, and each such
+// state is started on; a few real kills of a child process show the same.
+TEST_F(MyDlgTest, KilledOrCutAtEveryStepTheOwnerLinesGoWithTheTables)
+{
+    ASSERT_TRUE(store().closeDatabase());
+    const OwnDataFiles before = ownDataFiles();
+    store().openDatabase();
+    QList<OwnDataFiles> states;
+    QStringList names;
+    QByteArray pending;
+    xbase::DiskFile::setStepHook([&](const char *step) {
+        if (std::strcmp(step, "pending") != 0) { // a write kept in memory reaches no file
+            states << ownDataFiles();
+            names << QString("table step %1").arg(states.size());
+        }
+    });
+    SettingsFile::setStepHook([&](const char *step, const QString &) {
+        const QByteArray settingsBefore = states.isEmpty() ? before.settings : states.last().settings;
+        states << ownDataFiles();
+        names << QString("settings %1").arg(step);
+        pending = states.last().folder.value(".quiek-settings.pending", pending);
+        if (std::strcmp(step, "folder") == 0) { // the rename not on the disk yet
+            states << states.last();
+            states.last().settings = settingsBefore;
+            names << "cut before the settings folder's sync";
+        }
+    });
+    ASSERT_TRUE(OwnDataSave(store()).save(bergInput()));
+    xbase::DiskFile::setStepHook({});
+    SettingsFile::setStepHook({});
+    ASSERT_TRUE(store().closeDatabase());
+    const OwnDataFiles after = ownDataFiles();
+    ASSERT_FALSE(pending.isEmpty());
+    states << after;
+    states.last().folder[".quiek-settings.pending"] = pending;
+    names << "cut before the pending settings' removal";
+    EXPECT_FALSE(after.folder.contains(".quiek-settings.pending"));
+
+    int seen[3] = {};
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        EXPECT_FALSE(states[i].settings.trimmed().isEmpty()) << "the settings file is never empty";
+        ++seen[int(ownDataAfterTheNextStart([&] { putOwnDataFiles(states[i]); }))];
+        EXPECT_EQ(QDir(ownDataFolder()).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList())
+            << "nothing left over";
+    }
+    EXPECT_GT(seen[int(OwnData::Before)], 0);
+    EXPECT_GT(seen[int(OwnData::After)], 0);
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+
+    // Real kills: at each step of the settings file, and at the first and the last step of the tables.
+    const auto killedAt = [&](bool settingsStep, int occurrence) {
+        SCOPED_TRACE(testing::Message() << (settingsStep ? "settings" : "tables") << " step " << occurrence);
+        startAgain([&] { putOwnDataFiles(before); });
+        const ChildRun run = ChildRun::run([&](int) {
+            int steps = 0;
+            const auto count = [&](bool isSettings) {
+                if (isSettings == settingsStep && ++steps == occurrence)
+                    ::raise(SIGKILL);
+            };
+            xbase::DiskFile::setStepHook([&](const char *step) { if (std::strcmp(step, "pending") != 0) count(false); });
+            SettingsFile::setStepHook([&](const char *, const QString &) { count(true); });
+            ::_exit(OwnDataSave(store()).save(bergInput()) ? 0 : 3);
+        });
+        EXPECT_TRUE(run.killed()) << "status " << run.status;
+        EXPECT_FALSE(ownSettingsBytes().trimmed().isEmpty());
+        EXPECT_NE(ownDataAfterTheNextStart(), OwnData::Mixed);
+    };
+    for (int step = 1; step <= 4; ++step)
+        killedAt(true, step);
+    killedAt(false, 1);
+    killedAt(false, names.filter("table step").size());
+}
+
+// A settings file that cannot be written after the tables kept the change: the
+// user hears of it once, the save counts as done (its tables are), and the next
+// start writes the owner lines; while the file still cannot be written then,
+// that start tells it once more and the one after it writes them.
+TEST_F(MyDlgTest, EachFailedSettingsWriteIsToldOnceAndTheNextStartWritesTheOwnerLines)
+{
+    ASSERT_TRUE(store().closeDatabase());
+    const OwnDataFiles before = ownDataFiles();
+    for (int failing = 1; failing <= 4; ++failing) {
+        SCOPED_TRACE(failing);
+        startAgain([&] { putOwnDataFiles(before); });
+        // In a child: what the run keeps in memory must not reach the files at its end.
+        const ChildRun run = ChildRun::run([&](int out) {
+            SettingsFile::failStepAfter(failing);
+            const bool saved = OwnDataSave(store()).save(bergInput());
+            QByteArray report = saved ? "saved\n" : "failed\n";
+            for (const MessageRequest &box : shown)
+                report += (box.title + " | " + box.text).toUtf8().replace('\n', ' ') + '\n';
+            (void)!::write(out, report.constData(), size_t(report.size()));
+            ::_exit(0);
+        });
+        ASSERT_TRUE(run.exitedCleanly()) << run.status;
+        const QList<QByteArray> lines = run.report.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2) << run.report.toStdString();
+        EXPECT_EQ(lines[0], "saved");
+        const QString told = QString::fromUtf8(lines[1]);
+        EXPECT_TRUE(told.startsWith("Einstellungen | ")) << told.toStdString();
+        EXPECT_TRUE(told.contains(ownSettingsPath())) << told.toStdString();
+        EXPECT_TRUE(told.contains("beim nächsten Start")) << told.toStdString();
+        if (failing < 4) {
+            EXPECT_EQ(ownSettingsBytes(), before.settings);
+        }
+        EXPECT_TRUE(QFile::exists(pendingSettingsPath()));
+
+        if (failing == 1) {
+            shown.clear();
+            SettingsFile::failEveryStepFrom(1);
+            startAgain();
+            SettingsFile::failStepAfter(0);
+            EXPECT_EQ(titles(), QStringList{"Einstellungen"}) << "the start that could not write them either";
+            EXPECT_TRUE(QFile::exists(pendingSettingsPath()));
+            EXPECT_TRUE(store().closeDatabase());
+        }
+        shown.clear();
+        EXPECT_EQ(ownDataAfterTheNextStart(), OwnData::After);
+        EXPECT_FALSE(QFile::exists(pendingSettingsPath()));
+        EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+    }
 }
 
 } // namespace

@@ -21,11 +21,14 @@
 #include "SaleHandOver.h"
 #include "LitterSave.h"
 #include "ForeignTakeOver.h"
+#include "HERKUNFT_.h"
+#include "OwnDataSave.h"
 #include "StoreAddresses.h"
 #include "StoreCashBook.h"
 #include "StoreHusbandry.h"
 #include "StorePedigree.h"
 #include "StoreSales.h"
+#include "TableFiles.h"
 #include "TierDeletion.h"
 #include "ToldUser.h"
 #include "WriteCheck.h"
@@ -42,36 +45,17 @@
 
 namespace {
 
-using Files = QMap<QString, QByteArray>;
+using Files = TableFiles;
 
 // The table, memo and index files of the data folder, and whatever else begins with a dot.
 Files killFolderFiles()
 {
-    Files files;
-    const QDir dir(AppPaths::instance().basePath());
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        const QString suffix = name.section(QLatin1Char('.'), -1).toLower();
-        if (suffix == QLatin1String("dbf") || suffix == QLatin1String("fpt") || suffix == QLatin1String("cdx")
-            || name.startsWith(QLatin1Char('.'))) {
-            QFile file(dir.filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                files[name] = file.readAll();
-        }
-    }
-    return files;
+    return folderFiles(AppPaths::instance().basePath());
 }
 
 void killRestore(const Files &files)
 {
-    const QDir dir(AppPaths::instance().basePath());
-    for (const QString &name : killFolderFiles().keys())
-        if (!files.contains(name))
-            QFile::remove(dir.filePath(name));
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(dir.filePath(it.key()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(it.value()), it.value().size());
-    }
+    putFolderFiles(AppPaths::instance().basePath(), files);
 }
 
 // What a kill may leave that no reader needs: journals, kept old files, temporaries.
@@ -244,6 +228,24 @@ const KilledOperation killedOperations[] = {
              PedigreeAssignSave(ObjectDataStore::instance(), [](const QString &) { return false; })
                  .run(rows, keys[0].trimmed());
          return outcome.written && outcome.kept.isEmpty() && outcome.refused.isEmpty();
+     }},
+    // The own data: the breeding name, the own breeding's contacts and the owner lines, pending in the folder until kept.
+    {"OwnDataWithTheOwnerLines",
+     [](DataFolderBuilder &, QStringList &) {
+         HERKUNFT_ own;
+         own.id = ObjectDataStore::instance().addresses().getHerkunftIdByName(QStringLiteral("my breeding"));
+         own.bez = QStringLiteral("my breeding");
+         own.ort = QStringLiteral("Altdorf");
+         ObjectDataStore::instance().addresses().modHerkunft(own);
+     },
+     [](const QStringList &) {
+         OwnDataSave::Input input;
+         input.owner = {QStringLiteral("Eva Berg"), QStringLiteral("Weg 2"), QStringLiteral("97070 Würzburg"),
+                        QStringLiteral("Franken")};
+         input.breedingName = QStringLiteral("vom Bergland");
+         input.contacts.ort = QStringLiteral("97070 Würzburg");
+         input.contacts.telp = QStringLiteral("0999");
+         return OwnDataSave(ObjectDataStore::instance()).save(input);
      }},
     // The main window's delete: the animal with what depends on it and its foreign-bred ancestors.
     {"DeletionWithForeignBredAncestors",

@@ -1,3 +1,4 @@
+#include "SingletonRegistry.h"
 #include "StartTestSupport.h"
 
 #include "DataFolderBuilder.h"
@@ -173,6 +174,7 @@ TEST_F(ProgramProcessTest, AfterAKillTheNextStartShowsTheCrashDialog)
     ASSERT_TRUE(m_program.waitForFinished(10000));
     EXPECT_EQ(storedFlag(), 0);
 
+    SingletonRegistry::resetAll(); // the next start reads the settings anew, as a new process does
     ClickWhenShown<SMessageBox> goOn("&Einfach weiter");
     const std::unique_ptr<MausMain> window = start();
     EXPECT_TRUE(goOn.seen());

@@ -8,8 +8,11 @@
 #include "IntroLabel.h"
 #include "ObjectDataStore.h"
 #include "SMessageBox.h"
+#include "SettingsFile.h"
+#include "SingletonRegistry.h"
 #include "StoreColourTerms.h"
 #include "StoreInfo.h"
+#include "TestEnvironment.h"
 #include "WaitCursor.h"
 
 #include <QCalendarWidget>
@@ -325,6 +328,62 @@ TEST_F(StartTest, AFolderThatCannotBeWrittenEndsTheStartWithItsName)
     EXPECT_TRUE(shown[0].text.contains("kann nicht beschrieben werden")) << qPrintable(shown[0].text);
     EXPECT_FALSE(mainWindowExists());
     EXPECT_TRUE(QFileInfo(folder).isFile());
+}
+
+// A settings file emptied by a crash, or one that cannot be read, has lost
+// the data folder it named: the start says so, naming the file, before it
+// makes or locks any folder, and goes on with the standard folder only when
+// the user chooses that (which a file that cannot be read does not offer).
+TEST_F(StartTest, ASettingsFileThatLostTheDataFolderIsToldBeforeAnyFolderIsOpened)
+{
+    struct Case
+    {
+        const char *name;
+        bool unreadable;
+        int answer; // to the settings' box: 0 goes on, 1 ends, -1 closes it
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"empty, ended", false, 1, false},
+        {"empty, closed without a choice", false, -1, false},
+        {"empty, going on with the standard folder", false, 0, true},
+        {"unreadable", true, 0, false},
+    };
+    const QString file = testenv::home() + "/.config/Quiekverein/Sqbk2.ini";
+    const QString standard = testenv::home() + "/.local/share/Quiekhaus";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SingletonRegistry::resetAll(); // a new process reads the file anew
+        QDir(standard).removeRecursively();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile::remove(file);
+        if (c.unreadable) {
+            ASSERT_TRUE(QDir().mkpath(file)); // a folder where the file should be
+        } else {
+            QFile empty(file);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        shown.clear();
+        answers = {c.answer};
+        std::unique_ptr<MausMain> window = start(answering(SMessageBox::GoOn));
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown[0].title, "Einstellungen");
+        EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+        EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(file))) << qPrintable(shown[0].text);
+        EXPECT_EQ(shown.size(), 1) << titles().join(", ").toStdString();
+        EXPECT_EQ(bool(window), c.goesOn);
+        EXPECT_EQ(QFileInfo::exists(standard), c.goesOn) << "no folder is made or opened without a word";
+        if (c.goesOn) {
+            EXPECT_EQ(dataFolder(), standard + "/");
+            EXPECT_TRUE(window->exitus());
+            EXPECT_EQ(SettingsFile(file).found(), SettingsFile::Found::Settings);
+        } else if (!c.unreadable) {
+            EXPECT_EQ(QFileInfo(file).size(), 0) << "nothing is written";
+        }
+        window.reset();
+        m_startUp.reset();
+        QDir(file).removeRecursively();
+    }
 }
 
 TEST_F(StartTest, SecondInstanceIsRefused)

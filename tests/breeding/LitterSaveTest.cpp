@@ -6,6 +6,7 @@
 #include "StoreLitters.h"
 
 #include "AnimalKey.h"
+#include "ChildRun.h"
 #include "DiskFile.h"
 #include "EachWriteFailing.h"
 #include "FREMDTIER_.h"
@@ -13,10 +14,16 @@
 #include "LitterSave.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "SettingsFile.h"
+#include "StartAgain.h"
+#include "TestEnvironment.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 
 #include <QRegularExpression>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +99,45 @@ TEST_F(LitterSaveTest, ANewLitterStoresItsYoungUnderTheirKeysWithBuyerCastration
     EXPECT_EQ(store().husbandry().getJungWaageDaten(id).dates, QStringList{"01.06.2025"});
     EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "ZB<123:8#0>");
     EXPECT_TRUE(m_shown.isEmpty());
+}
+
+// Numbers the rule proposed are used once the litter is kept: killed before
+// the rule reached the settings file, or with that file not writable (told
+// once), the run's litter is kept and the next start writes the advanced rule.
+TEST_F(LitterSaveTest, TheAdvancedStudbookRuleFollowsTheKeptLitterIntoTheSettings)
+{
+    const LitterSave::Input input = newLitter();
+    const QString userSettings = testenv::home() + "/.config/Nagerwerk/Sqbk2.ini";
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "not writable");
+        ProgramSettings::instance().writeString(SettingId::GeneaOver, "ZB<123:7#0>");
+        ProgramSettings::instance().sync();
+        ASSERT_TRUE(store().closeDatabase());
+        const qsizetype litters = dbfRows("litter.dbf", {"ID"}).size();
+        startAgain();
+        m_shown.clear();
+        const ChildRun run = ChildRun::run([&](int out) {
+            if (killed)
+                SettingsFile::setStepHook([](const char *, const QString &) { ::raise(SIGKILL); });
+            SettingsFile::failStepAfter(1);
+            QByteArray report = LitterSave(store()).create(input).ok ? "saved" : "failed";
+            for (const MessageRequest &box : m_shown)
+                report += '\n' + box.title.toUtf8();
+            (void)!::write(out, report.constData(), size_t(report.size()));
+            ::_exit(0);
+        });
+        if (killed) {
+            EXPECT_TRUE(run.killed()) << run.status;
+        } else {
+            EXPECT_EQ(run.report, "saved\nEinstellungen");
+        }
+        EXPECT_EQ(SettingsFile(userSettings).value("GENEA_OVER").toString(), "ZB<123:7#0>");
+        ASSERT_TRUE(store().closeDatabase());
+        EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), litters + 1) << "the litter is kept";
+        startAgain();
+        EXPECT_EQ(ProgramSettings::instance().readString(SettingId::GeneaOver), "ZB<123:8#0>");
+        EXPECT_EQ(SettingsFile(userSettings).value("GENEA_OVER").toString(), "ZB<123:8#0>");
+    }
 }
 
 // The young of the list are written by their numbers: an added one is

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSettings>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -253,7 +252,7 @@ TEST(ProgramSettingsChild, ReadsWhatAnotherProcessWrote)
     const QString home = qEnvironmentVariable("QUIEK_SETTINGS_CHILD_HOME");
     if (home.isEmpty())
         GTEST_SKIP() << "runs only as the child of SystemStoreIsReadByANewProcess";
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home + "/.config");
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
     EXPECT_EQ(settings().readSystemInt(159), 1);
     EXPECT_EQ(settings().readSystemString(3), QStringLiteral("Müller, Hans; C:\\Tiere"));
     EXPECT_EQ(settings().readString(78), QStringLiteral(" <7:2#0> Zucht"));

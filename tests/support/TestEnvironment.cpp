@@ -6,6 +6,8 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "PrintDialogs.h"
+#include "SettingsFailures.h"
+#include "SettingsFile.h"
 #include "SingletonRegistry.h"
 #include "StepProgress.h"
 
@@ -40,6 +42,13 @@ void pointAt(const QString &base)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
 }
+// Settings files fail only where a test asks, and a failure is told in a message box, as in the program.
+void resetSettingsSeams()
+{
+    SettingsFile::failStepAfter(0);
+    SettingsFile::setStepHook({});
+    SettingsFailures::tellInMessageBoxes();
+}
 } // namespace
 
 namespace testenv {
@@ -51,6 +60,7 @@ QString home()
 
 void beginTest()
 {
+    resetSettingsSeams();
     SingletonRegistry::resetAll();
     current() = std::make_unique<QTemporaryDir>();
     pointAt(current()->path());
@@ -65,6 +75,7 @@ void beginTest()
 
 void endTest()
 {
+    resetSettingsSeams();
     SingletonRegistry::resetAll();
     MessageBoxes::setHook({});
     FileDialogs::setHook({});

@@ -144,6 +144,11 @@ public:
     // dropped when it is taken back: for what lives outside the tables, such
     // as a counter in the settings.
     void whenCommitted(std::function<void()> action);
+    // A small file of the data folder written whole as one of the running
+    // transaction's changes (not a table; the settings that follow the
+    // tables): its name reaches the disk at once, its bytes with the commit.
+    // False when it failed: the transaction is taken back, told at its end.
+    bool writeFolderFile(const QString &name, const QByteArray &bytes);
 
     // The info table, where the counters live.
     QString info(const QString &key); // null when the key is absent
@@ -153,6 +158,7 @@ public:
 
     // Reporting
     void reportWriteFailure(TableId id, const QString &detail);
+    void reportWriteFailure(const QString &text); // told now, or once the change is taken back
     // False when the table's trouble was told before and is not told again.
     // Tells text (the table's file named in it) the first time the table fails.
     bool reportOnce(TableId id, const QString &text, const QString &detail);

@@ -23,5 +23,7 @@ void expectFailedFileNamed(const QString &report)
     } else if (suffix == QStringLiteral("dbf") || suffix == QStringLiteral("fpt")) {
         EXPECT_TRUE(report.contains(QStringLiteral("Tabelle ") + failed.completeBaseName() + QStringLiteral(".dbf"),
                                     Qt::CaseInsensitive));
+    } else {
+        EXPECT_TRUE(report.contains(name)); // a file beside the tables, such as the pending settings
     }
 }

@@ -1,0 +1,92 @@
+#include "PendingSettings.h"
+
+#include "DiskFile.h"
+#include "ProgramSettings.h"
+#include "StoreCore.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QtDebug>
+
+namespace {
+struct PendingSettingsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
+};
+} // namespace
+
+PendingSettings::PendingSettings(StoreCore &core) : m_core(core) {}
+
+QString PendingSettings::path() const
+{
+    return m_core.dataFolder() + fileName();
+}
+
+void PendingSettings::write(const SettingsChange &change)
+{
+    if (change.isEmpty())
+        return;
+    if (!m_core.inTransaction()) {
+        (void)ProgramSettings::instance().apply(change); // told there when it fails
+        return;
+    }
+    if (m_core.transactionFailed())
+        return;
+    dropObsolete();
+    SettingsChange all = written(); // a failed apply's, or this transaction's earlier change
+    all.merge(change);
+    if (m_core.writeFolderFile(fileName(), all.toText()))
+        m_core.whenCommitted([this] { applyFile(); });
+}
+
+SettingsChange PendingSettings::written() const
+{
+    if (!QFile::exists(path()))
+        return {};
+    auto file = xbase::DiskFile::openExisting(path());
+    if (!file)
+        return {};
+    const auto text = file.value().read(0, 1 << 20);
+    return text ? SettingsChange::fromText(*text) : SettingsChange();
+}
+
+void PendingSettings::applyFile()
+{
+    if (m_core.dataFolder().isEmpty())
+        return; // no folder yet: nothing of it to apply
+    QFile file(path());
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "pending settings not read:" << path() << file.errorString();
+        return;
+    }
+    const SettingsChange change = SettingsChange::fromText(file.readAll());
+    file.close();
+    ProgramSettings &settings = ProgramSettings::instance();
+    const QString note = PendingSettingsTexts::tr("Die Änderung ist in der Datenbank gespeichert. Die Einstellungen werden beim "
+                                   "nächsten Start von Quiekbuch II nachgetragen.");
+    if (const auto applied = settings.apply(change, note); !applied) {
+        for (const SettingsStore store : {SettingsStore::System, SettingsStore::User}) {
+            if (change.touches(store))
+                m_failedAt[store] = settings.saveCount(store);
+        }
+        return;
+    }
+    m_failedAt.clear();
+    if (!file.remove())
+        qWarning().noquote() << "pending settings not removed:" << path() << file.errorString();
+}
+
+void PendingSettings::dropObsolete()
+{
+    if (m_failedAt.isEmpty() || m_core.dataFolder().isEmpty())
+        return;
+    const ProgramSettings &settings = ProgramSettings::instance();
+    for (auto it = m_failedAt.cbegin(); it != m_failedAt.cend(); ++it) {
+        if (settings.saveCount(it.key()) <= it.value())
+            return;
+    }
+    m_failedAt.clear();
+    QFile::remove(path());
+}

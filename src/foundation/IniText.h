@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// The text of an INI settings file as QSettings (IniFormat) reads and writes
+// it, so that files written by either read the same through both: sections,
+// "%"-escaped keys, quoted and backslash-escaped values in UTF-8, comma lists,
+// and the "@"-forms of values that are no text.
+//
+// A key is named as QSettings names it: "Name" in the general section,
+// "Section/Name" in another. A value is kept as the text after its "=": what
+// was read is written back as it was, byte for byte.
+class IniText
+{
+public:
+    struct Entry
+    {
+        QString key;
+        QByteArray raw; // the value as it stands in the file
+    };
+
+    // The entries in the order of the file; a key given twice keeps its last
+    // value, at the place of its first. ok: false when a line could not be
+    // read (it is left out, as QSettings leaves it out).
+    static QList<Entry> parse(QByteArrayView text, bool *ok = nullptr);
+    // The whole file: sections in the order of their first key, each key once.
+    static QByteArray compose(const QList<Entry> &entries);
+
+    // The value of a raw text, as QSettings reads it.
+    static QVariant value(QByteArrayView raw);
+    // The raw text of a value, as QSettings writes it.
+    static QByteArray raw(const QVariant &value);
+};

@@ -1,0 +1,357 @@
+#include "SettingsFile.h"
+
+#include "DiskSync.h"
+#include "IniText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cerrno>
+#include <tuple>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct SettingsFileTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+};
+
+// Plain pointers: a settings file saved at the program's very end still finds them.
+SettingsFile::FailureHook *g_failureHook = nullptr;
+std::function<void(const char *, const QString &)> *g_stepHook = nullptr;
+int g_stepsUntilFailure = 0;
+bool g_failingOn = false; // every step fails from the first failed one on
+bool g_away = false;
+
+template<typename T>
+void replaceHook(T *&slot, T hook)
+{
+    delete slot;
+    slot = hook ? new T(std::move(hook)) : nullptr;
+}
+
+QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+
+Error systemError(const QString &text, const QString &path, int error = errno)
+{
+    return Error::io(text, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Every step that changes a file passes here first: a test may stop or fail it.
+Result<void> step(const char *name, const QString &path)
+{
+    if (g_stepHook)
+        (*g_stepHook)(name, path);
+    if (g_away || (g_stepsUntilFailure > 0 && --g_stepsUntilFailure == 0)) {
+        g_away = g_failingOn;
+        return systemError(QStringLiteral("Schreibfehler"), path, ENOSPC);
+    }
+    return {};
+}
+
+// As QSettings takes a key: without slashes at its ends or doubled ones ("/GQC//tit" is "GQC/tit").
+QString normalizedKey(const QString &key)
+{
+    if (!key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1String("//")))
+        return key;
+    return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
+}
+
+Result<void> writeAll(int fd, const QByteArray &bytes, const QString &path)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return systemError(QStringLiteral("Schreibfehler"), path);
+        done += n;
+    }
+    return {};
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(const QString &path) : m_path(path)
+{
+    read();
+}
+
+SettingsFile::~SettingsFile()
+{
+    if (m_changed.isEmpty())
+        return;
+    if (const auto written = write(); !written)
+        qWarning().noquote() << "settings not saved:" << written.error().text << written.error().detail;
+}
+
+QString SettingsFile::userPath(const QString &organisation, const QString &application)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + organisation
+           + QLatin1Char('/') + application + QStringLiteral(".ini");
+}
+
+SettingsFile::Identity SettingsFile::identityOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(nativePath(path).constData(), &info) != 0)
+        return {};
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+SettingsFile::Contents SettingsFile::load(const QString &path)
+{
+    Contents contents;
+    struct stat info {};
+    if (::stat(nativePath(path).constData(), &info) != 0) {
+        if (errno != ENOENT) {
+            contents.found = Found::Unreadable;
+            contents.failure = QString::fromLocal8Bit(std::strerror(errno));
+        }
+        return contents;
+    }
+    contents.identity = identityOf(path); // taken first: a change while reading shows at the next save
+    QFile file(path);
+    QByteArray text;
+    if (file.open(QIODevice::ReadOnly))
+        text = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        contents.found = Found::Unreadable;
+        contents.failure = file.errorString();
+        return contents;
+    }
+    for (IniText::Entry &entry : IniText::parse(text)) {
+        Item item{entry.raw, IniText::value(entry.raw), contents.order.size()};
+        contents.order.append(entry.key);
+        contents.items.insert(entry.key, std::move(item));
+    }
+    contents.found = contents.order.isEmpty() ? Found::Empty : Found::Settings;
+    return contents;
+}
+
+void SettingsFile::read()
+{
+    Contents contents = load(m_path);
+    m_found = contents.found;
+    m_readFailure = contents.failure;
+    m_identity = contents.identity;
+    m_order = std::move(contents.order);
+    m_items = std::move(contents.items);
+}
+
+QVariant SettingsFile::value(const QString &key, const QVariant &fallback) const
+{
+    const auto found = m_items.constFind(normalizedKey(key));
+    return found == m_items.constEnd() ? fallback : found->value;
+}
+
+void SettingsFile::refresh()
+{
+    if (m_found != Found::Unreadable)
+        (void)mergeChangedFile();
+}
+
+// The value is kept as a read of the written file gives it back.
+bool SettingsFile::contains(const QString &key) const
+{
+    return m_items.contains(normalizedKey(key));
+}
+
+void SettingsFile::setValue(const QString &name, const QVariant &value)
+{
+    const QString key = normalizedKey(name);
+    QByteArray raw = IniText::raw(value);
+    auto found = m_items.find(key);
+    if (found == m_items.end()) {
+        m_order.append(key);
+        found = m_items.insert(key, {});
+    }
+    found->value = IniText::value(raw);
+    found->raw = std::move(raw);
+    m_changed.insert(key);
+}
+
+Result<void> SettingsFile::save(const QString &note)
+{
+    if (m_changed.isEmpty())
+        return {};
+    auto written = write();
+    if (!written)
+        tell(written.error(), note);
+    return written;
+}
+
+void SettingsFile::saveSoon()
+{
+    if (!QCoreApplication::instance()) {
+        save();
+        return;
+    }
+    if (m_saveQueued)
+        return;
+    m_saveQueued = true;
+    QTimer::singleShot(0, &m_later, [this] {
+        m_saveQueued = false;
+        save();
+    });
+}
+
+// A file changed by another program since it was read is read again, and
+// this object's changes go over it. One that went away or was emptied in
+// the meantime gives nothing to keep: what this object holds is written whole.
+Result<void> SettingsFile::mergeChangedFile()
+{
+    if (m_found != Found::Unreadable && identityOf(m_path) == m_identity)
+        return {};
+    Contents now = load(m_path);
+    if (now.found == Found::Unreadable)
+        return Error::io(QStringLiteral("Datei kann nicht gelesen werden"), m_path + QStringLiteral(": ") + now.failure);
+    if (now.found != Found::Settings)
+        return {};
+    for (const QString &key : std::as_const(m_order)) {
+        if (!m_changed.contains(key))
+            continue;
+        Item item = m_items.value(key);
+        item.position = now.items.value(key).position; // -1 when the file no longer holds it
+        if (!now.items.contains(key))
+            now.order.append(key);
+        now.items.insert(key, item);
+    }
+    m_order = std::move(now.order);
+    m_items = std::move(now.items);
+    m_identity = now.identity;
+    return {};
+}
+
+Result<void> SettingsFile::write()
+{
+    if (auto merged = mergeChangedFile(); !merged)
+        return merged;
+    const auto temporary = writeTemporary(IniText::compose(entriesInQSettingsOrder()));
+    if (!temporary)
+        return temporary.error();
+    auto renamed = step("rename", m_path);
+    if (renamed && ::rename(nativePath(*temporary).constData(), nativePath(m_path).constData()) != 0)
+        renamed = systemError(QStringLiteral("Datei kann nicht ersetzt werden"), m_path);
+    if (!renamed) {
+        ::unlink(nativePath(*temporary).constData());
+        return renamed;
+    }
+    m_identity = identityOf(m_path); // the file is ours now, whatever follows
+    m_found = m_order.isEmpty() ? Found::Empty : Found::Settings;
+    if (auto synced = step("folder", m_path); !synced)
+        return synced;
+    if (auto synced = DiskSync::folderOf(m_path); !synced)
+        return synced;
+    m_changed.clear();
+    ++m_saves;
+    return {};
+}
+
+// As QSettings orders them: the keys the file held where they stood, then the
+// new ones by name, the general section's before the others.
+QList<IniText::Entry> SettingsFile::entriesInQSettingsOrder() const
+{
+    struct Placed
+    {
+        size_t position;
+        QString section;
+        const QString *key;
+    };
+    QList<Placed> placed;
+    placed.reserve(m_order.size());
+    for (const QString &key : m_order) {
+        const qsizetype slash = key.indexOf(u'/');
+        placed.append({size_t(m_items.value(key).position), slash < 0 ? QString() : key.left(slash), &key});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return std::tie(a.position, a.section, *a.key) < std::tie(b.position, b.section, *b.key);
+    });
+    QList<IniText::Entry> entries;
+    entries.reserve(placed.size());
+    for (const Placed &p : std::as_const(placed))
+        entries.append({*p.key, m_items.value(*p.key).raw});
+    return entries;
+}
+
+// The whole text beside the file, synced; the file's permissions go with it.
+Result<QString> SettingsFile::writeTemporary(const QByteArray &text) const
+{
+    const QFileInfo info(m_path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder))
+        return Error::io(QStringLiteral("Ordner kann nicht angelegt werden"), folder);
+    const QString temporary
+        = folder + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + QString::number(::getpid()) + QStringLiteral(".new");
+    if (auto stepped = step("write", temporary); !stepped)
+        return stepped.error();
+    const int fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return systemError(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
+    struct stat old {};
+    Result<void> done;
+    if (::stat(nativePath(m_path).constData(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
+        done = systemError(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
+    if (done)
+        done = writeAll(fd, text, temporary);
+    if (done)
+        done = step("sync", temporary);
+    if (done && DiskSync::enabled() && ::fsync(fd) != 0)
+        done = systemError(QStringLiteral("Schreibfehler beim Sichern"), temporary);
+    if (::close(fd) != 0 && done)
+        done = systemError(QStringLiteral("Schreibfehler"), temporary);
+    if (!done) {
+        ::unlink(nativePath(temporary).constData());
+        return done.error();
+    }
+    return temporary;
+}
+
+void SettingsFile::tell(const Error &error, const QString &note) const
+{
+    QString text = SettingsFileTexts::tr("Die Einstellungen konnten nicht in die Datei\n%1\ngeschrieben werden.")
+                       .arg(QDir::toNativeSeparators(m_path))
+                   + QStringLiteral("\n\n") + error.text + QStringLiteral(" (") + error.detail + QLatin1Char(')');
+    if (!note.isEmpty())
+        text += QStringLiteral("\n\n") + note;
+    if (g_failureHook)
+        (*g_failureHook)(SettingsFileTexts::tr("Einstellungen"), text);
+    else
+        qWarning().noquote() << text;
+}
+
+void SettingsFile::setFailureHook(FailureHook hook)
+{
+    replaceHook(g_failureHook, std::move(hook));
+}
+
+void SettingsFile::setStepHook(std::function<void(const char *step, const QString &path)> hook)
+{
+    replaceHook(g_stepHook, std::move(hook));
+}
+
+void SettingsFile::failStepAfter(int steps)
+{
+    g_stepsUntilFailure = steps;
+    g_failingOn = g_away = false;
+}
+
+void SettingsFile::failEveryStepFrom(int steps)
+{
+    g_stepsUntilFailure = steps;
+    g_failingOn = steps > 0;
+    g_away = false;
+}

@@ -1,0 +1,167 @@
+// The settings files stay readable by QSettings and read what QSettings
+// wrote: for every value, a file written by SettingsFile reads back through
+// QSettings exactly as a file QSettings wrote itself, and SettingsFile reads
+// QSettings' file (and hand-written ones) as QSettings does.
+#include "IniText.h"
+#include "SettingsFile.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRect>
+#include <QSettings>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ValueCase
+{
+    const char *name;
+    QString key;
+    QVariant value;
+};
+
+void PrintTo(const ValueCase &c, std::ostream *out) { *out << c.name; }
+
+QString iniPath(const QString &name)
+{
+    QDir().mkpath(testenv::home() + QStringLiteral("/ini"));
+    return testenv::home() + QStringLiteral("/ini/") + name + QStringLiteral(".ini");
+}
+
+// What QSettings reads from the file: every key with its value. Read from a
+// copy of a new name, since QSettings keeps what it wrote or read of a name in
+// memory and may not look at the file again.
+QVariantMap readByQSettings(const QString &path)
+{
+    static int copies = 0;
+    const QString copy = path + QStringLiteral(".copy%1.ini").arg(++copies);
+    if (!QFile::copy(path, copy))
+        ADD_FAILURE() << "no copy of " << path.toStdString();
+    QSettings store(copy, QSettings::IniFormat);
+    QVariantMap values;
+    for (const QString &key : store.allKeys())
+        values.insert(key, store.value(key));
+    return values;
+}
+
+QVariantMap readBySettingsFile(const QString &path)
+{
+    const SettingsFile file(path);
+    QVariantMap values;
+    for (const QString &key : file.keys())
+        values.insert(key, file.value(key));
+    return values;
+}
+
+QByteArray iniBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const ValueCase valueCases[] = {
+    {"Plain", "OWNER_NAME", QStringLiteral("Eva Stein")},
+    {"Umlauts", "OWNER_TOWN", QStringLiteral("Münster-Hiltrup, Ößweg")},
+    {"Euro", "PREIS", QStringLiteral("12,50 € je Tier")},
+    {"Comma", "FARBE", QStringLiteral("255,0,0")},
+    {"Quotes", "ZUCHT", QStringLiteral("\"vom Sonnenhof\" und 'Lindenhof'")},
+    {"LeadingAndTrailingBlanks", "REGEL", QStringLiteral("  <7:2#0> Zucht  ")},
+    {"SemicolonAndEquals", "TEXT", QStringLiteral("a;b=c")},
+    {"Backslashes", "PFAD", QStringLiteral("C:\\Tiere\\pix\\")},
+    {"LineBreaksAndTab", "MEHR", QStringLiteral("Zeile 1\nZeile 2\r\n\tEnde")},
+    {"ControlBeforeHexDigits", "ROH", QString(QChar(1)) + QStringLiteral("7f") + QChar(0) + QStringLiteral("12")},
+    {"AtSigns", "AT", QStringLiteral("@Invalid()")},
+    {"Empty", "LEER", QStringLiteral("")},
+    {"OutsideTheBasicPlane", "SMILEY", QStringLiteral("Tier \U0001F439")},
+    {"Number", "WIDTH", 1024},
+    {"List", "LISTE", QStringList{"eins", "zwei, drei", " vier", "", "@fünf"}},
+    {"EmptyList", "NICHTS", QStringList{}},
+    {"OneItemList", "EINS", QStringList{"allein"}},
+    {"Bytes", "BYTES", QByteArray("\x00\x01\xff\x80 ok", 7)},
+    {"Rectangle", "RECHTECK", QRect(1, 2, 30, 40)},
+    {"KeyInAGroup", "Gruppe/Schlüssel mit Leerzeichen", QStringLiteral("x")},
+    {"KeyNamedGeneral", "General/KEY", QStringLiteral("y")},
+    {"KeyWithPercent", "100%", QStringLiteral("voll")},
+};
+
+class IniCompatibility : public ::testing::TestWithParam<ValueCase>
+{
+};
+
+} // namespace
+
+TEST_P(IniCompatibility, WrittenByEitherReadsTheSameThroughBoth)
+{
+    const ValueCase &c = GetParam();
+    const QString byQt = iniPath(QStringLiteral("qt"));
+    const QString byUs = iniPath(QStringLiteral("ours"));
+    {
+        QSettings store(byQt, QSettings::IniFormat);
+        store.setValue("NEIGHBOUR", "vorher");
+        store.setValue(c.key, c.value);
+    }
+    {
+        SettingsFile file(byUs);
+        file.setValue("NEIGHBOUR", "vorher");
+        file.setValue(c.key, c.value);
+        ASSERT_TRUE(file.save());
+    }
+    const QVariantMap expected = readByQSettings(byQt);
+    ASSERT_TRUE(expected.contains(c.key));
+    EXPECT_EQ(readByQSettings(byUs), expected) << iniBytes(byUs).toStdString();
+    EXPECT_EQ(readBySettingsFile(byQt), expected) << iniBytes(byQt).toStdString();
+    EXPECT_EQ(readBySettingsFile(byUs), expected);
+    if (c.value.metaType().id() == QMetaType::QString) {
+        EXPECT_EQ(expected.value(c.key), c.value) << "a text comes back as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IniCompatibility, ::testing::ValuesIn(valueCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Files as a user, another program or an older version may have left them.
+TEST(IniText, HandWrittenFilesReadAsQSettingsReadsThem)
+{
+    const char *texts[] = {
+        "[General]\r\nINSTALLPATH=/home/eva/Quiekhaus\r\nPFCLOSE=1\r\n",
+        "; Kommentar\nKEY = Wert mit Blanks   \n  [Abschnitt]  \nA=1 ; danach ein Kommentar\nB=\"x;y\" ; mehr\n",
+        "LISTE=a, b ,c\nQUOTED=\"a, b\"\nHALF=\"a, b\nZWEITE=weiter\"\nESC=\\x41\\101\\u\\\n",
+        "[general]\nX=1\n[%General]\nY=2\n[Gruppe%20mit%U00fc]\nZ=3\n[kaputt\nW=4\n",
+        "\xef\xbb\xbf" "DOPPELT=1\nDOPPELT=2\nohne Gleichheitszeichen\nK\\L=schraeg\n",
+        "A=\"offen\n",
+        "",
+    };
+    int n = 0;
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        const QString path = iniPath(QStringLiteral("hand%1").arg(n++));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        EXPECT_EQ(readBySettingsFile(path), readByQSettings(path));
+    }
+}
+
+// A key this program never writes keeps the bytes it had: a later save does not re-spell it.
+TEST(IniText, WhatWasReadIsWrittenBackAsItStood)
+{
+    const QString path = iniPath(QStringLiteral("kept"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nFREMD=  \"a, b\"  , c\nZAHL=7\n\n[Andere]\nX=\\x41\n");
+    file.close();
+    const QVariantMap before = readByQSettings(path);
+    SettingsFile settings(path);
+    settings.setValue("ZAHL", 8);
+    ASSERT_TRUE(settings.save());
+    const QByteArray written = iniBytes(path);
+    EXPECT_TRUE(written.contains("FREMD=  \"a, b\"  , c\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("X=\\x41\n")) << written.toStdString();
+    QVariantMap expected = before;
+    expected["ZAHL"] = "8";
+    EXPECT_EQ(readByQSettings(path), expected);
+}
