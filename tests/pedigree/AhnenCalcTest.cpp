@@ -1,4 +1,5 @@
 #include "AhnenCalc.h"
+#include "GoldenText.h"
 #include "MemoryPedigree.h"
 
 #include <gtest/gtest.h>
@@ -137,3 +138,16 @@ TEST(AhnenCalcTest, bloodShareTableRanksLargestFirstAndEscapes)
 }
 
 } // namespace
+
+// The blood-share table, whole, with an even and an odd number of ancestors:
+// the last row is always green.
+TEST(AhnenCalcTest, bloodShareTablePrintsAsBefore)
+{
+    MemoryPedigree pedigree;
+    pedigree.add("M", "", "", "Mia <i>", "Glatthaar & %1");
+    pedigree.add("V", "", "", "Vito", "Rosette");
+    pedigree.add("D", "M", "V", "Dora");
+    pedigree.add("S", "M", "", "Sam");
+    EXPECT_TRUE(matchesGolden("pedigree/golden/blood-shares-four.html", AhnenCalc("D", "S", 5, pedigree).blutanteilHtml()));
+    EXPECT_TRUE(matchesGolden("pedigree/golden/blood-shares-three.html", AhnenCalc("D", "M", 5, pedigree).blutanteilHtml()));
+}
