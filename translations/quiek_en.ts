@@ -3278,10 +3278,6 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr bgcolor=%0&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;tr bgcolor=#FDFEEB&gt;&lt;td align=&quot;center&quot;&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3307,6 +3303,14 @@ Sollen diese mit der Mutter den Käfig/Stall wechseln oder verbleiben?</source>
     </message>
     <message>
         <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#F0F0FF&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td&gt;%4&lt;/td&gt;&lt;td&gt;%5&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13014,19 +13018,15 @@ Footer: Datum: %3.%4.%5
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr %0&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;td align=&quot;center&quot; %1&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot; %3&gt;%4&lt;/td&gt;&lt;td align=&quot;center&quot; %5&gt;%6&lt;/td&gt;&lt;td align=&quot;center&quot; %7&gt;%8&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;td align=&quot;center&quot; %1&gt;%2&lt;/td&gt;&lt;td align=&quot;center&quot; %3&gt;%4&lt;/td&gt;&lt;td align=&quot;center&quot; %5&gt;%6&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;/table&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr &gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot; bgcolor=#efefef&gt;%4&lt;/td&gt;&lt;td align=&quot;center&quot; &gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot; bgcolor=#efefef&gt;%6&lt;/td&gt;&lt;td align=&quot;center&quot; &gt;%7&lt;/td&gt;&lt;td align=&quot;center&quot; bgcolor=#efefef&gt;%8&lt;/td&gt;&lt;td align=&quot;center&quot; &gt;%9&lt;/td&gt;&lt;td align=&quot;center&quot; bgcolor=#efefef&gt;%10&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FAFBCA&gt;&lt;td&gt;%1&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;td&gt;%3&lt;/td&gt;&lt;td align=&quot;center&quot; bgcolor=#ffffaa&gt;%4&lt;/td&gt;&lt;td align=&quot;center&quot; &gt;%5&lt;/td&gt;&lt;td align=&quot;center&quot; bgcolor=#ffffaa&gt;%6&lt;/td&gt;&lt;td align=&quot;center&quot; &gt;%7&lt;/td&gt;&lt;td align=&quot;center&quot; bgcolor=#ffffaa&gt;%8&lt;/td&gt;&lt;td align=&quot;center&quot; &gt;%9&lt;/td&gt;&lt;td align=&quot;center&quot; bgcolor=#ffffaa&gt;%10&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14816,6 +14816,42 @@ Bitte beenden Sie Quiekbuch II und starten Sie es neu: Beim Start werden die Tab
     </message>
     <message>
         <source>Fehler beim Schreiben der Datei %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;%1&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;-&gt; %3 %&lt;/td&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelle Zahl an Zuchttieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon männlich:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon weiblich:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchschnittsalter (Tage):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ältestes Zuchttier (Tage):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jüngstes Zuchttier (Tage):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td width=60%&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Zuchttierdaten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16995,10 +17031,6 @@ Wollen Sie den Programmstart fortsetzen?</source>
     </message>
     <message>
         <source>&amp;Nein, abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td width=60%&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Zuchttierdaten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Aktuelle Zahl an Zuchttieren:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;davon männlich:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%2&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;-&gt; %3 %&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;davon weiblich:&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%4&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;-&gt; %5 %&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Durchschnittsalter (Tage):&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%6&lt;/td&gt;&lt;/tr&gt;&lt;tr bgcolor=#e2eaff&gt;&lt;td&gt;Ältestes Zuchttier (Tage):&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%7&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Jüngstes Zuchttier (Tage):&lt;/td&gt;&lt;td align=&quot;right&quot;&gt;%8&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;td width=40%&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -20527,15 +20559,15 @@ der diesem Zuchteintrag zugeordnet werden soll.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;tr bgcolor=#E1F5FF&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;tr bgcolor=#FFFFFF&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#E1F5FF&gt;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;tr bgcolor=#FFFFFF&gt;%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

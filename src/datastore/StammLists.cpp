@@ -1,10 +1,12 @@
 #include "StammLists.h"
 
+#include "AlternatingRows.h"
 #include "AppPaths.h"
 #include "COLOR_.h"
 #include "Clock.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
+#include "HtmlTemplate.h"
 #include "NameOrder.h"
 #include "SexWords.h"
 #include "StammColorRecords.h"
@@ -380,17 +382,16 @@ QString StammLists::zuchttierStatistikHtml()
     const double averageAge = dated > 0 ? std::trunc(ageSum / dated) : 0.0;
     auto general = [](double value) { return QString::number(value, 'g', 6); };
     auto twoDecimals = [](double value) { return QString::number(value, 'f', 2); };
-    return QCoreApplication::translate(
-               "QObject",
-               "<tr><td><table width=100%><tr><td width=60%><table width=100%><tr><td colspan=2 bgcolor=#FFFFFF>"
-               "<font size=+2><b>Zuchttierdaten</b></font></td></tr><tr bgcolor=#e2eaff><td>Aktuelle Zahl an "
-               "Zuchttieren:</td><td align=\"right\">%1</td></tr><tr><td>davon männlich:</td><td align=\"right\">%2"
-               "</td><td align=\"right\">-> %3 %</td></tr><tr bgcolor=#e2eaff><td>davon weiblich:</td>"
-               "<td align=\"right\">%4</td><td align=\"right\">-> %5 %</td></tr><tr><td>Durchschnittsalter (Tage):"
-               "</td><td align=\"right\">%6</td></tr><tr bgcolor=#e2eaff><td>Ältestes Zuchttier (Tage):</td>"
-               "<td align=\"right\">%7</td></tr><tr><td>Jüngstes Zuchttier (Tage):</td><td align=\"right\">%8</td>"
-               "</tr></table></td><td width=40%></td></tr></table></td></tr>")
-        .arg(general(total), general(males), twoDecimals(percentOf(males, total)), general(females),
-             twoDecimals(percentOf(females, total)), twoDecimals(averageAge), QString::number(oldest),
-             QString::number(youngest));
+    const HtmlTemplate figure(tr("<td>%1</td><td align=\"right\">%2</td>"));
+    const HtmlTemplate share(tr("<td>%1</td><td align=\"right\">%2</td><td align=\"right\">-> %3 %</td>"));
+    AlternatingRows rows(QStringLiteral("<tr bgcolor=#e2eaff>%1</tr>"), QStringLiteral("<tr>%1</tr>"));
+    HtmlFragment body = rows.next({figure.fill({tr("Aktuelle Zahl an Zuchttieren:"), general(total)})});
+    body += rows.next({share.fill({tr("davon männlich:"), general(males), twoDecimals(percentOf(males, total))})});
+    body += rows.next({share.fill({tr("davon weiblich:"), general(females), twoDecimals(percentOf(females, total))})});
+    body += rows.next({figure.fill({tr("Durchschnittsalter (Tage):"), twoDecimals(averageAge)})});
+    body += rows.next({figure.fill({tr("Ältestes Zuchttier (Tage):"), oldest})});
+    body += rows.next({figure.fill({tr("Jüngstes Zuchttier (Tage):"), youngest})});
+    return tr("<tr><td><table width=100%><tr><td width=60%><table width=100%><tr><td colspan=2 bgcolor=#FFFFFF>"
+              "<font size=+2><b>Zuchttierdaten</b></font></td></tr>")
+           + body.html() + QStringLiteral("</table></td><td width=40%></td></tr></table></td></tr>");
 }

@@ -30,3 +30,8 @@ HtmlFragment AlternatingRows::next(const QList<HtmlTemplate::Value> &values)
 {
     return (std::exchange(m_useSecond, !m_useSecond) ? m_second : m_first).fill(values);
 }
+
+void AlternatingRows::appendNext(QString &out, std::initializer_list<QStringView> texts)
+{
+    (std::exchange(m_useSecond, !m_useSecond) ? m_second : m_first).appendTo(out, texts);
+}

@@ -25,7 +25,13 @@ public:
 
     HtmlFragment next(std::initializer_list<HtmlTemplate::Value> values);
     HtmlFragment next(const QList<HtmlTemplate::Value> &values);
+    // As next, straight onto the end of out (HtmlTemplate::appendTo).
+    void appendNext(QString &out, std::initializer_list<QStringView> texts);
     void restart() { m_useSecond = false; }
+    // For rows written from the last of that many back to the first, so that
+    // their colours fall as in the list read forwards: the last row written
+    // takes the first template.
+    void countBackFrom(qsizetype rows) { m_useSecond = rows % 2 == 0; }
 
 private:
     HtmlTemplate m_first;

@@ -33,6 +33,9 @@ public:
 
     HtmlFragment fill(std::initializer_list<Value> values = {}) const;
     HtmlFragment fill(const QList<Value> &values) const;
+    // As fill, straight onto the end of out, each text escaped on its way in:
+    // for lists of many thousand rows.
+    void appendTo(QString &out, std::initializer_list<QStringView> texts) const;
 
 private:
     TextTemplate m_template;

@@ -1,10 +1,9 @@
 #include "AhnenCalc.h"
 
+#include "AlternatingRows.h"
 #include "ParentSource.h"
 #include "PedigreeGraph.h"
 #include "StoreParentSource.h"
-#include "TemplateText.h"
-
 
 #include <algorithm>
 #include <climits>
@@ -96,27 +95,6 @@ void firstMet(const PedigreeGraph &graph, int root, unsigned lastGeneration, std
         if (node.mother != PedigreeGraph::None)
             pending.emplace_back(node.mother, generation + 1);
     }
-}
-
-// As QString::toHtmlEscaped, straight into the output: the share list fills
-// its row template for each of thousands of ancestors.
-void ahnenAppendEscaped(QString &out, QStringView text)
-{
-    qsizetype plain = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const char *entity = c == u'<'   ? "&lt;"
-                             : c == u'>' ? "&gt;"
-                             : c == u'&' ? "&amp;"
-                             : c == u'"' ? "&quot;"
-                                         : nullptr;
-        if (!entity)
-            continue;
-        out += text.mid(plain, i - plain);
-        out += QLatin1String(entity);
-        plain = i + 1;
-    }
-    out += text.mid(plain);
 }
 
 // The texts of a share, worked out once for each distinct value: the
@@ -289,28 +267,22 @@ QString AhnenCalc::blutanteilHtml()
     const QString tableHead =
         tr("<table width 100% border=1 cellpadding=3 cellspacing=1><tr><td bgcolor=#CECECE><b>Ahne:</b></td><td "
            "bgcolor=#CECECE><b>Rasse/Farbe</b></td><td bgcolor=#CECECE><b>Blutanteil (%):</b></td></tr>");
-    const TextTemplate white(tr("<tr><td bgcolor=white><a href=\"AB:%0\">%1</a></td><td bgcolor=white>%2</td><td  "
-                               "bgcolor=white align=\"right\"><b>%3 %</b></td></tr>"));
-    const TextTemplate green(tr("<tr><td bgcolor=#B7FFC9><a href=\"AB:%0\">%1</a></td><td bgcolor=#B7FFC9>%2</td><td "
-                               "bgcolor=#B7FFC9 align=\"right\"><b>%3 %</b></td></tr>"));
+    // The last row is green, however many there are.
+    AlternatingRows rows(tr("<tr><td bgcolor=#B7FFC9><a href=\"AB:%0\">%1</a></td><td bgcolor=#B7FFC9>%2</td><td "
+                            "bgcolor=#B7FFC9 align=\"right\"><b>%3 %</b></td></tr>"),
+                         tr("<tr><td bgcolor=white><a href=\"AB:%0\">%1</a></td><td bgcolor=white>%2</td><td  "
+                            "bgcolor=white align=\"right\"><b>%3 %</b></td></tr>"));
+    rows.countBackFrom(count);
     const QLatin1String tail("</table></td></tr></table></html>");
     QString html;
-    html.reserve(head.size() + tableHead.size() + tail.size() + count * (green.literalSize() + 40));
+    // Room for every row's markup and its values, the texts being short.
+    html.reserve(head.size() + tableHead.size() + tail.size() + count * 240);
     html += head;
     html += tableHead;
     for (qsizetype i = count - 1; i >= 0; --i) {
         const int item = ranking[size_t(i)];
         const QString &key = m_distinct[item];
-        const QString name = m_source.name(key);
-        const QString colours = m_source.colorNames(key);
-        // Key, name and colours escaped, the share as printed.
-        const QStringView values[] = {key, name, colours, shareText[size_t(item)]->percent};
-        (i % 2 == 1 ? white : green).appendEach(html, [&](QString &out, int index) {
-            if (index == 3)
-                out += values[index];
-            else if (index < 3)
-                ahnenAppendEscaped(out, values[index]);
-        });
+        rows.appendNext(html, {key, m_source.name(key), m_source.colorNames(key), shareText[size_t(item)]->percent});
     }
     html += tail;
     return html;

@@ -1,6 +1,7 @@
 #include "BeckenParser.h"
 
 #include "BECKENTIER_.h"
+#include "AlternatingRows.h"
 #include "BECKEN_.h"
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
@@ -66,16 +67,14 @@ HtmlFragment BeckenParser::section(int index)
 HtmlFragment BeckenParser::occupants(const QString &cageId)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const HtmlTemplate stock(tr("<tr bgcolor=%0><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"));
+    AlternatingRows stock(tr("<tr bgcolor=#F0F0FF><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"),
+                          tr("<tr bgcolor=#FFFFFF><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"));
     const HtmlTemplate withMother(tr("<tr bgcolor=#FDFEEB><td align=\"center\">%1</td><td>%2</td><td>%3</td><td>%4"
                                      "</td><td>%5</td></tr>"));
     const HtmlTemplate ownCage(tr("<tr bgcolor=#F8FBCA><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"));
     HtmlFragment rows;
-    int count = 0;
     for (const BECKENTIER_ &animal : store.cages().getBeckenStammtiere(cageId, true)) {
-        ++count;
-        rows += stock.fill({count % 2 == 1 ? QStringLiteral("#F0F0FF") : QStringLiteral("#FFFFFF"), tr("Stamm:"),
-                            animal.name, animal.sex, animal.colour, animal.born});
+        rows += stock.next({tr("Stamm:"), animal.name, animal.sex, animal.colour, animal.born});
         if (!SexWords::isFemale(animal.sex.simplified()))
             continue;
         for (const BECKENTIER_ &young : store.cages().getMutterJungtiere(animal.id))

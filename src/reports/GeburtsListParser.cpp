@@ -1,5 +1,6 @@
 #include "GeburtsListParser.h"
 
+#include "AlternatingRows.h"
 #include "Clock.h"
 #include "DateArithmetic.h"
 #include "HtmlTemplate.h"
@@ -68,15 +69,13 @@ HtmlFragment GeburtsListParser::section(int)
                         "</td><td><b>zusammen seit</b></td><td><b>gedeckt am</b></td><td><b>Wurf ab (berechnet)</b>"
                         "</td><td><b>überfällig [Tage]</b></td><td><b>Partner</b></td></tr>"))
             .fill({QString()});
-    const HtmlTemplate tinted(tr("<tr bgcolor=#DFEFFF><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td%7>%5</td>"
-                                 "<td>%6</td></tr>"));
-    const HtmlTemplate plain(tr("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td%7>%5</td><td>%6</td></tr>"));
+    AlternatingRows rows(tr("<tr bgcolor=#DFEFFF><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td%7>%5</td>"
+                            "<td>%6</td></tr>"),
+                         tr("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td%7>%5</td><td>%6</td></tr>"));
     const HtmlFragment highlight = HtmlTemplate(tr(" bgcolor=yellow")).fill();
-    int row = 0;
     for (const Expected &e : std::as_const(expected)) {
         // Values go in the order of the markers: %1 to %6, then the cell's colour %7.
-        html += (row++ % 2 == 0 ? tinted : plain)
-                    .fill({store.animals().getTierName(e.pair.female), e.pair.togetherText, e.pair.matedText,
+        html += rows.next({store.animals().getTierName(e.pair.female), e.pair.togetherText, e.pair.matedText,
                            userDateText(e.day), int(e.overdue), store.animals().getTierName(e.pair.male),
                            e.overdue > 0 ? highlight : HtmlFragment()});
     }

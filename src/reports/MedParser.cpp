@@ -1,5 +1,6 @@
 #include "MedParser.h"
 
+#include "AlternatingRows.h"
 #include "Clock.h"
 #include "HtmlTemplate.h"
 #include "MEDIKATION_.h"
@@ -59,28 +60,25 @@ HtmlFragment MedParser::section(int)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     store.openKrankheitTables();
-    const HtmlTemplate start(tr("<tr %0><td>%1</td><td>%2</td><td>%3</td>"));
-    const HtmlTemplate firstDays(tr("<td align=\"center\" %1>%2</td><td align=\"center\" %3>%4</td><td "
-                                    "align=\"center\" %5>%6</td><td align=\"center\" %7>%8</td>"));
-    const HtmlTemplate lastDays(tr("<td align=\"center\" %1>%2</td><td align=\"center\" %3>%4</td><td "
-                                   "align=\"center\" %5>%6</td></tr>"));
+    // The days' cells tinted in turn, in the colours of their row.
+    AlternatingRows rows(tr("<tr ><td>%1</td><td>%2</td><td>%3</td><td align=\"center\" bgcolor=#efefef>%4</td>"
+                            "<td align=\"center\" >%5</td><td align=\"center\" bgcolor=#efefef>%6</td>"
+                            "<td align=\"center\" >%7</td><td align=\"center\" bgcolor=#efefef>%8</td>"
+                            "<td align=\"center\" >%9</td><td align=\"center\" bgcolor=#efefef>%10</td></tr>"),
+                         tr("<tr bgcolor=#FAFBCA><td>%1</td><td>%2</td><td>%3</td>"
+                            "<td align=\"center\" bgcolor=#ffffaa>%4</td><td align=\"center\" >%5</td>"
+                            "<td align=\"center\" bgcolor=#ffffaa>%6</td><td align=\"center\" >%7</td>"
+                            "<td align=\"center\" bgcolor=#ffffaa>%8</td><td align=\"center\" >%9</td>"
+                            "<td align=\"center\" bgcolor=#ffffaa>%10</td></tr>"));
     HtmlFragment html;
-    int counter = 0;
     for (const MEDIKATION_ &treatment : store.husbandry().getLaufendeMedikationen(m_today)) {
-        const bool odd = counter % 2 == 1;
         const qint64 remaining = std::max<qint64>(1, m_today.daysTo(treatment.end));
         const QString dose = treatment.dos.section(QStringLiteral("§§"), 0, 0) + QStringLiteral("; ")
                              + treatment.dos.section(QStringLiteral("§§"), 1, 1);
-        html += start.fill({odd ? QStringLiteral("bgcolor=#FAFBCA") : QString(), store.animals().getTierName(treatment.tid),
-                            treatment.arzn.trimmed(), dose});
-        QList<QString> cells;
-        for (int k = 0; k < 7; ++k) {
-            cells.append(k % 2 == 1 ? QString() : odd ? QStringLiteral("bgcolor=#ffffaa") : QStringLiteral("bgcolor=#efefef"));
-            cells.append(remaining > k ? QStringLiteral("x") : QString());
-        }
-        html += firstDays.fill({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], cells[7]});
-        html += lastDays.fill({cells[8], cells[9], cells[10], cells[11], cells[12], cells[13]});
-        ++counter;
+        QList<HtmlTemplate::Value> values{store.animals().getTierName(treatment.tid), treatment.arzn.trimmed(), dose};
+        for (int day = 0; day < 7; ++day)
+            values.append(remaining > day ? QStringLiteral("x") : QString());
+        html += rows.next(values);
     }
     return html;
 }

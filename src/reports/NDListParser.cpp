@@ -1,5 +1,6 @@
 #include "NDListParser.h"
 
+#include "AlternatingRows.h"
 #include "Clock.h"
 #include "HtmlTemplate.h"
 #include "NameOrder.h"
@@ -84,12 +85,10 @@ HtmlFragment NDListParser::section(int)
                         "</td><td><b>letzter Wurf am</b></td><td><b>Zuchtpause</b></td><td><b>neuer Decktermin</b>"
                         "</td></tr>"))
             .fill({QString()});
-    const HtmlTemplate tinted(tr("<tr bgcolor=#FFF2EC><td>%1</td><td>%2</td><td>%3 Tage</td><td>%4</td></tr>"));
-    const HtmlTemplate plain(tr("<tr><td>%1</td><td>%2</td><td>%3 Tage</td><td>%4</td></tr>"));
-    for (int i = 0; i < entries.size(); ++i) {
-        const Entry &entry = entries[i];
-        html += (i % 2 == 0 ? tinted : plain).fill({entry.name, entry.shownDate, entry.pause, ndListDay(entry.day)});
-    }
+    AlternatingRows rows(tr("<tr bgcolor=#FFF2EC><td>%1</td><td>%2</td><td>%3 Tage</td><td>%4</td></tr>"),
+                         tr("<tr><td>%1</td><td>%2</td><td>%3 Tage</td><td>%4</td></tr>"));
+    for (const Entry &entry : entries)
+        html += rows.next({entry.name, entry.shownDate, entry.pause, ndListDay(entry.day)});
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
 

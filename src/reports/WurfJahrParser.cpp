@@ -1,5 +1,6 @@
 #include "WurfJahrParser.h"
 
+#include "AlternatingRows.h"
 #include "DateArithmetic.h"
 #include "HtmlTemplate.h"
 #include "LitterSizeText.h"
@@ -87,10 +88,8 @@ HtmlFragment WurfJahrParser::yearSection(int year, const QList<WURF_> &litters)
                                 mother.name, store.animals().getTierName(litter.father),
                                 store.exports().getWurfTextRaw(litter.id).bez.trimmed()}));
     }
-    const HtmlTemplate tinted(tr("<tr bgcolor=#E1F5FF>"));
-    const HtmlTemplate white(tr("<tr bgcolor=#FFFFFF>"));
-    int index = 0;
+    AlternatingRows colours(tr("<tr bgcolor=#E1F5FF>%1"), tr("<tr bgcolor=#FFFFFF>%1"));
     for (const HtmlFragment &row : std::as_const(rows))
-        html += (index++ % 2 == 0 ? tinted : white).fill() + row;
+        html += colours.next({row});
     return html + HtmlTemplate(tr("</table></td></tr>")).fill() + ZBWurfJahrParser::yearSums(year, stats);
 }

@@ -1,5 +1,6 @@
 #include "ZuDaParser.h"
 
+#include "AlternatingRows.h"
 #include "COLORDATA_.h"
 #include "HtmlTemplate.h"
 #include "JUNGTIER_.h"
@@ -281,14 +282,13 @@ HtmlFragment ZuDaParser::litterSizes() const
                                         "align=\"center\"><b>Stärke</b></td><td align=\"center\"><b>Anzahl</b></td>"
                                         "<td align=\"center\"><b>Prozent</b></td></tr>"))
                             .fill();
-    const HtmlTemplate tinted(tr("<tr bgcolor=#e2eaff><td align=\"center\">%1</td><td align=\"center\">%2</td><td "
-                                 "align=\"center\">%3</td></tr>"));
-    const HtmlTemplate plain(tr("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td><td align=\"center\">%3"
-                                "</td></tr>"));
+    AlternatingRows rows(tr("<tr bgcolor=#e2eaff><td align=\"center\">%1</td><td align=\"center\">%2</td><td "
+                            "align=\"center\">%3</td></tr>"),
+                         tr("<tr><td align=\"center\">%1</td><td align=\"center\">%2</td><td align=\"center\">%3"
+                            "</td></tr>"));
     for (int size = 0; size < m_sizes.size(); ++size) {
         const int number = m_sizes[size];
-        html += (size % 2 == 0 ? tinted : plain)
-                    .fill({size, number, number == 0 ? zuDaFixed(0) : zuDaShare(number, m_litters)});
+        html += rows.next({size, number, number == 0 ? zuDaFixed(0) : zuDaShare(number, m_litters)});
     }
     return html + HtmlTemplate(tr("<tr bgcolor=#cfcfcf><td><i>Gesamt:</i></td><td colspan=2 align=\"center\">%1</td>"
                                   "</tr></table></td></tr>"))
@@ -317,19 +317,20 @@ HtmlFragment ZuDaParser::colourRows() const
                                         "<tr><td><b>Farb-/Fellvarietät</b></td><td align=\"center\"><b>Anzahl</b>"
                                         "</td></tr>"))
                             .fill();
-    const HtmlTemplate tinted(tr("<tr bgcolor=#e2eaff><td>%1</td><td align=\"center\">%2</td></tr>"));
-    const HtmlTemplate plain(tr("<tr><td>%1</td><td align=\"center\">%2</td></tr>"));
+    AlternatingRows rows(tr("<tr bgcolor=#e2eaff><td>%1</td><td align=\"center\">%2</td></tr>"),
+                         tr("<tr><td>%1</td><td align=\"center\">%2</td></tr>"));
     if (zuDaOn(SettingId::Zdsort)) {
-        for (int i = 0; i < m_colours.size(); ++i)
-            html += (i % 2 == 0 ? tinted : plain).fill({m_colours[i].first, m_colours[i].second});
+        for (const auto &[name, number] : m_colours)
+            html += rows.next({name, number});
     } else {
         // By number, then by text, written from the last: the most frequent first;
         // the tint follows the position in the ascending order.
         QList<QPair<QString, int>> byNumber = m_colours;
         std::stable_sort(byNumber.begin(), byNumber.end(),
                          [](const auto &a, const auto &b) { return a.second < b.second; });
+        rows.countBackFrom(byNumber.size());
         for (qsizetype i = byNumber.size() - 1; i >= 0; --i)
-            html += (i % 2 == 0 ? tinted : plain).fill({byNumber[i].first, byNumber[i].second});
+            html += rows.next({byNumber[i].first, byNumber[i].second});
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }

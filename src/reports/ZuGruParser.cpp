@@ -1,5 +1,6 @@
 #include "ZuGruParser.h"
 
+#include "AlternatingRows.h"
 #include "DatePicture.h"
 #include "HtmlTemplate.h"
 #include "ObjectDataStore.h"
@@ -104,15 +105,13 @@ HtmlFragment ZuGruParser::memberRows(const QList<StammListRow> &members) const
                         "zugeordnete Zuchttiere</b></td></tr><tr><td><b>Name</b></td><td><b>Geschlecht</b></td><td>"
                         "<b>Farbschlag</b></td><td><b>geboren</b></td></tr>"))
             .fill();
-    const HtmlTemplate odd(tr("<tr bgcolor=#E1F5FF><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"));
-    const HtmlTemplate even(tr("<tr bgcolor=#FFFFFF><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"));
-    int count = 0;
+    AlternatingRows rows(tr("<tr bgcolor=#E1F5FF><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"),
+                         tr("<tr bgcolor=#FFFFFF><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>"));
     for (const StammListRow &animal : members) {
         const QString born = animal.birth.isValid()
                                  ? DatePicture::format(DatePicture::fromDate(animal.birth), QStringLiteral("DD.MM.CCYY"))
                                  : QString();
-        html += (++count % 2 == 1 ? odd : even)
-                    .fill({animal.name, animal.sex, store.stock().getStammColorNames(animal.id), born});
+        html += rows.next({animal.name, animal.sex, store.stock().getStammColorNames(animal.id), born});
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }

@@ -1,5 +1,6 @@
 #include "PflegeDlg.h"
 
+#include "AlternatingRows.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "HtmlTemplate.h"
@@ -58,33 +59,29 @@ PflegeDlg::PflegeDlg(QWidget *parent, const QString &guestId) : QDialog(parent)
 // Row colours alternate; cells without an item print empty.
 QString PflegeDlg::animalsHtml() const
 {
-    static const HtmlTemplate even(QStringLiteral(
-        "<tr bgcolor=#FFFFF9><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>"));
-    static const HtmlTemplate odd(QStringLiteral(
-        "<tr><td>%1</td><td bgcolor=#DDDDFF>%2</td><td bgcolor=#DDDDFF>%3</td><td bgcolor=#DDDDFF>%4</td></tr>"));
+    AlternatingRows rows(
+        QStringLiteral("<tr bgcolor=#FFFFF9><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>"),
+        QStringLiteral(
+            "<tr><td>%1</td><td bgcolor=#DDDDFF>%2</td><td bgcolor=#DDDDFF>%3</td><td bgcolor=#DDDDFF>%4</td></tr>"));
     const QTableWidget *table = m_form->animalsTable();
     QString html = QStringLiteral("<table border=0 width=100% cellspacing=5><tr><td width=30><b>%1</b></td><td><b>%2"
                                   "</b></td><td><b>%3</b></td><td><b>%4</b></td></tr>")
                        .arg(tr("Nr."), tr("Name"), tr("Geschlecht"), tr("Rasse/Farbe"));
-    for (int i = 0; i < table->rowCount(); ++i) {
-        const HtmlTemplate &row = i % 2 == 0 ? even : odd;
-        html += row.fill({i + 1, pflegeCell(table, i, 0), pflegeCell(table, i, 1), pflegeCell(table, i, 2)}).html();
-    }
+    for (int i = 0; i < table->rowCount(); ++i)
+        html += rows.next({i + 1, pflegeCell(table, i, 0), pflegeCell(table, i, 1), pflegeCell(table, i, 2)}).html();
     return html + QStringLiteral("<tr><td colspan=4></td></tr></table>");
 }
 
 QString PflegeDlg::careHtml() const
 {
-    static const HtmlTemplate even(QStringLiteral("<tr bgcolor=#FFFFF9><td>%1</td><td>%2</td><td>%3</td></tr>"));
-    static const HtmlTemplate odd(QStringLiteral("<tr bgcolor=#F9F9FF><td>%1</td><td>%2</td><td>%3</td></tr>"));
+    AlternatingRows rows(QStringLiteral("<tr bgcolor=#FFFFF9><td>%1</td><td>%2</td><td>%3</td></tr>"),
+                         QStringLiteral("<tr bgcolor=#F9F9FF><td>%1</td><td>%2</td><td>%3</td></tr>"));
     const QTableWidget *table = m_form->careTable();
     QString html = QStringLiteral("<table border=0 width=100% cellspacing=5><tr><td width=30><b>%1</b></td><td><b>%2"
                                   "</b></td><td><b>%3</b></td></tr>")
                        .arg(tr("Nr."), tr("Medikation"), tr("Haltungshinweise"));
-    for (int i = 0; i < table->rowCount(); ++i) {
-        const HtmlTemplate &row = i % 2 == 0 ? even : odd;
-        html += row.fill({i + 1, pflegeCell(table, i, 0), pflegeCell(table, i, 1)}).html();
-    }
+    for (int i = 0; i < table->rowCount(); ++i)
+        html += rows.next({i + 1, pflegeCell(table, i, 0), pflegeCell(table, i, 1)}).html();
     return html + QStringLiteral("<tr><td colspan=3></td></tr></table>");
 }
 

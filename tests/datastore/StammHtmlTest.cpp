@@ -4,6 +4,7 @@
 
 #include "AppPaths.h"
 #include "Clock.h"
+#include "GoldenText.h"
 #include "HERKUNFT_.h"
 #include "STAMMTIER_.h"
 
@@ -141,3 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"weiblich", "31.01.2024"}, {"weiblich", "21.01.2024"}},
                        "2", "0", "0.00", "2", "100.00", "5.00", "10", "10"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The block's rows alternate their colours from the first; pinned whole.
+TEST_F(StammHtmlTest, BreedingStatisticsPrintAsBefore)
+{
+    Clock::setToday(QDate(2024, 1, 31));
+    for (const auto &[sex, birth] : {std::pair{"männlich", "21.01.2024"}, std::pair{"weiblich", "11.01.2024"},
+                                     std::pair{"weiblich", ""}, std::pair{"Kastrat", "01.01.2023"}}) {
+        STAMMTIER_ a = animal("T", sex, "1");
+        a.birthText = birth;
+        add(a);
+    }
+    const QString html = store().stock().getZuchttierStatistikHtml();
+    Clock::reset();
+    EXPECT_TRUE(matchesGolden("datastore/golden/breeding-statistics.html", html));
+}

@@ -75,4 +75,39 @@ TEST(AlternatingRows, RowsOfCellTagsEscapeTheirTextsAndAlternate)
                     "<tr><td bgcolor=\"#e2eaff\">x</td><td bgcolor=\"#e2eaff\"><i>y</i></td></tr>\n");
 }
 
+// Rows written from the last back to the first fall in the colours of the list
+// read forwards: the last row takes the first template, whatever their number.
+TEST(AlternatingRows, RowsCountedBackEndWithTheFirstTemplate)
+{
+    for (const int count : {1, 2, 3, 4}) {
+        AlternatingRows rows(QStringLiteral("<a>%1"), QStringLiteral("<b>%1"));
+        rows.countBackFrom(count);
+        QString html;
+        for (int i = count; i >= 1; --i)
+            html += rows.next({i}).html();
+        const QString forwards = QStringLiteral("<a>1<b>2<a>3<b>4");
+        QString expected;
+        for (int i = count; i >= 1; --i)
+            expected += forwards.mid((i - 1) * 4, 4);
+        EXPECT_EQ(html, expected) << count;
+    }
+}
+
+// Appended straight to the output, texts are escaped as next() escapes them.
+TEST(AlternatingRows, AppendedRowsEscapeAsFilledOnes)
+{
+    const QString first = QStringLiteral("<tr><td>%0</td><td>%1 %</td></tr>");
+    const QString second = QStringLiteral("<tr class=b><td>%0</td><td>%1 %</td></tr>");
+    AlternatingRows filled(first, second), appended(first, second);
+    QString html = QStringLiteral("<table>");
+    QString expected = html;
+    for (const auto &[name, share] : {std::pair{"Mia <i> & \"%1\"", "50"}, std::pair{"", "25"}, std::pair{"Vito", ""}}) {
+        const QString text = QString::fromUtf8(name), number = QString::fromUtf8(share);
+        expected += filled.next({text, number}).html();
+        appended.appendNext(html, {text, number});
+    }
+    EXPECT_EQ(html, expected);
+    EXPECT_TRUE(html.contains("Mia &lt;i&gt; &amp; &quot;%1&quot;"));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "AhnenCalc.h"
+#include "GoldenText.h"
 #include "MemoryPedigree.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,17 @@ void complete(MemoryPedigree &pedigree, const QString &key, int generations)
     pedigree.add(key, key + "m", key + "v", "Tier " + key);
     complete(pedigree, key + "m", generations - 1);
     complete(pedigree, key + "v", generations - 1);
+}
+
+// Dora and Sam share their mother; names and colours hold markup.
+MemoryPedigree halfSiblingsWithMarkup()
+{
+    MemoryPedigree p;
+    p.add("M", "", "", "Mia <i>", "Glatthaar & %1");
+    p.add("V", "", "", "Vito", "Rosette");
+    p.add("D", "M", "V", "Dora");
+    p.add("S", "M", "", "Sam");
+    return p;
 }
 
 MemoryPedigree fullSiblings()
@@ -117,11 +129,7 @@ TEST(AhnenCalcTest, completePedigreeAtDepthFive)
 
 TEST(AhnenCalcTest, bloodShareTableRanksLargestFirstAndEscapes)
 {
-    MemoryPedigree pedigree;
-    pedigree.add("M", "", "", "Mia <i>", "Glatthaar & %1");
-    pedigree.add("V", "", "", "Vito", "Rosette");
-    pedigree.add("D", "M", "V", "Dora");
-    pedigree.add("S", "M", "", "Sam");
+    MemoryPedigree pedigree = halfSiblingsWithMarkup();
     AhnenCalc calc("D", "S", 5, pedigree);
     const QString html = calc.blutanteilHtml();
     // M 50 %, D and S 50 %, V 25 %: equal shares come with the larger key first.
@@ -137,3 +145,12 @@ TEST(AhnenCalcTest, bloodShareTableRanksLargestFirstAndEscapes)
 }
 
 } // namespace
+
+// The blood-share table, whole, with an even and an odd number of ancestors:
+// the last row is always green.
+TEST(AhnenCalcTest, bloodShareTablePrintsAsBefore)
+{
+    MemoryPedigree pedigree = halfSiblingsWithMarkup();
+    EXPECT_TRUE(matchesGolden("pedigree/golden/blood-shares-four.html", AhnenCalc("D", "S", 5, pedigree).blutanteilHtml()));
+    EXPECT_TRUE(matchesGolden("pedigree/golden/blood-shares-three.html", AhnenCalc("D", "M", 5, pedigree).blutanteilHtml()));
+}

@@ -7,6 +7,7 @@
 #include "DateEdit.h"
 #include "FREMDTIER_.h"
 #include "FileDialogs.h"
+#include "GoldenText.h"
 #include "HERKUNFT_.h"
 #include "HerkListDlg.h"
 #include "LegacyText.h"
@@ -130,6 +131,15 @@ TEST_F(PflegeDlgTest, AddedRowsPrintNumberedWithAlternatingColours)
     EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=#FFFFF9><td>3</td>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<tr bgcolor=#F9F9FF><td>2</td><td></td><td></td></tr>")));
     EXPECT_FALSE(html.contains(QStringLiteral("<td>4</td>")));
+}
+
+// The contract whole: the guest's rows and two added ones, their colours turning.
+TEST_F(PflegeDlgTest, TheContractPrintsAsBefore)
+{
+    PflegeDlg dialog(nullptr, addGuest());
+    dialog.form()->addARow();
+    dialog.form()->addARow();
+    EXPECT_TRUE(matchesGolden("sales/golden/care-contract.html", dialog.contractHtml()));
 }
 
 // Each line to sign on stood with a short stub of itself on the next line.
