@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-const QList<QGlyphRun> &GlyphBatch::shaped(const QString &text)
+const QList<GlyphBatch::ShapedRun> &GlyphBatch::shaped(const QString &text)
 {
     auto found = m_shaped.constFind(text);
     if (found != m_shaped.constEnd())
@@ -16,19 +16,27 @@ const QList<QGlyphRun> &GlyphBatch::shaped(const QString &text)
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    return *m_shaped.insert(text, layout.glyphRuns());
+    QList<ShapedRun> runs;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        runs.append(ShapedRun{faceOf(run.rawFont()), run.glyphIndexes(), run.positions()});
+    return *m_shaped.insert(text, runs);
+}
+
+std::size_t GlyphBatch::faceOf(const QRawFont &font)
+{
+    auto face = std::find_if(m_faces.begin(), m_faces.end(), [&](const Face &known) { return known.font == font; });
+    if (face == m_faces.end())
+        face = m_faces.insert(m_faces.end(), Face{font, {}, {}});
+    return std::size_t(face - m_faces.begin());
 }
 
 void GlyphBatch::add(const QString &text, const QPointF &topLeft)
 {
-    for (const QGlyphRun &run : shaped(text)) {
-        const QRawFont font = run.rawFont();
-        auto face = std::find_if(m_faces.begin(), m_faces.end(), [&](const Face &known) { return known.font == font; });
-        if (face == m_faces.end())
-            face = m_faces.insert(m_faces.end(), Face{font, {}, {}});
-        face->glyphs.append(run.glyphIndexes());
-        for (const QPointF &position : run.positions())
-            face->positions.append(position + topLeft);
+    for (const ShapedRun &run : shaped(text)) {
+        Face &face = m_faces[run.face];
+        face.glyphs.append(run.glyphs);
+        for (const QPointF &position : run.positions)
+            face.positions.append(position + topLeft);
     }
 }
 

@@ -34,10 +34,18 @@ private:
         QList<quint32> glyphs;
         QList<QPointF> positions;
     };
+    // A shaped text's glyphs in one face, placed from the text's top-left corner.
+    struct ShapedRun
+    {
+        std::size_t face = 0;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
 
-    const QList<QGlyphRun> &shaped(const QString &text);
+    const QList<ShapedRun> &shaped(const QString &text);
+    std::size_t faceOf(const QRawFont &font);
 
     QFont m_font;
-    QHash<QString, QList<QGlyphRun>> m_shaped;
+    QHash<QString, QList<ShapedRun>> m_shaped;
     std::vector<Face> m_faces;
 };

@@ -17,7 +17,8 @@ namespace {
 using Cell = PaintedTables::Cell;
 using Row = PaintedTables::Row;
 
-constexpr qsizetype KeptTextWidths = 20000; // measured texts kept by face
+// Measured texts kept by face: a sheet of 20,000 animals holds some 100,000 texts.
+constexpr qsizetype KeptTextWidths = 400000;
 // A table inside a cell stands in from the edges by its outer cell's spacing and padding.
 constexpr double TableInset = 3;
 
@@ -56,8 +57,14 @@ std::unique_ptr<PaintedTablePages> PaintedTablePages::layOut(const PaintedTables
     pages->m_longest.resize(tables.tables.size());
     pages->m_widestWords.resize(tables.tables.size());
     std::vector<std::vector<const PaintedTables::Row *>> rowsOf(tables.tables.size());
-    for (const PaintedTables::Row &row : tables.rows)
+    pages->m_firstCells.reserve(tables.rows.size());
+    std::size_t cells = 0;
+    for (const PaintedTables::Row &row : tables.rows) {
         rowsOf[std::size_t(row.table)].push_back(&row);
+        pages->m_firstCells.push_back(cells);
+        cells += std::size_t(row.cells.size());
+    }
+    pages->m_textWidths.resize(cells);
     for (std::size_t table = 0; table < tables.tables.size(); ++table)
         pages->measureTable(int(table), rowsOf[table]);
     pages->widenForWords();
@@ -108,12 +115,38 @@ QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
     Face &shown = face(cell);
     QStringList lines;
     for (const QString &paragraph : cellParagraphs(cell.text)) {
-        if (widthOf(shown, paragraph) <= width)
+        if (widthOf(shown, paragraph) <= width) {
             lines.append(paragraph);
-        else
-            lines.append(PaintedListPages::wrapped(paragraph, width, *shown.metrics));
+            continue;
+        }
+        // Long texts repeat in a column (an address, a remark): each is wrapped once.
+        const std::pair<QString, double> key(paragraph, width);
+        auto wrapped = shown.wraps.constFind(key);
+        if (wrapped == shown.wraps.constEnd()) {
+            if (shown.wraps.size() >= KeptTextWidths)
+                shown.wraps.clear();
+            wrapped = shown.wraps.insert(key, PaintedListPages::wrapped(paragraph, width, *shown.metrics));
+        }
+        lines.append(*wrapped);
     }
     return lines;
+}
+
+// The lines of the cell of that index: one when its text fits, else kept for its painting.
+int PaintedTablePages::lineCount(const Cell &cell, std::size_t index, double width)
+{
+    const double textWidth = m_textWidths[index];
+    if (textWidth >= 0 && textWidth <= width)
+        return 1;
+    const QStringList lines = linesOf(cell, width);
+    m_cellLines.insert(index, lines);
+    m_textWidths[index] = -1;
+    return int(lines.size());
+}
+
+std::size_t PaintedTablePages::firstCell(const Row &row) const
+{
+    return m_firstCells[std::size_t(&row - m_tables.rows.data())];
 }
 
 double PaintedTablePages::left(int table) const
@@ -130,16 +163,32 @@ void PaintedTablePages::measureTable(int table, const std::vector<const Row *> &
     std::vector<double> widestWord(columns, 0.0);
     for (const Row *row : rows) {
         std::size_t column = 0;
+        std::size_t index = firstCell(*row);
         for (const Cell &cell : row->cells) {
-            if (cell.span == 1 && column < columns) {
-                Face &shown = face(cell);
-                for (const QString &paragraph : cellParagraphs(cell.text)) {
-                    longest[column] = std::max(longest[column], widthOf(shown, paragraph));
-                    for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                        widestWord[column] = std::max(widestWord[column], widthOf(shown, word));
+            const bool measured = cell.span == 1 && column < columns;
+            const QStringList paragraphs = cellParagraphs(cell.text);
+            Face &shown = face(cell);
+            for (const QString &paragraph : paragraphs) {
+                const double width = widthOf(shown, paragraph);
+                if (paragraphs.size() == 1)
+                    m_textWidths[index] = width;
+                if (!measured)
+                    continue;
+                longest[column] = std::max(longest[column], width);
+                // No word of a paragraph is wider than the paragraph.
+                if (width <= widestWord[column])
+                    continue;
+                if (!paragraph.contains(QLatin1Char(' '))) {
+                    widestWord[column] = width;
+                    continue;
                 }
+                for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    widestWord[column] = std::max(widestWord[column], widthOf(shown, word));
             }
+            if (paragraphs.size() > 1)
+                m_textWidths[index] = -1;
             column += std::size_t(cell.span);
+            ++index;
         }
     }
     m_longest[std::size_t(table)] = std::move(longest);
@@ -183,14 +232,15 @@ double PaintedTablePages::cellWidth(int table, int column, int span) const
     return width + (span - 1) * tableUnits(2 * shape.padding + shape.spacing);
 }
 
-double PaintedTablePages::rowHeight(const Row &row) const
+double PaintedTablePages::rowHeight(const Row &row)
 {
     const PaintedTables::Table &shape = m_tables.tables[std::size_t(row.table)];
     double height = face(Cell{}).lineHeight;
     int column = 0;
+    std::size_t index = firstCell(row);
     for (const Cell &cell : row.cells) {
-        const double lines = cell.text.isEmpty() ? 1 : double(linesOf(cell, cellWidth(row.table, column, cell.span)).size());
-        height = std::max(height, lines * face(cell).lineHeight);
+        const int lines = lineCount(cell, index++, cellWidth(row.table, column, cell.span));
+        height = std::max(height, (cell.text.isEmpty() ? 1 : lines) * face(cell).lineHeight);
         column += cell.span;
     }
     return height + tableUnits(2 * shape.padding + shape.spacing);
@@ -256,6 +306,7 @@ void PaintedTablePages::placeRow(const Row &row, double top, Fills &fills, QList
     const double padding = tableUnits(shape.padding);
     double x = x0 + spacing;
     int column = 0;
+    std::size_t index = firstCell(row);
     for (const Cell &cell : row.cells) {
         const double width = cellWidth(row.table, column, cell.span);
         const QRectF box(x, top + spacing, width + 2 * padding, height - spacing);
@@ -272,16 +323,23 @@ void PaintedTablePages::placeRow(const Row &row, double top, Fills &fills, QList
         if (!batch)
             batch = std::make_unique<GlyphBatch>(shown.font);
         double lineTop = box.top() + padding;
-        for (const QString &line : linesOf(cell, width)) {
+        const auto addLine = [&](const QString &line, double lineWidth) {
             double offset = 0;
             if (cell.alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
-                const double spare = std::max(0.0, width - widthOf(shown, line));
+                const double spare = std::max(0.0, width - lineWidth);
                 offset = cell.alignment & Qt::AlignHCenter ? spare / 2 : spare;
             }
             if (!line.isEmpty())
                 batch->add(line, QPointF(box.left() + padding + offset, lineTop));
             lineTop += shown.lineHeight;
+        };
+        if (m_textWidths[index] >= 0) {
+            addLine(cell.text, m_textWidths[index]);
+        } else {
+            for (const QString &line : m_cellLines.value(index))
+                addLine(line, widthOf(shown, line));
         }
+        ++index;
         x += width + 2 * padding + spacing;
         column += cell.span;
     }

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QFontMetricsF;
@@ -54,6 +55,7 @@ private:
         std::shared_ptr<QFontMetricsF> metrics;
         double lineHeight = 0;
         QHash<QString, double> widths;
+        QHash<std::pair<QString, double>, QStringList> wraps; // by text and width
     };
 
     PaintedTablePages(const PaintedTables &tables, const QFont &font, const QSizeF &page);
@@ -61,13 +63,15 @@ private:
     Face &face(const PaintedTables::Cell &cell) const;
     double widthOf(Face &face, const QString &text) const;
     QStringList linesOf(const PaintedTables::Cell &cell, double width) const;
+    int lineCount(const PaintedTables::Cell &cell, std::size_t index, double width);
+    std::size_t firstCell(const PaintedTables::Row &row) const;
     void measureTable(int table, const std::vector<const PaintedTables::Row *> &rows);
     double frameWidth(int table) const;
     void widenForWords();
     void fitTable(int table);
     double left(int table) const;
     double cellWidth(int table, int column, int span) const;
-    double rowHeight(const PaintedTables::Row &row) const;
+    double rowHeight(const PaintedTables::Row &row);
     static bool isHead(const PaintedTables::Row &row);
     bool paginate(StepProgress *progress, int stepsBefore);
     struct Fills
@@ -86,6 +90,10 @@ private:
     std::vector<std::vector<double>> m_longest;     // by table, by column
     std::vector<std::vector<double>> m_widestWords; // by table, by column
     std::vector<double> m_heights;                  // by row
+    // Each text is measured and wrapped once, when laid out, for the pages painted later.
+    std::vector<std::size_t> m_firstCells;          // by row: its first cell's index among all cells
+    std::vector<double> m_textWidths;               // by cell: its text on one line, -1 for more lines
+    QHash<std::size_t, QStringList> m_cellLines;    // by cell: the lines of one wrapped or of several paragraphs
     std::vector<int> m_pageStarts;
     std::vector<int> m_pageHeads; // by page: the head row repeated on it, or -1
 };

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -241,6 +243,43 @@ TEST_F(PaintedListPdf, PaintedTablesPrintEveryRowOnceInOrderUnderTheListsHead)
     }
     EXPECT_EQ(text.count("18.06.2016"), 150);
     EXPECT_EQ(text.count("Satin, gold Tan"), 150);
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+// Long texts wrapped between words, the same text in many rows and a cell of
+// two lines: every row shows each of its cells' words once, in the row's order.
+TEST_F(PaintedListPdf, WrappedCellsShowEveryWordOfTheirRow)
+{
+    const QString remark = "frisst gern Löwenzahn und Gurke, mag Heu und Petersilie, schläft im Häuschen am Fenster";
+    QString html = "<table><tr><td><b>Name</b></td><td><b>Bemerkung</b></td><td><b>Herkunft</b></td></tr>";
+    for (int row = 1; row <= 120; ++row) {
+        const QString origin = row % 3 ? QStringLiteral("Züchter aus dem Mühlental in der Heide Nummer-%1").arg(row)
+                                       : QStringLiteral("gekauft<br>Markt-%1").arg(row);
+        html += QStringLiteral("<tr><td>Tier-%1</td><td>%2</td><td align=right>%3</td></tr>").arg(row).arg(remark, origin);
+    }
+    const PaintedTables tables = PaintedTables::fromHtml(html + "</table>");
+    const QString pdf = testenv::home() + "/Umbruch.pdf";
+    ASSERT_TRUE(m_printer.writePdf(PrintText(tables, QFont()), pdf));
+    const QString text = pdftools::layoutText(pdf);
+    EXPECT_EQ(text.count("Löwenzahn"), 120);
+    EXPECT_EQ(text.count("Fenster"), 120);
+    EXPECT_EQ(text.count("Mühlental"), 80);
+    EXPECT_EQ(text.count("Markt-"), 40);
+    qsizetype at = -1;
+    for (int row = 1; row <= 120; ++row) {
+        const QString own = row % 3 ? QStringLiteral("Nummer-%1").arg(row) : QStringLiteral("Markt-%1").arg(row);
+        const QRegularExpression name(QStringLiteral("Tier-%1\\b").arg(row));
+        const QRegularExpression origin(QStringLiteral("%1\\b").arg(own));
+        EXPECT_EQ(text.count(name), 1) << row;
+        EXPECT_EQ(text.count(origin), 1) << row;
+        const qsizetype found = text.indexOf(name);
+        EXPECT_GT(found, at) << row;
+        EXPECT_GT(text.indexOf(origin), found) << row;
+        at = found;
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.contains(remark); }))
+        << "the remark is wrapped";
     EXPECT_TRUE(m_warnings.isEmpty());
 }
 
