@@ -12983,10 +12983,6 @@ Footer: Datum: %3.%4.%5
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>we</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Importdatei wählen...</source>
         <translation type="unfinished"></translation>
     </message>
