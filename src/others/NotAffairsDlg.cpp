@@ -8,7 +8,6 @@
 #include "GuestWindows.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
-#include "IconButton.h"
 #include "MoneyAmount.h"
 #include "MessageBoxes.h"
 #include "NOTTIERDATEN_.h"
@@ -26,6 +25,7 @@
 #include "TemplateText.h"
 #include "TextPrinter.h"
 #include "ThemeIcon.h"
+#include "ToolBarRow.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
 
@@ -122,27 +122,18 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     connect(m_view, &QTreeView::doubleClicked, this, &NotAffairsDlg::doubleClick);
     connect(m_view, &QWidget::customContextMenuRequested, this, &NotAffairsDlg::popTheContextMenu);
 
-    const auto tool = [this](const char *icon, QStyle::StandardPixmap fallback, const QString &tip) {
-        return IconButton::flat(this, themeIcon(icon, fallback), 25, tip);
-    };
-    auto *newButton = tool("list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"));
-    auto *modButton = tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"));
-    auto *delButton = tool("edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"));
-    auto *outButton = tool("document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"));
-    auto *contract = tool("document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"));
+    auto *commands = new QHBoxLayout;
+    ToolBarRow tools(this, commands);
+    tools.add("list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"), this, &NotAffairsDlg::newEntry);
+    tools.add("document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"), this,
+              &NotAffairsDlg::modEntry);
+    tools.add("edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"), this, &NotAffairsDlg::delEntry);
+    commands->addStretch();
+    tools.add("document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"), this, &NotAffairsDlg::doOutput);
+    QToolButton *contract = tools.add("document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"),
+                                      this, &NotAffairsDlg::doPflegevertrag);
     contract->setObjectName(QStringLiteral("careContract"));
     contract->setEnabled(GuestWindows::careContract.isOpen());
-    connect(newButton, &QToolButton::clicked, this, &NotAffairsDlg::newEntry);
-    connect(modButton, &QToolButton::clicked, this, &NotAffairsDlg::modEntry);
-    connect(delButton, &QToolButton::clicked, this, &NotAffairsDlg::delEntry);
-    connect(outButton, &QToolButton::clicked, this, &NotAffairsDlg::doOutput);
-    connect(contract, &QToolButton::clicked, this, &NotAffairsDlg::doPflegevertrag);
-    auto *commands = new QHBoxLayout;
-    for (QToolButton *button : {newButton, modButton, delButton})
-        commands->addWidget(button);
-    commands->addStretch();
-    commands->addWidget(outButton);
-    commands->addWidget(contract);
     m_pane = new QTextBrowser(this);
     m_pane->setOpenLinks(false);
     connect(m_pane, &QTextBrowser::anchorClicked, this, &NotAffairsDlg::openLink);
