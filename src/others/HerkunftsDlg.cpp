@@ -291,7 +291,6 @@ void HerkunftsDlg::newHerkunft()
     HDlg editor(this, QString(), false);
     if (editor.exec() != QDialog::Accepted)
         return;
-    m_changed = true;
     // The list follows the store once the editor is gone and shows the origin made there.
     setShownId(editor.originId());
 }
@@ -304,12 +303,9 @@ void HerkunftsDlg::modHerkunft()
                                   tr("Bitte markieren Sie zuerst die Herkunft, deren Daten bearbeitet werden soll!"));
         return;
     }
-    const QString before = item->text();
-    HDlg editor(this, before, false);
+    HDlg editor(this, item->text(), false);
     if (editor.exec() != QDialog::Accepted)
         return;
-    if (editor.bezeichnung().trimmed() != before)
-        m_changed = true;
     // The list follows the store and shows the origin under its name now.
     setShownId(editor.originId());
 }
@@ -343,15 +339,11 @@ void HerkunftsDlg::delHerkunft()
                                {tr("&Ja"), tr("&Nein")}, 0)
         != 0)
         return;
+    // The list follows the store; a shown origin goes with its row. A failed
+    // write has been told by the store already.
     const WriteCheck check(store);
-    if (id.isEmpty() || !store.addresses().delHerkunft(id)) {
-        // A failed write has been told by the store already.
-        if (check.ok())
-            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
-        return;
-    }
-    // The list follows the store; a shown origin goes with its row.
-    m_changed = true;
+    if ((id.isEmpty() || !store.addresses().delHerkunft(id)) && check.ok())
+        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
 }
 
 void HerkunftsDlg::openLink(const QUrl &url)

@@ -279,7 +279,6 @@ void AbnehmerDlg::newAbnehmer()
     ADlg editor(this, QString());
     if (editor.exec() != QDialog::Accepted)
         return;
-    abnehmerChanged = true;
     // The list follows the store once the editor is gone and shows the buyer made there.
     setShownId(editor.abnehmerId());
 }
@@ -293,12 +292,9 @@ bool AbnehmerDlg::modAbnehmer()
                                      "bearbeitet werden soll!"));
         return false;
     }
-    const QString before = item->text();
-    ADlg editor(this, before);
+    ADlg editor(this, item->text());
     if (editor.exec() != QDialog::Accepted)
         return true;
-    if (editor.bezeichnung() != before)
-        abnehmerChanged = true;
     // The list follows the store and shows the buyer under its name now.
     setShownId(editor.abnehmerId());
     return true;
@@ -339,14 +335,11 @@ void AbnehmerDlg::delAbnehmer()
            "unwiderruflich verloren.</qt>");
     if (MessageBoxes::question(this, tr("Löschen?"), fillTemplate(question, counts), {tr("&Ja"), tr("&Nein")}, 0) != 0)
         return;
+    // The list follows the store; a shown buyer goes with its row. A failed
+    // write has been told by the store already.
     const WriteCheck check(store);
-    if (id.isEmpty() || !BuyerDeletion(store).remove(id)) {
-        if (check.ok())
-            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
-        return;
-    }
-    // The list follows the store; a shown buyer goes with its row.
-    abnehmerChanged = true;
+    if ((id.isEmpty() || !BuyerDeletion(store).remove(id)) && check.ok())
+        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
 }
 
 void AbnehmerDlg::openAll()
