@@ -27,9 +27,13 @@ inline QString keptFolders()
                           : QString::fromLocal8Bit(kept);
 }
 
+// Counts up whenever the builder enters other rows, so that a folder kept from
+// an older builder is entered anew instead of measured.
+constexpr int FolderShape = 3;
+
 inline QString breederFolder(int animals)
 {
-    return keptFolders() + QStringLiteral("/breeder%1/").arg(animals);
+    return keptFolders() + QStringLiteral("/breeder%1-v%2/").arg(animals).arg(FolderShape);
 }
 
 // The bytes of the folder's files.
@@ -47,7 +51,10 @@ inline void buildBreederFolder(int animals)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString target = breederFolder(animals);
-    const QString part = keptFolders() + QStringLiteral("/breeder%1.part%2/").arg(animals).arg(QCoreApplication::applicationPid());
+    const QString part = keptFolders() + QStringLiteral("/breeder%1-v%2.part%3/")
+                                              .arg(animals)
+                                              .arg(FolderShape)
+                                              .arg(QCoreApplication::applicationPid());
     QDir(part).removeRecursively();
     QDir().mkpath(part);
     if (!store.closeDatabase())
@@ -59,6 +66,7 @@ inline void buildBreederFolder(int animals)
     clock.start();
     std::fprintf(stderr, "Entering a breeder folder of %d animals into %s\n", animals, qPrintable(part));
     BreederFolderBuilder builder(animals);
+    builder.setRowsForEverySheet(true);
     builder.setProgress([&](int entered) {
         if (entered % 5000 == 0)
             std::fprintf(stderr, "  %d of %d animals, %.0f s\n", entered, animals, double(clock.elapsed()) / 1e3);

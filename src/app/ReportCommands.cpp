@@ -4,7 +4,10 @@
 #include "NachweisWidget.h"
 #include "ObjectDataStore.h"
 #include "OverOPW.h"
+#include "HtmlRowPages.h"
+#include "PagedText.h"
 #include "PrintedReport.h"
+#include "SheetPrint.h"
 #include "STAMMTIER_.h"
 #include "SheetCatalogue.h"
 #include "StoreStock.h"
@@ -47,10 +50,13 @@ void ReportCommands::ausgabeDatenblatter(int number)
     if (!entry || !entry->available())
         return;
     WaitCursor wait;
-    if (entry->runList)
+    if (entry->runList) {
         PrintedReport::preview(m_parent, entry->runList(SheetChoice()).list);
-    else
-        PrintedReport::preview(m_parent, entry->run(SheetChoice()));
+        return;
+    }
+    const QString html = entry->run(SheetChoice());
+    const SheetPrint print(html, HtmlRowPages(html).rowCount());
+    PrintedReport::preview(m_parent, print.text());
 }
 
 // Without a current animal there is no sheet to show.

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 namespace {
-struct Texts
+struct FailedFileTexts
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 };
@@ -48,14 +48,14 @@ QString writeText(const QString &dataFolder, const QString &detail, std::optiona
 {
     const QString name = named(dataFolder, detail);
     if (xbase::FileTransaction::isOwnFile(name))
-        return Texts::tr("Fehler beim Schreiben in das Änderungsprotokoll der Datenbank (%1)!").arg(name);
+        return FailedFileTexts::tr("Fehler beim Schreiben in das Änderungsprotokoll der Datenbank (%1)!").arg(name);
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == QStringLiteral("cdx"))
-        return Texts::tr("Fehler beim Schreiben in den Index %1 der Tabelle %2!").arg(name, tableOf(name));
+        return FailedFileTexts::tr("Fehler beim Schreiben in den Index %1 der Tabelle %2!").arg(name, tableOf(name));
     if (suffix == QStringLiteral("dbf") || suffix == QStringLiteral("fpt"))
-        return Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(tableOf(name));
+        return FailedFileTexts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(tableOf(name));
     const QString file = table ? storeschema::table(*table).file : name;
-    return Texts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(file);
+    return FailedFileTexts::tr("Fehler beim Schreiben in die Tabelle %1!").arg(file);
 }
 
 } // namespace failedfile

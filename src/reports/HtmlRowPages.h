@@ -18,6 +18,8 @@ public:
 
     const QString &whole() const { return m_html; }
     int pageCount() const;
+    // The rows counted.
+    int rowCount() const { return m_leaves; }
     QString page(int index) const;
 
 private:

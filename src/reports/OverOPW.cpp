@@ -8,6 +8,7 @@
 #include "PrintedReport.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "SheetPrint.h"
 #include "SingletonRegistry.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
@@ -293,6 +294,7 @@ void OverOPW::showHtml(const QString &html, int page)
     m_pages = HtmlRowPages(html);
     m_whole.reset();
     m_list.reset();
+    m_print.reset();
     showPage(page);
 }
 

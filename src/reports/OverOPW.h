@@ -11,6 +11,7 @@
 #include <memory>
 
 class QComboBox;
+class SheetPrint;
 class QLabel;
 class QStandardItem;
 class QTextDocument;
@@ -25,9 +26,9 @@ struct PaintedList;
 // pane, narrowed by year or name where the sheet allows, the total stock
 // numbered on request; the pane's document is saved, opened, printed and
 // exported as PDF. A very long list is shown a page of rows at a time (laying
-// it out whole would keep the breeder waiting) and printed and exported in its
-// pages of rows, each beginning on a new sheet, but saved whole; a sheet the
-// printer paints itself (the total stock) is printed so whatever its length.
+// it out whole would keep the breeder waiting) but saved whole; a long sheet
+// is printed and exported as SheetPrint paints it, the total stock as its
+// painted list.
 // One window for the whole run, hidden when closed.
 class OverOPW : public QWidget
 {
@@ -85,8 +86,8 @@ private:
     SheetChoice currentChoice(const SheetEntry &entry) const;
     void showCurrentAgain();
     void updateNumberingIcon();
-    // The pages of rows of a long list, as printed.
-    QStringList printParts() const;
+    // The sheet or file on the pane as it is printed, made on first use.
+    const SheetPrint &sheetPrint();
 
     QList<SheetEntry> m_entries;
     QList<SheetChoice> m_choices; // one per entry of the selection combo
@@ -106,6 +107,7 @@ private:
     int m_page = 0;
     std::unique_ptr<QTextDocument> m_whole; // made on first use while the pane shows a page
     std::unique_ptr<PaintedList> m_list;     // made with a sheet the printer paints itself
+    std::unique_ptr<SheetPrint> m_print;
     TextPrinter *m_printer = nullptr;
     SpecialTreeView *m_tree = nullptr;
     SpecialItemModel *m_model = nullptr;

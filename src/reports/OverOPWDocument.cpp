@@ -8,6 +8,7 @@
 #include "PagedText.h"
 #include "PaintedList.h"
 #include "PrintedReport.h"
+#include "SheetPrint.h"
 #include "StringTables.h"
 #include "TextPrinter.h"
 #include "WaitCursor.h"
@@ -67,37 +68,30 @@ void OverOPW::open()
     m_sheetCode = -1;
 }
 
-// A list of many pages of rows is printed in its pages of rows, each laid out
-// on its own and beginning on a new sheet, under a progress window: laid out
-// whole it kept the breeder waiting without a word.
+// The pane's document holds the whole sheet whenever SheetPrint prints it as rich text.
+const SheetPrint &OverOPW::sheetPrint()
+{
+    if (!m_print)
+        m_print = std::make_unique<SheetPrint>(m_pages.whole(), m_pages.rowCount(), m_pane->document());
+    return *m_print;
+}
+
 void OverOPW::print()
 {
     if (const PaintedList *list = printedList()) {
         PrintedReport::preview(*m_printer, *list);
         return;
     }
-    if (m_pages.pageCount() == 1) {
-        PrintedReport::preview(*m_printer, wholeDocument());
-        return;
-    }
-    PrintedReport::preview(*m_printer, printParts(), *m_pane->document());
+    const WaitCursor wait;
+    PrintedReport::preview(*m_printer, sheetPrint().text());
 }
 
 void OverOPW::exportPDF()
 {
     m_printer->setFooterText(HtmlFooter);
-    if (const PaintedList *list = printedList())
+    if (const PaintedList *list = printedList()) {
         m_printer->exportPdf(PrintText(*list), tr("PDF-Datei erstellen..."), QString());
-    else if (m_pages.pageCount() == 1)
-        m_printer->exportPdf(wholeDocument(), tr("PDF-Datei erstellen..."), QString());
-    else
-        m_printer->exportPdf(PrintText(printParts(), *m_pane->document()), tr("PDF-Datei erstellen..."), QString());
-}
-
-QStringList OverOPW::printParts() const
-{
-    QStringList parts;
-    for (int page = 0; page < m_pages.pageCount(); ++page)
-        parts.append(m_pages.page(page));
-    return parts;
+        return;
+    }
+    m_printer->exportPdf(sheetPrint().text(), tr("PDF-Datei erstellen..."), QString());
 }

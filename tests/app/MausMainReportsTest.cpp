@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "BulkWrite.h"
 #include "CoverWidget.h"
 #include "DeckblattWidget.h"
 #include "JUNGTIER_.h"
@@ -6,11 +7,13 @@
 #include "OverOPW.h"
 #include "PreviewDialog.h"
 #include "StaKaWidget.h"
+#include "StepProgress.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
 #include "WhenShown.h"
 
 #include <QAction>
+#include <QSet>
 
 namespace {
 
@@ -58,6 +61,46 @@ TEST_F(MausMainReportsTest, TheYoungStillToHandOverOpenInThePreview)
     ASSERT_TRUE(window.action(MainAction::NichtAbgegebene)->isEnabled());
     window.action(MainAction::NichtAbgegebene)->trigger();
     EXPECT_EQ(title, "Druckvorschau...");
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+// A long list of the data-sheet menu is laid out for its preview under the
+// progress window; cancelled there, no preview opens.
+TEST_F(MausMainReportsTest, ALongListOfTheMenuShowsItsProgressAndACancelOpensNoPreview)
+{
+    const QString litter = herd.addWurf(herd.addStammtier("Bella", "weiblich"), herd.addStammtier("Bruno", "männlich"),
+                                        "01.03.2008");
+    {
+        BulkWrite bulk(ObjectDataStore::instance());
+        for (int n = 1; n <= 1200; ++n) {
+            JUNGTIER_ young;
+            young.wid = litter;
+            young.tid = litter + "j" + QString::number(n);
+            young.name = QStringLiteral("Jungtier %1").arg(n);
+            young.birthText = "01.03.2008";
+            ObjectDataStore::instance().litters().addJungtier(young);
+        }
+        ASSERT_TRUE(bulk.finish());
+    }
+    MausMain window(1024, 768);
+    QSet<PreviewDialog *> previews;
+    const auto countPreview = [&](PreviewDialog *preview) {
+        previews.insert(preview);
+        preview->reject();
+    };
+    int steps = 0;
+    StepProgress::setHook([&](int) { return ++steps == 1; });
+    whenShown<PreviewDialog>(countPreview);
+    window.action(MainAction::NichtAbgegebene)->trigger();
+    EXPECT_EQ(steps, 1) << "no step after the cancel";
+    EXPECT_TRUE(previews.isEmpty());
+
+    steps = 0;
+    StepProgress::setHook([&](int) { return ++steps == 0; });
+    whenShown<PreviewDialog>(countPreview);
+    window.action(MainAction::NichtAbgegebene)->trigger();
+    EXPECT_GT(steps, 1);
+    EXPECT_EQ(previews.size(), 1);
     EXPECT_TRUE(shown.isEmpty());
 }
 

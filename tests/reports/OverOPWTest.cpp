@@ -56,7 +56,7 @@ QList<SheetChoice> twoNames() { return SheetChoice::names({"Kunz", "Meier"}); }
 QString longSheet(const SheetChoice &)
 {
     QString html = "<html><body><TABLE width=100%><tr><td><table><tr><td>Titel</td></tr></table></td></tr>"
-                   "<tr><td><table><tr><td>Kopf</td></tr>";
+                   "<tr><td><table><tr><td><b>Kopf</b></td></tr>";
     for (int row = 1; row <= HtmlRowPages::DefaultRowsPerPage + 1; ++row)
         html += QStringLiteral("<tr><td>Zeile %1.</td></tr>").arg(row);
     return html + "</table></td></tr></TABLE><p>Ende</p></body></html>";
@@ -493,9 +493,9 @@ TEST_F(OverOPWTest, AVeryLongListIsShownInPagesButSavedWhole)
     EXPECT_FALSE(manager.pageBar()->isVisible());
 }
 
-// The PDF holds every row, the second page of rows on sheets of its own under
-// the title and the heads; cancelled in the progress window it is not written.
-TEST_F(OverOPWTest, AVeryLongListIsExportedInItsPagesOfRowsAndACancelWritesNothing)
+// The PDF holds every row once and in order, each page that goes on with the
+// list under its head; cancelled in the progress window it is not written.
+TEST_F(OverOPWTest, AVeryLongListIsExportedWithItsHeadOnEveryPageAndACancelWritesNothing)
 {
     OverOPW manager(nullptr, false, withLongSheet());
     manager.show();
@@ -509,15 +509,20 @@ TEST_F(OverOPWTest, AVeryLongListIsExportedInItsPagesOfRowsAndACancelWritesNothi
     StepProgress::setHook([](int) { return false; });
     manager.exportPDF();
     const QString text = pdftools::layoutText(pdf);
-    EXPECT_EQ(text.count("Zeile "), HtmlRowPages::DefaultRowsPerPage + 1) << text.toStdString();
     const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(sheets.size(), 2);
-    const QString &lastSheet = sheets.last();
-    const QString last = QStringLiteral("Zeile %1.").arg(HtmlRowPages::DefaultRowsPerPage + 1);
-    EXPECT_TRUE(lastSheet.contains("Titel") && lastSheet.contains("Kopf") && lastSheet.contains(last))
-        << lastSheet.toStdString();
-    EXPECT_TRUE(sheets.first().contains("Zeile 1."));
-    EXPECT_FALSE(lastSheet.contains("Zeile 1."));
+    EXPECT_TRUE(sheets.first().contains("Titel"));
+    for (const QString &sheet : sheets)
+        EXPECT_TRUE(sheet.contains("Kopf")) << sheet.toStdString();
+    qsizetype at = 0;
+    for (int row = 1; row <= HtmlRowPages::DefaultRowsPerPage + 1; ++row) {
+        const QRegularExpression line(QStringLiteral("\\bZeile %1\\.").arg(row));
+        EXPECT_EQ(text.count(line), 1) << row;
+        const qsizetype found = text.indexOf(line);
+        EXPECT_GT(found, at) << row;
+        at = found;
+    }
+    EXPECT_TRUE(sheets.last().contains("Ende"));
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
 }
 

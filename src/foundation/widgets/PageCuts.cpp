@@ -45,19 +45,12 @@ struct Layout
     qreal pageHeight = 0;
 };
 
-// Words are never broken; a line too narrow for a word runs over instead,
-// which fitWidth then makes room for.
-void keepWordsWhole(QTextDocument &document)
-{
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(option);
-}
-
 // The scale at which a column wide enough for the document shows on the width.
+// Each setter lays the whole document out again, so none is called for nothing.
 qreal fitWidth(QTextDocument &document, qreal width)
 {
-    document.setTextWidth(width);
+    if (document.textWidth() != width)
+        document.setTextWidth(width);
     for (int tries = 0; tries < 3; ++tries) {
         const qreal needed = document.documentLayout()->documentSize().width();
         if (needed <= document.textWidth() + WidthSlack)
@@ -252,9 +245,22 @@ QList<qreal> pageTops(const Layout &layout, qreal end)
 
 } // namespace
 
+// Words are never broken; a line too narrow for a word runs over instead,
+// which fitWidth then makes room for.
+void PageCuts::prepare(QTextDocument &document, const QSizeF &page)
+{
+    QTextOption option = document.defaultTextOption();
+    if (option.wrapMode() != QTextOption::WordWrap) {
+        option.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(option);
+    }
+    if (document.textWidth() != page.width())
+        document.setTextWidth(page.width());
+}
+
 PageCuts::PageCuts(QTextDocument &document, const QSizeF &page)
 {
-    keepWordsWhole(document);
+    prepare(document, page);
     m_scale = fitWidth(document, page.width());
     m_width = std::max(document.textWidth(), document.documentLayout()->documentSize().width());
     Layout layout;

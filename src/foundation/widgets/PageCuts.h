@@ -24,6 +24,10 @@ public:
 
     // Lays the document out for pages of this size on its layout's device.
     PageCuts(QTextDocument &document, const QSizeF &page);
+    // Sets what the cutting needs (the width, words kept whole). A document
+    // laid out already is laid out again by each change, so a caller that
+    // fills a document calls this before filling it.
+    static void prepare(QTextDocument &document, const QSizeF &page);
 
     int pageCount() const { return int(m_tops.size()); }
     // The document's part on a page (from 1), in its own units.

@@ -2,6 +2,8 @@
 
 #include "StepProgress.h"
 
+#include <QFont>
+#include <QSizeF>
 #include <QStringList>
 
 #include <memory>
@@ -9,33 +11,41 @@
 
 class PageCuts;
 class PaintedListPages;
+class PaintedTablePages;
 class QPaintDevice;
 class QPainter;
 class QTextDocument;
 class TextPrinter;
 struct PaintedList;
+struct PaintedTables;
 
 // What a page printer prints: a document, the HTML parts of a long one laid
 // out with the fonts and styles of a document like it, or a list it paints
-// itself. A list of thousands of rows laid out whole kept the breeder waiting
-// without a word; its parts are laid out one after another under a progress
-// window that can be cancelled, each beginning on a new page. A painted list
-// costs a fraction of that; it is measured under the same progress window.
+// itself, or the tables of a long sheet it paints itself. A list of thousands
+// of rows laid out whole kept the breeder waiting without a word; its parts
+// are laid out one after another under a progress window that can be
+// cancelled, each beginning on a new page. A painted list or painted tables
+// cost a fraction of that; they are measured under the same progress window.
 struct PrintText
 {
     PrintText(const QTextDocument &document) : document(&document) {} // NOLINT: a document is the common case
     PrintText(const QStringList &parts, const QTextDocument &like) : parts(parts), like(&like) {}
     explicit PrintText(const PaintedList &list) : list(&list) {}
+    PrintText(const PaintedTables &tables, const QFont &font) : tables(&tables), font(font) {}
 
     const QTextDocument *document = nullptr;
     QStringList parts;
     const QTextDocument *like = nullptr;
     const PaintedList *list = nullptr;
+    const PaintedTables *tables = nullptr;
+    QFont font; // the tables' body font
 };
 
-// A print text laid out for the pages of a page printer on a device: the
-// printer itself, or the screen of a preview, each document cut into pages
-// as PageCuts does. The caller's document is never changed.
+// A print text laid out for the pages of a page printer on a device, each
+// document cut into pages as PageCuts does, and painted on that device or on
+// another at its scale: a preview lays the text out on the printer and shows
+// those pages, and the print or PDF made from it uses the same layout. The
+// caller's document is never changed and must outlive the layout.
 class PagedText
 {
 public:
@@ -47,11 +57,14 @@ public:
     static std::unique_ptr<PagedText> layOut(const PrintText &text, const TextPrinter &printer, QPaintDevice *device);
 
     int pageCount() const { return m_pages; }
+    // Whether the pages are those the printer makes on that device: laid out
+    // at its resolution for the printer's content rectangle.
+    bool fits(const TextPrinter &printer, const QPaintDevice *device) const;
     // The texts of the progress windows of laying out and of printing, and the
     // milliseconds of work they wait for before they show.
     static StepProgress::Texts progressTexts();
     static constexpr int ProgressAfter = 500;
-    // Paints one page (from 1) with the printer's bands.
+    // Paints one page (from 1) with the printer's bands, on any device.
     void paintPage(const TextPrinter &printer, QPainter *painter, int page) const;
 
 private:
@@ -65,7 +78,11 @@ private:
     void addPart(std::unique_ptr<QTextDocument> document, const TextPrinter &printer, QPaintDevice *device);
 
     std::unique_ptr<PaintedListPages> m_list;
+    std::unique_ptr<PaintedTablePages> m_tables;
     std::vector<Part> m_parts;
     std::vector<int> m_pagesBefore; // by part
     int m_pages = 0;
+    int m_dpiX = 0; // of the device laid out on
+    int m_dpiY = 0;
+    QSizeF m_content; // the printer's content on that device
 };

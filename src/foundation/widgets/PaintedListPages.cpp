@@ -21,20 +21,24 @@ constexpr qsizetype KeptWidths = 4096; // the measured texts kept by column
 
 double listUnits(double pixels)
 {
-    return pixels * PaintedListPages::Dpi / 96.0;
+    return PaintedListPages::units(pixels);
 }
 
-// The font in pixels of the layout's resolution: it measures and paints alike on every device.
 QFont listFont(const QFont &font, double scale, bool bold)
 {
-    QFont sized(font);
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
-    sized.setPixelSize(std::max(1, qRound(points * scale * PaintedListPages::Dpi / 72.0)));
-    sized.setBold(bold || font.bold());
-    return sized;
+    return PaintedListPages::sizedFont(font, scale, bold);
 }
 
 } // namespace
+
+QFont PaintedListPages::sizedFont(const QFont &font, double scale, bool bold)
+{
+    QFont sized(font);
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    sized.setPixelSize(std::max(1, qRound(points * scale * Dpi / 72.0)));
+    sized.setBold(bold || font.bold());
+    return sized;
+}
 
 PaintedListPages::PaintedListPages(const PaintedList &list, const QSizeF &page)
     : m_list(list)
@@ -137,7 +141,7 @@ bool PaintedListPages::measure(StepProgress *progress)
                 widen(column, cells.at(column), metrics);
         }
     }
-    fitColumns(longest, widestWord);
+    m_widths = fittedWidths(longest, widestWord, textRoom());
     m_longest = std::move(longest);
     return true;
 }
@@ -149,24 +153,24 @@ double PaintedListPages::textRoom() const
     return m_page.width() - listUnits(2 * ListSpacing + (columns + 1) * ListSpacing + columns * 2 * ListPadding);
 }
 
-// As the rich-text layout shares a table's width out: the room left over the
-// longest texts evenly; too little room taken from what each column's longest
-// text needs over its longest word.
-void PaintedListPages::fitColumns(const std::vector<double> &longest, const std::vector<double> &widestWord)
+// The room left over the longest texts evenly; too little room taken from
+// what each column's longest text needs over its longest word.
+std::vector<double> PaintedListPages::fittedWidths(const std::vector<double> &longest,
+                                                   const std::vector<double> &widestWord, double room)
 {
-    const int columns = int(longest.size());
-    const double room = textRoom();
+    const std::size_t columns = longest.size();
     const double wanted = std::accumulate(longest.begin(), longest.end(), 0.0);
     const double least = std::accumulate(widestWord.begin(), widestWord.end(), 0.0);
-    m_widths.assign(std::size_t(columns), 0.0);
-    for (std::size_t column = 0; column < std::size_t(columns); ++column) {
+    std::vector<double> widths(columns, 0.0);
+    for (std::size_t column = 0; column < columns; ++column) {
         if (wanted <= room)
-            m_widths[column] = longest[column] + (room - wanted) / columns;
+            widths[column] = longest[column] + (room - wanted) / double(columns);
         else if (least < room)
-            m_widths[column] = widestWord[column] + (longest[column] - widestWord[column]) * (room - least) / (wanted - least);
+            widths[column] = widestWord[column] + (longest[column] - widestWord[column]) * (room - least) / (wanted - least);
         else
-            m_widths[column] = widestWord[column];
+            widths[column] = widestWord[column];
     }
+    return widths;
 }
 
 int PaintedListPages::linesOf(const QStringList &row, const QFontMetricsF &metrics) const

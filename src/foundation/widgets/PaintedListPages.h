@@ -51,6 +51,14 @@ public:
     int rowsOn(int page) const;
     // The columns' text widths in units of Dpi.
     const std::vector<double> &columnWidths() const { return m_widths; }
+    // A length of the rich-text layout (pixels of 96 dpi) in units of Dpi.
+    static double units(double pixels) { return pixels * Dpi / 96.0; }
+    // The font at that scale in pixels of Dpi: it measures and paints alike on every device.
+    static QFont sizedFont(const QFont &font, double scale, bool bold);
+    // The columns' text widths in the room, as the rich-text layout shares a
+    // table's width out (from their longest texts and longest words).
+    static std::vector<double> fittedWidths(const std::vector<double> &longest, const std::vector<double> &widestWord,
+                                            double room);
     // The lines of a cell's text in a column of that text width: broken
     // between words only, a word longer than the width on a line of its own.
     static QStringList wrapped(const QString &text, double width, const QFontMetricsF &metrics);
@@ -59,7 +67,6 @@ private:
     PaintedListPages(const PaintedList &list, const QSizeF &page);
     bool measure(StepProgress *progress);
     double textRoom() const;
-    void fitColumns(const std::vector<double> &longest, const std::vector<double> &widestWord);
     bool paginate(StepProgress *progress, int stepsBefore);
     int linesOf(const QStringList &row, const QFontMetricsF &metrics) const;
     double headHeight() const;

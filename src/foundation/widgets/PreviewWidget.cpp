@@ -35,10 +35,11 @@ int PreviewWidget::pageCount() const
     return m_paged ? m_paged->pageCount() : 0;
 }
 
-// The text is paginated at screen resolution for the printer's page.
+// The text is laid out on the printer, as it is printed, and shown at the
+// screen's resolution.
 void PreviewWidget::updateView()
 {
-    std::unique_ptr<PagedText> paged = PagedText::layOut(m_text, *m_printer, viewport());
+    std::unique_ptr<PagedText> paged = PagedText::layOut(m_text, *m_printer, m_printer->printer());
     if (paged)
         m_paged = std::move(paged);
     refresh();
@@ -97,7 +98,7 @@ void PreviewWidget::paintEvent(QPaintEvent *event)
     const int first = std::max(1, int(std::floor(top / pitch)) + 1);
     const int last = std::min(pageCount(), int(std::floor(bottom / pitch)) + 1);
     painter.translate(0, (first - 1) * pitch);
-    for (int page = first; page <= last; ++page) {
+    for (int page = first; page <= last && m_paged; ++page) {
         painter.save();
         painter.scale(m_zoom, m_zoom);
         painter.setPen(Qt::black);

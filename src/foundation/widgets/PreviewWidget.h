@@ -26,6 +26,9 @@ public:
     int pageCount() const;
     // False when the user cancelled the layout of the text's parts.
     bool isLaidOut() const { return m_paged != nullptr; }
+    // The pages shown, laid out on the printer, for the print or PDF file the
+    // user chose; the widget shows nothing after.
+    std::unique_ptr<PagedText> takeLayout() { return std::move(m_paged); }
 
     // Lays the text out again for the printer's paper, margins and bands; a
     // layout the user cancels keeps the pages as they were.

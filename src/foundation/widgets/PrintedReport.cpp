@@ -55,25 +55,34 @@ void PrintedReport::preview(QWidget *parent, const QTextDocument *document, QPag
 
 void PrintedReport::preview(TextPrinter &printer, const QTextDocument *document)
 {
-    printer.setFooterText(HtmlFooter);
-    printer.preview(document, PrintedReportTexts::tr("Druckvorschau..."));
+    if (document)
+        preview(printer, PrintText(*document));
 }
 
 void PrintedReport::preview(TextPrinter &printer, const QStringList &parts, const QTextDocument &like)
 {
-    printer.setFooterText(HtmlFooter);
-    printer.preview(PrintText(parts, like), PrintedReportTexts::tr("Druckvorschau..."));
+    preview(printer, PrintText(parts, like));
 }
 
 void PrintedReport::preview(QWidget *parent, const PaintedList &list)
 {
-    TextPrinter printer(parent);
-    setUp(printer);
-    preview(printer, list);
+    preview(parent, PrintText(list));
 }
 
 void PrintedReport::preview(TextPrinter &printer, const PaintedList &list)
 {
+    preview(printer, PrintText(list));
+}
+
+void PrintedReport::preview(QWidget *parent, const PrintText &text)
+{
+    TextPrinter printer(parent);
+    setUp(printer);
+    preview(printer, text);
+}
+
+void PrintedReport::preview(TextPrinter &printer, const PrintText &text)
+{
     printer.setFooterText(HtmlFooter);
-    printer.preview(PrintText(list), PrintedReportTexts::tr("Druckvorschau..."));
+    printer.preview(text, PrintedReportTexts::tr("Druckvorschau..."));
 }

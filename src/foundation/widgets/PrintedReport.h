@@ -8,6 +8,7 @@ class QTextDocument;
 class QWidget;
 class TextPrinter;
 struct PaintedList;
+struct PrintText;
 
 // The one road of an HTML report to paper: A4 in the given orientation, the
 // footer band with the shared printed footer, a header band when the report
@@ -31,4 +32,7 @@ public:
     // A list the printer paints itself (PaintedListPages), portrait.
     static void preview(QWidget *parent, const PaintedList &list);
     static void preview(TextPrinter &printer, const PaintedList &list);
+    // Any print text (PagedText), portrait; it must outlive the preview.
+    static void preview(QWidget *parent, const PrintText &text);
+    static void preview(TextPrinter &printer, const PrintText &text);
 };

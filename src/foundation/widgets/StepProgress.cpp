@@ -23,9 +23,14 @@ StepProgress::StepProgress(const Texts &texts, int steps, int minimumDuration)
 
 StepProgress::~StepProgress() = default;
 
+// The dialog is told at most every few milliseconds, and of the last step: each
+// time it lets the window system in, which cost as much as a printed page.
 void StepProgress::setStep(int step)
 {
-    m_dialog->setValue(step);
+    if (step >= m_dialog->maximum() || !m_told.isValid() || m_told.elapsed() >= TellEvery) {
+        m_dialog->setValue(step);
+        m_told.start();
+    }
     if (cancelHook())
         m_canceled = m_canceled || cancelHook()(step);
     else

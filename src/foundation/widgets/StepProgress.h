@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -36,6 +37,9 @@ public:
     static void setHook(Hook hook);
 
 private:
+    static constexpr int TellEvery = 40; // milliseconds
+
     std::unique_ptr<QProgressDialog> m_dialog;
+    QElapsedTimer m_told;
     bool m_canceled = false;
 };

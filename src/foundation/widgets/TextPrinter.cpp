@@ -37,16 +37,41 @@ double toDeviceY(const QPaintDevice *device, double millimetres)
     return millimetres * InchesPerMillimetre * device->logicalDpiY();
 }
 
-// A band's document: not paginated, so its height is that of its text.
-std::unique_ptr<QTextDocument> bandDocument(const QString &html, QPaintDevice *device, double width)
+} // namespace
+
+// A band's document, laid out once for a device and kept for the next page:
+// not paginated, so its height is that of its text.
+struct TextPrinter::Band
 {
-    auto document = std::make_unique<QTextDocument>();
-    document->setUseDesignMetrics(true);
-    document->documentLayout()->setPaintDevice(device);
-    document->setHtml(html);
-    document->setTextWidth(width);
-    return document;
+    QString html;
+    const QPaintDevice *device = nullptr;
+    int dpiX = 0;
+    int dpiY = 0;
+    double width = 0;
+    std::unique_ptr<QTextDocument> document;
+
+    bool fits(const QString &text, const QPaintDevice *on, double bandWidth) const
+    {
+        return document && html == text && device == on && dpiX == on->logicalDpiX() && dpiY == on->logicalDpiY()
+               && width == bandWidth;
+    }
+};
+
+QTextDocument *TextPrinter::bandDocument(std::unique_ptr<Band> &band, const QString &html, QPaintDevice *device,
+                                         double width)
+{
+    if (!band || !band->fits(html, device, width)) {
+        band = std::make_unique<Band>(Band{html, device, device->logicalDpiX(), device->logicalDpiY(), width, nullptr});
+        band->document = std::make_unique<QTextDocument>();
+        band->document->documentLayout()->setPaintDevice(device);
+        band->document->setUseDesignMetrics(true);
+        band->document->setTextWidth(width);
+        band->document->setHtml(html);
+    }
+    return band->document.get();
 }
+
+namespace {
 
 QPen rulePen()
 {
@@ -161,14 +186,15 @@ void TextPrinter::paintBands(QPainter *painter) const
         paintFooter(painter);
 }
 
-void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale) const
+void TextPrinter::paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale,
+                            const QSizeF &deviceScale) const
 {
     paintBands(painter);
 
     const QRectF body = contentRect(painter->device());
     painter->save();
     painter->translate(body.topLeft());
-    painter->scale(scale, scale);
+    painter->scale(scale * deviceScale.width(), scale * deviceScale.height());
     painter->translate(-slice.topLeft());
     document->drawContents(painter, slice);
     painter->restore();
@@ -184,7 +210,7 @@ void TextPrinter::paintHeader(QPainter *painter) const
         painter->drawLine(band.bottomLeft(), band.bottomRight());
     }
     painter->translate(band.topLeft());
-    const auto text = bandDocument(m_headerText, painter->device(), band.width());
+    QTextDocument *text = bandDocument(m_headerBand, m_headerText, painter->device(), band.width());
     const double height = text->size().height();
     painter->translate(0, band.height() - height);
     text->drawContents(painter, QRectF(0, 0, band.width(), height));
@@ -201,7 +227,7 @@ void TextPrinter::paintFooter(QPainter *painter) const
         painter->drawLine(band.topLeft(), band.topRight());
     }
     painter->translate(band.topLeft());
-    const auto text = bandDocument(m_footerText, painter->device(), band.width());
+    QTextDocument *text = bandDocument(m_footerBand, m_footerText, painter->device(), band.width());
     text->drawContents(painter, QRectF(0, 0, band.width(), band.height()));
     painter->restore();
 }
@@ -226,12 +252,17 @@ void TextPrinter::preview(const QTextDocument *document, const QString &caption)
 
 void TextPrinter::print(const PrintText &text, const QString &caption)
 {
+    print(text, caption, nullptr);
+}
+
+void TextPrinter::print(const PrintText &text, const QString &caption, std::unique_ptr<PagedText> laidOut)
+{
     // A PDF export before may have switched the printer to a file.
     m_printer->setOutputFormat(QPrinter::NativeFormat);
     m_printer->setOutputFileName({});
     if (!PrintDialogs::exec(*m_printer, m_parentWidget, caption.isEmpty() ? tr("Print Document") : caption))
         return;
-    printPages(text);
+    printPages(text, std::move(laidOut));
 }
 
 bool TextPrinter::stopped() const
@@ -260,11 +291,24 @@ bool TextPrinter::paintPages(QPainter &painter, const PagedText &paged, const QL
     return true;
 }
 
-// Printing lays out its own copy against the printer's resolution, so the
-// caller's document keeps its screen layout.
+std::unique_ptr<PagedText> TextPrinter::laidOutOnPrinter(const PrintText &text,
+                                                         std::unique_ptr<PagedText> laidOut) const
+{
+    if (laidOut && laidOut->fits(*this, m_printer.get()))
+        return laidOut;
+    return PagedText::layOut(text, *this, m_printer.get());
+}
+
 bool TextPrinter::printPages(const PrintText &text)
 {
-    const std::unique_ptr<PagedText> paged = PagedText::layOut(text, *this, m_printer.get());
+    return printPages(text, nullptr);
+}
+
+// Printing lays out its own copy against the printer's resolution, so the
+// caller's document keeps its screen layout.
+bool TextPrinter::printPages(const PrintText &text, std::unique_ptr<PagedText> laidOut)
+{
+    const std::unique_ptr<PagedText> paged = laidOutOnPrinter(text, std::move(laidOut));
     if (!paged)
         return false;
     const QList<int> pages = PrintJob::of(*m_printer).pageSequence(paged->pageCount());
@@ -294,6 +338,12 @@ bool TextPrinter::printPages(const PrintText &text)
 
 void TextPrinter::exportPdf(const PrintText &text, const QString &caption, const QString &defaultFileName)
 {
+    exportPdf(text, caption, defaultFileName, nullptr);
+}
+
+void TextPrinter::exportPdf(const PrintText &text, const QString &caption, const QString &defaultFileName,
+                            std::unique_ptr<PagedText> laidOut)
+{
     // Without a name of the caller's the dialog starts in the data folder's PDF folder.
     QString fileName = FileDialogs::getSaveFileName(
         m_parentWidget, caption.isEmpty() ? tr("PDF-Datei erstellen...") : caption,
@@ -302,13 +352,18 @@ void TextPrinter::exportPdf(const PrintText &text, const QString &caption, const
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    writePdf(text, fileName);
+    writePdf(text, fileName, std::move(laidOut));
 }
 
 // The pages go into a file of their own and are copied into the chosen one
 // only when every page is there, so that a cancelled or failed export leaves
 // the chosen file as it was.
 bool TextPrinter::writePdf(const PrintText &text, const QString &fileName)
+{
+    return writePdf(text, fileName, nullptr);
+}
+
+bool TextPrinter::writePdf(const PrintText &text, const QString &fileName, std::unique_ptr<PagedText> laidOut)
 {
     QTemporaryFile pages;
     if (!pages.open()) {
@@ -317,7 +372,7 @@ bool TextPrinter::writePdf(const PrintText &text, const QString &fileName)
     }
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(pages.fileName());
-    const std::unique_ptr<PagedText> paged = PagedText::layOut(text, *this, m_printer.get());
+    const std::unique_ptr<PagedText> paged = laidOutOnPrinter(text, std::move(laidOut));
     if (!paged)
         return false;
     QList<int> all;
@@ -352,13 +407,14 @@ void TextPrinter::preview(const PrintText &text, const QString &caption)
     dialog->setWindowTitle(caption.isEmpty() ? tr("Druckvorschau") : caption);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const bool printChosen = dialog->printChosen();
+    std::unique_ptr<PagedText> shown = dialog->previewWidget()->takeLayout();
     dialog.reset();
     if (!accepted)
         return;
     if (printChosen)
-        print(text, {});
+        print(text, {}, std::move(shown));
     else
-        exportPdf(text, {}, {});
+        exportPdf(text, {}, {}, std::move(shown));
 }
 
 void TextPrinter::reportPrintFailure() const

@@ -60,17 +60,30 @@ public:
     QRectF footerRect(const QPaintDevice *device) const;
 
     // Paints a page: the bands, and the slice of a document (in its units) at
-    // the top of the content rectangle, at the scale.
-    void paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale) const;
+    // the top of the content rectangle, at the scale, times the device's
+    // scale from the units the document was laid out in.
+    void paintPage(QPainter *painter, QTextDocument *document, const QRectF &slice, qreal scale,
+                   const QSizeF &deviceScale = QSizeF(1, 1)) const;
     // Paints a page's header and footer bands.
     void paintBands(QPainter *painter) const;
 
     QPrinter *printer() const;
 
 private:
+    // With a layout made before (by the preview): used where it fits the printer as it is now.
+    void print(const PrintText &text, const QString &caption, std::unique_ptr<PagedText> laidOut);
+    void exportPdf(const PrintText &text, const QString &caption, const QString &defaultFileName,
+                   std::unique_ptr<PagedText> laidOut);
+    bool printPages(const PrintText &text, std::unique_ptr<PagedText> laidOut);
+    bool writePdf(const PrintText &text, const QString &fileName, std::unique_ptr<PagedText> laidOut);
+    // The layout made before where it fits the printer, else a new one; nothing when the user cancelled.
+    std::unique_ptr<PagedText> laidOutOnPrinter(const PrintText &text, std::unique_ptr<PagedText> laidOut) const;
     // Paints the pages; false when the user cancelled.
     bool paintPages(QPainter &painter, const PagedText &paged, const QList<int> &pages);
     double boundedBandSize(double millimetres) const;
+    struct Band;
+    static QTextDocument *bandDocument(std::unique_ptr<Band> &band, const QString &html, QPaintDevice *device,
+                                       double width);
     void paintHeader(QPainter *painter) const;
     void paintFooter(QPainter *painter) const;
     bool stopped() const;
@@ -90,4 +103,6 @@ private:
     double m_footerSize = 0.0;
     const bool m_footerRule = true;
     QString m_footerText;
+    mutable std::unique_ptr<Band> m_headerBand;
+    mutable std::unique_ptr<Band> m_footerBand;
 };

@@ -1,4 +1,5 @@
 #include "PaintedListPages.h"
+#include "PaintedTables.h"
 
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
@@ -204,6 +205,42 @@ TEST_F(PaintedListPdf, ACancelledListWritesNothing)
         EXPECT_EQ(QDir(testenv::home()).entryList({"*.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"Abbruch.pdf"});
     }
     StepProgress::setHook({});
+    EXPECT_TRUE(m_warnings.isEmpty());
+}
+
+QString tableSheet(int rows, const QString &colour)
+{
+    QString html = "<html><body><table width=100%><tr><td><font size=+2>Verkäufe</td></tr><tr><td>"
+                   "<table><tr><td><b>Name</b></td><td><b>geboren</b></td><td><b>Farbschlag</b></td></tr>";
+    for (int row = 1; row <= rows; ++row)
+        html += QStringLiteral("<tr><td>Tier %1</td><td>18.06.2016</td><td>%2</td></tr>").arg(row).arg(colour);
+    return html + "</table></td></tr></table></body></html>";
+}
+
+// Each row is printed once and in order, whole on its page; a page that goes
+// on with the list begins with its head; every page has the footer.
+TEST_F(PaintedListPdf, PaintedTablesPrintEveryRowOnceInOrderUnderTheListsHead)
+{
+    const PaintedTables tables = PaintedTables::fromHtml(tableSheet(150, "Satin, gold Tan"));
+    const QString pdf = testenv::home() + "/Tabellen.pdf";
+    ASSERT_TRUE(m_printer.writePdf(PrintText(tables, QFont()), pdf));
+    const QString text = pdftools::layoutText(pdf);
+    const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(sheets.size(), 3);
+    EXPECT_EQ(sheets.first().count("Verkäufe"), 1);
+    EXPECT_EQ(text.count("Verkäufe"), 1) << "the sheet's title is not a list's head";
+    for (const QString &sheet : sheets)
+        EXPECT_TRUE(sheet.contains("Farbschlag") && sheet.contains("Fusszeile")) << sheet.toStdString();
+    qsizetype at = -1;
+    for (int row = 1; row <= 150; ++row) {
+        const QRegularExpression line(QStringLiteral("Tier %1\\b").arg(row));
+        EXPECT_EQ(text.count(line), 1) << row;
+        const qsizetype found = text.indexOf(line);
+        EXPECT_GT(found, at) << row;
+        at = found;
+    }
+    EXPECT_EQ(text.count("18.06.2016"), 150);
+    EXPECT_EQ(text.count("Satin, gold Tan"), 150);
     EXPECT_TRUE(m_warnings.isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "EINNAHME_.h"
 #include "ELTERN_.h"
 #include "FREMDTIER_.h"
+#include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGEDATEN_.h"
@@ -100,8 +101,13 @@ const QStringList Sentences{
 } // namespace
 
 BreederFolderBuilder::BreederFolderBuilder(int animals, quint32 seed)
-    : m_animals(animals), m_litters(std::min(animals * 3 / 2, MostLitters)), m_random(seed)
+    : m_animals(animals), m_litters(std::min(animals * 3 / 2, MostLitters)), m_random(seed), m_later(seed + 1)
 {
+}
+
+QDate BreederFolderBuilder::today()
+{
+    return QDate(2025, 7, 1);
 }
 
 QString BreederFolderBuilder::dayText(const QDate &day)
@@ -151,6 +157,11 @@ bool BreederFolderBuilder::build()
         addStockAnimal(i);
         if (m_progress && (i + 1) % 1000 == 0)
             m_progress(i + 1);
+    }
+    if (m_everySheet) {
+        addPurchases();
+        addOpenMatings();
+        addLongTermTreatments();
     }
     return ObjectDataStore::instance().failedWrites() == m_failedBefore;
 }
@@ -315,6 +326,8 @@ QString BreederFolderBuilder::addStockAnimal(int i)
     const QString id = store.stock().addStammtier(animal, colour, false).trimmed();
     if (id.isEmpty())
         return id;
+    if (bought)
+        m_bought.push_back({id, animal.herkunft, born});
     if (!bought) {
         const QString father = percent() < 10 ? pick(m_foreignBucks) : recent(m_males, 2000);
         store.pedigree().addEltern(ELTERN_{id, recent(m_females, 2000), father.isEmpty() ? QStringLiteral("n") : father});
@@ -325,11 +338,15 @@ QString BreederFolderBuilder::addStockAnimal(int i)
     if (female) {
         // Litters as the proportion owes them by now, spread over the females.
         const int owed = int(qint64(m_litters) * (i + 1) / std::max(1, m_animals)) - m_littersMade;
-        addLitters(id, i, born, std::clamp(owed, 0, 6));
+        const QDate lastLitter = addLitters(id, i, born, std::clamp(owed, 0, 6));
         m_females.push_back(id);
+        if (status == 1)
+            m_breedingFemales.push_back({id, lastLitter});
     } else if (s < 92) {
         m_males.push_back(id);
     }
+    if (status <= 1)
+        m_kept.push_back(id);
     if (percent() < 50)
         addBookings(born.addDays(200));
     return id;
@@ -381,25 +398,12 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
         }
     }
     if (percent() < 20) {
-        KRANKHEIT_ illness;
-        illness.tid = id;
         const QDate ill = born.addDays(100 + m_random.bounded(600));
-        illness.dateText = dayText(ill);
-        illness.id = id + ill.toString(QStringLiteral("ddMMyy")) + QStringLiteral("120000");
-        illness.bem = pick(Findings);
-        illness.azid = pick(m_vets);
-        illness.med = QStringLiteral("Baytril 2,5 %");
-        store.husbandry().addKrankheit(illness);
-        if (percent() < 50) {
-            MEDIKATION_ treatment;
-            treatment.kid = illness.id;
-            treatment.tid = id;
-            treatment.dos = QStringLiteral("0,2 ml zweimal täglich");
-            treatment.dauer = 7;
-            treatment.arzn = QStringLiteral("Baytril");
-            treatment.end = ill.addDays(7);
-            store.husbandry().addMedikation(treatment);
-        }
+        const QString finding = pick(Findings);
+        const QString vet = pick(m_vets);
+        const QString illness = addIllness(id, ill, QStringLiteral("120000"), finding, vet, QStringLiteral("Baytril 2,5 %"));
+        if (percent() < 50)
+            addTreatment(illness, id, QStringLiteral("0,2 ml zweimal täglich"), 7, QStringLiteral("Baytril"), ill);
     }
     if (percent() < 25) {
         STAMMEXTRA_ extra;
@@ -409,9 +413,10 @@ void BreederFolderBuilder::addHusbandry(const QString &id, int i, const QDate &b
     }
 }
 
-void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate &born, int count)
+QDate BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate &born, int count)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
+    QDate last;
     for (int k = 0; k < count; ++k) {
         const QString father = percent() < 10 ? pick(m_foreignBucks) : recent(m_males, 500);
         const QDate day = born.addDays(160 + 120 * k + m_random.bounded(30));
@@ -421,8 +426,9 @@ void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate 
         litter.dateText = dayText(day);
         const QString id = store.litters().addWurf(litter).trimmed();
         if (id.isEmpty())
-            return;
+            return last;
         ++m_littersMade;
+        last = day;
         ZUCHTPAAR_ mating;
         mating.male = father;
         mating.female = mother;
@@ -448,6 +454,7 @@ void BreederFolderBuilder::addLitters(const QString &mother, int i, const QDate 
         failed.matedText = dayText(born.addDays(150 + 120 * count));
         store.breeding().addZuchtpaar(failed);
     }
+    return last;
 }
 
 void BreederFolderBuilder::addYoung(const QString &litter, int number, const QDate &born,
@@ -552,5 +559,80 @@ void BreederFolderBuilder::addBookings(const QDate &day)
         entry.julianDay = int(day.toJulianDay());
         entry.desc = remark(120);
         store.calendar().addDiary(QString(), entry);
+    }
+}
+
+// A bought animal came a few weeks after its birth, at a price.
+void BreederFolderBuilder::addPurchases()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const Purchase &animal : m_bought) {
+        HERKUNFTTIER_ bought;
+        bought.id = animal.origin;
+        bought.tid = animal.id;
+        bought.gotDate = animal.born.addDays(42 + qint64(m_later.bounded(60u)));
+        bought.got = dayText(bought.gotDate);
+        bought.euro = QStringLiteral("%1,00").arg(25 + m_later.bounded(50u));
+        store.addresses().addHerkunftTier(bought);
+    }
+}
+
+// A third of the breeding females are paired again after their last litter,
+// the latest pairs a few weeks before the folder's day.
+void BreederFolderBuilder::addOpenMatings()
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const BreedingFemale &female : m_breedingFemales) {
+        if (m_later.bounded(3u) != 0 || m_males.empty())
+            continue;
+        const QDate recently = today().addDays(-10 - qint64(m_later.bounded(50u)));
+        const QDate mated = female.lastLitter.isValid() ? std::max(female.lastLitter.addDays(40), recently) : recently;
+        ZUCHTPAAR_ mating;
+        mating.male = m_males[m_later.bounded(quint32(m_males.size()))];
+        mating.female = female.id;
+        mating.togetherText = dayText(mated.addDays(-3));
+        mating.matedText = dayText(mated);
+        store.breeding().addZuchtpaar(mating);
+    }
+}
+
+QString BreederFolderBuilder::addIllness(const QString &id, const QDate &day, const QString &time,
+                                        const QString &finding, const QString &vet, const QString &medicine)
+{
+    KRANKHEIT_ illness;
+    illness.tid = id;
+    illness.dateText = dayText(day);
+    illness.id = id + day.toString(QStringLiteral("ddMMyy")) + time;
+    illness.bem = finding;
+    illness.azid = vet;
+    illness.med = medicine;
+    ObjectDataStore::instance().husbandry().addKrankheit(illness);
+    return illness.id;
+}
+
+void BreederFolderBuilder::addTreatment(const QString &illness, const QString &id, const QString &dose, int days,
+                                        const QString &drug, const QDate &begun)
+{
+    MEDIKATION_ treatment;
+    treatment.kid = illness;
+    treatment.tid = id;
+    treatment.dos = dose;
+    treatment.dauer = days;
+    treatment.arzn = drug;
+    treatment.end = begun.addDays(days);
+    ObjectDataStore::instance().husbandry().addMedikation(treatment);
+}
+
+// One animal in twenty of the stock is treated for months, into the time after the folder's day.
+void BreederFolderBuilder::addLongTermTreatments()
+{
+    for (const QString &id : m_kept) {
+        if (m_later.bounded(20u) != 0)
+            continue;
+        const QDate begun = today().addDays(-qint64(m_later.bounded(300u)));
+        const QString vet = m_vets[int(m_later.bounded(quint32(m_vets.size())))];
+        const QString illness = addIllness(id, begun, QStringLiteral("090000"),
+                                           QStringLiteral("Chronische Atemwegserkrankung"), vet, QStringLiteral("Metacam"));
+        addTreatment(illness, id, QStringLiteral("0,1 ml einmal täglich"), 365, QStringLiteral("Metacam"), begun);
     }
 }

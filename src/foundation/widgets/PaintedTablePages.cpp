@@ -1,0 +1,332 @@
+#include "PaintedTablePages.h"
+
+#include "PaintedListPages.h"
+#include "StepProgress.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLineF>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using Cell = PaintedTables::Cell;
+using Row = PaintedTables::Row;
+
+constexpr qsizetype KeptTextWidths = 20000; // measured texts kept by face
+// A table inside a cell stands in from the edges by its outer cell's spacing and padding.
+constexpr double TableInset = 3;
+
+double tableUnits(double pixels)
+{
+    return PaintedListPages::units(pixels);
+}
+
+// The cell's lines as PaintedTables keeps them: spaces run together.
+QStringList cellParagraphs(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text};
+}
+
+} // namespace
+
+PaintedTablePages::PaintedTablePages(const PaintedTables &tables, const QFont &font, const QSizeF &page)
+    : m_tables(tables)
+    , m_font(font)
+    , m_page(page)
+{
+}
+
+PaintedTablePages::~PaintedTablePages() = default;
+
+int PaintedTablePages::progressSteps(const PaintedTables &tables)
+{
+    return 2 * (int(tables.rows.size()) / RowsPerStep + 1);
+}
+
+std::unique_ptr<PaintedTablePages> PaintedTablePages::layOut(const PaintedTables &tables, const QFont &font,
+                                                             const QSizeF &page, StepProgress *progress)
+{
+    std::unique_ptr<PaintedTablePages> pages(new PaintedTablePages(tables, font, page));
+    pages->m_widths.resize(tables.tables.size());
+    pages->m_longest.resize(tables.tables.size());
+    pages->m_widestWords.resize(tables.tables.size());
+    std::vector<std::vector<const PaintedTables::Row *>> rowsOf(tables.tables.size());
+    for (const PaintedTables::Row &row : tables.rows)
+        rowsOf[std::size_t(row.table)].push_back(&row);
+    for (std::size_t table = 0; table < tables.tables.size(); ++table)
+        pages->measureTable(int(table), rowsOf[table]);
+    pages->widenForWords();
+    for (std::size_t table = 0; table < tables.tables.size(); ++table)
+        pages->fitTable(int(table));
+    if (progress) {
+        progress->setStep(progressSteps(tables) / 2);
+        if (progress->wasCanceled())
+            return nullptr;
+    }
+    if (!pages->paginate(progress, progressSteps(tables) / 2))
+        return nullptr;
+    return pages;
+}
+
+int PaintedTablePages::faceKey(const Cell &cell)
+{
+    return (cell.bold ? 1 : 0) + 2 * qRound(cell.scale * 100);
+}
+
+PaintedTablePages::Face &PaintedTablePages::face(const Cell &cell) const
+{
+    const int key = faceKey(cell);
+    auto found = m_faces.find(key);
+    if (found == m_faces.end()) {
+        Face made;
+        made.font = PaintedListPages::sizedFont(m_font, cell.scale, cell.bold);
+        made.metrics = std::make_shared<QFontMetricsF>(made.font);
+        made.lineHeight = made.metrics->height();
+        found = m_faces.insert(key, made);
+    }
+    return *found;
+}
+
+double PaintedTablePages::widthOf(Face &face, const QString &text) const
+{
+    const auto found = face.widths.constFind(text);
+    if (found != face.widths.constEnd())
+        return *found;
+    const double width = face.metrics->horizontalAdvance(text);
+    if (face.widths.size() < KeptTextWidths)
+        face.widths.insert(text, width);
+    return width;
+}
+
+QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
+{
+    Face &shown = face(cell);
+    QStringList lines;
+    for (const QString &paragraph : cellParagraphs(cell.text)) {
+        if (widthOf(shown, paragraph) <= width)
+            lines.append(paragraph);
+        else
+            lines.append(PaintedListPages::wrapped(paragraph, width, *shown.metrics));
+    }
+    return lines;
+}
+
+double PaintedTablePages::left(int table) const
+{
+    return tableUnits(TableInset) * m_tables.tables[std::size_t(table)].depth;
+}
+
+// The longest texts and words of a table's columns; a cell spanning columns
+// does not widen them.
+void PaintedTablePages::measureTable(int table, const std::vector<const Row *> &rows)
+{
+    const auto columns = std::size_t(m_tables.tables[std::size_t(table)].columns);
+    std::vector<double> longest(columns, 0.0);
+    std::vector<double> widestWord(columns, 0.0);
+    for (const Row *row : rows) {
+        std::size_t column = 0;
+        for (const Cell &cell : row->cells) {
+            if (cell.span == 1 && column < columns) {
+                Face &shown = face(cell);
+                for (const QString &paragraph : cellParagraphs(cell.text)) {
+                    longest[column] = std::max(longest[column], widthOf(shown, paragraph));
+                    for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        widestWord[column] = std::max(widestWord[column], widthOf(shown, word));
+                }
+            }
+            column += std::size_t(cell.span);
+        }
+    }
+    m_longest[std::size_t(table)] = std::move(longest);
+    m_widestWords[std::size_t(table)] = std::move(widestWord);
+}
+
+// What a table's spacing, padding and place take of the width.
+double PaintedTablePages::frameWidth(int table) const
+{
+    const PaintedTables::Table &shape = m_tables.tables[std::size_t(table)];
+    const double columns = shape.columns;
+    return 2 * left(table) + tableUnits((columns + 1) * shape.spacing + columns * 2 * shape.padding);
+}
+
+// The columns of a table share its width as PaintedListPages shares a list's.
+void PaintedTablePages::fitTable(int table)
+{
+    m_widths[std::size_t(table)] = PaintedListPages::fittedWidths(
+        m_longest[std::size_t(table)], m_widestWords[std::size_t(table)], m_page.width() - frameWidth(table));
+}
+
+// A table whose longest words do not fit side by side widens the page, which
+// is then painted smaller, as the rich-text layout shows such a table.
+void PaintedTablePages::widenForWords()
+{
+    double width = m_page.width();
+    for (std::size_t table = 0; table < m_longest.size(); ++table) {
+        const std::vector<double> &words = m_widestWords[table];
+        width = std::max(width, std::accumulate(words.begin(), words.end(), 0.0) + frameWidth(int(table)));
+    }
+    m_page = QSizeF(width, m_page.height() * width / m_page.width());
+}
+
+double PaintedTablePages::cellWidth(int table, int column, int span) const
+{
+    const std::vector<double> &widths = m_widths[std::size_t(table)];
+    const PaintedTables::Table &shape = m_tables.tables[std::size_t(table)];
+    double width = 0;
+    for (int c = column; c < column + span && c < int(widths.size()); ++c)
+        width += widths[std::size_t(c)];
+    return width + (span - 1) * tableUnits(2 * shape.padding + shape.spacing);
+}
+
+double PaintedTablePages::rowHeight(const Row &row) const
+{
+    const PaintedTables::Table &shape = m_tables.tables[std::size_t(row.table)];
+    double height = face(Cell{}).lineHeight;
+    int column = 0;
+    for (const Cell &cell : row.cells) {
+        const double lines = cell.text.isEmpty() ? 1 : double(linesOf(cell, cellWidth(row.table, column, cell.span)).size());
+        height = std::max(height, lines * face(cell).lineHeight);
+        column += cell.span;
+    }
+    return height + tableUnits(2 * shape.padding + shape.spacing);
+}
+
+// A table's first row is its head when its texts are bold.
+bool PaintedTablePages::isHead(const Row &row)
+{
+    bool any = false;
+    for (const Cell &cell : row.cells) {
+        if (!cell.text.isEmpty() && !cell.bold)
+            return false;
+        any = any || !cell.text.isEmpty();
+    }
+    return any;
+}
+
+// A row goes on the next page when it would reach under the page; a page
+// takes one row at least. A page that goes on with a table begins with the
+// table's head.
+bool PaintedTablePages::paginate(StepProgress *progress, int stepsBefore)
+{
+    std::vector<int> heads(m_tables.tables.size(), -1);
+    for (std::size_t row = m_tables.rows.size(); row-- > 0;)
+        heads[std::size_t(m_tables.rows[row].table)] = int(row);
+    for (int &head : heads) {
+        if (head >= 0 && !isHead(m_tables.rows[std::size_t(head)]))
+            head = -1;
+    }
+    m_heights.resize(m_tables.rows.size());
+    m_pageStarts.assign(1, 0);
+    m_pageHeads.assign(1, -1);
+    double top = 0;
+    for (std::size_t row = 0; row < m_tables.rows.size(); ++row) {
+        const double height = rowHeight(m_tables.rows[row]);
+        m_heights[row] = height;
+        if (top + height > m_page.height() && int(row) > m_pageStarts.back()) {
+            const int head = heads[std::size_t(m_tables.rows[row].table)];
+            const bool repeats = head >= 0 && head < int(row);
+            m_pageStarts.push_back(int(row));
+            m_pageHeads.push_back(repeats ? head : -1);
+            top = repeats ? m_heights[std::size_t(head)] : 0;
+        }
+        top += height;
+        if (progress && (row + 1) % RowsPerStep == 0) {
+            progress->setStep(stepsBefore + int((row + 1) / RowsPerStep));
+            if (progress->wasCanceled())
+                return false;
+        }
+    }
+    return true;
+}
+
+// The row's table colour shows in the spacing, the row's or the cell's in the cell.
+void PaintedTablePages::placeRow(const Row &row, double top, Fills &fills, QList<QLineF> &rules) const
+{
+    const PaintedTables::Table &shape = m_tables.tables[std::size_t(row.table)];
+    const double x0 = left(row.table);
+    const double height = m_heights[std::size_t(&row - m_tables.rows.data())];
+    if (shape.background.isValid())
+        fills.tables[shape.background.rgb()].append(QRectF(x0, top, m_page.width() - 2 * x0, height));
+    const double spacing = tableUnits(shape.spacing);
+    const double padding = tableUnits(shape.padding);
+    double x = x0 + spacing;
+    int column = 0;
+    for (const Cell &cell : row.cells) {
+        const double width = cellWidth(row.table, column, cell.span);
+        const QRectF box(x, top + spacing, width + 2 * padding, height - spacing);
+        const QColor colour = cell.background.isValid() ? cell.background : row.background;
+        // The paper is white already.
+        if (colour.isValid() && (colour != QColor(Qt::white) || shape.background.isValid()))
+            fills.cells[colour.rgb()].append(box);
+        if (cell.rule && cell.text.isEmpty()) {
+            const double y = box.center().y();
+            rules.append(QLineF(box.left() + padding, y, box.right() - padding, y));
+        }
+        Face &shown = face(cell);
+        auto &batch = m_batches[faceKey(cell)];
+        if (!batch)
+            batch = std::make_unique<GlyphBatch>(shown.font);
+        double lineTop = box.top() + padding;
+        for (const QString &line : linesOf(cell, width)) {
+            double offset = 0;
+            if (cell.alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
+                const double spare = std::max(0.0, width - widthOf(shown, line));
+                offset = cell.alignment & Qt::AlignHCenter ? spare / 2 : spare;
+            }
+            if (!line.isEmpty())
+                batch->add(line, QPointF(box.left() + padding + offset, lineTop));
+            lineTop += shown.lineHeight;
+        }
+        x += width + 2 * padding + spacing;
+        column += cell.span;
+    }
+}
+
+// A page's fills go out in one call per colour and its texts in one glyph
+// run per font, as PaintedListPages paints them.
+void PaintedTablePages::paintPage(QPainter &painter, const QRectF &content, int page) const
+{
+    if (page < 1 || page > pageCount())
+        return;
+    painter.save();
+    painter.translate(content.topLeft());
+    painter.scale(content.width() / m_page.width(), content.height() / m_page.height());
+    for (auto &[key, batch] : m_batches)
+        batch->clear();
+    Fills fills;
+    QList<QLineF> rules;
+    const std::size_t first = std::size_t(m_pageStarts[std::size_t(page - 1)]);
+    const std::size_t end = page < pageCount() ? std::size_t(m_pageStarts[std::size_t(page)]) : m_tables.rows.size();
+    double top = 0;
+    if (const int head = m_pageHeads[std::size_t(page - 1)]; head >= 0) {
+        placeRow(m_tables.rows[std::size_t(head)], top, fills, rules);
+        top += m_heights[std::size_t(head)];
+    }
+    for (std::size_t row = first; row < end; ++row) {
+        placeRow(m_tables.rows[row], top, fills, rules);
+        top += m_heights[row];
+    }
+    painter.setPen(Qt::NoPen);
+    for (const QHash<QRgb, QList<QRectF>> *layer : {&fills.tables, &fills.cells}) {
+        for (auto fill = layer->cbegin(); fill != layer->cend(); ++fill) {
+            painter.setBrush(QColor::fromRgb(fill.key()));
+            painter.drawRects(fill.value());
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (!rules.isEmpty()) {
+        painter.setPen(QPen(QGuiApplication::palette().color(QPalette::Dark), 0));
+        painter.drawLines(rules);
+    }
+    painter.setPen(Qt::black);
+    for (const auto &[key, batch] : m_batches) {
+        for (const QGlyphRun &run : batch->runs())
+            painter.drawGlyphRun(QPointF(), run);
+    }
+    painter.restore();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "GlyphBatch.h"
+#include "PaintedTables.h"
+
+#include <QFont>
+#include <QHash>
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QFontMetricsF;
+class QPainter;
+class StepProgress;
+
+// The rows of an HTML sheet's tables (PaintedTables) laid out on pages of a
+// given size and painted by the program itself, as PaintedListPages paints a
+// list: each table's columns as wide as their longest texts while the page
+// allows (never narrower than their longest words), a cell too narrow for
+// its text wrapped between words, a row never parted, each page filled with
+// the rows that fit and beginning with the head of a table it goes on with; a table whose words do not fit side by side makes the
+// page wider and shows smaller. Laid out in units of PaintedListPages::Dpi,
+// so that the preview breaks the pages where the printer does.
+class PaintedTablePages
+{
+public:
+    static constexpr int RowsPerStep = 1000;
+
+    ~PaintedTablePages();
+    PaintedTablePages(const PaintedTablePages &) = delete;
+    PaintedTablePages &operator=(const PaintedTablePages &) = delete;
+
+    // The steps a layout reports to its progress window.
+    static int progressSteps(const PaintedTables &tables);
+    // The tables must outlive the pages; the page is given in units of Dpi.
+    // Nothing when the user cancelled the progress window (which may be none).
+    static std::unique_ptr<PaintedTablePages> layOut(const PaintedTables &tables, const QFont &font,
+                                                     const QSizeF &page, StepProgress *progress = nullptr);
+
+    int pageCount() const { return int(m_pageStarts.size()); }
+    // Paints one page (from 1) into the content rectangle of a page in the
+    // painter's units, scaled from the layout's page.
+    void paintPage(QPainter &painter, const QRectF &content, int page) const;
+
+private:
+    struct Face
+    {
+        QFont font;
+        std::shared_ptr<QFontMetricsF> metrics;
+        double lineHeight = 0;
+        QHash<QString, double> widths;
+    };
+
+    PaintedTablePages(const PaintedTables &tables, const QFont &font, const QSizeF &page);
+    static int faceKey(const PaintedTables::Cell &cell);
+    Face &face(const PaintedTables::Cell &cell) const;
+    double widthOf(Face &face, const QString &text) const;
+    QStringList linesOf(const PaintedTables::Cell &cell, double width) const;
+    void measureTable(int table, const std::vector<const PaintedTables::Row *> &rows);
+    double frameWidth(int table) const;
+    void widenForWords();
+    void fitTable(int table);
+    double left(int table) const;
+    double cellWidth(int table, int column, int span) const;
+    double rowHeight(const PaintedTables::Row &row) const;
+    static bool isHead(const PaintedTables::Row &row);
+    bool paginate(StepProgress *progress, int stepsBefore);
+    struct Fills
+    {
+        QHash<QRgb, QList<QRectF>> tables; // under the cells
+        QHash<QRgb, QList<QRectF>> cells;
+    };
+    void placeRow(const PaintedTables::Row &row, double top, Fills &fills, QList<QLineF> &rules) const;
+
+    const PaintedTables &m_tables;
+    QFont m_font;
+    QSizeF m_page;
+    mutable QHash<int, Face> m_faces;              // by bold and size
+    mutable std::map<int, std::unique_ptr<GlyphBatch>> m_batches; // by face
+    std::vector<std::vector<double>> m_widths;      // by table, by column
+    std::vector<std::vector<double>> m_longest;     // by table, by column
+    std::vector<std::vector<double>> m_widestWords; // by table, by column
+    std::vector<double> m_heights;                  // by row
+    std::vector<int> m_pageStarts;
+    std::vector<int> m_pageHeads; // by page: the head row repeated on it, or -1
+};

@@ -1,0 +1,400 @@
+#include "PaintedTables.h"
+
+#include <QHash>
+#include <QStringView>
+
+#include <algorithm>
+
+namespace {
+
+struct Tag
+{
+    QString name; // lower case, "/name" for a closing tag
+    QHash<QString, QString> attributes;
+};
+
+Tag parseTag(QStringView inside)
+{
+    Tag tag;
+    qsizetype pos = 0;
+    while (pos < inside.size() && !inside.at(pos).isSpace() && inside.at(pos) != QLatin1Char('/'))
+        ++pos;
+    if (pos == 0 && !inside.isEmpty() && inside.at(0) == QLatin1Char('/')) {
+        pos = 1;
+        while (pos < inside.size() && !inside.at(pos).isSpace())
+            ++pos;
+    }
+    tag.name = inside.left(pos).toString().toLower();
+    while (pos < inside.size()) {
+        while (pos < inside.size() && (inside.at(pos).isSpace() || inside.at(pos) == QLatin1Char('/')))
+            ++pos;
+        const qsizetype nameStart = pos;
+        while (pos < inside.size() && inside.at(pos) != QLatin1Char('=') && !inside.at(pos).isSpace())
+            ++pos;
+        const QString name = inside.mid(nameStart, pos - nameStart).toString().toLower();
+        QString value;
+        if (pos < inside.size() && inside.at(pos) == QLatin1Char('=')) {
+            ++pos;
+            const QChar quote = pos < inside.size() ? inside.at(pos) : QChar();
+            if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
+                const qsizetype end = inside.indexOf(quote, pos + 1);
+                const qsizetype stop = end < 0 ? inside.size() : end;
+                value = inside.mid(pos + 1, stop - pos - 1).toString();
+                pos = stop + 1;
+            } else {
+                const qsizetype valueStart = pos;
+                while (pos < inside.size() && !inside.at(pos).isSpace())
+                    ++pos;
+                value = inside.mid(valueStart, pos - valueStart).toString();
+            }
+        }
+        if (!name.isEmpty())
+            tag.attributes.insert(name, value);
+    }
+    return tag;
+}
+
+QString decoded(QStringView text)
+{
+    static const QHash<QString, QChar> named{
+        {QStringLiteral("amp"), u'&'},   {QStringLiteral("lt"), u'<'},     {QStringLiteral("gt"), u'>'},
+        {QStringLiteral("quot"), u'"'},  {QStringLiteral("apos"), u'\''},  {QStringLiteral("nbsp"), u' '},
+        {QStringLiteral("auml"), u'ä'},  {QStringLiteral("ouml"), u'ö'},   {QStringLiteral("uuml"), u'ü'},
+        {QStringLiteral("Auml"), u'Ä'},  {QStringLiteral("Ouml"), u'Ö'},   {QStringLiteral("Uuml"), u'Ü'},
+        {QStringLiteral("szlig"), u'ß'}, {QStringLiteral("euro"), u'€'}};
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const qsizetype end = c == QLatin1Char('&') ? text.indexOf(QLatin1Char(';'), i) : -1;
+        if (end < 0 || end - i > 10) {
+            out += c.isSpace() ? QChar(u' ') : c;
+            continue;
+        }
+        const QStringView entity = text.mid(i + 1, end - i - 1);
+        bool ok = false;
+        char32_t code = 0;
+        if (entity.startsWith(QLatin1String("#x")) || entity.startsWith(QLatin1String("#X")))
+            code = entity.mid(2).toUInt(&ok, 16);
+        else if (entity.startsWith(QLatin1Char('#')))
+            code = entity.mid(1).toUInt(&ok, 10);
+        if (ok) {
+            out += QString::fromUcs4(&code, 1);
+        } else if (const auto found = named.constFind(entity.toString()); found != named.constEnd()) {
+            out += *found;
+        } else {
+            out += c;
+            continue;
+        }
+        i = end;
+    }
+    return out;
+}
+
+// Each line's spaces run together, as the rich-text layout shows them; no empty lines at the end.
+QString shownText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\n')))
+        return text.simplified();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = line.simplified();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QColor colourOf(const Tag &tag)
+{
+    const QString value = tag.attributes.value(QStringLiteral("bgcolor"));
+    return value.isEmpty() ? QColor() : QColor(value);
+}
+
+// The scale of a font size as the rich-text layout takes it.
+double sizeScale(const QString &size)
+{
+    bool ok = false;
+    const int steps = size.startsWith(QLatin1Char('+')) || size.startsWith(QLatin1Char('-')) ? size.toInt(&ok)
+                                                                                              : size.toInt(&ok) - 3;
+    if (!ok || steps == 0)
+        return 1.0;
+    static const double Scales[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+    return Scales[std::clamp(steps + 2, 0, 6)];
+}
+
+class Reader
+{
+public:
+    explicit Reader(PaintedTables &out) : m_out(out) {}
+
+    void text(QStringView raw)
+    {
+        if (m_title) {
+            m_out.title += decoded(raw);
+            return;
+        }
+        QString shown = decoded(raw);
+        if (shown.trimmed().isEmpty() && !m_inCell)
+            return;
+        Cell &cell = cellForText();
+        if (cell.text.trimmed().isEmpty() && !shown.trimmed().isEmpty()) {
+            cell.bold = m_bold > 0;
+            cell.scale = m_scale.isEmpty() ? 1.0 : m_scale.last();
+        }
+        cell.text += shown;
+    }
+
+    void tag(const Tag &tag)
+    {
+        const QString &name = tag.name;
+        if (name == QLatin1String("title") || name == QLatin1String("/title")) {
+            m_title = name == QLatin1String("title");
+        } else if (name == QLatin1String("table")) {
+            openTable(tag);
+        } else if (name == QLatin1String("/table")) {
+            closeTable();
+        } else if (name == QLatin1String("tr")) {
+            endCellStyles();
+            endRow();
+            if (!m_open.isEmpty()) {
+                m_row = PaintedTables::Row{m_open.last(), {}, colourOf(tag)};
+                m_partial = false;
+                m_rowAlignment = alignmentOf(tag, Qt::AlignLeft);
+                m_inRow = true;
+            }
+        } else if (name == QLatin1String("/tr")) {
+            endCellStyles();
+            endRow();
+        } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
+            endCellStyles();
+            openCell(tag);
+            if (name == QLatin1String("th"))
+                m_cellBold = true;
+        } else if (name == QLatin1String("/td") || name == QLatin1String("/th")) {
+            endCellStyles();
+            m_inCell = false;
+        } else if (name == QLatin1String("b") || name == QLatin1String("strong")) {
+            ++m_bold;
+        } else if (name == QLatin1String("/b") || name == QLatin1String("/strong")) {
+            m_bold = std::max(0, m_bold - 1);
+        } else if (name == QLatin1String("font") || name == QLatin1String("big")) {
+            m_scale.append(name == QLatin1String("big") ? 1.2 : sizeScale(tag.attributes.value(QStringLiteral("size"))));
+        } else if ((name == QLatin1String("/font") || name == QLatin1String("/big")) && !m_scale.isEmpty()) {
+            m_scale.removeLast();
+        } else if (name == QLatin1String("br")) {
+            cellForText().text += QLatin1Char('\n');
+        } else if (name == QLatin1String("hr")) {
+            cellForText().rule = true;
+        }
+    }
+
+    void finish()
+    {
+        while (!m_open.isEmpty())
+            closeTable();
+        endRow();
+    }
+
+private:
+    using Cell = PaintedTables::Cell;
+
+    // A font or bold left open in a cell ends with it, as the rich-text import ends it.
+    void endCellStyles()
+    {
+        m_scale.resize(std::min(m_scale.size(), m_tableScales));
+        m_bold = std::min(m_bold, m_tableBold);
+    }
+
+    static Qt::Alignment alignmentOf(const Tag &tag, Qt::Alignment otherwise)
+    {
+        const QString align = tag.attributes.value(QStringLiteral("align")).toLower();
+        if (align == QLatin1String("center"))
+            return Qt::AlignHCenter;
+        if (align == QLatin1String("right"))
+            return Qt::AlignRight;
+        if (align == QLatin1String("left"))
+            return Qt::AlignLeft;
+        return otherwise;
+    }
+
+    void openTable(const Tag &tag)
+    {
+        // The row around the table ends before it, and goes on after it as a row of its own.
+        if (m_inRow) {
+            const bool inCell = m_inCell;
+            m_partial = true;
+            emitRow();
+            m_inRow = true;
+            m_inCell = inCell;
+        }
+        PaintedTables::Table table;
+        table.depth = int(m_open.size());
+        table.background = colourOf(tag);
+        bool ok = false;
+        const double spacing = tag.attributes.value(QStringLiteral("cellspacing")).toDouble(&ok);
+        if (ok)
+            table.spacing = spacing;
+        const double padding = tag.attributes.value(QStringLiteral("cellpadding")).toDouble(&ok);
+        if (ok)
+            table.padding = padding;
+        m_stack.append({m_row, m_rowAlignment, m_inRow, m_inCell, m_cellBold, m_tableScales, m_tableBold});
+        m_tableScales = m_scale.size();
+        m_tableBold = m_bold;
+        m_inRow = false;
+        m_open.append(int(m_out.tables.size()));
+        m_out.tables.push_back(table);
+        m_inRow = false;
+        m_inCell = false;
+    }
+
+    void closeTable()
+    {
+        if (m_open.isEmpty())
+            return;
+        endRow();
+        m_open.removeLast();
+        const Saved saved = m_stack.takeLast();
+        m_row = saved.row;
+        m_row.cells.clear();
+        m_rowAlignment = saved.alignment;
+        m_inRow = saved.inRow;
+        m_inCell = saved.inCell;
+        m_cellBold = saved.cellBold;
+        m_scale.resize(std::min(m_scale.size(), m_tableScales));
+        m_bold = std::min(m_bold, m_tableBold);
+        m_tableScales = saved.tableScales;
+        m_tableBold = saved.tableBold;
+        m_partial = m_inRow;
+        if (m_inRow && m_inCell)
+            m_row.cells.append(Cell{}); // the rest of the cell around the table
+    }
+
+    void openCell(const Tag &tag)
+    {
+        if (!m_inRow) {
+            if (m_open.isEmpty())
+                return;
+            m_row = PaintedTables::Row{m_open.last(), {}, QColor()};
+            m_inRow = true;
+        }
+        Cell cell;
+        cell.background = colourOf(tag);
+        cell.alignment = alignmentOf(tag, m_rowAlignment);
+        cell.span = std::max(1, tag.attributes.value(QStringLiteral("colspan")).toInt());
+        m_row.cells.append(cell);
+        m_inCell = true;
+        m_cellBold = false;
+    }
+
+    Cell &cellForText()
+    {
+        if (!m_inRow) {
+            // Text outside every table: a row of a table of its own.
+            if (m_open.isEmpty()) {
+                if (m_loose < 0) {
+                    m_loose = int(m_out.tables.size());
+                    m_out.tables.push_back(PaintedTables::Table{0, 1, 0, 0, QColor()});
+                }
+                m_row = PaintedTables::Row{m_loose, {}, QColor()};
+            } else {
+                m_row = PaintedTables::Row{m_open.last(), {}, QColor()};
+            }
+            m_inRow = true;
+        }
+        if (m_row.cells.isEmpty() || !m_inCell) {
+            m_row.cells.append(Cell{});
+            m_inCell = true;
+        }
+        Cell &cell = m_row.cells.last();
+        if (m_cellBold && cell.text.isEmpty())
+            cell.bold = true;
+        return cell;
+    }
+
+    // A row goes out unless it only held tables; an empty row parts the rows around it.
+    void emitRow()
+    {
+        bool shows = false;
+        for (Cell &cell : m_row.cells) {
+            cell.text = shownText(cell.text);
+            shows = shows || cell.rule || !cell.text.isEmpty() || cell.background.isValid();
+        }
+        if (shows || (!m_partial && !m_row.cells.isEmpty()))
+            m_out.rows.push_back(m_row);
+        m_row.cells.clear();
+        m_inRow = false;
+        m_inCell = false;
+    }
+
+    void endRow()
+    {
+        if (m_inRow)
+            emitRow();
+    }
+
+    struct Saved
+    {
+        PaintedTables::Row row;
+        Qt::Alignment alignment;
+        bool inRow;
+        bool inCell;
+        bool cellBold;
+        qsizetype tableScales;
+        int tableBold;
+    };
+
+    PaintedTables &m_out;
+    QList<int> m_open;
+    QList<Saved> m_stack;
+    PaintedTables::Row m_row;
+    Qt::Alignment m_rowAlignment = Qt::AlignLeft;
+    bool m_inRow = false;
+    bool m_inCell = false;
+    bool m_cellBold = false;
+    bool m_title = false;
+    bool m_partial = false; // the row holds a table: what is left of it shows only with text
+    int m_bold = 0;
+    QList<double> m_scale;
+    qsizetype m_tableScales = 0; // the fonts and bold open around the current table
+    int m_tableBold = 0;
+    int m_loose = -1;
+};
+
+} // namespace
+
+PaintedTables PaintedTables::fromHtml(const QString &html)
+{
+    PaintedTables tables;
+    Reader reader(tables);
+    qsizetype pos = 0;
+    const QStringView all(html);
+    while (pos < all.size()) {
+        const qsizetype open = all.indexOf(QLatin1Char('<'), pos);
+        if (open < 0) {
+            reader.text(all.mid(pos));
+            break;
+        }
+        if (open > pos)
+            reader.text(all.mid(pos, open - pos));
+        if (all.mid(open, 4) == QLatin1String("<!--")) {
+            const qsizetype end = all.indexOf(QLatin1String("-->"), open);
+            pos = end < 0 ? all.size() : end + 3;
+            continue;
+        }
+        const qsizetype close = all.indexOf(QLatin1Char('>'), open);
+        if (close < 0)
+            break;
+        if (all.at(open + 1) != QLatin1Char('!'))
+            reader.tag(parseTag(all.mid(open + 1, close - open - 1)));
+        pos = close + 1;
+    }
+    reader.finish();
+    for (const Row &row : tables.rows) {
+        int columns = 0;
+        for (const Cell &cell : row.cells)
+            columns += cell.span;
+        Table &table = tables.tables[std::size_t(row.table)];
+        table.columns = std::max(table.columns, columns);
+    }
+    return tables;
+}

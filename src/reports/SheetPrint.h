@@ -1,0 +1,39 @@
+#pragma once
+
+#include "PagedText.h"
+#include "PaintedTables.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QTextDocument;
+
+// A sheet on its way to paper. A short sheet is printed as its rich-text
+// document; a long one is painted by the program itself from the document's
+// tables (PaintedTables): laid out as rich text it cost seconds for a few
+// hundred rows and minutes for thousands.
+class SheetPrint
+{
+public:
+    // Rows (as HtmlRowPages counts them) up to which rich text lays a sheet out in a moment.
+    static constexpr int RichTextRows = 300;
+
+    // The shown document is the sheet's HTML as the window shows it; without
+    // one a short sheet is made a document of its own. It must outlive the print.
+    SheetPrint(const QString &html, int rows, const QTextDocument *shown = nullptr);
+    ~SheetPrint();
+    SheetPrint(const SheetPrint &) = delete;
+    SheetPrint &operator=(const SheetPrint &) = delete;
+
+    bool isPainted() const { return m_tables != nullptr; }
+    // What the page printer prints; it must not outlive this.
+    PrintText text() const;
+
+private:
+    std::unique_ptr<QTextDocument> m_own;
+    const QTextDocument *m_document = nullptr;
+    std::unique_ptr<PaintedTables> m_tables;
+    QFont m_font;
+};
