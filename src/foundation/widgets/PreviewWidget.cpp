@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 
 #include <algorithm>
