@@ -8,7 +8,7 @@
 namespace {
 
 // Sales with their take-back under each; the key column is the first.
-void fill(QStandardItemModel &model, const QStringList &keys)
+void fillSales(QStandardItemModel &model, const QStringList &keys)
 {
     model.clear();
     for (const QString &key : keys) {
@@ -27,7 +27,7 @@ TEST(CurrentAfterRefresh, TheNeighbourIsTheNextSiblingShown)
     QStandardItemModel model;
     QTreeView view;
     view.setModel(&model);
-    fill(model, {"a", "b", "c", "d"});
+    fillSales(model, {"a", "b", "c", "d"});
     view.expandAll();
     view.setRowHidden(2, QModelIndex(), true);
     const CurrentAfterRefresh next(0);
@@ -52,11 +52,11 @@ TEST(CurrentAfterRefresh, TheAimedRowIsCurrentAfterTheRefill)
     QStandardItemModel model;
     QTreeView view;
     view.setModel(&model);
-    fill(model, {"a", "b", "c"});
+    fillSales(model, {"a", "b", "c"});
     view.setCurrentIndex(model.index(2, 0));
     CurrentAfterRefresh next(0);
     next.aimAt(next.neighbourOfCurrent(view));
-    fill(model, {"a", "b"});
+    fillSales(model, {"a", "b"});
     next.apply(view);
     EXPECT_EQ(view.currentIndex(), model.index(1, 0));
     view.setCurrentIndex(model.index(0, 0));
