@@ -11276,10 +11276,6 @@ zur Abgabe:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>K</source>
         <translation type="unfinished"></translation>
     </message>

@@ -41,8 +41,8 @@ public:
         STAMMEXTRA_ extra;
         std::optional<QString> originOfAnimal; // the designation whose origin the row takes
         QString young;                         // the young the animal was, empty for none
-        JUNGTIER_ youngCopy;
-        COLOR_ youngColour;
+        JUNGTIER_ youngCopy;                   // only the fields that changed are set
+        std::optional<COLOR_> youngColour;     // when the colour changed
     };
 
     // The status panels' writes; false when one failed. Empty: no status change.

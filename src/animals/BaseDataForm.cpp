@@ -288,12 +288,12 @@ bool BaseDataForm::refuseName(const QString &text)
     return false;
 }
 
-bool BaseDataForm::validate()
+bool BaseDataForm::validate(bool birthTyped)
 {
     if (!m_required->confirm())
         return false;
     const QString birth = m_birth->dateText();
-    if (birth.isEmpty())
+    if (birth.isEmpty() || !birthTyped)
         return true;
     if (!DateCheck(birth).valid) {
         MessageBoxes::warning(

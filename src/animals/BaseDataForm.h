@@ -59,8 +59,9 @@ public:
     void showKennelName();
     // The studbook number the rule of the settings proposes for the birth date.
     void proposeStudbookNumber();
-    // The checks before a save, each refusal told in a message box.
-    bool validate();
+    // The checks before a save, each refusal told in a message box; the birth
+    // date's only when it was typed.
+    bool validate(bool birthTyped = true);
     // Tells the refusal, then selects the name for correction; always false.
     bool refuseName(const QString &text);
 

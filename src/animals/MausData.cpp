@@ -197,8 +197,18 @@ void MausData::showAnimal(const QString &key, bool opening)
     // Only the user's answer about a missing file changes the stored choice.
     if (!showPicture(path, opening) && !path.isEmpty())
         store.stock().setCurrentStammPix(-1, -1);
+    rememberShown();
     m_marks = {};
     m_loading = false;
+}
+
+// What the fields show of the stored animal, to tell the user's edits from
+// what a field could not show as stored.
+void MausData::rememberShown()
+{
+    m_shownBirth = KeptValue(m_animal.birthText, m_form->birth()->dateText());
+    m_shownOrigin = m_form->origin()->currentText();
+    m_shownClan = m_form->clan()->text();
 }
 
 void MausData::clearAnimal()

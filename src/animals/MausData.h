@@ -2,6 +2,7 @@
 
 #include "AnimalPageSave.h"
 #include "COLOR_.h"
+#include "KeptValue.h"
 #include "STAMMTIER_.h"
 
 #include <QFrame>
@@ -75,6 +76,7 @@ private:
     void reloadOrigins();
     void reloadAnimal();
     void showAnimal(const QString &key, bool opening);
+    void rememberShown();
 
     void enterEditMode();
     void leaveEditMode();
@@ -85,9 +87,11 @@ private:
     // False when the write failed (told by the store).
     bool storeCastrationDate(const QString &key, const QString &date);
     bool checkAnimalEdits();
-    // What the save writes, from the page.
-    AnimalPageSave::Input pageInput();
+    // What the save writes, from the page; the origin when it was typed.
+    AnimalPageSave::Input pageInput(bool originTyped);
+    bool isOriginTyped() const;
     std::optional<AnimalPageSave::Origin> pageOrigin();
+    void takeIntoYoungCopy(AnimalPageSave::Input &input, const STAMMTIER_ &stored, bool colourChanged);
     STAMMTIER_ pageAnimal();
     // True when the origin's other kennel name, kept, is to be replaced by the page's; empty kept: nothing to ask.
     bool askKennelName(const AnimalPageSave::Origin &origin, const QString &kept);
@@ -103,6 +107,9 @@ private:
     QString m_picturePath;
     STAMMTIER_ m_animal;
     COLOR_ m_colour;
+    KeptValue m_shownBirth;
+    QString m_shownOrigin;
+    QString m_shownClan;
 
     BaseDataForm *m_form = nullptr;
     PixLabel *m_picture = nullptr;

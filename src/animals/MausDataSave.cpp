@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 #include "StorableText.h"
 #include "StoreAddresses.h"
@@ -23,6 +24,16 @@
 
 void MausData::overwriteData()
 {
+    // Edits typed back to what was loaded store nothing and ask nothing.
+    const bool originTyped = isOriginTyped();
+    {
+        const AnimalPageSave::Input input = pageInput(originTyped);
+        if (!input.origin && !input.animal && !m_marks.status) {
+            leaveEditMode();
+            setFocus();
+            return;
+        }
+    }
     // The stored status: a take-back on the status panel may have changed it since the load.
     const QString status = ObjectDataStore::instance().stock().getCurrentStammtier().status.trimmed();
     if (status == QLatin1String("2") || status == QLatin1String("3") || status == QLatin1String("4")) {
@@ -38,11 +49,12 @@ void MausData::overwriteData()
         }
     }
     // Every check and question comes before the save's transaction: nothing may wait for the user within it.
-    if (!m_form->validate() || !StorableText::check(m_form) || !checkAnimalEdits())
+    if (!m_form->validate(m_shownBirth.changed(m_form->birth()->dateText())) || !StorableText::check(m_form)
+        || !checkAnimalEdits())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     AnimalPageSave save(store);
-    AnimalPageSave::Input input = pageInput();
+    AnimalPageSave::Input input = pageInput(originTyped);
     if (input.origin)
         input.origin->replaceKennelName = askKennelName(*input.origin, save.kennelNameToReplace(*input.origin));
     const QString birth = input.animal ? input.animal->birthText : store.stock().getCurrentStammtier().birthText;
@@ -57,6 +69,7 @@ void MausData::overwriteData()
             reloadHerkunftsList(input.origin->designation);
         reloadNameLists();
         m_animal = store.stock().getCurrentStammtier();
+        rememberShown();
         leaveEditMode();
     }
     setFocus();
@@ -79,32 +92,79 @@ bool MausData::storePage(AnimalPageSave &save, const AnimalPageSave::Input &inpu
     return kept;
 }
 
-AnimalPageSave::Input MausData::pageInput()
+namespace {
+bool sameColumns(const COLOR_ &a, const COLOR_ &b)
 {
+    return a.rasse == b.rasse && a.farbe == b.farbe && a.zeichnung == b.zeichnung && a.rcode == b.rcode
+           && a.fcode == b.fcode && a.zcode == b.zcode;
+}
+
+bool sameRow(STAMMTIER_ a, const STAMMTIER_ &b)
+{
+    a.id = b.id;
+    return a == b;
+}
+} // namespace
+
+bool MausData::isOriginTyped() const
+{
+    return m_marks.origin
+           && (m_form->origin()->currentText() != m_shownOrigin || m_form->clan()->text() != m_shownClan);
+}
+
+// What the save writes: only what the user changed, nothing at all for edits
+// typed back to what was loaded.
+AnimalPageSave::Input MausData::pageInput(bool originTyped)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
     AnimalPageSave::Input input;
     input.key = m_key;
-    input.origin = pageOrigin();
-    if (m_marks.base || m_marks.colour) {
-        input.animal = pageAnimal();
-        input.colour = m_marks.colour ? m_colour : ObjectDataStore::instance().stock().getCurrentStammColor();
+    if (originTyped)
+        input.origin = pageOrigin();
+    if (m_marks.base || m_marks.colour || originTyped) {
+        const STAMMTIER_ stored = store.stock().getCurrentStammtier();
+        const COLOR_ storedColour = store.stock().getCurrentStammColor();
+        const STAMMEXTRA_ storedExtra = store.stock().getStammExtra(m_key);
+        const STAMMTIER_ animal = pageAnimal();
+        const COLOR_ colour = m_marks.colour ? m_colour : storedColour;
         input.extra.id = m_key;
         input.extra.skin = m_colour.skin;
         input.extra.chip = m_form->chip()->text();
-        if (m_marks.origin)
+        const bool colourChanged = !sameColumns(colour, storedColour) || input.extra.skin != storedExtra.skin;
+        if (originTyped || !sameRow(animal, stored) || colourChanged || input.extra.chip != storedExtra.chip) {
+            input.animal = animal;
+            input.colour = colour;
+            takeIntoYoungCopy(input, stored, colourChanged);
+        }
+        if (originTyped)
             input.originOfAnimal = m_form->origin()->currentText();
     }
-    input.young = m_animal.wid.trimmed();
-    input.youngCopy.name = m_form->name()->text();
-    input.youngCopy.sex = m_form->sex()->currentText();
-    input.youngCopy.colorAdd = m_form->code()->text();
-    input.youngColour = m_colour;
     return input;
+}
+
+// The young the animal was keeps a copy of its name, sex, colour addition and
+// colour: each follows when the user changed it, the rest of the young stays as stored.
+void MausData::takeIntoYoungCopy(AnimalPageSave::Input &input, const STAMMTIER_ &stored, bool colourChanged)
+{
+    const STAMMTIER_ &animal = *input.animal;
+    if (animal.name != stored.name)
+        input.youngCopy.name = animal.name;
+    if (animal.sex != stored.sex)
+        input.youngCopy.sex = animal.sex;
+    if (animal.code != stored.code)
+        input.youngCopy.colorAdd = animal.code;
+    if (colourChanged)
+        input.youngColour = m_colour;
+    const bool copyChanged = !input.youngCopy.name.isNull() || !input.youngCopy.sex.isNull()
+                             || !input.youngCopy.colorAdd.isNull() || input.youngColour.has_value();
+    if (copyChanged)
+        input.young = m_animal.wid.trimmed();
 }
 
 // The origin step of the save; an origin typed in other letter case is the one already stored.
 std::optional<AnimalPageSave::Origin> MausData::pageOrigin()
 {
-    if (!m_marks.origin || m_form->origin()->currentText().isEmpty())
+    if (m_form->origin()->currentText().isEmpty())
         return std::nullopt;
     const QString like = ObjectDataStore::instance().addresses().getHerkunftNameLike(m_form->origin()->currentText());
     AnimalPageSave::Origin origin;
@@ -143,7 +203,7 @@ bool MausData::checkAnimalEdits()
             return m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
                                  "doch mit einem Zahlenanhang<br>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!"));
     }
-    if (!m_animal.wid.trimmed().isEmpty() && m_form->birth()->dateText() != m_animal.birthText) {
+    if (!m_animal.wid.trimmed().isEmpty() && m_shownBirth.changed(m_form->birth()->dateText())) {
         MessageBoxes::information(this, tr("Oupss..."),
                                   tr("Dieses Stammtier wurde aus einem Ihrer Würfe übernommen.<br>Eine Änderung des "
                                      "Geburtsdatums ist hier nicht möglich!<br><br>Ändern Sie stattdessen das "
@@ -166,10 +226,12 @@ STAMMTIER_ MausData::pageAnimal()
             stored = shown;
     };
     takeTyped(animal.name, m_form->name()->text(), m_animal.name);
-    // The form's word also replaces a stored word of the same sex in another language.
-    if (m_marks.sex || SexWords::kind(animal.sex) == SexWords::kind(m_animal.sex))
+    // A stored word of the sex, in any language, stays until the user picks one.
+    if (m_marks.sex)
         animal.sex = m_form->sex()->currentText();
-    takeTyped(animal.birthText, m_form->birth()->dateText(), m_animal.birthText);
+    // The field shows a birth before its earliest day as that day.
+    if (m_shownBirth.changed(m_form->birth()->dateText()))
+        animal.birthText = m_form->birth()->dateText();
     takeTyped(animal.code, m_form->code()->text(), m_animal.code);
     return animal;
 }

@@ -137,6 +137,8 @@ bool NewPixLabel::storePicture(const PhotoModDialog &dialog)
     const GallerySlotSave::Main main = !mainChanged ? GallerySlotSave::Main::Unchanged
                                        : becomesMain ? GallerySlotSave::Main::Becomes
                                                      : GallerySlotSave::Main::Ends;
+    if (!mainChanged && path == m_path && dialog.caption() == m_caption->text())
+        return true; // nothing changed, nothing to write
     if (!GallerySlotSave(ObjectDataStore::instance()).save(path, dialog.caption(), m_row, m_slot, main))
         return false;
     m_path = path;

@@ -12,12 +12,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 PhotoModDialog::PhotoModDialog(QWidget *parent, const QString &path, const QString &caption, bool mainPicture)
-    : PictureDialog(parent), m_opening(path), m_mainAtOpening(mainPicture)
+    : PictureDialog(parent), m_opening(path), m_chosen(path), m_mainAtOpening(mainPicture)
 {
     m_caption = new QLineEdit(this);
     m_caption->setObjectName(QStringLiteral("caption"));
-    m_caption->setMaxLength(40);
+    // A longer stored caption is shown and kept whole.
+    m_caption->setMaxLength(std::max<int>(40, caption.size()));
     m_main = new QCheckBox(tr("zusammen mit den Stammdaten anzeigen"), this);
     m_main->setChecked(mainPicture);
 
@@ -33,6 +36,7 @@ PhotoModDialog::PhotoModDialog(QWidget *parent, const QString &path, const QStri
 
     finish(grid);
 
+    // A stored picture whose file is missing stays the slot's picture until it is replaced or removed.
     showPlaceholder();
     showPreview(path);
     m_caption->setText(caption);

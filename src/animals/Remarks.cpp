@@ -34,7 +34,9 @@ void Remarks::loadData(const QString &key)
 {
     m_key = key.trimmed();
     m_filling = true;
-    m_text->setPlainText(ObjectDataStore::instance().husbandry().getBemerkungRaw(m_key));
+    const QString stored = ObjectDataStore::instance().husbandry().getBemerkungRaw(m_key);
+    m_text->setPlainText(stored);
+    m_loaded = KeptValue(stored, m_text->toPlainText());
     m_filling = false;
     m_save->setEnabled(false);
 }
@@ -45,6 +47,7 @@ void Remarks::clearData()
     m_text->clear();
     m_filling = false;
     m_key.clear();
+    m_loaded = KeptValue();
     m_save->setEnabled(false);
 }
 
@@ -56,13 +59,16 @@ void Remarks::txtChanged()
         m_save->setEnabled(true);
 }
 
+// A text typed back to what was loaded leaves the stored remark, line breaks and all, alone.
 void Remarks::saveChanges()
 {
-    if (!m_key.isEmpty()) {
+    const QString text = m_text->toPlainText();
+    if (!m_key.isEmpty() && m_loaded.changed(text)) {
         const WriteCheck check;
-        ObjectDataStore::instance().husbandry().setBemerkung(m_key, m_text->toPlainText());
+        ObjectDataStore::instance().husbandry().setBemerkung(m_key, text);
         if (!check.ok())
             return; // told by the store; the text stays unsaved
+        m_loaded = KeptValue(text, text);
     }
     m_save->setEnabled(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptValue.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -26,5 +28,6 @@ private:
     QTextEdit *m_text = nullptr;
     QPushButton *m_save = nullptr;
     QString m_key;
+    KeptValue m_loaded; // the remark as stored and as shown
     bool m_filling = false; // loading or clearing: no edit
 };

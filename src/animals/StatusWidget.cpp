@@ -49,8 +49,8 @@ StatusWidget::StatusWidget(QWidget *parent) : QWidget(parent)
     grid->setRowStretch(3, 10);
     grid->setColumnStretch(0, 10);
 
-    connect(m_gone, &GoneWidget::exChanged, this, &StatusWidget::setATChanged);
-    connect(m_erhalt, &ErhaltWidget::exChanged, this, &StatusWidget::setATChanged);
+    connect(m_gone, &GoneWidget::exChanged, this, [this](uint what) { panelChanged(m_goneChanged, what); });
+    connect(m_erhalt, &ErhaltWidget::exChanged, this, [this](uint what) { panelChanged(m_receivedChanged, what); });
     connect(m_cage, &Breeding::exChanged, this, &StatusWidget::setATChanged);
     connect(m_gone, &GoneWidget::takenBack, this, &StatusWidget::reloadAfterTakeBack);
     connect(m_diary, &TGFrame::showTG, this, &StatusWidget::openTG);
@@ -59,6 +59,8 @@ StatusWidget::StatusWidget(QWidget *parent) : QWidget(parent)
 void StatusWidget::clearData()
 {
     const QuietScope quiet(m_quiet);
+    m_receivedChanged = false;
+    m_goneChanged = false;
     m_erhalt->clearData();
     m_gone->clearData();
     m_cage->clearData();
@@ -67,35 +69,44 @@ void StatusWidget::clearData()
 void StatusWidget::loadData(const QString &key)
 {
     const QuietScope quiet(m_quiet);
+    m_receivedChanged = false;
+    m_goneChanged = false;
     m_key = key;
     m_erhalt->loadData(key);
     m_gone->loadData(key);
     m_cage->loadData(key);
 }
 
+// The received date is weighed against the hand-over and the death, so it is
+// checked again when those change.
 bool StatusWidget::checkData(const QString &birthText)
 {
     const QuietScope quiet(m_quiet);
-    if (!m_gone->checkData(birthText))
+    if (m_goneChanged && !m_gone->checkData(birthText))
         return false;
-    return m_erhalt->checkData({birthText, m_gone->handOverToStore(), m_gone->deathToStore()});
+    return !(m_receivedChanged || m_goneChanged)
+           || m_erhalt->checkData({birthText, m_gone->handOverToStore(), m_gone->deathToStore()});
 }
 
+// A sub-panel the user left alone is not written: what it could not show as stored stays.
 bool StatusWidget::writeData(const QString &key)
 {
     const QuietScope quiet(m_quiet);
     if (!m_cage->saveData(key))
         return false;
-    if (!m_gone->writeData(key))
+    if (m_goneChanged && !m_gone->writeData(key))
         return false;
-    const bool received = m_erhalt->writeData(key);
+    if (m_receivedChanged && !m_erhalt->writeData(key))
+        return false;
     // An animal that left has lost its cage: the cage line shows the stored cage
     // again, once the page's save is kept.
     ObjectDataStore::instance().whenCommitted([this, key] {
+        m_receivedChanged = false;
+        m_goneChanged = false;
         m_cage->clearData();
         m_cage->loadData(key);
     });
-    return received;
+    return true;
 }
 
 void StatusWidget::tellAfterWrite()
@@ -120,6 +131,13 @@ void StatusWidget::setATChanged(uint)
 {
     if (!m_quiet)
         emit dataChanged(5);
+}
+
+void StatusWidget::panelChanged(bool &flag, uint what)
+{
+    if (!m_quiet)
+        flag = true;
+    setATChanged(what);
 }
 
 void StatusWidget::openTG()

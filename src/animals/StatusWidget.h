@@ -42,9 +42,13 @@ signals:
 
 private:
     void reloadAfterTakeBack();
+    void panelChanged(bool &flag, uint what);
 
     // Set while the panel fills or stores its sub-panels: their change signals are no edits.
     bool m_quiet = false;
+    // The sub-panels edited since the load or the last kept save: only they are checked and written.
+    bool m_receivedChanged = false;
+    bool m_goneChanged = false;
     QString m_key;
     ErhaltWidget *m_erhalt = nullptr;
     Breeding *m_cage = nullptr;

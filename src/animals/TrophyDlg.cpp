@@ -5,7 +5,7 @@
 #include "ObjectDataStore.h"
 #include "StorableText.h"
 #include "StoreHusbandry.h"
-#include "TROPHY_.h"
+#include "StoredSpinBox.h"
 #include "WriteCheck.h"
 
 #include <QCheckBox>
@@ -13,11 +13,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 constexpr int ButtonWidth = 100;
@@ -41,7 +38,7 @@ TrophyDlg::TrophyDlg(QWidget *parent, const QString &id, const QString &animal)
     grid->addWidget(m_date, 0, 1);
 
     m_hasPlatz = new QCheckBox(tr("Platz:"), this);
-    m_platz = new QSpinBox(this);
+    m_platz = new StoredSpinBox(this);
     m_platz->setRange(1, 10);
     m_platz->setSingleStep(1);
     m_platz->setSuffix(QStringLiteral("."));
@@ -89,13 +86,19 @@ TrophyDlg::TrophyDlg(QWidget *parent, const QString &id, const QString &animal)
 
     connect(m_hasPlatz, &QCheckBox::toggled, this, &TrophyDlg::platzClicked);
 
-    if (m_id.isEmpty())
-        return;
-    const TROPHY_ stored = ObjectDataStore::instance().husbandry().getTrophy(m_id);
+    if (!m_id.isEmpty())
+        fill();
+}
+
+// A placing the spin box does not offer ("12.", "Sieger") is shown as stored.
+void TrophyDlg::fill()
+{
+    m_loaded = ObjectDataStore::instance().husbandry().getTrophy(m_id);
+    const TROPHY_ &stored = m_loaded;
     if (stored.date.isValid())
         m_date->setDate(stored.date);
     if (!stored.platz.isEmpty()) {
-        m_platz->setValue(std::clamp(stored.platz.chopped(1).toInt(), 1, 10));
+        m_platz->setStored(stored.platz.endsWith(QLatin1Char('.')) ? stored.platz.chopped(1) : stored.platz);
         m_hasPlatz->setChecked(true);
     }
     m_praedikat->setEditText(stored.ausz);
@@ -104,6 +107,11 @@ TrophyDlg::TrophyDlg(QWidget *parent, const QString &id, const QString &animal)
     m_richter->setPlainText(stored.juroren);
     m_bemerkung->setPlainText(stored.komment);
     m_preis->setText(stored.extra);
+    m_loadedDay = KeptValue(QString(), m_date->dateText());
+    m_loadedPlace = KeptValue(stored.platz, placing());
+    m_loadedVerort = KeptValue(stored.verort, m_veranstaltung->toPlainText());
+    m_loadedJuroren = KeptValue(stored.juroren, m_richter->toPlainText());
+    m_loadedKomment = KeptValue(stored.komment, m_bemerkung->toPlainText());
 }
 
 QTextEdit *TrophyDlg::addText(int row, const QString &label, int maxHeight)
@@ -127,6 +135,31 @@ QLineEdit *TrophyDlg::addLine(int row, const QString &label)
     return line;
 }
 
+TROPHY_ TrophyDlg::edited() const
+{
+    TROPHY_ result = m_loaded;
+    if (m_loadedDay.changed(m_date->dateText()))
+        result.date = m_date->dateText().isEmpty() ? QDate() : m_date->date();
+    result.ausz = m_praedikat->currentText();
+    result.juroren = m_loadedJuroren.written(m_richter->toPlainText());
+    result.komment = m_loadedKomment.written(m_bemerkung->toPlainText());
+    result.verort = m_loadedVerort.written(m_veranstaltung->toPlainText());
+    result.platz = m_loadedPlace.written(placing());
+    result.veran = m_veranstalter->text();
+    if (m_id.isEmpty())
+        result.tid = m_animal; // a change keeps the result's animal
+    result.extra = m_preis->text();
+    return result;
+}
+
+// The placing as the box shows it: the stored text while it is unchanged.
+QString TrophyDlg::placing() const
+{
+    if (!m_hasPlatz->isChecked())
+        return QString();
+    return m_platz->isChanged() ? tr("%1.").arg(m_platz->value()) : m_platz->written();
+}
+
 void TrophyDlg::platzClicked()
 {
     m_platz->setEnabled(m_hasPlatz->isChecked());
@@ -137,17 +170,10 @@ void TrophyDlg::ok_pressed()
     // Text the table cannot hold is refused here, in the dialog's words, before anything is written.
     if (!StorableText::check(this) || !m_date->acceptTyped())
         return;
-    TROPHY_ result;
-    result.date = m_date->dateText().isEmpty() ? QDate() : m_date->date();
-    result.ausz = m_praedikat->currentText();
-    result.juroren = m_richter->toPlainText();
-    result.komment = m_bemerkung->toPlainText();
-    result.verort = m_veranstaltung->toPlainText();
-    result.platz = m_hasPlatz->isChecked() ? tr("%1.").arg(m_platz->value()) : QString();
-    result.veran = m_veranstalter->text();
-    result.tid = m_animal;
-    result.extra = m_preis->text();
+    TROPHY_ result = edited();
     ObjectDataStore &store = ObjectDataStore::instance();
+    if (!m_id.isEmpty() && result == m_loaded)
+        return accept();
     if (m_id.isEmpty()) {
         const QString added = store.husbandry().addTrophy(result);
         if (added.isNull())

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "KeptValue.h"
+#include "StoredSpinBox.h"
+#include "TROPHY_.h"
+
 #include <QDialog>
 
 class DateEdit;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QSpinBox;
 class QTextEdit;
 
 // Enters a new show result of an animal or edits a stored one; "&Übernehmen"
@@ -27,16 +30,27 @@ public slots:
 private:
     QTextEdit *addText(int row, const QString &label, int maxHeight);
     QLineEdit *addLine(int row, const QString &label);
+    void fill();
+    // The result as loaded, with what the user changed.
+    TROPHY_ edited() const;
+    QString placing() const;
 
     QString m_id;
     QString m_animal;
     DateEdit *m_date = nullptr;
     QCheckBox *m_hasPlatz = nullptr;
-    QSpinBox *m_platz = nullptr;
+    StoredSpinBox *m_platz = nullptr;
     QLineEdit *m_preis = nullptr;
     QComboBox *m_praedikat = nullptr;
     QTextEdit *m_veranstaltung = nullptr;
     QLineEdit *m_veranstalter = nullptr;
     QTextEdit *m_richter = nullptr;
     QTextEdit *m_bemerkung = nullptr;
+    // The result as stored, and what the fields showed of it.
+    TROPHY_ m_loaded;
+    KeptValue m_loadedDay;
+    KeptValue m_loadedPlace;
+    KeptValue m_loadedVerort;
+    KeptValue m_loadedJuroren;
+    KeptValue m_loadedKomment;
 };

@@ -247,10 +247,12 @@ void TrophyWidget::doAbsLine()
     input.setWindowTitle(tr("Auszeichnungstext..."));
     input.setLabelText(tr("<qt>Bitte geben Sie den Auszeichnungstext für dieses Tier ein, der im Abstammungsnachweis "
                           "erscheinen soll:</qt>"));
-    input.setTextValue(store.husbandry().getTrophyKomment(awardKey()));
+    // The field shows the text on one line: taken as shown, the stored text stays as it is.
+    const QString shown = store.husbandry().getTrophyKomment(awardKey());
+    input.setTextValue(shown);
     // A write that failed has been told by the store: the input opens again with the text.
     while (input.exec() == QDialog::Accepted) {
-        if (storeAwardText(input.textValue()))
+        if (input.textValue() == shown || storeAwardText(input.textValue()))
             return;
     }
 }

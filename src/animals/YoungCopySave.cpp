@@ -13,14 +13,16 @@ YoungCopySave::YoungCopySave(ObjectDataStore &store)
 {
 }
 
-bool YoungCopySave::save(const QString &young, const JUNGTIER_ &fields, const COLOR_ &colour)
+bool YoungCopySave::save(const QString &young, const JUNGTIER_ &fields, const std::optional<COLOR_> &colour)
 {
     StoreTransaction transaction(m_store);
     m_store.litters().modJungtierFromStamm(young, fields);
-    m_store.litters().modJungtierColor(young, colour);
-    STAMMEXTRA_ extra;
-    extra.id = young;
-    extra.skin = colour.skin;
-    m_store.stock().modStammExtra(extra);
+    if (colour) {
+        m_store.litters().modJungtierColor(young, *colour);
+        STAMMEXTRA_ extra;
+        extra.id = young;
+        extra.skin = colour->skin;
+        m_store.stock().modStammExtra(extra);
+    }
     return transaction.commit();
 }

@@ -136,7 +136,7 @@ void DeleteCommands::deleteKunden(const QString &id)
     const STAMMTIER_ animal = store.stock().getStammtier(id);
     if (!confirmDeletion(animal.name))
         return;
-    if (!deleteConfirmed({id, TierDeletion::isMale(animal.sex, false), animal.wid, animal.name, false}))
+    if (!deleteConfirmed({id, TierDeletion::isMale(animal.sex), animal.wid, animal.name, false}))
         return;
     blankViewsAfterDeletion();
 }
@@ -156,7 +156,7 @@ void DeleteCommands::deleteCurrentAnimal()
     const STAMMTIER_ animal = ObjectDataStore::instance().stock().getCurrentStammtier();
     if (!confirmDeletion(animal.name))
         return;
-    if (!deleteConfirmed({animal.id, TierDeletion::isMale(animal.sex, false), animal.wid, animal.name, true}))
+    if (!deleteConfirmed({animal.id, TierDeletion::isMale(animal.sex), animal.wid, animal.name, true}))
         return;
     blankViewsAfterDeletion();
     m_window.setFocus(Qt::OtherFocusReason);
@@ -173,7 +173,7 @@ void DeleteCommands::deleteMausDlg()
     if (!confirmDeletion(name))
         return;
     const QString currentId = store.stock().getCurrentStammtier().id;
-    const bool male = TierDeletion::isMale(store.stock().getStammField(id, StammField::Sex), true);
+    const bool male = TierDeletion::isMale(store.stock().getStammField(id, StammField::Sex));
     if (!deleteConfirmed({id, male, store.stock().getStammField(id, StammField::Wid), name, false}))
         return;
     const bool wasCurrent = id.trimmed() == currentId.trimmed();

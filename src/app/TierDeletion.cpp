@@ -1,6 +1,7 @@
 #include "TierDeletion.h"
 
 #include "ObjectDataStore.h"
+#include "SexWords.h"
 #include "StoreBreeding.h"
 #include "StoreForeign.h"
 #include "StoreHusbandry.h"
@@ -10,7 +11,6 @@
 #include "StoreTransaction.h"
 #include "WriteCheck.h"
 
-#include <QCoreApplication>
 
 TierDeletion::TierDeletion(ObjectDataStore &store, Progress progress)
     : m_store(store)
@@ -18,10 +18,9 @@ TierDeletion::TierDeletion(ObjectDataStore &store, Progress progress)
 {
 }
 
-bool TierDeletion::isMale(const QString &sexText, bool loosely)
+bool TierDeletion::isMale(const QString &sexText)
 {
-    const QString female = QCoreApplication::translate("MausMain", "we");
-    return loosely ? !sexText.contains(female) : !sexText.startsWith(female);
+    return !SexWords::isFemale(sexText);
 }
 
 bool TierDeletion::remove(const Animal &animal, const QStringList &foreignAncestors)

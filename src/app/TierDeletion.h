@@ -35,8 +35,8 @@ public:
     // or nothing goes: false when a write failed (the store has told the user).
     bool remove(const Animal &animal, const QStringList &foreignAncestors = {});
 
-    // Female when the sex text starts with (or, loosely, contains) the word for female.
-    static bool isMale(const QString &sexText, bool loosely);
+    // Everything but a female counts with the males (castrates and unknown sexes too).
+    static bool isMale(const QString &sexText);
 
 private:
     bool dropAncestors(const QStringList &keys);

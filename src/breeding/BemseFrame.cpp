@@ -51,7 +51,9 @@ BemseFrame::BemseFrame(QWidget *parent, const QString &youngId, const QString &n
         const WURFTEXT_ text = store.exports().getWurfTextRaw(m_youngId);
         m_photoPath = text.picture;
         m_remark->setPlainText(text.remark);
+        m_storedRemark = KeptValue(text.remark, m_remark->toPlainText());
     }
+    m_storedPhoto = m_photoPath;
     if (m_photoPath.isEmpty())
         m_photo->setPixmap(BemseWidget::noPicture());
     else
@@ -65,7 +67,12 @@ BemseFrame::BemseFrame(QWidget *parent, const QString &youngId, const QString &n
 
 QString BemseFrame::remark() const
 {
-    return m_remark->toPlainText();
+    return m_storedRemark.written(m_remark->toPlainText());
+}
+
+bool BemseFrame::edited() const
+{
+    return m_youngId.isEmpty() || m_storedRemark.changed(m_remark->toPlainText()) || m_photoPath != m_storedPhoto;
 }
 
 void BemseFrame::setCaption(const QString &number, const QString &caption)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptValue.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -20,7 +22,9 @@ public:
     void setCaption(const QString &number, const QString &caption);
     const QString &number() const { return m_number; }
     const QString &photoPath() const { return m_photoPath; }
-    QString remark() const;
+    QString remark() const; // as stored while the shown text is unchanged
+    // The remark or photo differs from the stored one, or the young is not stored yet.
+    bool edited() const;
     QLabel *caption() const { return m_caption; }
     QTextEdit *remarkField() const { return m_remark; }
     PixLabel *photo() const { return m_photo; }
@@ -37,6 +41,8 @@ private:
     QString m_number;
     QString m_youngId;
     QString m_photoPath;
+    QString m_storedPhoto;
+    KeptValue m_storedRemark;
     QLabel *m_caption = nullptr;
     QTextEdit *m_remark = nullptr;
     PixLabel *m_photo = nullptr;

@@ -54,8 +54,10 @@ BemseWidget::BemseWidget(QWidget *parent, const QString &litterId)
         // The picture as stored (a bare file name); the label finds it in the picture folder.
         const WURFTEXT_ text = store.exports().getWurfTextRaw(m_litterId);
         m_remark->setPlainText(text.remark);
+        m_storedRemark = KeptValue(text.remark, m_remark->toPlainText());
         m_photoPath = text.picture;
     }
+    m_storedPhoto = m_photoPath;
     if (m_photoPath.isEmpty())
         m_photo->setPixmap(noPicture());
     else
@@ -182,10 +184,11 @@ void BemseWidget::setJungtierCaption(const QString &number, const QString &capti
 LitterRemarks BemseWidget::remarks() const
 {
     LitterRemarks remarks;
-    remarks.remark = m_remark->toPlainText();
-    remarks.photo = m_photoPath;
+    const QString remark = m_remark->toPlainText();
+    if (m_storedRemark.changed(remark) || m_photoPath != m_storedPhoto)
+        remarks.litter = {m_storedRemark.written(remark), m_photoPath.isNull() ? QStringLiteral("") : m_photoPath};
     for (const BemseFrame *frame : m_frames) {
-        if (!remarks.young.contains(frame->number()))
+        if (frame->edited() && !remarks.young.contains(frame->number()))
             remarks.young.insert(frame->number(), {frame->remark(), frame->photoPath()});
     }
     return remarks;

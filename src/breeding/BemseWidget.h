@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptValue.h"
 #include "LitterRemarks.h"
 
 #include <QHash>
@@ -53,6 +54,8 @@ private:
 
     QString m_litterId;
     QString m_photoPath;
+    QString m_storedPhoto;
+    KeptValue m_storedRemark;
     QStringList m_youngIds;
     QStringList m_numbers;
     QList<BemseFrame *> m_frames;

@@ -66,7 +66,7 @@ bool LitterChecks::litterDate() const
 
 bool LitterChecks::youngDate(DateEdit *field, const QString &description, const QStringList &questions) const
 {
-    const QString day = field->dateText();
+    const QString day = field ? field->dateText() : QString();
     if (day.isEmpty() || !dateControl())
         return true;
     DateConfirmation confirmation(m_dialog);
@@ -88,7 +88,7 @@ bool LitterChecks::youngDate(DateEdit *field, const QString &description, const 
 
 bool LitterChecks::youngInput(QLineEdit *price, DateEdit *handOver, DateEdit *death) const
 {
-    if (!AmountValidator::stored(*price)) {
+    if (price && !AmountValidator::stored(*price)) {
         AmountValidator::refuse(price, tr("Betrag..."), tr("Der Betrag des Abgabepreises ist inkorrekt!"));
         return false;
     }

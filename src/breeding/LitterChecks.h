@@ -21,6 +21,7 @@ public:
     LitterChecks(QWidget *dialog, DateEdit *litterDate, const QString &partnerText);
 
     bool litterDate() const;
+    // A null field is not checked.
     bool youngInput(QLineEdit *price, DateEdit *handOver, DateEdit *death) const;
     // partner: the partner's key. A colour the check corrected comes back in colour.
     bool youngGenes(const QString &partner, COLORDATA_ &colour, bool checkWanted, bool &currentAnimalChanged) const;

@@ -220,6 +220,8 @@ void LitterDlg::loadWurf(const QString &youngId)
         m_partner->setCurrentIndex(m_partner->findText(partnerText, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
 
+    m_loadedPartnerText = m_partner->currentText();
+
     int wantedRow = -1;
     for (const QString &id : youngIds) {
         if (m_young->appendYoungRow(id))

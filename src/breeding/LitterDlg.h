@@ -100,6 +100,7 @@ private:
     QString m_litterId;
     bool m_isFemale = true;
     QString m_loadedDate;
+    QString m_loadedPartnerText; // the partner as loading showed it
     QString m_storedRule; // the studbook rule as read, to learn whether the working copy moved on
     bool m_loading = false;
     bool m_stockListShown = true;

@@ -70,6 +70,7 @@ LitterSave::Input LitterDlg::saveInput() const
     LitterSave::Input input;
     input.litterId = m_litterId;
     input.dateText = m_date->dateText();
+    input.loadedDateText = m_loadedDate;
     input.designation = m_designation->text();
     input.presentNumbers = m_presentNumbers;
     input.addedNumbers = m_young->addedNumbers();
@@ -116,17 +117,21 @@ bool LitterDlg::updateWurf()
 {
     LitterSave::Input input = saveInput();
     if (m_baseChanged) {
+        const WURF_ stored = ObjectDataStore::instance().litters().getWurf(m_litterId);
+        const QString storedPartner = (m_isFemale ? stored.father : stored.mother).simplified();
+        // The partner as loading showed it is the stored one, looked up by no name.
+        const bool partnerKept = m_partner->currentText() == m_loadedPartnerText;
         // A partner text that names no animal is entered as for a new litter, or the save is refused.
         QString partner;
         std::optional<ForeignAnimalSave::Entry> entered;
-        if (!m_partner->currentText().simplified().isEmpty() && resolvePartner(partner, entered) != PartnerOutcome::Found)
+        if (!partnerKept && !m_partner->currentText().simplified().isEmpty()
+            && resolvePartner(partner, entered) != PartnerOutcome::Found)
             return false;
-        const WURF_ stored = ObjectDataStore::instance().litters().getWurf(m_litterId);
         WURF_ litter;
         // A text that names no animal keeps the stored parent, unless it was entered above.
-        partner = partnerId();
+        partner = partnerKept ? QString() : partnerId();
         if (partner.isEmpty())
-            partner = (m_isFemale ? stored.father : stored.mother).simplified();
+            partner = storedPartner;
         if (!placeParents(litter, partner))
             return true; // told: the dialog closes without a save
         input.mother = litter.mother;
@@ -201,7 +206,9 @@ void LitterDlg::ok_pressed()
         return;
     if (!checkSize() || !askStockBirthDates())
         return;
-    if (!LitterChecks(this, m_date, m_partner->currentText()).litterDate())
+    // A stored date left as it was is not asked about again.
+    if ((m_litterId.isEmpty() || m_date->dateText() != m_loadedDate)
+        && !LitterChecks(this, m_date, m_partner->currentText()).litterDate())
         return;
 
     m_presentNumbers = m_young->numbers();

@@ -2,6 +2,7 @@
 
 #include "ADRESSE_.h"
 #include "AnimalKey.h"
+#include "COLOR_.h"
 #include "DateArithmetic.h"
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
@@ -23,6 +24,8 @@
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WriteCheck.h"
+
+#include <tuple>
 
 LitterSave::LitterSave(ObjectDataStore &store)
     : m_store(store)
@@ -179,31 +182,27 @@ bool LitterSave::writeYoung(const Input &input, const QString &litterId, const Q
                             bool withBirthWeight)
 {
     const QString youngId = AnimalKey::young(litterId.simplified(), number.simplified());
-    const QString &day = input.dateText;
     const Young pending = input.young.value(number);
     JUNGTIER_ young = pending.record;
     const YoungExtras &extras = pending.extras;
-    const COLOR_ colour = pending.colour.toColor();
-
-    young.abnehmer = buyerKey(young.abnehmer);
-    if (!written())
-        return false;
-    young.birthText = day;
     young.ex3 = extras.price;
     young.remark = extras.handOverRemark;
     young.wid = litterId;
     young.tid = youngId;
+    if (!added)
+        return writeStoredYoung(input, number, young, withBirthWeight);
+
+    const COLOR_ colour = pending.colour.toColor();
+    young.abnehmer = buyerKey(young.abnehmer);
+    if (!written())
+        return false;
+    young.birthText = input.dateText;
+    young.sid = QStringLiteral("");
+    const JUNGWAAGE_ weight = birthWeight(input, number, youngId);
     if (withBirthWeight)
-        young.ex1 = userDateToDayString(day);
+        young.ex1 = weight.dateText;
     QList<std::function<void()>> writes;
-    if (added) {
-        young.sid = QStringLiteral("");
-        writes << [&] { m_store.litters().addJungtier(young); } << [&] { m_store.litters().addJungtierColor(youngId, colour); };
-    } else {
-        if (!young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
-            writes << [&] { m_store.sales().delReservierung(youngId); };
-        writes << [&] { m_store.litters().modJungtier(youngId, young); } << [&] { m_store.litters().modJungtierColor(youngId, colour); };
-    }
+    writes << [&] { m_store.litters().addJungtier(young); } << [&] { m_store.litters().addJungtierColor(youngId, colour); };
     STAMMEXTRA_ extra;
     extra.id = youngId;
     extra.skin = pending.colour.skin;
@@ -211,17 +210,69 @@ bool LitterSave::writeYoung(const Input &input, const QString &litterId, const Q
            << [&] { m_store.stock().modStammExtra(extra); };
     if (young.sex.simplified().startsWith(tr("K")))
         writes << [&] { m_store.info().setInfo(youngId, extras.castration); };
-    JUNGWAAGE_ weight;
-    if (withBirthWeight) {
-        // The weighing page's birth cell where the young has one: one birth weight, not two.
-        const QString shown = input.weighings.birthWeight(number);
-        weight.dateText = userDateToDayString(day);
-        weight.id = JUNGWAAGE_::keyOf(youngId, weight.dateText);
-        weight.wid = litterId;
-        weight.tid = youngId;
-        weight.gramm = shown.isNull() ? extras.birthWeight : shown;
+    if (withBirthWeight)
         writes << [&] { m_store.husbandry().modJungWaage(weight); } << [&] { m_store.litters().setJungtierEx1(youngId, weight.dateText); };
+    return inTurn(writes);
+}
+
+JUNGWAAGE_ LitterSave::birthWeight(const Input &input, const QString &number, const QString &youngId) const
+{
+    // The weighing page's birth cell where the young has one: one birth weight, not two.
+    const QString shown = input.weighings.birthWeight(number);
+    JUNGWAAGE_ weight;
+    weight.dateText = userDateToDayString(input.dateText);
+    weight.id = JUNGWAAGE_::keyOf(youngId, weight.dateText);
+    weight.wid = AnimalKey::litterOf(youngId);
+    weight.tid = youngId;
+    weight.gramm = shown.isNull() ? input.young.value(number).extras.birthWeight : shown;
+    return weight;
+}
+
+bool LitterSave::writeStoredYoung(const Input &input, const QString &number, JUNGTIER_ young, bool withBirthWeight)
+{
+    const QString youngId = young.tid;
+    const Young pending = input.young.value(number);
+    const YoungExtras &extras = pending.extras;
+    const JUNGTIER_ stored = m_store.litters().getJungtier(youngId);
+    // The young was born on the litter's day: a moved litter date moves its birth.
+    if (input.dateText != input.loadedDateText)
+        young.birthText = input.dateText;
+    // Its birth and sale weighing days are the weighing page's, written before.
+    young.ex1 = stored.ex1;
+    young.ex2 = stored.ex2;
+    auto modWrites = [](const JUNGTIER_ &y) {
+        return std::tie(y.name, y.sex, y.colorAdd, y.cause, y.handOverText, y.deathText, y.birthText, y.abnehmer,
+                        y.ex1, y.ex2, y.ex3, y.remark, y.sid);
+    };
+    const bool recordChanged = modWrites(young) != modWrites(stored);
+    const bool deathChanged = young.deathText != stored.deathText || young.cause != stored.cause;
+    // A designation read for the stored buyer key keeps the key.
+    if (young.abnehmer != stored.abnehmer) {
+        young.abnehmer = buyerKey(young.abnehmer);
+        if (!written())
+            return false;
     }
+    const COLOR_ colour = pending.colour.toColor();
+    STAMMEXTRA_ extra;
+    extra.id = youngId;
+    extra.skin = pending.colour.skin;
+    const JUNGWAAGE_ weight = birthWeight(input, number, youngId);
+
+    QList<std::function<void()>> writes;
+    if (deathChanged && !young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
+        writes << [&] { m_store.sales().delReservierung(youngId); };
+    if (recordChanged)
+        writes << [&] { m_store.litters().modJungtier(youngId, young); };
+    if (colour != m_store.litters().getJungtierColor(youngId).toColor())
+        writes << [&] { m_store.litters().modJungtierColor(youngId, colour); };
+    if (extras.defects != m_store.husbandry().getBemerkung2Raw(youngId + QStringLiteral("E")))
+        writes << [&] { m_store.husbandry().setBemerkung2(youngId + QStringLiteral("E"), extras.defects); };
+    if (!extra.skin.isEmpty() && extra.skin != m_store.stock().getStammExtra(youngId).skin)
+        writes << [&] { m_store.stock().modStammExtra(extra); };
+    if (young.sex.simplified().startsWith(tr("K")) && extras.castration != m_store.info().getInfo(youngId))
+        writes << [&] { m_store.info().setInfo(youngId, extras.castration); };
+    if (withBirthWeight && weight.gramm != m_store.husbandry().getJungWaage(weight.id).gramm)
+        writes << [&] { m_store.husbandry().modJungWaage(weight); } << [&] { m_store.litters().setJungtierEx1(youngId, weight.dateText); };
     return inTurn(writes);
 }
 
@@ -235,19 +286,21 @@ bool LitterSave::inTurn(const QList<std::function<void()>> &writes)
     return true;
 }
 
-// The litter's own remark and group photo; a removed photo is written empty.
+// The litter's own remark and group photo where the page changed them; a removed photo is written empty.
 bool LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks)
 {
+    if (!remarks.litter)
+        return true;
     const QString id = litterId.simplified();
     WURFTEXT_ text = m_store.exports().getWurfTextRaw(id);
     text.id = id;
-    text.remark = remarks.remark;
-    text.picture = remarks.photo.isNull() ? QStringLiteral("") : remarks.photo;
+    text.remark = remarks.litter->remark;
+    text.picture = remarks.litter->photo;
     m_store.litters().modWurfText(text);
     return written();
 }
 
-// Every stored young's remark and photo under its own key.
+// The remark and photo of every stored young the page changed, under its own key.
 bool LitterSave::saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks)
 {
     for (const QString &stored : m_store.litters().getJungtierIds(litterId)) {

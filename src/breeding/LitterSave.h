@@ -3,6 +3,7 @@
 #include "COLORDATA_.h"
 #include "ForeignAnimalSave.h"
 #include "JUNGTIER_.h"
+#include "JUNGWAAGE_.h"
 #include "LitterRemarks.h"
 #include "LitterWeighings.h"
 #include "WriteCheck.h"
@@ -22,7 +23,8 @@ struct WURF_;
 
 // Writes what the litter dialog holds: a new litter with all its young, or the
 // changed parts of an existing one, as one store transaction: a failed write
-// (told by the store) leaves every table as it was.
+// (told by the store) leaves every table as it was. Of a stored young only
+// the rows whose values differ from the stored ones are written.
 class LitterSave
 {
     Q_DECLARE_TR_FUNCTIONS(LitterSave)
@@ -51,6 +53,7 @@ public:
         QString mother;
         QString father;
         QString dateText; // in the user's date format
+        QString loadedDateText; // as loading showed it; a stored young keeps its birth date while they agree
         QString designation;
         QStringList presentNumbers; // the young of the list, in its order
         QStringList addedNumbers;
@@ -97,6 +100,10 @@ private:
     bool placeNewPartner(const Input &input, WURF_ &litter);
     bool writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
                     bool withBirthWeight);
+    // A stored young's rows whose values differ from the stored ones.
+    bool writeStoredYoung(const Input &input, const QString &number, JUNGTIER_ young, bool withBirthWeight);
+    // The young's weight in the birth column as the editor leaves it.
+    JUNGWAAGE_ birthWeight(const Input &input, const QString &number, const QString &youngId) const;
     QString buyerKey(const QString &designation);
     bool saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks);
     bool saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks);

@@ -30,10 +30,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 const QString CastrationEnd = QStringLiteral("§§");
 constexpr int UnknownSex = 2;
 constexpr int Castrate = 3;
+constexpr int ListedSexes = 4;
+constexpr int WeightLimit = 300;
 } // namespace
 
 LitterYoungForm::LitterYoungForm(QWidget *parent, DateEdit *litterDate)
@@ -72,7 +76,7 @@ void LitterYoungForm::build()
     m_castration = new DateEdit(this);
     m_castration->setVisible(false);
     m_weight = new QSpinBox(this);
-    m_weight->setRange(0, 300);
+    m_weight->setRange(0, WeightLimit);
     m_weight->setSuffix(QStringLiteral(" g"));
     m_colour = new QLineEdit(this);
     m_colour->setReadOnly(true);
@@ -85,7 +89,7 @@ void LitterYoungForm::build()
     m_eyes->addItem(QString());
     m_eyes->addItems(ColorBase::instance().eyeColors());
     m_studbook = new QLineEdit(this);
-    m_studbook->setMaxLength(50);
+    ColumnLimit::text(m_studbook, store::TableId::Litanim, col::COLOR_ADD);
     m_proposeButton = toolButton(this, themeIcon("go-next", QStyle::SP_ArrowRight),
                                  tr("Schlägt automatisch eine neue Zuchtbuch-/Ohrmarkennummer vor!\nVorgaben in den "
                                     "Einstellungen ampassbar:\nPräfix-ZAHL-Postfix"));
@@ -110,6 +114,7 @@ void LitterYoungForm::build()
     m_price = new QLineEdit(handOverPanel);
     // The young keeps its price in a wide column; a hand-over moves it into the narrow one of own animals.
     ColumnLimit::amount(m_price, store::TableId::Staab, col::PREIS);
+    m_priceLimit = m_price->maxLength();
     auto *currency = new QLabel(ProgramSettings::instance().readString(SettingId::Curry), handOverPanel);
     m_handOverRemark = new QTextEdit(handOverPanel);
     m_handOverRemark->setMaximumHeight(45);
@@ -181,9 +186,14 @@ void LitterYoungForm::clear()
     m_editorColour.setUnbekannt();
     for (QLineEdit *field : {m_name, m_colour, m_genes, m_studbook, m_price, m_cause})
         field->clear();
+    while (m_sex->count() > ListedSexes)
+        m_sex->removeItem(ListedSexes);
     m_sex->setCurrentIndex(UnknownSex);
     m_buyer->setCurrentIndex(0);
     m_eyes->setCurrentIndex(0);
+    m_weight->setRange(0, WeightLimit);
+    m_weight->setReadOnly(false);
+    m_weight->setSpecialValueText(QString());
     m_weight->setValue(0);
     for (DateEdit *field : {m_handOver, m_death, m_castration})
         field->clearDate();
@@ -194,8 +204,43 @@ void LitterYoungForm::clear()
     m_laterDead->setChecked(false);
     m_cause->setEnabled(true);
     m_death->setEnabled(true);
+    m_price->setMaxLength(m_priceLimit);
+    keepShown(m_sex->currentText(), {m_price->text(), m_handOverRemark->toPlainText(), m_defects->toPlainText(),
+                                     QString::number(m_weight->value()), QString()},
+              QString::number(m_weight->value()));
     forgetInput();
     m_loading = wasLoading;
+}
+
+void LitterYoungForm::keepShown(const QString &sex, const LitterSave::YoungExtras &extras, const QString &birthWeight)
+{
+    m_sexKept = KeptValue(sex, m_sex->currentText());
+    m_weightKept = KeptValue(birthWeight, QString::number(m_weight->value()));
+    m_priceKept = KeptValue(extras.price, m_price->text());
+    m_handOverKept = KeptValue(m_handOver->dateText(), m_handOver->dateText());
+    m_deathKept = KeptValue(m_death->dateText(), m_death->dateText());
+    m_castrationKept = KeptValue(extras.castration, m_castration->dateText());
+    m_handOverRemarkKept = KeptValue(extras.handOverRemark, m_handOverRemark->toPlainText());
+    m_defectsKept = KeptValue(extras.defects, m_defects->toPlainText());
+}
+
+// A weight the box cannot take whole (with decimals) is shown as stored and
+// edited on the weighing page only; a heavier one widens the box.
+void LitterYoungForm::showWeight(const QString &grams)
+{
+    bool whole = false;
+    const int value = grams.toInt(&whole);
+    whole = whole && value >= 0;
+    m_weight->setMaximum(std::max(WeightLimit, whole ? value : 0));
+    m_weight->setReadOnly(!whole && !grams.trimmed().isEmpty());
+    m_weight->setSpecialValueText(m_weight->isReadOnly() ? grams + m_weight->suffix() : QString());
+    m_weight->setValue(whole ? value : 0);
+}
+
+LitterYoungForm::Edited LitterYoungForm::edited() const
+{
+    return {m_priceKept.changed(m_price->text()), m_handOverKept.changed(m_handOver->dateText()),
+            m_deathKept.changed(m_death->dateText())};
 }
 
 void LitterYoungForm::showYoung(const JUNGTIER_ &young, const COLORDATA_ &colour, const LitterSave::YoungExtras &extras,
@@ -205,16 +250,9 @@ void LitterYoungForm::showYoung(const JUNGTIER_ &young, const COLORDATA_ &colour
     m_loading = true;
     m_editorColour = colour;
     m_name->setText(young.name);
-    if (young.sex.isEmpty())
-        m_sex->setCurrentIndex(UnknownSex);
-    else if (young.sex.startsWith(tr("w")))
-        m_sex->setCurrentIndex(0);
-    else if (young.sex.startsWith(tr("K")))
-        m_sex->setCurrentIndex(Castrate);
-    else
-        m_sex->setCurrentIndex(1);
+    selectOrAddText(m_sex, young.sex); // a sex the box does not list shows as stored
     m_castration->setDateText(extras.castration.left(10));
-    m_castration->setVisible(m_sex->currentIndex() == Castrate);
+    m_castration->setVisible(young.sex.startsWith(tr("K")));
     m_colour->setText(m_editorColour.namesText);
     m_eyes->setCurrentText(m_editorColour.zcode);
     const bool reduced = ProgramSettings::instance().readString(SettingId::Genreducer) != QLatin1String("0");
@@ -234,17 +272,20 @@ void LitterYoungForm::showYoung(const JUNGTIER_ &young, const COLORDATA_ &colour
         m_cause->setEnabled(!stillborn);
         m_death->setEnabled(!stillborn);
     }
+    // A stored price wider than typing allows is shown whole.
+    m_price->setMaxLength(std::max(m_priceLimit, int(extras.price.size())));
     m_price->setText(extras.price);
     m_handOverRemark->setPlainText(extras.handOverRemark);
     m_defects->setPlainText(extras.defects);
-    m_weight->setValue(birthWeight.toInt());
+    showWeight(birthWeight);
+    keepShown(young.sex, extras, birthWeight);
     m_loading = false;
 }
 
 void LitterYoungForm::take(JUNGTIER_ &young, LitterSave::YoungExtras &extras)
 {
     young.name = m_name->text();
-    young.sex = m_sex->currentText();
+    young.sex = m_sexKept.written(m_sex->currentText());
     young.handOverText = m_handOver->dateText();
     young.abnehmer = m_buyer->currentText();
     young.deathText = m_death->dateText();
@@ -253,12 +294,18 @@ void LitterYoungForm::take(JUNGTIER_ &young, LitterSave::YoungExtras &extras)
     young.colorNames = m_editorColour.namesText;
     young.colorCodes = m_editorColour.codesText;
     m_editorColour.zcode = m_eyes->currentText();
-    extras.price = AmountValidator::stored(*m_price).value_or(m_price->text().trimmed());
-    extras.handOverRemark = m_handOverRemark->toPlainText();
-    extras.defects = m_defects->toPlainText();
-    extras.birthWeight = QString::number(m_weight->value());
+    extras.price = m_priceKept.changed(m_price->text())
+                       ? AmountValidator::stored(*m_price).value_or(m_price->text().trimmed())
+                       : m_priceKept.stored();
+    extras.handOverRemark = m_handOverRemarkKept.written(m_handOverRemark->toPlainText());
+    extras.defects = m_defectsKept.written(m_defects->toPlainText());
+    extras.birthWeight = m_weightKept.written(QString::number(m_weight->value()));
     const QString castration = m_castration->dateText();
-    extras.castration = young.sex == tr("Kastrat") && !castration.isEmpty() ? castration + CastrationEnd : QString();
+    if (m_sexKept.changed(m_sex->currentText()) || m_castrationKept.changed(castration))
+        extras.castration =
+            young.sex == tr("Kastrat") && !castration.isEmpty() ? castration + CastrationEnd : QString();
+    else
+        extras.castration = m_castrationKept.stored();
 }
 
 bool LitterYoungForm::datesAccepted()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "COLORDATA_.h"
+#include "KeptValue.h"
 #include "LitterSave.h"
 
 #include <QFrame>
@@ -18,7 +19,10 @@ struct JUNGTIER_;
 
 // The editor panel of the litter dialog's young page: one young's name, sex,
 // birth weight, colour, studbook number, defects, hand-over and death. It holds
-// the input until the page applies it.
+// the input until the page applies it. A shown young is edited as stored: a
+// field left as it was shown gives back the stored value, even where the
+// widget could not show it (a weight beyond the spin box, a sex the box does
+// not list), and is not checked again.
 class LitterYoungForm : public QFrame
 {
     Q_OBJECT
@@ -33,6 +37,15 @@ public:
                    const QString &birthWeight);
     // The input into a young's record and extras.
     void take(JUNGTIER_ &young, LitterSave::YoungExtras &extras);
+    // The fields whose shown value the user changed since the young was shown
+    // (since clear() for a new one); those are checked before the page applies them.
+    struct Edited
+    {
+        bool price = false;
+        bool handOver = false;
+        bool death = false;
+    };
+    Edited edited() const;
     // A colour chosen in a colour dialog; the eye colour stays in its field.
     void setColour(const COLOR_ &colour);
     const COLORDATA_ &editorColour() const { return m_editorColour; }
@@ -83,12 +96,24 @@ signals:
 
 private:
     void build();
+    void showWeight(const QString &grams);
+    // Each field's stored value as it shows now.
+    void keepShown(const QString &sex, const LitterSave::YoungExtras &extras, const QString &birthWeight);
 
     DateEdit *m_litterDate;
     COLORDATA_ m_editorColour;
     bool m_loading = false;
     bool m_youngEdited = false;
     bool m_buyerChanged = false;
+    int m_priceLimit = 0; // the price field's length for typing
+    KeptValue m_sexKept;
+    KeptValue m_weightKept;
+    KeptValue m_priceKept;
+    KeptValue m_handOverKept;
+    KeptValue m_deathKept;
+    KeptValue m_castrationKept;
+    KeptValue m_handOverRemarkKept;
+    KeptValue m_defectsKept;
 
     QLineEdit *m_name = nullptr;
     QToolButton *m_nameButton = nullptr;

@@ -196,7 +196,7 @@ bool LitterYoungPage::appendYoungRow(const QString &youngId)
     LitterSave::YoungExtras extras;
     extras.price = young.ex3;
     extras.handOverRemark = young.remark;
-    extras.defects = store.husbandry().getBemerkung2(id + QStringLiteral("E"));
+    extras.defects = store.husbandry().getBemerkung2Raw(id + QStringLiteral("E"));
     extras.birthWeight = store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(id, young.ex1.simplified())).gramm;
     extras.castration = store.info().getInfo(id);
     m_pendingExtras.insert(number, extras);
@@ -316,21 +316,6 @@ void LitterYoungPage::fillRow(int row, const JUNGTIER_ &young)
     m_model->item(row, NameColumn)->setIcon(youngIcon(young));
 }
 
-// The young as its list row shows it.
-JUNGTIER_ LitterYoungPage::rowYoung(int row) const
-{
-    auto text = [&](int column) { return m_model->item(row, column)->text(); };
-    JUNGTIER_ young;
-    young.name = text(NameColumn);
-    young.sex = text(SexColumn);
-    young.handOverText = text(HandOverColumn);
-    young.abnehmer = text(BuyerColumn);
-    young.deathText = text(LossColumn);
-    young.cause = text(CauseColumn);
-    young.colorAdd = text(StudbookColumn);
-    return young;
-}
-
 QString LitterYoungPage::youngCaption(const QString &number, const JUNGTIER_ &young) const
 {
     const QString name = young.name.isEmpty() ? QString() : fillTemplate(tr(", %1"), {young.name.toHtmlEscaped()});
@@ -359,7 +344,12 @@ void LitterYoungPage::setBaby(QAction *action)
 bool LitterYoungPage::setBaby(int count)
 {
     const LitterChecks checks(&m_dialog, m_dialog.dateField(), m_dialog.partnerList()->currentText());
-    if (!m_form->datesAccepted() || !checks.youngInput(m_form->priceField(), m_form->handOverField(), m_form->deathField()) ||
+    // What was stored is not checked again; only what the user changed.
+    const LitterYoungForm::Edited edited = m_form->edited();
+    if (!m_form->datesAccepted()
+        || !checks.youngInput(edited.price ? m_form->priceField() : nullptr,
+                              edited.handOver ? m_form->handOverField() : nullptr,
+                              edited.death ? m_form->deathField() : nullptr) ||
         !checks.youngGenes(m_dialog.partnerId(), m_form->editorColour(), m_checkGenes->isChecked(),
                            m_currentAnimalChanged))
         return false;
@@ -440,7 +430,7 @@ void LitterYoungPage::modClicked(const QModelIndex &index)
         const LitterSave::YoungExtras extras = m_pendingExtras.value(number);
         // The weighing table's birth cell is the one birth weight; the stored one where it has no row.
         const QString grams = m_dialog.weighing()->birthWeight(number);
-        m_form->showYoung(rowYoung(m_currentRow), m_pendingColours.value(number), extras,
+        m_form->showYoung(m_pendingYoung.value(number), m_pendingColours.value(number), extras,
                           grams.isNull() ? extras.birthWeight : grams);
     }
     if (sid.isEmpty() && !number.isEmpty()) {

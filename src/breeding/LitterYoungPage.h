@@ -110,7 +110,6 @@ private:
     void setListsEnabled(bool enabled);
     QDate litterDate() const;
     void fillRow(int row, const JUNGTIER_ &young);
-    JUNGTIER_ rowYoung(int row) const;
     QString youngCaption(const QString &number, const JUNGTIER_ &young) const;
     void keep(const QString &number, const JUNGTIER_ &young, const LitterSave::YoungExtras &extras);
     void deleteRow(int row);

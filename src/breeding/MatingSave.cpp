@@ -22,11 +22,13 @@ QString MatingSave::save(const QString &entryId, const ZUCHTPAAR_ &entry, const 
         m_store.breeding().modZuchtpaar(entry);
     if (id.isEmpty())
         return id; // told by the store
+    // The entry may keep its litter key as stored, with its blank padding.
+    const QString kept = entry.wurf.simplified();
     QStringList dropped;
-    if (originalLitter.startsWith(QLatin1Char('F')) && originalLitter != entry.wurf)
+    if (originalLitter.startsWith(QLatin1Char('F')) && originalLitter != kept)
         dropped.append(originalLitter);
     for (const QString &made : madeLitters) {
-        if (made != entry.wurf)
+        if (made != kept)
             dropped.append(made);
     }
     ForeignLitterDeletion(m_store).remove(dropped);

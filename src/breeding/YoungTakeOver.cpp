@@ -8,6 +8,7 @@
 #include "ParentsRecord.h"
 #include "STAMMTIER_.h"
 #include "StoreAddresses.h"
+#include "StoreExport.h"
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"
@@ -58,12 +59,12 @@ TakeOverResult YoungTakeOver::takeOver(const QString &youngKey, const JUNGTIER_ 
     bought.tid = result.stockId;
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");
-    bought.bem = m_store.litters().getWurfText(youngKey).remark;
+    bought.bem = m_store.exports().getWurfTextRaw(youngKey.simplified()).remark;
     m_store.addresses().addHerkunftTier(bought);
     if (!check.ok())
         return {};
 
-    const QString defects = m_store.husbandry().getBemerkung2(youngKey.simplified() + QStringLiteral("E"));
+    const QString defects = m_store.husbandry().getBemerkung2Raw(youngKey.simplified() + QStringLiteral("E"));
     if (!defects.isNull()) {
         m_store.husbandry().setBemerkung2(result.stockId + QStringLiteral("E"), defects);
         if (!check.ok())

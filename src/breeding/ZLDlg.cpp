@@ -88,14 +88,30 @@ void ZLDlg::loadData(const QString &name)
 {
     if (name.isEmpty())
         return;
-    const ZUCHTGRUPPE_ group = ObjectDataStore::instance().breeding().getZuchtgruppeByName(name);
-    m_description->setPlainText(group.description);
+    m_loaded = ObjectDataStore::instance().breeding().getZuchtgruppeByName(name);
+    m_description->setPlainText(m_loaded.description);
+    m_storedDescription = KeptValue(m_loaded.description, m_description->toPlainText());
     m_colours->clear();
-    m_colours->addItems(group.colours);
-    m_coat->setEditText(group.fell);
-    m_name->setText(group.bez);
-    m_id = group.id.trimmed();
+    m_colours->addItems(m_loaded.colours);
+    m_coat->setEditText(m_loaded.fell);
+    m_name->setText(m_loaded.bez);
+    m_id = m_loaded.id.trimmed();
     m_description->setFocus();
+}
+
+// The loaded group with the input; a new group from the input alone.
+ZUCHTGRUPPE_ ZLDlg::edited() const
+{
+    ZUCHTGRUPPE_ group = m_id.isEmpty() ? ZUCHTGRUPPE_() : m_loaded;
+    group.bez = nameText();
+    group.description = m_storedDescription.written(m_description->toPlainText());
+    group.fell = m_coat->currentText();
+    group.colours.clear();
+    for (int row = 0; row < m_colours->count(); ++row) {
+        if (const QString colour = m_colours->item(row)->text(); !colour.isEmpty())
+            group.colours.append(colour);
+    }
+    return group;
 }
 
 void ZLDlg::colorSelector()
@@ -124,13 +140,10 @@ void ZLDlg::zlSave()
     if (!m_required->confirm())
         return;
     const QString name = nameText();
-    ZUCHTGRUPPE_ group;
-    group.bez = name;
-    group.description = m_description->toPlainText();
-    group.fell = m_coat->currentText();
-    for (int row = 0; row < m_colours->count(); ++row) {
-        if (const QString colour = m_colours->item(row)->text(); !colour.isEmpty())
-            group.colours.append(colour);
+    ZUCHTGRUPPE_ group = edited();
+    if (!m_id.isEmpty() && group == m_loaded) {
+        accept();
+        return;
     }
 
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -149,7 +162,6 @@ void ZLDlg::zlSave()
         if (store.breeding().addZuchtgruppe(group).isNull())
             return;
     } else {
-        group.id = m_id;
         const WriteCheck check(store);
         store.breeding().modZuchtgruppe(group);
         if (!check.ok())

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KeptValue.h"
+#include "ZUCHTGRUPPE_.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -13,7 +16,8 @@ class QTextEdit;
 // The properties of one breeding group: designation, coat, colour varieties and
 // description. Opened without a name it enters a new group; "&Übernehmen"
 // stores the group and accepts. The opener then reads the group back by
-// nameText().
+// nameText(). A loaded group is edited as stored: OK without a change writes
+// nothing, and what was not changed keeps its stored text.
 class ZLDlg : public QDialog
 {
     Q_OBJECT
@@ -31,7 +35,11 @@ public slots:
     void colorBoxClicked(QListWidgetItem *item);
 
 private:
+    ZUCHTGRUPPE_ edited() const;
+
     QString m_id; // of the loaded group; empty for a new one
+    ZUCHTGRUPPE_ m_loaded;
+    KeptValue m_storedDescription;
     QLineEdit *m_name = nullptr;
     MandatoryFields *m_required = nullptr;
     QComboBox *m_coat = nullptr;

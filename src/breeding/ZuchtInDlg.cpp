@@ -37,7 +37,9 @@ ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &l
     buildWidgets();
 
     if (!m_entryId.isEmpty()) {
-        const ZUCHTPAAR_ entry = ObjectDataStore::instance().breeding().getZuchtpaar(m_entryId);
+        m_loaded = ObjectDataStore::instance().breeding().getZuchtpaar(m_entryId);
+        m_loaded.remark = ObjectDataStore::instance().husbandry().getBemerkung2Raw(m_entryId);
+        const ZUCHTPAAR_ &entry = m_loaded;
         if (m_assignedLitterId.isEmpty())
             m_assignedLitterId = entry.wurf.simplified();
         m_originalLitterId = m_assignedLitterId;
@@ -51,13 +53,16 @@ ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &l
             m_mated->setDate(entry.mated);
         if (entry.separated.isValid())
             m_separated->setDate(entry.separated);
-        m_remark->setPlainText(ObjectDataStore::instance().husbandry().getBemerkung2(m_entryId));
+        m_remark->setPlainText(entry.remark);
+        m_storedRemark = KeptValue(entry.remark, m_remark->toPlainText());
         if (!m_assignedLitterId.isEmpty()) {
             m_kinds->button(m_assignedLitterId.startsWith(QLatin1Char('F')) ? ForeignLitter : LocalLitter)
                 ->setChecked(true);
             m_assign->setEnabled(true);
         }
         m_partner->setCurrentIndex(m_partner->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        m_shownPartner = m_partner->currentText();
+        m_loadedDates = shownDates();
     } else if (!m_assignedLitterId.isEmpty()) {
         // A new entry for a known litter: the pair and the litter are given.
         const WURF_ litter = ObjectDataStore::instance().litters().getWurf(m_assignedLitterId);

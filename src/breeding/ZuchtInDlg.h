@@ -1,5 +1,8 @@
 #pragma once
 
+#include "KeptValue.h"
+#include "ZUCHTPAAR_.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QStringList>
@@ -16,7 +19,9 @@ class QToolButton;
 // Creates or edits one mating entry of the current stock animal: the partner,
 // the dates put together, mated and separated, a remark and the litter the
 // pairing produced. The dates are checked against each other, the animal's
-// birth and the expected gestation before the entry is written.
+// birth and the expected gestation before the entry is written. A stored entry
+// is edited as stored: OK without a change writes nothing, and a field left
+// as it was shown keeps its stored value, unchecked.
 class ZuchtInDlg : public QDialog
 {
     Q_OBJECT
@@ -62,10 +67,16 @@ private:
     QString checkPartner();
     bool checkDates();
     void resetLitterChoice();
+    QStringList shownDates() const; // together, mated, separated as the entry stores them
+    ZUCHTPAAR_ edited(const QString &partner) const;
 
     QString m_entryId;
     QString m_assignedLitterId;
     QString m_originalLitterId;
+    ZUCHTPAAR_ m_loaded; // the stored entry with its remark as stored
+    KeptValue m_storedRemark;
+    QString m_shownPartner;
+    QStringList m_loadedDates;
     QStringList m_createdForeign;
     QDate m_litterDate; // of a litter assigned in this dialog
     bool m_assignmentActive = true;

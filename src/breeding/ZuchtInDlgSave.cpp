@@ -152,9 +152,40 @@ bool ZuchtInDlg::checkDates()
     return true;
 }
 
+QStringList ZuchtInDlg::shownDates() const
+{
+    return {entryDate(m_together), entryDate(m_mated), entryDate(m_separated)};
+}
+
+// The entry as the input leaves it: a stored one keeps what was not changed as stored.
+ZUCHTPAAR_ ZuchtInDlg::edited(const QString &partner) const
+{
+    const bool stored = !m_entryId.isEmpty();
+    ZUCHTPAAR_ entry = stored ? m_loaded : ZUCHTPAAR_();
+    const QString self = ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified();
+    entry.male = m_isFemale ? partner : self;
+    entry.female = m_isFemale ? self : partner;
+    const QStringList dates = shownDates();
+    auto date = [&](int at, const QString &loaded) {
+        return stored && dates[at] == m_loadedDates.value(at) ? loaded : dates[at];
+    };
+    entry.togetherText = date(0, m_loaded.togetherText);
+    entry.matedText = date(1, m_loaded.matedText);
+    entry.separatedText = date(2, m_loaded.separatedText);
+    entry.remark = stored ? m_storedRemark.written(m_remark->toPlainText()) : m_remark->toPlainText();
+    const QString litter = m_assignmentActive && !m_assignedLitterId.isNull() ? m_assignedLitterId : QStringLiteral("");
+    if (!stored || litter != m_loaded.wurf.simplified())
+        entry.wurf = litter;
+    return entry;
+}
+
 void ZuchtInDlg::newZuchtpaar()
 {
-    if (!DateEdit::acceptTyped({m_together, m_mated, m_separated}) || !checkDates())
+    if (!DateEdit::acceptTyped({m_together, m_mated, m_separated}))
+        return;
+    // Dates stored as they are shown were checked when they were entered.
+    const bool stored = !m_entryId.isEmpty();
+    if ((!stored || shownDates() != m_loadedDates || m_litterDate.isValid()) && !checkDates())
         return;
     if (m_kinds->checkedId() != NoLitter && m_assignedLitterId.isEmpty()) {
         const int answer = MessageBoxes::question(this, tr("Keine Angaben?"),
@@ -165,22 +196,19 @@ void ZuchtInDlg::newZuchtpaar()
         if (answer != 0)
             return;
     }
-    // An edited entry needs a partner as much as a new one.
-    const QString partner = checkPartner();
+    // An edited entry needs a partner as much as a new one; the partner it
+    // shows as stored is the stored one, looked up by no name.
+    const QString storedPartner = (m_isFemale ? m_loaded.male : m_loaded.female).simplified();
+    const bool partnerKept = stored && !storedPartner.isEmpty() && m_partner->currentText() == m_shownPartner;
+    const QString partner = partnerKept ? storedPartner : checkPartner();
     if (partner.isEmpty())
         return;
 
-    ZUCHTPAAR_ entry = m_entryId.isEmpty() ? ZUCHTPAAR_() : ObjectDataStore::instance().breeding().getZuchtpaar(m_entryId);
-    const QString self = ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified();
-    entry.male = m_isFemale ? partner : self;
-    entry.female = m_isFemale ? self : partner;
-    entry.matedText = entryDate(m_mated);
-    entry.togetherText = entryDate(m_together);
-    entry.separatedText = entryDate(m_separated);
-    entry.remark = m_remark->toPlainText();
-    entry.wurf = m_assignmentActive ? m_assignedLitterId : QStringLiteral("");
-    if (entry.wurf.isNull())
-        entry.wurf = QStringLiteral("");
+    const ZUCHTPAAR_ entry = edited(partner);
+    if (stored && entry == m_loaded && m_createdForeign.isEmpty()) {
+        accept(); // nothing changed, nothing written
+        return;
+    }
 
     // The entry and the foreign litters it no longer links are one change: a
     // failed write (told by the store) leaves every table as it was, and the

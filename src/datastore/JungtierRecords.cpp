@@ -69,7 +69,7 @@ JUNGTIER_ JungtierRecords::get(const QString &id)
     young.ex1 = rows::text(row, col::EX1);
     young.ex2 = rows::text(row, col::EX2);
     young.ex3 = rows::text(row, col::EX3);
-    young.remark = rows::memoText(row, col::BEM);
+    young.remark = orEmpty(rows::memo(row, col::BEM));
     young.handOverText = rows::dateText(row, col::ABAM, picture);
     young.deathText = rows::dateText(row, col::TODAM, picture);
     young.cause = rows::text(row, col::URSACHE);

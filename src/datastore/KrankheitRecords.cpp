@@ -29,7 +29,7 @@ void writeTreatment(rows::FieldWriter &w, const MEDIKATION_ &treatment)
     w.text(col::TID, orEmpty(treatment.tid))
         .text(col::ARZN, orEmpty(treatment.arzn))
         .text(col::DOS, orEmpty(treatment.dos))
-        .text(col::DAUER, QString::number(treatment.dauer))
+        .text(col::DAUER, treatment.dauerText.isNull() ? QString::number(treatment.dauer) : treatment.dauerText)
         .text(col::OK, orEmpty(treatment.ok))
         .date(col::END, treatment.end.toString(QStringLiteral("dd.MM.yyyy")), EndPicture);
 }
@@ -52,9 +52,9 @@ KRANKHEIT_ KrankheitRecords::get(const QString &id)
     illness.id = id;
     illness.tid = rows::text(*row, col::TID);
     illness.dateText = rows::dateText(*row, col::DATE, StoreCore::datePicture()).simplified();
-    illness.bem = rows::memoText(*row, col::BEM);
+    illness.bem = orEmpty(rows::memo(*row, col::BEM));
     illness.azid = rows::text(*row, col::AZID);
-    illness.med = rows::memoText(*row, col::MED);
+    illness.med = orEmpty(rows::memo(*row, col::MED));
     return illness;
 }
 
@@ -126,7 +126,9 @@ MEDIKATION_ KrankheitRecords::getMedikation(const QString &illness)
     treatment.dos = rows::text(*row, col::DOS);
     treatment.ok = rows::text(*row, col::OK);
     treatment.arzn = rows::text(*row, col::ARZN);
-    treatment.dauer = rows::text(*row, col::DAUER).toInt();
+    treatment.dauerText = rows::text(*row, col::DAUER);
+    treatment.dauer = treatment.dauerText.toInt();
+    treatment.end = rows::day(*row, col::END, EndPicture).date;
     return treatment;
 }
 

@@ -7,13 +7,14 @@
 // duration 0 and a null date.
 struct MEDIKATION_
 {
-    QString tid;   // TID, animal
-    QString dos;   // DOS, dose
-    int dauer = 0; // DAUER, days
-    QString kid;   // KID, illness
-    QString ok;    // OK, confirmation
-    QString arzn;  // ARZN, medicine
-    QDate end;     // END; written, never read back
+    QString tid;       // TID, animal
+    QString dos;       // DOS, dose
+    int dauer = 0;     // DAUER, days
+    QString dauerText; // DAUER as read; when not null it is written instead of dauer
+    QString kid;       // KID, illness
+    QString ok;        // OK, confirmation
+    QString arzn;      // ARZN, medicine
+    QDate end;         // END
 
     bool operator==(const MEDIKATION_ &) const = default;
 };

@@ -72,8 +72,11 @@ void PhotoRecords::setCurrentStamm(const QString &path, const QString &caption, 
     }
     if (!pictureColumn(slot) || m_core.handle(Id::Npho)->go(numbered.first()) != xbase::Status::Ok)
         return;
+    // A stored name that reads as the same picture is left as it stands.
     m_core.writeRow(Id::Npho, [&](rows::FieldWriter &w) {
-        w.memo(*pictureColumn(slot), storedName(path)).text(*captionColumn(slot), rows::orEmpty(caption));
+        if (slotPath(w.table(), slot) != path)
+            w.memo(*pictureColumn(slot), storedName(path));
+        w.text(*captionColumn(slot), rows::orEmpty(caption));
     });
 }
 

@@ -32,7 +32,7 @@ public:
     VERPAARUNG_ getVerpaarung(const QString &id);
     STORE_WRITE void delVerpaarung(const QString &id);
     STORE_WRITE QString addZuchtgruppe(const ZUCHTGRUPPE_ &group); // null when it could not be stored
-    ZUCHTGRUPPE_ getZuchtgruppeByName(const QString &designation);
+    ZUCHTGRUPPE_ getZuchtgruppeByName(const QString &designation); // the description as stored
     STORE_WRITE void modZuchtgruppe(const ZUCHTGRUPPE_ &group);
     STORE_WRITE void delZuchtgruppe(const QString &designation);
     QString getZuchtgruppeIdByName(const QString &designation);

@@ -15,7 +15,7 @@ public:
     QString getStammStatusText(const QString &id); // not translated; empty for code 5 and up
     ABSTAMMUNG_ getTierAbstammungRecord(const QString &key);
     QList<int> getWurfYears();                // 1971 to 2199, ascending
-    WURFTEXT_ getWurfTextRaw(const QString &id); // the picture as stored
+    WURFTEXT_ getWurfTextRaw(const QString &id); // the picture and the remark as stored
     bool writeExternalDatabase(); // asks for the file; false when cancelled or failed (then reported)
 
 private:

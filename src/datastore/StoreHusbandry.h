@@ -16,13 +16,13 @@ public:
     // Husbandry, health, calendar and colour-term records: illnesses, weighings,
     // photos, show results, appointments, notes, colour terms, diary, favourites.
     STORE_WRITE void addKrankheit(const KRANKHEIT_ &illness);
-    KRANKHEIT_ getKrankheit(const QString &id);
-    QList<KRANKHEIT_> getKrankheitenOfTier(const QString &animal); // each with its date
+    KRANKHEIT_ getKrankheit(const QString &id); // the memos as stored, line breaks kept
+    QList<KRANKHEIT_> getKrankheitenOfTier(const QString &animal); // each with its date, the memos on one line
     STORE_WRITE void modKrankheit(const KRANKHEIT_ &illness); // an unknown ID changes nothing
     STORE_WRITE void delKrankheit(const QString &id);         // with its treatment period
     STORE_WRITE void delKrankheitenOfTier(const QString &animal); // each table packed once
     STORE_WRITE void addMedikation(const MEDIKATION_ &treatment);
-    MEDIKATION_ getMedikation(const QString &illness); // the end date is not read back
+    MEDIKATION_ getMedikation(const QString &illness);
     STORE_WRITE void modMedikation(const MEDIKATION_ &treatment);  // appends when the illness has none
     STORE_WRITE void delMedikation(const QString &illness);
     // The treatments still running after the day, by animal, each with its last day.
@@ -30,10 +30,10 @@ public:
 
     STORE_WRITE QString addWaage(const WAAGE_ &weighing); // the new ID; null when it could not be stored
     bool hasWaage(const QString &id);
-    WAAGE_ getWaage(const QString &id);
+    WAAGE_ getWaage(const QString &id); // the remarks as stored, line breaks kept
     STORE_WRITE void modWaage(const WAAGE_ &weighing); // the animal stays; appends when absent
     WAAGE_ getWaageOfDate(const QString &animal, const QString &dayText); // "dd.MM.yyyy"
-    QList<WAAGE_> getWaagenOfTier(const QString &animal); // IDs as stored
+    QList<WAAGE_> getWaagenOfTier(const QString &animal); // IDs as stored, remarks on one line
     STORE_WRITE void delWaage(const QString &id);
     STORE_WRITE void delWaagenOfTier(const QString &animal);
     STORE_WRITE void addJungWaageDaten(const JUNGWAAGEDATEN_ &dates);
@@ -65,7 +65,7 @@ public:
 
     STORE_WRITE QString addTrophy(const TROPHY_ &result);
     QString findTrophyId(const QString &id);
-    TROPHY_ getTrophy(const QString &id);
+    TROPHY_ getTrophy(const QString &id); // the memos as stored, line breaks kept
     STORE_WRITE void modTrophy(const TROPHY_ &result);
     STORE_WRITE bool delTrophy(const QString &id);
     QList<TROPHY_> getTrophyList(const QString &animal); // the animal's results in TID order, award text not among them

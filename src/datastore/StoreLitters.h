@@ -27,7 +27,7 @@ public:
     STORE_WRITE int delWurfeOfStamm(const QString &animal);
 
     STORE_WRITE void addJungtier(const JUNGTIER_ &young);
-    JUNGTIER_ getJungtier(const QString &id); // the buyer's designation in place of the key
+    JUNGTIER_ getJungtier(const QString &id); // the buyer's designation in place of the key, the remark as stored
     // A buyer slot that still holds the designation read keeps the stored buyer key.
     STORE_WRITE void modJungtier(const QString &id, const JUNGTIER_ &young);
     STORE_WRITE void modJungtierFromStamm(const QString &id, const JUNGTIER_ &young);

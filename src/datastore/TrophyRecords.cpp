@@ -44,7 +44,7 @@ QString TrophyRecords::findId(const QString &id)
 TROPHY_ TrophyRecords::get(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Shf, tag::ID, col::ID, id);
-    return row ? readRow(*row) : TROPHY_();
+    return row ? readRow(*row, Memos::AsStored) : TROPHY_();
 }
 
 QList<TROPHY_> TrophyRecords::list(const QString &animal)
@@ -72,17 +72,20 @@ QList<TROPHY_> TrophyRecords::listByDate()
     return results;
 }
 
-TROPHY_ TrophyRecords::readRow(const xbase::Table &row) const
+TROPHY_ TrophyRecords::readRow(const xbase::Table &row, Memos memos) const
 {
+    const auto memo = [&](const QString &column) {
+        return memos == Memos::AsStored ? orEmpty(rows::memo(row, column)) : rows::memoText(row, column);
+    };
     TROPHY_ result;
     result.id = rows::stored(row, col::ID);
     result.date = rows::date(row, col::DATE);
-    result.verort = rows::memoText(row, col::VERORT);
+    result.verort = memo(col::VERORT);
     result.veran = rows::text(row, col::VERAN);
     result.platz = rows::text(row, col::PLATZ);
     result.ausz = rows::text(row, col::AUSZ);
-    result.juroren = rows::memoText(row, col::JUROREN);
-    result.komment = rows::memoText(row, col::KOMMENT);
+    result.juroren = memo(col::JUROREN);
+    result.komment = memo(col::KOMMENT);
     result.extra = rows::text(row, col::EXTRA);
     return result;
 }
@@ -109,16 +112,19 @@ QString TrophyRecords::awardRowId(const QString &tid)
 }
 
 // The earliest appended result comes first among equal keys.
-QString TrophyRecords::komment(const QString &animal)
+const xbase::Table *TrophyRecords::kommentRow(const QString &animal)
 {
     const QString tid = animal.trimmed();
     if (tid.startsWith(AwardPrefix) && !fitsTid(tid)) {
-        if (const QString own = awardRowId(tid); !own.isNull()) {
-            const xbase::Table *row = m_core.findKey(Id::Shf, tag::ID, col::ID, own);
-            return row ? rows::memoText(*row, col::KOMMENT) : QStringLiteral("");
-        }
+        if (const QString own = awardRowId(tid); !own.isNull())
+            return m_core.findKey(Id::Shf, tag::ID, col::ID, own);
     }
-    const xbase::Table *row = m_core.findKey(Id::Shf, tag::TID, col::TID, animal);
+    return m_core.findKey(Id::Shf, tag::TID, col::TID, animal);
+}
+
+QString TrophyRecords::komment(const QString &animal)
+{
+    const xbase::Table *row = kommentRow(animal);
     return row ? rows::memoText(*row, col::KOMMENT) : QStringLiteral("");
 }
 

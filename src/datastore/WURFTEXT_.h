@@ -3,7 +3,8 @@
 #include <QString>
 
 // Names and texts of a litter or of a young (littername.dbf).
-// Fresh records hold null texts; texts read from a table come back simplified.
+// Fresh records hold null texts; texts read from a table come back simplified,
+// the remark of the raw read as stored.
 struct WURFTEXT_
 {
     QString id;       // ID

@@ -34,7 +34,7 @@ WAAGE_ WaageRecords::get(const QString &id)
     weighing.date = day.date;
     weighing.gramm = rows::text(*row, col::GRAMM);
     weighing.tid = rows::text(*row, col::TID);
-    weighing.grund = rows::memoText(*row, col::GRUND);
+    weighing.grund = rows::orEmpty(rows::memo(*row, col::GRUND));
     return weighing;
 }
 

@@ -260,5 +260,9 @@ QList<int> WurfRecords::years()
 WURFTEXT_ WurfRecords::textRaw(const QString &id)
 {
     const xbase::Table *row = m_core.selectAndFind(Id::Littername, tag::ID, col::ID, id);
-    return row ? storedText(*row) : WURFTEXT_();
+    if (!row)
+        return WURFTEXT_();
+    WURFTEXT_ text = storedText(*row);
+    text.remark = rows::orEmpty(rows::memo(*row, col::MEM));
+    return text;
 }

@@ -29,16 +29,31 @@ QString ZuchtgruppeRecords::add(const ZUCHTGRUPPE_ &group)
     return key ? *key : QString();
 }
 
+// The lists show each designation simplified: a stored one with blanks at its
+// ends or doubled inside is found by what they show.
+const xbase::Table *ZuchtgruppeRecords::findByName(const QString &designation)
+{
+    if (const xbase::Table *row = m_core.findKey(Id::Zgf, tag::BEZ, col::BEZ, designation))
+        return row;
+    const QString shown = designation.simplified();
+    QString id;
+    m_core.forEachRow(Id::Zgf, [&](xbase::Table &row) {
+        if (id.isNull() && rows::text(row, col::BEZ) == shown)
+            id = rows::stored(row, col::ID);
+    });
+    return id.isNull() ? nullptr : m_core.findKey(Id::Zgf, tag::ID, col::ID, id);
+}
+
 ZUCHTGRUPPE_ ZuchtgruppeRecords::byName(const QString &designation)
 {
     ZUCHTGRUPPE_ group;
-    const xbase::Table *row = m_core.findKey(Id::Zgf, tag::BEZ, col::BEZ, designation);
+    const xbase::Table *row = findByName(designation);
     if (!row)
         return group;
     group.id = rows::text(*row, col::ID);
     group.bez = rows::text(*row, col::BEZ);
     group.fell = rows::text(*row, col::FELL);
-    group.description = rows::memoText(*row, col::BEM);
+    group.description = rows::orEmpty(rows::memo(*row, col::BEM));
     group.colours = rows::memo(*row, col::COLOR).split(ColourSeparator, Qt::SkipEmptyParts);
     return group;
 }
@@ -50,12 +65,14 @@ void ZuchtgruppeRecords::mod(const ZUCHTGRUPPE_ &group)
 
 void ZuchtgruppeRecords::del(const QString &designation)
 {
-    m_core.dropKeyRow(Id::Zgf, tag::BEZ, col::BEZ, designation, true);
+    const QString id = idByName(designation);
+    if (!id.isNull())
+        m_core.dropKeyRow(Id::Zgf, tag::ID, col::ID, id, true);
 }
 
 QString ZuchtgruppeRecords::idByName(const QString &designation)
 {
-    const xbase::Table *row = m_core.findKey(Id::Zgf, tag::BEZ, col::BEZ, designation);
+    const xbase::Table *row = findByName(designation);
     return row ? rows::text(*row, col::ID) : QString();
 }
 

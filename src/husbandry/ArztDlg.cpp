@@ -1,6 +1,5 @@
 #include "ArztDlg.h"
 
-#include "ADRESSE_.h"
 #include "DialogButtons.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
@@ -121,7 +120,8 @@ QLineEdit *ArztDlg::field(const QString &column) const
 
 void ArztDlg::showEntry(const QString &shortName)
 {
-    const ADRESSE_ vet = ObjectDataStore::instance().addresses().getArztByName(shortName);
+    m_loaded = ObjectDataStore::instance().addresses().getArztByName(shortName);
+    const ADRESSE_ &vet = m_loaded;
     m_id = vet.id.trimmed();
     m_shortName->setText(vet.bez.isEmpty() ? shortName : vet.bez);
     m_salutation->setCurrentText(vet.anrede);
@@ -136,6 +136,7 @@ void ArztDlg::showEntry(const QString &shortName)
     m_mail->setText(vet.mail);
     m_web->setText(vet.http);
     m_remarks->setPlainText(vet.bem);
+    m_loadedRemarks = KeptValue(vet.bem, m_remarks->toPlainText());
 }
 
 void ArztDlg::closeMe()
@@ -162,7 +163,7 @@ bool ArztDlg::saveData()
                                      "<b>existiert</b> allerdings bereits!!</p><p>Bitte ändern Sie die Bezeichnung!</qt>"));
         return false;
     }
-    ADRESSE_ vet;
+    ADRESSE_ vet = m_loaded;
     vet.bez = name;
     vet.anrede = m_salutation->currentText();
     vet.vorname = m_first->text();
@@ -175,7 +176,9 @@ bool ArztDlg::saveData()
     vet.fax = m_fax->text();
     vet.mail = m_mail->text();
     vet.http = m_web->text();
-    vet.bem = m_remarks->toPlainText();
+    vet.bem = m_loadedRemarks.written(m_remarks->toPlainText());
+    if (!m_id.isEmpty() && vet == m_loaded)
+        return true; // nothing changed, nothing to write
     if (m_id.isEmpty()) {
         if (!owner.isEmpty()) {
             MessageBoxes::information(this, tr("Bezeichnung geändert"),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ADRESSE_.h"
+#include "KeptValue.h"
+
 #include <QDialog>
 
 class MandatoryFields;
@@ -35,6 +38,8 @@ private:
 
     QString m_opened;
     QString m_id;
+    ADRESSE_ m_loaded; // as stored
+    KeptValue m_loadedRemarks;
     QLineEdit *m_shortName = nullptr;
     MandatoryFields *m_required = nullptr;
     QComboBox *m_salutation = nullptr;

@@ -1,6 +1,5 @@
 #include "CleanDlg.h"
 
-#include "BECKEN_.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -9,6 +8,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "StoreCages.h"
+#include "StoredSpinBox.h"
 #include "WriteCheck.h"
 
 #include <QCloseEvent>
@@ -54,13 +54,13 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
                       QStringLiteral("130x50x50"), QStringLiteral("140x50x50")});
     m_size->completer()->setCompletionMode(QCompleter::InlineCompletion);
     m_size->setEditText(QString());
-    m_bedding = new QSpinBox(panel);
+    m_bedding = new StoredSpinBox(panel);
     m_bedding->setRange(1, 200);
     m_bedding->setSingleStep(1);
     m_bedding->setSuffix(tr(" Liter"));
     m_cleaned = new DateEdit(panel);
     m_cleaned->setFixedWidth(140);
-    m_cycle = new QSpinBox(panel);
+    m_cycle = new StoredSpinBox(panel);
     m_cycle->setRange(1, 20);
     m_cycle->setSingleStep(1);
     m_cycle->setSuffix(tr(" Tage"));
@@ -108,14 +108,16 @@ void CleanDlg::loadData(const QString &beckenId)
     m_new = false;
     m_loaded = true;
     m_id = beckenId.trimmed();
-    const BECKEN_ cage = ObjectDataStore::instance().cages().getBecken(m_id);
+    m_loadedCage = ObjectDataStore::instance().cages().getBecken(m_id);
+    const BECKEN_ &cage = m_loadedCage;
     m_loadedBez = cage.bez;
     m_designation->setText(cage.bez);
     m_size->setEditText(cage.size);
-    // The spin boxes cannot hold 0: an empty or 0 value shows their minimum.
-    m_bedding->setValue(cage.bedding.toInt());
+    // Values beyond the spin boxes widen their range; an empty one shows their minimum and stays empty.
+    m_bedding->setStored(cage.bedding);
     m_cleaned->setDateText(cage.cleanedText);
-    m_cycle->setValue(cage.cycle.toInt());
+    m_loadedCleaned = KeptValue(cage.cleanedText, m_cleaned->dateText());
+    m_cycle->setStored(cage.cycle);
     m_changed = false;
 }
 
@@ -124,7 +126,10 @@ bool CleanDlg::checkInput()
     // "&Übernehmen" says nothing about a missing designation; closing the window does.
     if (!m_required->filled())
         return false;
+    // A stored date the check would refuse stays when the user leaves it alone.
     const QString day = m_cleaned->dateText();
+    if (!m_new && !m_loadedCleaned.changed(day))
+        return true;
     if (day.isEmpty() || !isValidDateText(day)) {
         MessageBoxes::warning(this, tr("Ouupss..."),
                               tr("Das Datum ist inkorrekt?!\nDas kann für das Datum selbst oder dessen Format gelten.\n"
@@ -150,20 +155,14 @@ void CleanDlg::saveData()
             tr("Ein Käfig mit dieser Bezeichnung existiert bereits!\nBitte wählen Sie eine andere Bezeichnung!"));
         return;
     }
-    BECKEN_ cage;
-    cage.bez = bez;
-    cage.size = m_size->currentText();
-    cage.bedding = QString::number(m_bedding->value());
-    cage.cleanedText = m_cleaned->dateText();
-    cage.cycle = QString::number(m_cycle->value());
-    cage.nextCleanText = parseDate(cage.cleanedText).addDays(m_cycle->value()).toString(cleanDateFormat());
+    BECKEN_ cage = edited();
     if (m_new) {
         const QString id = store.cages().addBecken(cage);
         if (id.isEmpty())
             return;
         m_id = id.trimmed();
         m_new = false;
-    } else {
+    } else if (cage != m_loadedCage) {
         cage.id = m_id;
         const WriteCheck check(store);
         store.cages().modBecken(cage);
@@ -174,6 +173,24 @@ void CleanDlg::saveData()
     m_saved = true;
     if (!m_asking)
         ok_pressed();
+}
+
+BECKEN_ CleanDlg::edited() const
+{
+    BECKEN_ cage = m_loadedCage;
+    if (m_new || m_designation->text() != m_loadedCage.bez)
+        cage.bez = m_designation->text();
+    if (m_new || m_size->currentText() != m_loadedCage.size)
+        cage.size = m_size->currentText();
+    cage.bedding = m_bedding->written();
+    cage.cycle = m_cycle->written();
+    const bool cleanedTyped = m_new || m_loadedCleaned.changed(m_cleaned->dateText());
+    if (cleanedTyped)
+        cage.cleanedText = m_cleaned->dateText();
+    // The next cleaning follows a changed last cleaning or cycle only.
+    if (cleanedTyped || m_cycle->isChanged())
+        cage.nextCleanText = parseDate(cage.cleanedText).addDays(m_cycle->number()).toString(cleanDateFormat());
+    return cage;
 }
 
 void CleanDlg::ok_pressed()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "BECKEN_.h"
+#include "KeptValue.h"
+#include "StoredSpinBox.h"
+
 #include <QDialog>
 
 class DateEdit;
@@ -7,7 +11,6 @@ class MandatoryFields;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 // Creates a cage or edits one: designation, size, bedding, last cleaning and
 // cleaning cycle; saving also fixes the next cleaning date.
@@ -43,6 +46,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The cage as loaded, with what the user changed.
+    BECKEN_ edited() const;
+
     bool m_changed = false;
     bool m_saved = false;
     bool m_new = true;
@@ -51,11 +57,13 @@ private:
     bool m_asking = false;
     QString m_id;
     QString m_loadedBez;
+    BECKEN_ m_loadedCage; // as stored
+    KeptValue m_loadedCleaned;
     QLineEdit *m_designation = nullptr;
     MandatoryFields *m_required = nullptr;
     QComboBox *m_size = nullptr;
-    QSpinBox *m_bedding = nullptr;
+    StoredSpinBox *m_bedding = nullptr;
     DateEdit *m_cleaned = nullptr;
-    QSpinBox *m_cycle = nullptr;
+    StoredSpinBox *m_cycle = nullptr;
     QPushButton *m_save = nullptr;
 };

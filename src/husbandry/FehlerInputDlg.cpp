@@ -24,15 +24,16 @@ FehlerInputDlg::FehlerInputDlg(QWidget *parent, const QString &animal)
     buttons->onOk(this, &FehlerInputDlg::ok_pressed);
     grid->addWidget(buttons, 2, 0, 1, 4);
 
-    // The memo as stored, so that its line breaks survive an edit.
-    QString stored = ObjectDataStore::instance().husbandry().getBemerkung2Raw(m_key);
-    stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!stored.isEmpty())
-        m_text->setPlainText(stored);
+    // The memo as stored, so that its line breaks survive an edit; untouched it is not written.
+    const QString stored = ObjectDataStore::instance().husbandry().getBemerkung2Raw(m_key);
+    m_text->setPlainText(stored);
+    m_loaded = KeptValue(stored, m_text->toPlainText());
 }
 
 void FehlerInputDlg::ok_pressed()
 {
+    if (!m_loaded.changed(m_text->toPlainText()))
+        return accept();
     const WriteCheck check;
     ObjectDataStore::instance().husbandry().setBemerkung2(m_key, m_text->toPlainText());
     if (check.ok())

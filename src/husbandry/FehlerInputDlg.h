@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptValue.h"
+
 #include <QDialog>
 
 class QTextEdit;
@@ -21,4 +23,5 @@ public slots:
 private:
     QString m_key;
     QTextEdit *m_text = nullptr;
+    KeptValue m_loaded; // the memo as stored and as shown
 };

@@ -16,18 +16,20 @@ bool IllnessSave::create(const KRANKHEIT_ &illness, MEDIKATION_ treatment)
     return write(illness, std::move(treatment), true);
 }
 
-bool IllnessSave::update(const KRANKHEIT_ &illness, MEDIKATION_ treatment)
+bool IllnessSave::update(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment)
 {
     return write(illness, std::move(treatment), false);
 }
 
-bool IllnessSave::write(const KRANKHEIT_ &illness, MEDIKATION_ treatment, bool added)
+bool IllnessSave::write(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment, bool added)
 {
     StoreTransaction transaction(m_store);
     StoreHusbandry &husbandry = m_store.husbandry();
     added ? husbandry.addKrankheit(illness) : husbandry.modKrankheit(illness);
-    treatment.tid = illness.tid;
-    treatment.kid = illness.id;
-    added ? husbandry.addMedikation(treatment) : husbandry.modMedikation(treatment);
+    if (treatment) {
+        treatment->tid = illness.tid;
+        treatment->kid = illness.id;
+        added ? husbandry.addMedikation(*treatment) : husbandry.modMedikation(*treatment);
+    }
     return transaction.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class ObjectDataStore;
 struct KRANKHEIT_;
 struct MEDIKATION_;
@@ -13,10 +15,11 @@ public:
 
     // The treatment gets the illness's animal and ID; false when a write failed.
     bool create(const KRANKHEIT_ &illness, MEDIKATION_ treatment);
-    bool update(const KRANKHEIT_ &illness, MEDIKATION_ treatment);
+    // Without a treatment the stored one stays as it is.
+    bool update(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment);
 
 private:
-    bool write(const KRANKHEIT_ &illness, MEDIKATION_ treatment, bool added);
+    bool write(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment, bool added);
 
     ObjectDataStore &m_store;
 };

@@ -4,6 +4,7 @@
 #include "ArztDlg.h"
 #include "BoldLabel.h"
 #include "Clock.h"
+#include "ComboText.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -11,15 +12,14 @@
 #include "IconButton.h"
 #include "IllnessId.h"
 #include "IllnessSave.h"
-#include "KRANKHEIT_.h"
 #include "MandatoryFields.h"
-#include "MEDIKATION_.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StoreAddresses.h"
 #include "StoreCalendar.h"
 #include "StoreHusbandry.h"
 #include "StoreStock.h"
+#include "StoredSpinBox.h"
 #include "ThemeIcon.h"
 
 #include <QComboBox>
@@ -29,15 +29,18 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace {
 const QString KrankDoseSeparator = QStringLiteral("§§");
 constexpr int NoVetRole = Qt::UserRole + 1;
 
 } // namespace
 
-KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m_id(illness)
+KrankDlg::KrankDlg(QWidget *parent, const QString &illness)
+    : QDialog(parent), m_store(ObjectDataStore::instance()), m_id(illness)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
+    ObjectDataStore &store = m_store;
     setWindowTitle(illness.isNull() ? tr("Neuer Eintrag...") : tr("Daten bearbeiten..."));
     setMinimumWidth(450);
     auto *grid = new QGridLayout(this);
@@ -105,7 +108,7 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
     grid->addWidget(m_addMedicine, 7, 4);
 
     grid->addWidget(BoldLabel::create(tr("Dauer:"), this), 8, 0);
-    m_days = new QSpinBox(this);
+    m_days = new StoredSpinBox(this);
     m_days->setRange(0, 100);
     m_days->setSingleStep(1);
     m_days->setSuffix(tr(" Tage"));
@@ -141,25 +144,40 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness) : QDialog(parent), m
         fill();
 }
 
+// A vet or medicine the lists no longer hold is shown as stored, a vet unknown
+// by its key; what the fields cannot show whole is written back as stored
+// unless the user changes it.
 void KrankDlg::fill()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const KRANKHEIT_ record = store.husbandry().getKrankheit(m_id);
-    m_date->setDateText(record.dateText);
-    m_finding->setPlainText(record.bem);
-    m_medication->setPlainText(record.med);
-    if (record.azid.trimmed().isEmpty())
+    ObjectDataStore &store = m_store;
+    m_loaded = store.husbandry().getKrankheit(m_id);
+    m_date->setDateText(m_loaded.dateText);
+    m_finding->setPlainText(m_loaded.bem);
+    m_medication->setPlainText(m_loaded.med);
+    if (m_loaded.azid.trimmed().isEmpty()) {
         m_vets->setCurrentIndex(0);
-    else
-        m_vets->setCurrentIndex(m_vets->findText(store.addresses().getArztName(record.azid), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    } else {
+        const QString vet = store.addresses().getArztName(m_loaded.azid);
+        selectOrAddText(m_vets, vet.isNull() ? m_loaded.azid : vet);
+    }
 
-    const MEDIKATION_ treatment = store.husbandry().getMedikation(m_id);
-    const qsizetype separator = treatment.dos.indexOf(KrankDoseSeparator);
-    m_frequency->setCurrentText(separator < 0 ? treatment.dos : treatment.dos.left(separator));
-    m_amount->setCurrentText(separator < 0 ? QString() : treatment.dos.mid(separator + KrankDoseSeparator.size()));
-    m_days->setValue(treatment.dauer);
-    m_medicines->setCurrentIndex(
-        treatment.arzn.isEmpty() ? 0 : m_medicines->findText(treatment.arzn, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_loadedTreatment = store.husbandry().getMedikation(m_id);
+    const QString &dose = m_loadedTreatment.dos;
+    const qsizetype separator = dose.indexOf(KrankDoseSeparator);
+    m_frequency->setCurrentText(separator < 0 ? dose : dose.left(separator));
+    m_amount->setCurrentText(separator < 0 ? QString() : dose.mid(separator + KrankDoseSeparator.size()));
+    m_days->setStored(m_loadedTreatment.dauerText);
+    if (m_loadedTreatment.arzn.isEmpty())
+        m_medicines->setCurrentIndex(0);
+    else
+        selectOrAddText(m_medicines, m_loadedTreatment.arzn);
+
+    m_loadedDay = KeptValue(m_loaded.dateText, m_date->dateText());
+    m_loadedFinding = KeptValue(m_loaded.bem, m_finding->toPlainText());
+    m_loadedMedication = KeptValue(m_loaded.med, m_medication->toPlainText());
+    m_loadedVet = KeptValue(m_loaded.azid, m_vets->currentText());
+    m_loadedMedicine = KeptValue(m_loadedTreatment.arzn, m_medicines->currentText());
+    m_loadedDose = KeptValue(dose, shownDose());
 }
 
 void KrankDlg::addMedSelect(const QString &medicine)
@@ -190,7 +208,9 @@ void KrankDlg::addMed()
 
 void KrankDlg::closeMe()
 {
-    if (!m_required->confirm() || !m_date->acceptTyped())
+    // A stored date the checks would refuse stays when the user leaves it alone.
+    const bool dateTyped = m_id.isNull() || m_loadedDay.changed(m_date->dateText());
+    if (dateTyped && (!m_required->confirm() || !m_date->acceptTyped()))
         return;
     if (m_id.isNull() ? addEntry() : modifyEntry())
         accept();
@@ -198,15 +218,14 @@ void KrankDlg::closeMe()
 
 bool KrankDlg::addEntry()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
+    ObjectDataStore &store = m_store;
     const QString animal = store.stock().getCurrentStammtier().id.trimmed();
     KRANKHEIT_ record;
     record.tid = animal;
     record.dateText = m_date->dateText();
     record.bem = m_finding->toPlainText();
     record.med = m_medication->toPlainText();
-    const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
-    record.azid = noVet ? QString() : store.addresses().getArztIdByName(m_vets->currentText()).trimmed();
+    record.azid = vetId();
     record.id = IllnessId::make(animal, Clock::now(),
                                 [&store](const QString &id) { return !store.husbandry().getKrankheit(id).id.isEmpty(); });
     if (record.id.isEmpty())
@@ -220,23 +239,60 @@ bool KrankDlg::addEntry()
     return true;
 }
 
+// Only what the user changed is written: the treatment only when it changed.
 bool KrankDlg::modifyEntry()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    KRANKHEIT_ record = store.husbandry().getKrankheit(m_id);
+    const KRANKHEIT_ illness = editedIllness();
+    const MEDIKATION_ treatment = editedTreatment();
+    const bool treatmentChanged = treatment != m_loadedTreatment;
+    if (illness == m_loaded && !treatmentChanged)
+        return true;
+    return IllnessSave(m_store).update(illness, treatmentChanged ? std::optional(treatment) : std::nullopt);
+}
+
+KRANKHEIT_ KrankDlg::editedIllness() const
+{
+    KRANKHEIT_ record = m_loaded;
     record.id = m_id;
-    record.dateText = m_date->dateText();
-    record.bem = m_finding->toPlainText();
-    record.med = m_medication->toPlainText();
-    const bool noVet = m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool();
-    record.azid = noVet ? QString() : store.addresses().getArztIdByName(m_vets->currentText()).trimmed();
-    return IllnessSave(store).update(record, treatment());
+    record.dateText = m_loadedDay.written(m_date->dateText());
+    record.bem = m_loadedFinding.written(m_finding->toPlainText());
+    record.med = m_loadedMedication.written(m_medication->toPlainText());
+    if (m_loadedVet.changed(m_vets->currentText()))
+        record.azid = vetId();
+    return record;
+}
+
+MEDIKATION_ KrankDlg::editedTreatment() const
+{
+    MEDIKATION_ treatment = m_loadedTreatment;
+    treatment.dos = m_loadedDose.written(shownDose());
+    treatment.arzn = m_loadedMedicine.written(m_medicines->currentText());
+    if (m_days->isChanged()) {
+        treatment.dauer = m_days->value();
+        treatment.dauerText = m_days->written();
+    }
+    // The last day follows a changed onset or duration only.
+    if (m_days->isChanged() || m_loadedDay.changed(m_date->dateText()))
+        treatment.end = parseDate(m_date->dateText()).addDays(m_days->number());
+    return treatment;
+}
+
+QString KrankDlg::shownDose() const
+{
+    return m_frequency->currentText() + KrankDoseSeparator + m_amount->currentText();
+}
+
+QString KrankDlg::vetId() const
+{
+    if (m_vets->currentIndex() < 0 || m_vets->currentData(NoVetRole).toBool())
+        return QString();
+    return m_store.addresses().getArztIdByName(m_vets->currentText()).trimmed();
 }
 
 MEDIKATION_ KrankDlg::treatment() const
 {
     MEDIKATION_ treatment;
-    treatment.dos = m_frequency->currentText() + KrankDoseSeparator + m_amount->currentText();
+    treatment.dos = shownDose();
     treatment.dauer = m_days->value();
     treatment.ok = QStringLiteral("");
     treatment.arzn = m_medicines->currentText();

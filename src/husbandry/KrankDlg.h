@@ -1,14 +1,18 @@
 #pragma once
 
+#include "KRANKHEIT_.h"
+#include "KeptValue.h"
+#include "MEDIKATION_.h"
+#include "StoredSpinBox.h"
+
 #include <QDialog>
 
 class DateEdit;
 class MandatoryFields;
+class ObjectDataStore;
 class QComboBox;
 class QPushButton;
-class QSpinBox;
 class QTextEdit;
-struct MEDIKATION_;
 
 // Enters a new illness record with its treatment period, or changes one.
 class KrankDlg : public QDialog
@@ -45,7 +49,13 @@ private:
     bool modifyEntry();
     // The treatment as entered, without its animal and illness.
     MEDIKATION_ treatment() const;
+    // The illness and its treatment as loaded, with what the user changed.
+    KRANKHEIT_ editedIllness() const;
+    MEDIKATION_ editedTreatment() const;
+    QString shownDose() const;
+    QString vetId() const; // of the vet chosen; empty for none
 
+    ObjectDataStore &m_store;
     QString m_id;
     QString m_created;
     DateEdit *m_date = nullptr;
@@ -53,9 +63,18 @@ private:
     QTextEdit *m_finding = nullptr;
     QComboBox *m_vets = nullptr;
     QComboBox *m_medicines = nullptr;
-    QSpinBox *m_days = nullptr;
+    StoredSpinBox *m_days = nullptr;
     QComboBox *m_frequency = nullptr;
     QComboBox *m_amount = nullptr;
     QTextEdit *m_medication = nullptr;
     QPushButton *m_addMedicine = nullptr;
+    // The entry as stored, and what the fields showed of it.
+    KRANKHEIT_ m_loaded;
+    MEDIKATION_ m_loadedTreatment;
+    KeptValue m_loadedDay;
+    KeptValue m_loadedFinding;
+    KeptValue m_loadedMedication;
+    KeptValue m_loadedVet;
+    KeptValue m_loadedMedicine;
+    KeptValue m_loadedDose;
 };

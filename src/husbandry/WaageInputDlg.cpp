@@ -11,8 +11,8 @@
 #include "StammField.h"
 #include "StoreHusbandry.h"
 #include "StoreStock.h"
+#include "StoredSpinBox.h"
 #include "TemplateText.h"
-#include "WAAGE_.h"
 #include "WriteCheck.h"
 
 #include <QGridLayout>
@@ -35,7 +35,7 @@ WaageInputDlg::WaageInputDlg(QWidget *parent, bool change, const QString &animal
     m_required = new MandatoryFields(this);
     m_required->require(m_date, {.title = tr("Datum?"), .text = tr("Es fehlt das Datum!")});
     grid->addWidget(new QLabel(tr("Gewicht:"), this), 2, 0);
-    m_weight = new QSpinBox(this);
+    m_weight = new StoredSpinBox(this);
     m_weight->setRange(1, 6000);
     m_weight->setSingleStep(1);
     m_weight->setValue(100);
@@ -51,40 +51,62 @@ WaageInputDlg::WaageInputDlg(QWidget *parent, bool change, const QString &animal
     grid->addWidget(buttons, 6, 0, 1, 3);
 
     if (change) {
-        const WAAGE_ stored = store.husbandry().getWaage(weighing);
-        m_date->setDate(stored.date);
-        m_weight->setValue(stored.gramm.trimmed().toInt());
-        m_remarks->setPlainText(stored.grund);
+        m_loaded = store.husbandry().getWaage(weighing);
+        m_date->setDate(m_loaded.date);
+        m_weight->setStored(m_loaded.gramm);
+        m_remarks->setPlainText(m_loaded.grund);
     }
+    m_loadedDay = KeptValue(m_loaded.dateText, m_date->dateText());
+    m_loadedRemarks = KeptValue(m_loaded.grund, m_remarks->toPlainText());
 }
 
-void WaageInputDlg::ok_pressed()
+// A stored date the checks would refuse stays when the user leaves it alone.
+bool WaageInputDlg::checkDate()
 {
+    if (m_change && !m_loadedDay.changed(m_date->dateText()))
+        return true;
     if (!m_required->confirm())
-        return;
+        return false;
     const QString day = m_date->dateText();
     if (!DateCheck(day).valid) {
         MessageBoxes::warning(this, tr("Ouupss..."),
                               tr("Das Datum ist inkorrekt?!\nDas kann für das Datum selbst oder dessen Format gelten.\n"
                                  "Es wird folgendes Format erwartet:\n\nTT.MM.JJJJ\n\nBitte verbessern Sie Ihre Eingabe!"));
         m_date->setFocus();
-        return;
+        return false;
     }
     DateConfirmation dates(this);
     if (m_date->date() > Clock::today())
         dates.addFutureDate(tr("Das Wägedatum"), m_date);
-    if (dates.ask() != DateConfirmation::Proceed)
-        return;
+    return dates.ask() == DateConfirmation::Proceed;
+}
 
-    WAAGE_ weighing;
-    weighing.tid = m_animal;
+// The weighing as loaded, with what the user changed.
+WAAGE_ WaageInputDlg::edited() const
+{
+    WAAGE_ weighing = m_loaded;
+    if (!m_change)
+        weighing.tid = m_animal;
     // The weighing table keeps its dates by day, month and four-digit year,
     // whatever the user's date format.
-    weighing.dateText = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
-    weighing.gramm = QString::number(m_weight->value());
-    weighing.grund = m_remarks->toPlainText();
+    if (!m_change || m_loadedDay.changed(m_date->dateText())) {
+        weighing.dateText = m_date->date().toString(QStringLiteral("dd.MM.yyyy"));
+        weighing.date = m_date->date();
+    }
+    weighing.gramm = m_weight->written();
+    weighing.grund = m_loadedRemarks.written(m_remarks->toPlainText());
+    return weighing;
+}
+
+void WaageInputDlg::ok_pressed()
+{
+    if (!checkDate())
+        return;
+    WAAGE_ weighing = edited();
     ObjectDataStore &store = ObjectDataStore::instance();
     if (m_change) {
+        if (weighing == m_loaded)
+            return accept();
         weighing.id = m_id;
         const WriteCheck check(store);
         store.husbandry().modWaage(weighing);

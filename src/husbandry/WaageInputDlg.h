@@ -1,10 +1,13 @@
 #pragma once
 
+#include "KeptValue.h"
+#include "StoredSpinBox.h"
+#include "WAAGE_.h"
+
 #include <QDialog>
 
 class DateEdit;
 class MandatoryFields;
-class QSpinBox;
 class QTextEdit;
 
 // Enters a new weighing of an animal or changes one.
@@ -26,11 +29,19 @@ public slots:
     void ok_pressed();
 
 private:
+    // False when the user refused or corrected the date.
+    bool checkDate();
+    WAAGE_ edited() const;
+
     bool m_change;
     QString m_animal;
     QString m_id;
     DateEdit *m_date = nullptr;
     MandatoryFields *m_required = nullptr;
-    QSpinBox *m_weight = nullptr;
+    StoredSpinBox *m_weight = nullptr;
     QTextEdit *m_remarks = nullptr;
+    // The weighing as stored, and its date and remarks as the fields showed them.
+    WAAGE_ m_loaded;
+    KeptValue m_loadedDay;
+    KeptValue m_loadedRemarks;
 };

@@ -151,7 +151,7 @@ void WaageWidget::setRow(int row, const WAAGE_ &weighing)
     date->setData(weighing.date.isValid() ? weighing.date.toJulianDay() : qint64(0), SpecialItem::SortKeyRole);
     m_model->item(row, WeightColumn)->setText(weighing.gramm.trimmed());
     m_model->item(row, BarColumn)->setText(weighing.gramm.trimmed());
-    m_model->item(row, RemarkColumn)->setText(weighing.grund.trimmed());
+    m_model->item(row, RemarkColumn)->setText(weighing.grund.simplified());
 }
 
 void WaageWidget::loadWeighings(const QString &animal)

@@ -154,8 +154,12 @@ TEST_F(BaseData, AnEnglishFemaleSavesAsAFemale)
     clickSave();
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     EXPECT_TRUE(SexWords::isFemale(store().stock().getStammtier(key).sex));
-    EXPECT_EQ(store().stock().getStammtier(key).sex, "weiblich"); // new words are German
+    EXPECT_EQ(store().stock().getStammtier(key).sex, "female") << "a sex not picked stays as stored";
     EXPECT_EQ(combo("sex")->currentText(), "weiblich");
+
+    pickSex("weiblich");
+    clickSave();
+    EXPECT_EQ(store().stock().getStammtier(key).sex, "weiblich"); // words picked are German
 }
 
 TEST_F(BaseData, ANameStartingWithADigitLosesIt)

@@ -500,6 +500,9 @@ INSTANTIATE_TEST_SUITE_P(
 // birth are asked about before the save writes anything.
 TEST_F(StatusPage, TheQuestionsComeBeforeTheSaveWrites)
 {
+    HERKUNFT_ other;
+    other.bez = "Waldhof";
+    m_origin = store().addresses().addHerkunft(other, false);
     const QString key = addAnimal("Mara", "weiblich", "0");
     openPage(key);
     QLineEdit *origin = combo("origin")->lineEdit();

@@ -229,6 +229,8 @@ TEST_F(LitterSaveRecordsTest, AnEditedLitter)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
 
     const QStringList written = changes();
+    // What the dialog left as it was gets no row: the edited young 4 and 6 no
+    // colour, extras or remark rows, the young whose remarks were not touched no remark rows.
     EXPECT_EQ(written, expected(m_late, {"basis.dbf -{Cleo}|Cleo|||weiblich|||3|-1,-1|1|||-1||||",
                                          "basis.dbf +{Cleo}|Cleo|||weiblich|2025-03-02||3|-1,-1|1|||-1||||",
                                          "bem2.dbf +{L}j6E|Wirbel",
@@ -241,7 +243,7 @@ TEST_F(LitterSaveRecordsTest, AnEditedLitter)
                                          "juwati.dbf +{L}j102.03.2025|{L}j1|{L}|2025-03-02|90",
                                          "juwati.dbf +{L}j202.03.2025|{L}j2|{L}|2025-03-02|95",
                                          "juwati.dbf +{L}j302.03.2025|{L}j3|{L}|2025-03-02|",
-                                         "juwati.dbf +{L}j402.03.2025|{L}j4|{L}|2025-03-02|0",
+                                         "juwati.dbf +{L}j402.03.2025|{L}j4|{L}|2025-03-02|", // no weight typed
                                          "juwati.dbf +{L}j502.03.2025|{L}j5|{L}|2025-03-02|",
                                          "juwati.dbf +{L}j602.03.2025|{L}j6|{L}|2025-03-02|75",
                                          "juwati.dbf +{L}j702.03.2025|{L}j7|{L}|2025-03-02|",
@@ -283,25 +285,12 @@ TEST_F(LitterSaveRecordsTest, AnEditedLitter)
                                          "11|weiblich||||02.03.2025||||2|2025-08-01|||||3",
                                          "litanim.dbf "
                                          "+{L}|{L}j12|Zwölf|weiblich||||02.03.2025||||||||2025-03-02||3",
-                                         "litcolbas.dbf +{L}j4||unbekannt||||",
-                                         "litcolbas.dbf +{L}j6||unbekannt||||",
                                          "litcolbas.dbf +{L}j12||unbekannt||||",
                                          "litter.dbf -{L}|{Bella}|{Bruno}|2025-03-01|3",
                                          "litter.dbf +{L}|{Bella}|{Bruno}|2025-03-02|3",
                                          "littername.dbf +{L}|B-Wurf|||lebhafter Wurf",
                                          "littername.dbf +{L}j1||||die Erste",
-                                         "littername.dbf +{L}j2||||",
-                                         "littername.dbf +{L}j3||||",
-                                         "littername.dbf +{L}j4||||",
-                                         "littername.dbf +{L}j5||||",
-                                         "littername.dbf +{L}j6||||",
-                                         "littername.dbf +{L}j7||||",
-                                         "littername.dbf +{L}j8||||",
-                                         "littername.dbf +{L}j10||||",
-                                         "littername.dbf +{L}j11||||",
                                          "littername.dbf +{L}j12||||",
-                                         "staaddbas.dbf +{L}j4|SkSk BdBd|||||",
-                                         "staaddbas.dbf +{L}j6|SkSk BdBd|||||",
                                          "staaddbas.dbf +{L}j12|SkSk BdBd|||||",
                                          "rule ZB<123:7#0>"}))
         << written.join("\n").toStdString();

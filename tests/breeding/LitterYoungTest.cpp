@@ -1,6 +1,7 @@
 #include "LitterFixture.h"
 #include "StoreAddresses.h"
 #include "StoreBreeding.h"
+#include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
@@ -11,6 +12,7 @@
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "DateEdit.h"
+#include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
 #include "JungWaageWidget.h"
 #include "Litter.h"
@@ -18,6 +20,7 @@
 #include "LitterYoungForm.h"
 #include "LitterYoungPage.h"
 #include "OldieInDlg.h"
+#include "STAMMEXTRA_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
@@ -27,6 +30,7 @@
 #include "StatusWindows.h"
 #include "StoreWrites.h"
 #include "TableWidget.h"
+#include "WURF_.h"
 #include "WhenShown.h"
 #include "ZUCHTPAAR_.h"
 
@@ -36,6 +40,7 @@
 #include <QComboBox>
 #include <QTest>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -44,6 +49,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 class LitterYoungTest : public BellaLitterTest
@@ -142,6 +149,47 @@ TEST_F(LitterYoungTest, APriceTheHandOverTablesCannotHoldIsRefusedAndADecimalCom
     EXPECT_EQ(dialog.youngPage()->form()->priceField()->text(), "12,50");
     ASSERT_TRUE(dialog.youngPage()->setBaby(1));
     EXPECT_EQ(dialog.youngPage()->pendingExtras("1").price, "12.5");
+}
+
+// A studbook number at the column's width, a price wider than typing allows, a
+// sex the box does not list, a weight with decimals and one beyond the box.
+TEST_F(LitterYoungTest, AStoredYoungShowsWhatItsFieldsCannotTakeAsStored)
+{
+    JUNGTIER_ first = store().litters().getJungtier(m_early + "j1");
+    first.sex = "weibl.";
+    first.colorAdd = QString(60, QLatin1Char('Z'));
+    first.ex1 = "01.09.2024";
+    first.ex3 = "12345,678";
+    store().litters().modJungtier(m_early + "j1", first);
+    JUNGTIER_ second = store().litters().getJungtier(m_early + "j2");
+    second.ex1 = "01.09.2024";
+    store().litters().modJungtier(m_early + "j2", second);
+    for (const auto &[young, grams] : {std::pair{"j1", "12.5"}, std::pair{"j2", "350"}}) {
+        JUNGWAAGE_ weight;
+        weight.tid = m_early + young;
+        weight.id = JUNGWAAGE_::keyOf(weight.tid, "01.09.2024");
+        weight.wid = m_early;
+        weight.dateText = "01.09.2024";
+        weight.gramm = grams;
+        store().husbandry().addJungWaage(weight);
+    }
+
+    LitterDlg dialog(nullptr, m_early);
+    LitterYoungForm *form = dialog.youngPage()->form();
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
+    EXPECT_EQ(form->sexField()->currentText(), "weibl.");
+    EXPECT_FALSE(form->castrationField()->isVisibleTo(form));
+    EXPECT_EQ(form->studbookField()->text(), first.colorAdd);
+    EXPECT_EQ(form->priceField()->text(), "12345,678");
+    EXPECT_TRUE(form->weightField()->isReadOnly()) << "edited on the weighing page";
+    EXPECT_EQ(form->weightField()->text(), "12.5 g");
+    dialog.youngPage()->cancelBaby();
+
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "2"), 0));
+    EXPECT_EQ(form->sexField()->count(), 4) << "the unlisted sex is gone again";
+    EXPECT_EQ(form->sexField()->currentText(), "männlich");
+    EXPECT_FALSE(form->weightField()->isReadOnly());
+    EXPECT_EQ(form->weightField()->value(), 350);
 }
 
 TEST_F(LitterYoungTest, StillbirthTakesTheLitterDateAsDateOfDeath)
@@ -339,7 +387,7 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
 {
     const QString litter = m_early; // young 1 and 2
     {
-        // Young 2 gets a defects remark, a castration value, an extras row and a remark row.
+        // Young 2 gets a defects remark and a remark row here, a castration value and an extras row below.
         LitterDlg dialog(nullptr, litter);
         dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "2"), 0));
         dialog.youngPage()->form()->defectsField()->setPlainText("Knick im Ohr");
@@ -350,6 +398,10 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
     }
     const QString second = litter + "j2";
     store().info().setInfo(second, "01.05.2025§§");
+    STAMMEXTRA_ extra;
+    extra.id = second;
+    extra.skin = "SkSk BdBd";
+    store().stock().addStammExtra(extra);
     ASSERT_EQ(rowsOfKey("bem2.dbf", {"ID"}, second + "E").size(), 1);
     ASSERT_EQ(dbfRows("littername.dbf", {"ID"}).filter(QRegularExpression("^" + second + "$")).size(), 1);
     ASSERT_EQ(dbfRows("staaddbas.dbf", {"ID"}).filter(QRegularExpression("^" + second + "$")).size(), 1);

@@ -4,6 +4,7 @@
 #include "StoreLitters.h"
 
 #include "DateEdit.h"
+#include "DateTyping.h"
 #include "Litter.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -238,6 +240,32 @@ TEST_F(ZuchtInDlgTest, AnEditedEntryNeedsAPartnerToo)
     EXPECT_EQ(titles(), QStringList{"Achtung"});
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(stazu(), QStringList{m_max + "|" + m_dora + "||2008-03-01||"});
+}
+
+// Mated before put together: the check refuses such dates once they are typed,
+// not while they stand as stored.
+TEST_F(ZuchtInDlgTest, AStoredEntryIsCheckedOnlyOnceItsDatesAreChanged)
+{
+    buildPair();
+    const QString entry = addPairing(m_max, m_dora, "10.03.2008", "05.03.2008", QString(), "ruhig");
+    makeCurrent(m_dora);
+    const QString stored = m_max + "|" + m_dora + "|20080310|2008-03-05||";
+    {
+        ZuchtInDlg dialog(nullptr, entry, QString());
+        QTest::keyClicks(dialog.remarkField(), "sehr ");
+        dialog.okButton()->click();
+        EXPECT_EQ(titles(), QStringList());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(stazu(), QStringList{stored});
+    EXPECT_EQ(store().husbandry().getBemerkung2Raw(entry), "sehr ruhig");
+
+    ZuchtInDlg dialog(nullptr, entry, QString());
+    typeDate(*dialog.separatedField(), "20.03.2008");
+    dialog.okButton()->click();
+    EXPECT_EQ(titles(), QStringList{"Decktermin?"});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stazu(), QStringList{stored});
 }
 
 TEST_F(ZuchtInDlgTest, CancelledOrReplacedForeignLittersLeaveNoRows)

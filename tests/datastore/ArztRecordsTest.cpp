@@ -21,7 +21,9 @@ TEST_F(ArztRecordsTest, NamesFollowTheIdTextsAsCharacters)
 
 TEST_F(ArztRecordsTest, AVetIsWrittenReadAndOverwritten)
 {
-    const QString key = m_vets.add(person("  Dr. Bell ", QString("v").repeated(40)));
+    ADRESSE_ bell = person("  Dr. Bell ", QString("v").repeated(40));
+    bell.bem = " Praxis\r\n  mittwochs zu ";
+    const QString key = m_vets.add(bell);
     EXPECT_EQ(m_vets.add(person("Dr. Bell")), "2") << "no duplicate test";
     const ADRESSE_ read = m_vets.get(key);
     EXPECT_EQ(read.id, key);
@@ -31,6 +33,8 @@ TEST_F(ArztRecordsTest, AVetIsWrittenReadAndOverwritten)
     const ADRESSE_ byName = m_vets.getByName("Dr. Bell");
     EXPECT_EQ(byName.id, key) << "trimmed";
     EXPECT_EQ(byName.displayName, "Eva Stein");
+    EXPECT_EQ(byName.bem, " Praxis\r\n  mittwochs zu ") << "its editor's read keeps the remark as stored";
+    EXPECT_EQ(read.bem, byName.bem);
     EXPECT_EQ(m_vets.idByName("Dr. Bell"), key.leftJustified(7));
     EXPECT_EQ(m_vets.get("9"), AddressRows::emptyAddress("9", ""));
 

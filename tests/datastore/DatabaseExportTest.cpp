@@ -708,7 +708,7 @@ TEST_F(DatabaseExportTest, LitterYearsAreDistinctAscendingAndWithinTheirRange)
     EXPECT_EQ(store().exports().getWurfYears(), QList<int>({1971, 2019, 2022, 2199}));
 }
 
-TEST_F(DatabaseExportTest, TheRawLitterTextKeepsThePictureAsStored)
+TEST_F(DatabaseExportTest, TheRawLitterTextKeepsThePictureAndTheRemarkAsStored)
 {
     WURFTEXT_ texts;
     texts.id = QStringLiteral("8");
@@ -722,7 +722,7 @@ TEST_F(DatabaseExportTest, TheRawLitterTextKeepsThePictureAsStored)
     const WURFTEXT_ raw = store().exports().getWurfTextRaw("8");
     EXPECT_EQ(raw.id, "8");
     EXPECT_EQ(raw.bez, "B-Wurf");
-    EXPECT_EQ(raw.remark, "eins zwei");
+    EXPECT_EQ(raw.remark, "eins\nzwei") << "the remark as stored, for the editor that writes it back";
     EXPECT_EQ(raw.picture, "C:\\alt\\pix\\nirgends.jpg");
     EXPECT_TRUE(raw.t2.isNull());
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Littername), tag::ID);

@@ -38,7 +38,8 @@ MEDIKATION_ treatment(const QString &illness, int days, const QDate &end = QDate
 
 } // namespace
 
-TEST_F(KrankheitTest, AnIllnessReadsBackOnOneLineWithTheStoresSpecies)
+// The editor's read keeps the memo's lines; the animal's list reads it on one line.
+TEST_F(KrankheitTest, AnIllnessReadsBackAsStoredWithTheStoresSpecies)
 {
     core().setDefaultSpecies("3");
     group().add(illness("k1"));
@@ -46,10 +47,11 @@ TEST_F(KrankheitTest, AnIllnessReadsBackOnOneLineWithTheStoresSpecies)
     EXPECT_EQ(read.id, "k1");
     EXPECT_EQ(read.tid, "12");
     EXPECT_EQ(read.dateText, "03.04.2024");
-    EXPECT_EQ(read.bem, "Husten und Schnupfen");
+    EXPECT_EQ(read.bem, "Husten\nund Schnupfen");
     EXPECT_EQ(read.azid, "4");
     EXPECT_EQ(read.med, "Tee");
     EXPECT_TRUE(read.date.isNull());
+    EXPECT_EQ(group().ofTier("12").value(0).bem, "Husten und Schnupfen");
     EXPECT_EQ(dbfRows("ill.dbf", {"ID", "TID", "DATE", "ART"}), QStringList{"k1|12|2024-04-03|3"});
     EXPECT_EQ(group().get("k2"), KRANKHEIT_());
 }
@@ -97,7 +99,26 @@ TEST_F(KrankheitTest, ATreatmentEndIsStoredByItsOwnPictureWhateverTheUsersDateFo
     EXPECT_EQ(read.kid, "k1");
     EXPECT_EQ(read.arzn, "Baytril");
     EXPECT_EQ(read.dos, "2x täglich");
-    EXPECT_TRUE(read.end.isNull()) << "the end is computed by the windows";
+    EXPECT_EQ(read.end, QDate(2024, 2, 1));
+}
+
+// A treatment read and written back keeps its stored duration, whatever the
+// number reads as, and its last day.
+TEST_F(KrankheitTest, ATreatmentWrittenBackAsReadStaysByteForByte)
+{
+    MEDIKATION_ stored = treatment("k1", 0);
+    stored.dauerText = "12,5 Tage";
+    group().addMedikation(stored);
+    const QStringList before = dbfRows("idau.dbf", {"KID", "DAUER", "END", "OK"});
+    EXPECT_EQ(before, QStringList{"k1|12,5 Tage|2024-02-01|ja"});
+    MEDIKATION_ read = group().getMedikation("k1");
+    EXPECT_EQ(read.dauerText, "12,5 Tage");
+    group().modMedikation(read);
+    EXPECT_EQ(dbfRows("idau.dbf", {"KID", "DAUER", "END", "OK"}), before);
+    read.dauerText = QString();
+    read.dauer = 3;
+    group().modMedikation(read);
+    EXPECT_EQ(dbfRows("idau.dbf", {"KID", "DAUER", "END", "OK"}), QStringList{"k1|3|2024-02-01|ja"});
 }
 
 TEST_F(KrankheitTest, ChangingATreatmentOverwritesItOrAppendsOne)

@@ -24,6 +24,7 @@ TROPHY_ result(const QString &animal, const QString &comment, const QDate &date 
 
 } // namespace
 
+// The editor's read keeps the memos' lines; the list shows them on one line.
 TEST_F(TrophyTest, AResultReadsBackWithoutItsAnimal)
 {
     const QString id = group().add(result("12", "schön"));
@@ -32,11 +33,11 @@ TEST_F(TrophyTest, AResultReadsBackWithoutItsAnimal)
     TROPHY_ read = group().get(id);
     EXPECT_TRUE(read.tid.isNull());
     EXPECT_EQ(read.id, "1      ");
-    EXPECT_EQ(read.verort, "Halle 3");
+    EXPECT_EQ(read.verort, "Halle\n3");
     TROPHY_ expected = result(QString(), "schön");
     expected.id = read.id;
-    expected.verort = "Halle 3";
     EXPECT_EQ(read, expected);
+    EXPECT_EQ(group().list("12").value(0).verort, "Halle 3");
     EXPECT_EQ(dbfRows("shf.dbf", {"ID", "TID", "DATE"}), QStringList{"1|12|2024-05-04"});
 }
 

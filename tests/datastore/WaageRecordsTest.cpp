@@ -47,7 +47,7 @@ TEST_F(WaageTest, AWeighingReadsBackWithItsPaddedIdWhateverTheUsersDateFormat)
     EXPECT_EQ(read.date, QDate(2024, 2, 1));
     EXPECT_EQ(read.gramm, "850");
     EXPECT_EQ(read.tid, "12");
-    EXPECT_EQ(read.grund, "nach der Geburt");
+    EXPECT_EQ(read.grund, "nach\nder Geburt") << "the editor's read keeps the lines";
     EXPECT_EQ(dbfRows("waa.dbf", {"ID", "TID", "DATE", "GRAMM"}), QStringList{"1|12|2024-02-01|850"});
 }
 

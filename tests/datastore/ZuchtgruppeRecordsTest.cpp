@@ -81,13 +81,28 @@ TEST_F(ZuchtgruppeTest, ColoursRoundTripJoinedBySectionSigns)
     EXPECT_TRUE(m_groups.byName("Glatt").colours.isEmpty());
 }
 
-TEST_F(ZuchtgruppeTest, AMultiLineDescriptionReadsBackAsOneLine)
+TEST_F(ZuchtgruppeTest, AMultiLineDescriptionReadsBackAsStored)
 {
     ZUCHTGRUPPE_ g = group("Rosetten");
-    g.description = "Zeile eins\nZeile  zwei\n";
+    g.description = "Zeile eins\r\nZeile  zwei\n";
     const QString id = m_groups.add(g);
-    EXPECT_EQ(m_groups.byName("Rosetten"), (ZUCHTGRUPPE_{id, "Rosetten", "Glatthaar", "Zeile eins Zeile zwei", {}}));
+    EXPECT_EQ(m_groups.byName("Rosetten"),
+              (ZUCHTGRUPPE_{id, "Rosetten", "Glatthaar", "Zeile eins\r\nZeile  zwei\n", {}}));
     EXPECT_EQ(m_groups.byName("Lang"), ZUCHTGRUPPE_());
+}
+
+// The lists show designations simplified; such a name finds, names and deletes its group.
+TEST_F(ZuchtgruppeTest, ADesignationWithBlanksIsFoundAsTheListsShowIt)
+{
+    const QString other = m_groups.add(group("Rex"));
+    const QString id = m_groups.add(group(" Glatt  und  rot "));
+    EXPECT_EQ(m_groups.names(), (QStringList{"Glatt und rot", "Rex"}));
+    EXPECT_EQ(m_groups.byName("Glatt und rot").id, id);
+    EXPECT_EQ(m_groups.idByName("Glatt und rot"), id);
+    EXPECT_TRUE(m_groups.idByName("Glatt").isNull());
+    m_groups.del("Glatt und rot");
+    EXPECT_TRUE(m_groups.name(id).isNull());
+    EXPECT_EQ(m_groups.name(other), "Rex");
 }
 
 TEST_F(ZuchtgruppeTest, AGroupIsChangedByIdAndDeletedByName)

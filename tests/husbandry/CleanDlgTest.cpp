@@ -79,7 +79,7 @@ TEST_F(CleanDlgTest, AMissingDateIsRefusedAndAnUneditedCageClosesWithCancel)
 
     const QString id = addCage("Stall 2", "28.02.2009", 0);
     CleanDlg opened(nullptr, id);
-    EXPECT_EQ(opened.cycleBox()->value(), 1) << "a stored cycle of 0 shows 1";
+    EXPECT_EQ(opened.cycleBox()->value(), 0) << "a stored cycle of 0 shows as stored";
     opened.ok_pressed();
     EXPECT_EQ(opened.result(), QDialog::Rejected);
     EXPECT_EQ(m_shown.size(), 1) << "no changes question without an edit";

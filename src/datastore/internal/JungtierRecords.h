@@ -34,7 +34,7 @@ public:
     JungtierRecords(StoreCore &core, AbnehmerRecords &buyers, StammExtraRecords &extras);
 
     void add(const JUNGTIER_ &young);
-    JUNGTIER_ get(const QString &id); // the buyer's designation in place of the key
+    JUNGTIER_ get(const QString &id); // the buyer's designation in place of the key, the remark as stored
     // A buyer slot that still holds the designation read keeps the stored buyer key.
     void mod(const QString &id, const JUNGTIER_ &young);
     void modFromStamm(const QString &id, const JUNGTIER_ &young);

@@ -28,16 +28,19 @@ public:
 
     QString add(const TROPHY_ &result); // the new ID; null when it could not be stored
     QString findId(const QString &id);  // null when absent
-    TROPHY_ get(const QString &id);     // without the animal
+    TROPHY_ get(const QString &id);     // without the animal; the memos as stored, line breaks kept
     void mod(const TROPHY_ &result);    // the animal stays; an unknown ID changes nothing
     bool del(const QString &id);
+    // The lists and the award text read the memos on one line.
     QList<TROPHY_> list(const QString &animal); // the animal's results in TID tag order, with their IDs
     QList<TROPHY_> listByDate(); // every row in date order, with its animal, award texts included
     QString komment(const QString &animal);
     void setKomment(const TROPHY_ &result); // appends a row for an animal without results
 
 private:
-    TROPHY_ readRow(const xbase::Table &row) const;
+    enum class Memos { OnOneLine, AsStored };
+    TROPHY_ readRow(const xbase::Table &row, Memos memos = Memos::OnOneLine) const;
+    const xbase::Table *kommentRow(const QString &animal);
     bool fitsTid(const QString &tid);
     QString awardRowId(const QString &tid); // the row an award text of a long key owns; null when none
     void setLongKomment(const QString &tid, const QString &text);

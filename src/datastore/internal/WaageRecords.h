@@ -14,10 +14,10 @@ public:
 
     QString add(const WAAGE_ &weighing); // the new ID; null when it could not be stored
     bool has(const QString &id);
-    WAAGE_ get(const QString &id);
+    WAAGE_ get(const QString &id); // the remarks as stored, line breaks kept
     void mod(const WAAGE_ &weighing);                            // the animal stays; appends when absent
     WAAGE_ ofDate(const QString &animal, const QString &dayText); // ID as stored and grams only
-    // Every weighing of the animal in the order of its rows, IDs as stored.
+    // Every weighing of the animal in the order of its rows, IDs as stored, remarks on one line.
     QList<WAAGE_> ofTier(const QString &animal);
     void del(const QString &id);
     void delOfTier(const QString &animal);

@@ -43,7 +43,7 @@ public:
     void setBemerkung(const QString &id, const QString &remark, const QString &picture);
 
     QList<int> years();                  // distinct litter years from 1971 to 2199, ascending
-    WURFTEXT_ textRaw(const QString &id); // the picture as stored; all null when absent
+    WURFTEXT_ textRaw(const QString &id); // the picture and the remark as stored; all null when absent
 
 private:
     static WURF_ read(const xbase::Table &row, const QString &picture);

@@ -6,17 +6,21 @@
 #include <QStringList>
 
 class StoreCore;
+namespace xbase {
+class Table;
+} // namespace xbase
 struct ZUCHTGRUPPE_;
 
 // Breeding groups (zgf.dbf): a unique designation, the coat, the colours and a
-// description. Stock animals name their group by its ID.
+// description. Stock animals name their group by its ID. A designation finds
+// its group also as the lists show it, simplified.
 class ZuchtgruppeRecords
 {
 public:
     explicit ZuchtgruppeRecords(StoreCore &core);
 
     QString add(const ZUCHTGRUPPE_ &group); // the new ID; null when it could not be stored
-    ZUCHTGRUPPE_ byName(const QString &designation);
+    ZUCHTGRUPPE_ byName(const QString &designation); // the description as stored
     void mod(const ZUCHTGRUPPE_ &group);
     void del(const QString &designation);
     QString idByName(const QString &designation); // null when absent
@@ -25,5 +29,7 @@ public:
     NAMEIDLISTEN_ nameIds();                      // the same, with the IDs beside them
 
 private:
+    const xbase::Table *findByName(const QString &designation);
+
     StoreCore &m_core;
 };

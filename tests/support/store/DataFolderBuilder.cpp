@@ -44,6 +44,13 @@ QString DataFolderBuilder::addStammtier(const QString &name, const QString &sex,
     return theStore().stock().addStammtier(animal, c, false);
 }
 
+QString DataFolderBuilder::addCurrentStammtier(const QString &name, const QString &sex)
+{
+    const QString id = addStammtier(name, sex).trimmed();
+    theStore().stock().loadCurrentStammtier(id);
+    return id;
+}
+
 QString DataFolderBuilder::addFremdtier(const QString &name, const QString &sex)
 {
     FREMDTIER_ animal;

@@ -14,6 +14,8 @@ public:
     // A stock animal; the new ID.
     QString addStammtier(const QString &name, const QString &sex, const QString &breed = QString(),
                          const QString &colour = QString());
+    // A stock animal made the store's current one; its ID trimmed.
+    QString addCurrentStammtier(const QString &name, const QString &sex);
     // A foreign-bred animal ("u" key).
     QString addFremdtier(const QString &name, const QString &sex);
     // A litter of the two parents on the given day ("dd.MM.yyyy"); the new litter ID.

@@ -9,7 +9,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -77,7 +79,9 @@ void checkEditorRoundTripWithoutMessages(const EditorRoundTrip &editor)
 void typeAtEnd(QWidget *field, const QString &text)
 {
     ASSERT_NE(field, nullptr);
-    QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+    // A line edit leaves its selection on Ctrl+End, which the typing would replace.
+    const bool lines = qobject_cast<QLineEdit *>(field) == nullptr;
+    QTest::keyClick(field, Qt::Key_End, lines ? Qt::ControlModifier : Qt::NoModifier);
     QTest::keyClicks(field, text);
 }
 
@@ -86,6 +90,17 @@ void PrintTo(const EditorRoundTrip &editor, std::ostream *out) { *out << editor.
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info)
 {
     return info.param.name;
+}
+
+void retypeLastCharacter(QWidget *field)
+{
+    const auto *lines = qobject_cast<QTextEdit *>(field);
+    const auto *line = qobject_cast<QLineEdit *>(field);
+    ASSERT_TRUE(lines || line) << "no text field";
+    const QString last = (lines ? lines->toPlainText() : line->text()).right(1);
+    typeAtEnd(field, QString());
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, last);
 }
 
 namespace edge {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -49,8 +50,11 @@ void PrintTo(const EditorRoundTrip &editor, std::ostream *out);
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
 
 // A harmless change: the text typed at the end of a field (a line or text
-// edit), after Ctrl+End.
+// edit), after End (Ctrl+End in a text edit).
 void typeAtEnd(QWidget *field, const QString &text);
+// Takes the field's last character away and types it again: an edit that
+// leaves the text as it was, for a save button that waits for an edit.
+void retypeLastCharacter(QWidget *field);
 
 // Texts with the edges an editor meets in stored records: blanks at both ends
 // and doubled, line breaks, umlauts and the euro sign.
