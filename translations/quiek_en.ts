@@ -12971,10 +12971,6 @@ Footer: Datum: %3.%4.%5
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>we</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Importdatei wählen...</source>
         <translation type="unfinished"></translation>
     </message>
