@@ -7637,14 +7637,6 @@ in die Hauptansicht wechseln?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>w</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Welches Tier?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -133,7 +133,7 @@ void AnimalCommands::openExLoverAndWurf(const QString &id, const QString &litter
         m_window.loadCurrentView();
     if (PaarWurfWidget *page = m_window.littersPage(); page && !litterId.isEmpty()) {
         page->litter()->selectThisWurf(litterId, true);
-        page->matingList()->selectThisVerpaarung(litterId, false);
+        page->matingList()->selectThisVerpaarung(litterId);
     }
 }
 

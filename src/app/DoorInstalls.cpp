@@ -132,7 +132,6 @@ KassenWindows::Answer cashBookBuyers(QWidget *parent)
     KassenWindows::Answer answer;
     answer.accepted = directory.exec() == QDialog::Accepted;
     answer.animalKey = directory.chosenTier.trimmed();
-    answer.changed = directory.abnehmerChanged;
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentAfterRefresh.h"
 #include "LitterMenuState.h"
 #include "LitterYoungEntries.h"
 
@@ -51,6 +52,9 @@ public:
     explicit Litter(QWidget *parent = nullptr);
 
     void loadWuerfe(const QString &animalKey);
+    // Reads the litters again for the page's follower of the store: the rows
+    // open and current as the user left them, a deleted litter's neighbour current.
+    void reloadWuerfe(const QString &animalKey);
     void clearWuerfe();
     // Rewrites one litter in place after it was edited; the young keys read.
     QStringList refreshWurf(const QString &litterId, const QModelIndex &litterRow);
@@ -120,8 +124,7 @@ signals:
     void goAbDlg(const QString &buyer, const QString &youngKey);
     void updateToolbarFromLitter(const QString &animalId, uint mode);
     void goToAuftrag();
-    void newVerpaarungsEintrag(const QString &entryId);
-    void setCurrentVerpaarungsEintrag(const QString &litterId, bool reload);
+    void setCurrentVerpaarungsEintrag(const QString &litterId);
     void openParent(const QString &animalKey, const QString &litterId);
 
 private:
@@ -161,6 +164,7 @@ private:
     SpecialItemModel *m_model = nullptr;
     QList<QStandardItem *> m_litterItems;
     QList<QStandardItem *> m_strengthItems;
+    CurrentAfterRefresh m_nextCurrent{RealIdColumn};
     QList<QToolButton *> m_buttons;
     QSet<QAction *> m_waiting;
 

@@ -48,16 +48,12 @@ void Litter::delLitter()
         // Kept entries of the animal may not point at a litter that is gone.
         entries = answer == 0 ? LitterDeletion::Entries::Delete : LitterDeletion::Entries::Unlink;
     }
+    const QString neighbour = m_nextCurrent.neighbourOf(*m_view, top);
     // A failed write has been told by the store: nothing is deleted and the tree stays.
     if (!LitterDeletion(store).remove(litterId, entries, store.stock().getCurrentStammtier().id, !m_isFemale))
         return;
-
-    QStandardItem *litterItem = m_model->itemFromIndex(top.siblingAtColumn(WurfColumn));
-    for (int row = 0; litterItem && row < litterItem->rowCount(); ++row)
-        m_strengthItems.removeOne(litterItem->child(row));
-    m_litterItems.removeOne(litterItem);
-    m_model->removeRow(top.row());
-    emit setCurrentVerpaarungsEintrag(QString(), true);
+    // The litter's rows and the entries it leaves go once the page follows the store.
+    m_nextCurrent.aimAt(neighbour);
 }
 
 void Litter::showNewLitter(const QString &litterId)
@@ -80,9 +76,9 @@ void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
     entry.female = litter.mother;
     entry.wurf = litterId;
     entry.remark = QStringLiteral("");
-    const QString entryId = ObjectDataStore::instance().breeding().addZuchtpaar(entry);
-    if (!entryId.isEmpty()) // the store has told the user why not
-        emit newVerpaarungsEintrag(entryId);
+    // The mating list shows it once the page follows the store; a failure has been told by the store.
+    const WriteCheck check;
+    ObjectDataStore::instance().breeding().addZuchtpaar(entry);
 }
 
 void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
@@ -98,8 +94,7 @@ void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
             return;
         }
         ZuchtInDlg dialog(this, QString(), litterId);
-        if (dialog.exec() == QDialog::Accepted)
-            emit newVerpaarungsEintrag(dialog.entryId());
+        dialog.exec();
         return;
     }
     if (candidates.size() == 1) {
@@ -111,10 +106,9 @@ void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
                 .arg(candidate.matedText, candidate.remark),
             {tr("&Verknüpfen"), tr("&Nein, weiter")});
         if (answer == 0) {
+            // The mating list shows the link once the page follows the store.
             const WriteCheck check;
             ObjectDataStore::instance().breeding().setZuchtpaarWurf(candidate.id, litterId);
-            if (check.ok())
-                emit setCurrentVerpaarungsEintrag(QString(), true);
         }
         return;
     }

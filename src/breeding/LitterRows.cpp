@@ -14,6 +14,7 @@
 #include "StoreAnimals.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "TreeViewState.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
@@ -68,6 +69,12 @@ void Litter::loadWuerfe(const QString &animalKey)
         appendLitterRow(ObjectDataStore::instance().litters().getWurf(id), id, true);
     }
     m_model->sort(WurfColumn, Qt::AscendingOrder);
+}
+
+void Litter::reloadWuerfe(const QString &animalKey)
+{
+    TreeViewState::refill(*m_view, {RealIdColumn}, [&] { loadWuerfe(animalKey); });
+    m_nextCurrent.apply(*m_view);
 }
 
 QStandardItem *Litter::appendLitterRow(const WURF_ &litter, const QString &litterId, bool withSortKey)
@@ -236,5 +243,5 @@ QString Litter::topLevelText(const QModelIndex &index, int column) const
 
 void Litter::aSingleClick(const QModelIndex &index)
 {
-    emit setCurrentVerpaarungsEintrag(topLevelText(index, RealIdColumn).simplified(), false);
+    emit setCurrentVerpaarungsEintrag(topLevelText(index, RealIdColumn).simplified());
 }

@@ -6,8 +6,6 @@
 #include "Litter.h"
 #include "LitterIcons.h"
 #include "ObjectDataStore.h"
-#include "SpecialTreeView.h"
-#include "TreeViewState.h"
 #include "ZuchtWidget.h"
 
 #include <QFrame>
@@ -51,14 +49,13 @@ PaarWurfWidget::PaarWurfWidget(QWidget *parent)
     connect(m_matingToggle, &QPushButton::clicked, this, &PaarWurfWidget::openCloseVerpaarungen);
     connect(m_litterToggle, &QPushButton::clicked, this, &PaarWurfWidget::openCloseWuerfe);
     connect(m_litter, &Litter::openParent, this, &PaarWurfWidget::openThePartner);
-    connect(m_litter, &Litter::newVerpaarungsEintrag, m_matingList, &ZuchtWidget::addVerpaarung);
     connect(m_litter, &Litter::setCurrentVerpaarungsEintrag, m_matingList, &ZuchtWidget::selectThisVerpaarung);
     connect(m_matingList, &ZuchtWidget::setCurrentWurfEintrag, m_litter, &Litter::selectThisWurf);
     connect(m_matingList, &ZuchtWidget::enterExLover, this, &PaarWurfWidget::openThePartner);
     using G = store::TableGroup;
     followStore(this, ObjectDataStore::instance(),
-                {G::Stamm, G::StammStatus, G::Wurf, G::Verpaarung, G::Ahnen, G::Abnehmer, G::Nachfrage, G::Ruecknahme,
-                 G::JungWaage},
+                {G::Stamm, G::StammStatus, G::Wurf, G::Verpaarung, G::Bemerkung2, G::Ahnen, G::Abnehmer, G::Nachfrage,
+                 G::Ruecknahme, G::JungWaage},
                 [this] { reloadAnimal(); });
 }
 
@@ -93,9 +90,8 @@ void PaarWurfWidget::reloadAnimal()
     if (m_key.isEmpty())
         return;
     m_info->refresh();
-    TreeViewState::refill(*m_matingList->view(), {ZuchtWidget::IdColumn},
-                          [this] { m_matingList->loadZuchtpaare(m_key); });
-    TreeViewState::refill(*m_litter->view(), {Litter::RealIdColumn}, [this] { m_litter->loadWuerfe(m_key); });
+    m_matingList->reloadZuchtpaare(m_key);
+    m_litter->reloadWuerfe(m_key);
 }
 
 void PaarWurfWidget::clearAnimal()

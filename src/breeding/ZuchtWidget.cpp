@@ -15,6 +15,7 @@
 #include "StoreBreeding.h"
 #include "StoreStock.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 
 #include <QAction>
 #include <QFrame>
@@ -116,7 +117,7 @@ QList<QAction *> ZuchtWidget::menuActions() const
     return {m_new, m_edit, m_delete, m_showLitter, m_partner, m_partnerPlus, m_dates, m_statistics};
 }
 
-void ZuchtWidget::writeRow(const MatingRow &entry, int row)
+void ZuchtWidget::appendRow(const MatingRow &entry)
 {
     auto *litter = keyed(entry.litterText, entry.litterDate);
     litter->setData(entry.litterDate, LitterDateRole);
@@ -138,12 +139,7 @@ void ZuchtWidget::writeRow(const MatingRow &entry, int row)
         new QStandardItem(entry.entryId),
         new QStandardItem(entry.litterId),
     };
-    if (row < 0) {
-        m_model->appendRow(items);
-        return;
-    }
-    for (int column = 0; column < items.size(); ++column)
-        m_model->setItem(row, column, items[column]);
+    m_model->appendRow(items);
 }
 
 void ZuchtWidget::loadZuchtpaare(const QString &animalKey)
@@ -152,25 +148,20 @@ void ZuchtWidget::loadZuchtpaare(const QString &animalKey)
     m_isFemale = SexWords::isFemale(ObjectDataStore::instance().stock().getCurrentStammtier().sex);
     const int gestation = ProgramSettings::instance().readInt(SettingId::ModGeb);
     for (const QString &id : ObjectDataStore::instance().breeding().getZuchtpaarIds(animalKey, m_isFemale))
-        writeRow(MatingRow::read(id, m_isFemale, gestation), -1);
+        appendRow(MatingRow::read(id, m_isFemale, gestation));
     m_view->sortByColumn(WurfColumn, Qt::AscendingOrder);
 }
 
 void ZuchtWidget::clearZuchtpaare() { m_model->removeRows(0, m_model->rowCount()); }
 
-// The appended row stays at the end; the list is not sorted again.
-void ZuchtWidget::addVerpaarung(const QString &entryId)
+void ZuchtWidget::reloadZuchtpaare(const QString &animalKey)
 {
-    if (entryId.simplified().isEmpty())
-        return;
-    const int gestation = ProgramSettings::instance().readInt(SettingId::ModGeb);
-    writeRow(MatingRow::read(entryId, m_isFemale, gestation), -1);
+    TreeViewState::refill(*m_view, {IdColumn}, [&] { loadZuchtpaare(animalKey); });
+    m_nextCurrent.apply(*m_view);
 }
 
-void ZuchtWidget::selectThisVerpaarung(const QString &litterId, bool reload)
+void ZuchtWidget::selectThisVerpaarung(const QString &litterId)
 {
-    if (reload)
-        loadZuchtpaare(ObjectDataStore::instance().stock().getCurrentStammtier().id);
     if (litterId.isEmpty())
         return;
     for (int row = 0; row < m_model->rowCount(); ++row) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "CurrentAfterRefresh.h"
+
+#include "CurrentAfterRefresh.h"
+
 #include <QModelIndex>
 #include <QPoint>
 #include <QWidget>
@@ -14,7 +18,8 @@ struct MatingRow;
 // The mating entries of the current stock animal: one row per pairing with a
 // partner, its dates, the linked litter, the theoretical litter date and the
 // real gestation. Entries are made, edited and deleted through the mating entry
-// dialog; the list also opens the breeding-date calculator and draws the
+// dialog; the list shows them once the page's follower of the store has read
+// it again. The list also opens the breeding-date calculator and draws the
 // gestation statistics.
 class ZuchtWidget : public QWidget
 {
@@ -42,6 +47,9 @@ public:
     explicit ZuchtWidget(QWidget *parent = nullptr);
 
     void loadZuchtpaare(const QString &animalKey);
+    // Reads the entries again for the page's follower of the store: the current
+    // row stays, a deleted entry's neighbour becomes current.
+    void reloadZuchtpaare(const QString &animalKey);
     void clearZuchtpaare();
 
     bool isFemale() const { return m_isFemale; }
@@ -56,8 +64,7 @@ public:
     QString statisticsText() const;
 
 public slots:
-    void addVerpaarung(const QString &entryId);
-    void selectThisVerpaarung(const QString &litterId, bool reload);
+    void selectThisVerpaarung(const QString &litterId);
     void aSingleClick(const QModelIndex &index);
     void popTheContextMenu(const QPoint &point);
     void newZuchtpaar();
@@ -77,8 +84,7 @@ signals:
 private:
     void createActions();
     void createToolColumn(QWidget *column);
-    // Writes the row's cells into the model row, appending one when row is -1.
-    void writeRow(const MatingRow &entry, int row);
+    void appendRow(const MatingRow &entry);
     QString currentText(int column) const;
     void enableMenu();
     void openPartner(bool withLitter);
@@ -86,6 +92,7 @@ private:
     QPoint m_menuPoint; // where the context menu last opened: the popups appear there
 
     bool m_isFemale = true;
+    CurrentAfterRefresh m_nextCurrent{IdColumn};
     SpecialTreeView *m_view = nullptr;
     SpecialItemModel *m_model = nullptr;
     QList<QToolButton *> m_buttons;

@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "DeckDateDlg.h"
 #include "MatingDeletion.h"
-#include "MatingRow.h"
 #include "MessageBoxes.h"
 #include "OldieDataField.h"
 #include "ObjectDataStore.h"
@@ -37,8 +36,7 @@ QString leadingNumber(const QString &text)
 void ZuchtWidget::newZuchtpaar()
 {
     ZuchtInDlg dialog(this, QString(), QString());
-    if (dialog.exec() == QDialog::Accepted)
-        addVerpaarung(dialog.entryId());
+    dialog.exec(); // the list shows the entry once the page follows the store
 }
 
 void ZuchtWidget::modZuchtpaar()
@@ -50,11 +48,8 @@ void ZuchtWidget::modZuchtpaar()
                                      "markieren!"));
         return;
     }
-    const int row = m_view->currentIndex().row();
     ZuchtInDlg dialog(this, entryId, currentText(LitterIdColumn));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    writeRow(MatingRow::read(entryId, m_isFemale, ProgramSettings::instance().readInt(SettingId::ModGeb)), row);
+    dialog.exec(); // the row shows the change once the page follows the store
 }
 
 void ZuchtWidget::delZuchtpaar()
@@ -74,9 +69,9 @@ void ZuchtWidget::delZuchtpaar()
     if (answer != 0)
         return;
     // A failed write has been told by the store: nothing is deleted and the row stays.
-    if (!MatingDeletion(ObjectDataStore::instance()).remove(entryId, currentText(LitterIdColumn)))
-        return;
-    m_model->removeRow(m_view->currentIndex().row());
+    const QString neighbour = m_nextCurrent.neighbourOfCurrent(*m_view);
+    if (MatingDeletion(ObjectDataStore::instance()).remove(entryId, currentText(LitterIdColumn)))
+        m_nextCurrent.aimAt(neighbour); // its row goes once the page follows the store
 }
 
 void ZuchtWidget::goToWurf()

@@ -15,7 +15,6 @@ public:
     {
         bool accepted = false;
         QString animalKey; // the animal the user asked to open, empty when none
-        bool changed = false;
     };
 
     // Runs the buyer directory with no buyer chosen.

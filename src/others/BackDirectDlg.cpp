@@ -3,6 +3,7 @@
 #include "BackModDlg.h"
 #include "DateArithmetic.h"
 #include "DialogButtons.h"
+#include "FollowStore.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
@@ -13,6 +14,7 @@
 #include "StatusWindows.h"
 #include "StoreAddresses.h"
 #include "StoreSales.h"
+#include "TreeViewState.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -39,7 +41,8 @@ QString firstRemarkLine(const QString &remark)
 }
 } // namespace
 
-BackDirectDlg::BackDirectDlg(QWidget *parent, const QString &animal) : QDialog(parent)
+BackDirectDlg::BackDirectDlg(QWidget *parent, const QString &animal)
+    : QDialog(parent), m_store(ObjectDataStore::instance()), m_animal(animal)
 {
     setWindowTitle(tr("Rückkauf/Rücknahme..."));
     setMinimumWidth(500);
@@ -61,21 +64,38 @@ BackDirectDlg::BackDirectDlg(QWidget *parent, const QString &animal) : QDialog(p
     layout->addWidget(buttons);
     buttons->cancel()->setFocus();
 
-    if (!animal.isEmpty()) {
-        for (const RUECKNAHME_ &takeBack : ObjectDataStore::instance().sales().getRuecknahmenOfTier(animal))
+    fillList();
+    m_view->header()->resizeSections(QHeaderView::ResizeToContents);
+    // The edits and deletions made here, and the buyers' names, show through the store.
+    using G = store::TableGroup;
+    followStore(this, m_store, {G::Ruecknahme, G::Abnehmer}, [this] { reload(); });
+}
+
+// Every sale open on its take-back.
+void BackDirectDlg::fillList()
+{
+    m_model->removeRows(0, m_model->rowCount());
+    if (!m_animal.isEmpty()) {
+        for (const RUECKNAHME_ &takeBack : m_store.sales().getRuecknahmenOfTier(m_animal))
             addEntry(takeBack);
     }
-    m_view->header()->resizeSections(QHeaderView::ResizeToContents);
+    m_view->expandAll();
+}
+
+void BackDirectDlg::reload()
+{
+    TreeViewState::refill(*m_view, {Id}, [this] { fillList(); });
+    m_view->expandAll();
+    m_nextCurrent.apply(*m_view);
 }
 
 void BackDirectDlg::addEntry(const RUECKNAHME_ &takeBack)
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
     const QString takeBackId = takeBack.id.trimmed();
     const QString buyer = takeBack.buyer.trimmed();
     QList<QStandardItem *> sale{new SpecialItem(tr("Verkauf/Abgabe")), dateItem(takeBack.handOverText),
                                 new SpecialItem(takeBack.handOverPrice),
-                                new SpecialItem(buyer.isEmpty() ? QString() : store.addresses().getAbnehmerName(buyer)),
+                                new SpecialItem(buyer.isEmpty() ? QString() : m_store.addresses().getAbnehmerName(buyer)),
                                 new SpecialItem(takeBackId)};
     sale.first()->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     QList<QStandardItem *> back;
@@ -85,14 +105,14 @@ void BackDirectDlg::addEntry(const RUECKNAHME_ &takeBack)
     back.first()->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     sale.first()->appendRow(back);
     m_model->appendRow(sale);
-    showReturn(m_model->rowCount() - 1, takeBack, false);
-    m_view->expand(sale.first()->index());
+    showReturn(m_model->rowCount() - 1, takeBack);
 }
 
 // The child row of a take-back: return date, price and the remarks, cut to
-// their first line in the list, whole after an edit.
-void BackDirectDlg::showReturn(int row, const RUECKNAHME_ &takeBack, bool wholeRemark)
+// their first line in the list, whole once edited here.
+void BackDirectDlg::showReturn(int row, const RUECKNAHME_ &takeBack)
 {
+    const bool wholeRemark = m_editedHere.contains(takeBack.id.trimmed());
     QStandardItem *top = m_model->item(row, Kind);
     const QDate day = parseDate(takeBack.backText);
     top->child(0, Date)->setText(takeBack.backText);
@@ -107,17 +127,16 @@ void BackDirectDlg::ok_pressed()
     accept();
 }
 
-int BackDirectDlg::topRowOfCurrent() const
+QModelIndex BackDirectDlg::topOfCurrent() const
 {
     if (!m_current.isValid())
-        return -1;
-    return m_current.parent().isValid() ? m_current.parent().row() : m_current.row();
+        return QModelIndex();
+    return m_current.parent().isValid() ? m_current.parent() : QModelIndex(m_current);
 }
 
 QString BackDirectDlg::takeBackIdOfCurrent() const
 {
-    const int row = topRowOfCurrent();
-    return row < 0 ? QString() : m_model->item(row, Id)->text();
+    return topOfCurrent().siblingAtColumn(Id).data().toString();
 }
 
 void BackDirectDlg::popTheContextMenu(const QPoint &position)
@@ -138,10 +157,10 @@ void BackDirectDlg::popTheContextMenu(const QPoint &position)
 
 void BackDirectDlg::doAbnehmer()
 {
-    const int row = topRowOfCurrent();
-    if (row < 0)
+    const QModelIndex top = topOfCurrent();
+    if (!top.isValid())
         return;
-    StatusWindows::showBuyer.open(this, m_model->item(row, BuyerOrRemark)->text());
+    StatusWindows::showBuyer.open(this, top.siblingAtColumn(BuyerOrRemark).data().toString());
 }
 
 void BackDirectDlg::modEntry()
@@ -150,9 +169,8 @@ void BackDirectDlg::modEntry()
     if (id.isEmpty())
         return;
     BackModDlg dialog(this, id);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    showReturn(topRowOfCurrent(), ObjectDataStore::instance().sales().getRuecknahme(id), true);
+    if (dialog.exec() == QDialog::Accepted)
+        m_editedHere.insert(id); // shown once the list follows the store
 }
 
 void BackDirectDlg::delEntry()
@@ -168,8 +186,9 @@ void BackDirectDlg::delEntry()
         {tr("&Ja, löschen"), tr("&Nein, abbrechen")});
     if (answer != 0)
         return;
-    if (!ObjectDataStore::instance().sales().delRuecknahme(id))
+    const QString neighbour = m_nextCurrent.neighbourOf(*m_view, topOfCurrent());
+    if (!m_store.sales().delRuecknahme(id))
         return;
-    m_model->removeRow(topRowOfCurrent());
+    m_nextCurrent.aimAt(neighbour); // its rows go once the list follows the store
     m_current = QPersistentModelIndex();
 }

@@ -4,15 +4,14 @@
 #include "AddressHtml.h"
 #include "ContactLinks.h"
 #include "EADlg.h"
-#include "IconButton.h"
 #include "MessageBoxes.h"
 #include "NameListItem.h"
 #include "OP_Dlg.h"
 #include "ObjectDataStore.h"
 #include "StoreAddresses.h"
-#include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "ToolBarRow.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
 
@@ -91,26 +90,22 @@ QWidget *ExtraAdressDlg::buildToolBar()
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
-    const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        QToolButton *button = IconButton::flat(bar, themeIcon(icon, fallback), 25, tip);
-        connect(button, &QToolButton::clicked, this, slot);
-        row->addWidget(button);
-        return button;
-    };
-    tool("document-new", QStyle::SP_FileIcon, tr("Neue Adresse eingeben"), &ExtraAdressDlg::newPartner);
-    tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Adressdaten bearbeiten"),
-         &ExtraAdressDlg::modPartner);
-    tool("edit-delete", QStyle::SP_TrashIcon, tr("Adresse löschen"), &ExtraAdressDlg::delPartner);
-    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
-    tool("document-print", QStyle::SP_FileDialogListView, tr("Adress-Liste ausgeben"), &ExtraAdressDlg::doOutputList);
-    tool("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten der aktuellen Adresse ausgeben"),
-         &ExtraAdressDlg::doOutputSingle);
-    tool("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"),
-         &ExtraAdressDlg::snipAdress);
-    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
+    ToolBarRow tools(bar, row);
+    tools.add("document-new", QStyle::SP_FileIcon, tr("Neue Adresse eingeben"), this, &ExtraAdressDlg::newPartner);
+    tools.add("document-edit", QStyle::SP_FileDialogDetailedView, tr("Adressdaten bearbeiten"), this,
+              &ExtraAdressDlg::modPartner);
+    tools.add("edit-delete", QStyle::SP_TrashIcon, tr("Adresse löschen"), this, &ExtraAdressDlg::delPartner);
+    tools.addSeparator();
+    tools.add("document-print", QStyle::SP_FileDialogListView, tr("Adress-Liste ausgeben"), this,
+              &ExtraAdressDlg::doOutputList);
+    tools.add("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten der aktuellen Adresse ausgeben"),
+              this, &ExtraAdressDlg::doOutputSingle);
+    tools.add("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"), this,
+              &ExtraAdressDlg::snipAdress);
+    tools.addSeparator();
     row->addStretch();
-    QToolButton *close = tool("window-close", QStyle::SP_DialogCloseButton, tr("Adressverwaltung schließen"),
-                              &ExtraAdressDlg::closeMe);
+    QToolButton *close = tools.add("window-close", QStyle::SP_DialogCloseButton, tr("Adressverwaltung schließen"),
+                                   this, &ExtraAdressDlg::closeMe);
     close->setObjectName(QStringLiteral("close"));
     close->setAutoRaise(false);
     return bar;

@@ -7,6 +7,7 @@
 #include "EntryPhoto.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
+#include "FollowStore.h"
 #include "ForeignWindows.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
@@ -22,6 +23,7 @@
 #include "StoreForeign.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
 
@@ -61,7 +63,7 @@ QString parentLinkText(const QString &key)
 
 } // namespace
 
-ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent)
+ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent), m_store(ObjectDataStore::instance())
 {
     setWindowTitle(tr("Tiere aus Fremdzucht verwalten..."));
     setMinimumSize(850, 520);
@@ -137,6 +139,10 @@ ForeignAffairsDlg::ForeignAffairsDlg(QWidget *parent) : QDialog(parent)
     layout->addLayout(top, 1);
     layout->addWidget(bottom);
     changeSex(0);
+    // What is entered, changed, deleted, taken over or merged here, and the
+    // origins and stock animals the pane names, show through the store.
+    using G = store::TableGroup;
+    followStore(this, m_store, {G::Ahnen, G::Herkunft, G::Stamm}, [this] { reload(); });
 }
 
 void ForeignAffairsDlg::changeSex(int index)
@@ -144,13 +150,25 @@ void ForeignAffairsDlg::changeSex(int index)
     WaitCursor wait;
     m_males = index == 1;
     m_sexIcon->setText(m_males ? QStringLiteral("\u2642") : QStringLiteral("\u2640"));
-    fillList();
+    fillList(Name, Qt::AscendingOrder);
 }
 
-void ForeignAffairsDlg::fillList()
+// The list as the store has it now, in the order the user sorted it; the
+// current row and the pane's animal stay where they still are.
+void ForeignAffairsDlg::reload()
+{
+    const QHeaderView *header = m_view->header();
+    const int column = header->sortIndicatorSection();
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    TreeViewState::refill(*m_view, {Key}, [&] { fillList(column, order); });
+    m_nextCurrent.apply(*m_view);
+    loadBasicData(!m_paneKey.isEmpty() && m_store.foreign().hasFremdtierId(m_paneKey) ? m_paneKey : QString());
+}
+
+void ForeignAffairsDlg::fillList(int sortColumn, Qt::SortOrder order)
 {
     m_model->removeRows(0, m_model->rowCount());
-    const QList<QStringList> rows = ObjectDataStore::instance().foreign().getFremdtierManagerRows(!m_males);
+    const QList<QStringList> rows = m_store.foreign().getFremdtierManagerRows(!m_males);
     // Sizing the kennel column to its contents after every row would measure the list each time.
     m_view->setSortingEnabled(false);
     m_view->header()->setSectionResizeMode(Kennel, QHeaderView::Interactive);
@@ -158,7 +176,7 @@ void ForeignAffairsDlg::fillList()
         appendRow(row);
     m_view->header()->setSectionResizeMode(Kennel, QHeaderView::ResizeToContents);
     m_view->setSortingEnabled(true);
-    m_view->sortByColumn(Name, Qt::AscendingOrder);
+    m_view->sortByColumn(sortColumn, order);
 }
 
 void ForeignAffairsDlg::appendRow(const QStringList &cells)
@@ -266,14 +284,18 @@ QString ForeignAffairsDlg::paneText(const QString &key)
                                                      QString::number(shown.width()), QString::number(shown.height())});
 }
 
-void ForeignAffairsDlg::loadBasicData(const QString &key) { m_pane->setHtml(paneText(key)); }
+void ForeignAffairsDlg::loadBasicData(const QString &key)
+{
+    m_paneKey = key;
+    m_pane->setHtml(paneText(key));
+}
 
 void ForeignAffairsDlg::openLink(const QUrl &link)
 {
     const QString target = link.toString();
     m_gotoId.clear();
     if (target.startsWith(QLatin1String("HK:"))) {
-        const QString designation = ObjectDataStore::instance().addresses().getHerkunftName(target.mid(3));
+        const QString designation = m_store.addresses().getHerkunftName(target.mid(3));
         if (designation.isEmpty())
             return;
         HerkunftsDlg directory(this, designation, QString());
@@ -305,19 +327,11 @@ void ForeignAffairsDlg::openLink(const QUrl &link)
 
 void ForeignAffairsDlg::ok_pressed() { accept(); }
 
+// The list shows the new animal once it follows the store, when it is of the sex listed.
 void ForeignAffairsDlg::newEntry()
 {
     OldieInDlg entry(this, -1, QString());
-    if (entry.exec() != QDialog::Accepted)
-        return;
-    const bool female = entry.fremdtier().sex.startsWith(tr("w"));
-    const bool male = entry.fremdtier().sex.startsWith(tr("m"));
-    if ((m_males && !male) || (!m_males && !female))
-        return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const QString key = entry.tierId();
-    appendRow({entry.fremdtier().name, store.foreign().getFremdtier(key).clanName, store.foreign().getFremdtierColor(key).namesText, key});
-    m_view->sortByColumn(Name, Qt::AscendingOrder);
+    entry.exec();
 }
 
 void ForeignAffairsDlg::modEntry()
@@ -329,16 +343,7 @@ void ForeignAffairsDlg::modEntry()
     }
     OldieInDlg entry(this, m_males ? 0 : 1, QString());
     entry.loadAnimal(m_key);
-    if (entry.exec() != QDialog::Accepted)
-        return;
-    const int row = rowOf(m_key);
-    if (row >= 0) {
-        ObjectDataStore &store = ObjectDataStore::instance();
-        m_model->item(row, Name)->setText(entry.fremdtier().name);
-        m_model->item(row, Kennel)->setText(store.foreign().getFremdtier(m_key).clanName);
-        m_model->item(row, Colour)->setText(store.foreign().getFremdtierColor(m_key).namesText);
-    }
-    loadBasicData(m_key);
+    entry.exec(); // the row and the pane show the change once they follow the store
 }
 
 void ForeignAffairsDlg::delEntry()
@@ -356,15 +361,17 @@ void ForeignAffairsDlg::delEntry()
         {tr("&Ja"), tr("&Nein")});
     if (answer != 0)
         return;
-    const WriteCheck check;
-    ObjectDataStore::instance().foreign().delFremdtier(m_key);
+    const WriteCheck check(m_store);
+    m_store.foreign().delFremdtier(m_key);
     if (!check.ok())
         return; // told by the store; the animal stays listed
-    const int row = rowOf(m_key);
-    if (row >= 0)
-        m_model->removeRow(row);
+    aimPastChosen();
     m_key.clear();
-    loadBasicData(QString());
+}
+
+void ForeignAffairsDlg::aimPastChosen()
+{
+    m_nextCurrent.aimAt(m_nextCurrent.neighbourOf(*m_view, m_model->index(rowOf(m_key), Key)));
 }
 
 bool ForeignAffairsDlg::needsAnimal()
@@ -396,8 +403,6 @@ void ForeignAffairsDlg::resetDouble()
     MultiOldieDlg merge(this, m_key);
     if (merge.exec() != QDialog::Accepted)
         return;
-    WaitCursor wait;
     m_key.clear();
-    fillList();
     loadBasicData(QString());
 }

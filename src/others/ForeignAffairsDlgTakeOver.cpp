@@ -6,13 +6,10 @@
 #include "MessageBoxes.h"
 #include "NameDialog.h"
 #include "ObjectDataStore.h"
-#include "SpecialItemModel.h"
 #include "StoreForeign.h"
 #include "StoreStock.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
-
-#include <QTextBrowser>
 
 void ForeignAffairsDlg::addToStamm()
 {
@@ -29,7 +26,7 @@ void ForeignAffairsDlg::addToStamm()
         {tr("&Ok, übernehmen"), tr("&Nein, abbrechen")});
     if (answer != 0)
         return;
-    ObjectDataStore &store = ObjectDataStore::instance();
+    ObjectDataStore &store = m_store;
     const QString oldKey = m_key;
     QString name = store.foreign().getFremdtier(oldKey).name.simplified();
     if (name.isEmpty() || store.stock().hasStammName(name)) {
@@ -53,10 +50,8 @@ void ForeignAffairsDlg::addToStamm()
     if (!taken.complete)
         return; // the store has told which write failed; the foreign animal stays
 
-    const int row = rowOf(oldKey);
-    if (row >= 0)
-        m_model->removeRow(row);
+    // The list follows the store: the animal's row goes, its neighbour current.
+    aimPastChosen();
     m_key.clear();
-    loadBasicData(QString());
     MessageBoxes::information(this, tr("Beendet..."), tr("Übernahme erfolgreich beendet."));
 }

@@ -15,9 +15,9 @@
 #include "StoreForeign.h"
 #include "StoreStock.h"
 #include "StringTables.h"
-#include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "ToolBarRow.h"
 #include "TreeViewState.h"
 #include "WriteCheck.h"
 
@@ -102,33 +102,28 @@ QWidget *HerkunftsDlg::buildButtonBar()
                                 "<li>...alle Fremdzuchttiere dieser Herkunft (Besitzer/Züchter)</li></ul>"));
     connect(m_viewButton, &QPushButton::clicked, this, &HerkunftsDlg::changeView);
     row->addWidget(m_viewButton);
-    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
-
-    const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        QToolButton *button = IconButton::flat(bar, themeIcon(icon, fallback), 25, tip);
-        connect(button, &QToolButton::clicked, this, slot);
-        row->addWidget(button);
-        return button;
-    };
-    tool("document-new", QStyle::SP_FileIcon, tr("Neue Herkunft eingeben"), &HerkunftsDlg::newHerkunft);
-    tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Herkunftsdaten bearbeiten"),
-         &HerkunftsDlg::modHerkunft);
-    tool("edit-delete", QStyle::SP_TrashIcon, tr("Herkunft löschen"), &HerkunftsDlg::delHerkunft);
-    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
-    tool("document-print", QStyle::SP_FileDialogListView, tr("Herkunfts-Liste ausgeben"), &HerkunftsDlg::doOutputList);
-    tool("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten der aktuellen Herkunft ausgeben"),
-         &HerkunftsDlg::doOutputSingle);
-    tool("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"),
-         &HerkunftsDlg::snipAdress);
-    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
-    m_openAllButton = tool("list-add", QStyle::SP_ArrowDown, tr("Erweitern aller Herkunfts-Tierdaten"),
-                           &HerkunftsDlg::openAll);
-    m_closeAllButton = tool("list-remove", QStyle::SP_ArrowUp, tr("Herkunfts-Tierdaten minimieren"),
-                            &HerkunftsDlg::closeAll);
+    ToolBarRow tools(bar, row);
+    tools.addSeparator();
+    tools.add("document-new", QStyle::SP_FileIcon, tr("Neue Herkunft eingeben"), this, &HerkunftsDlg::newHerkunft);
+    tools.add("document-edit", QStyle::SP_FileDialogDetailedView, tr("Herkunftsdaten bearbeiten"), this,
+              &HerkunftsDlg::modHerkunft);
+    tools.add("edit-delete", QStyle::SP_TrashIcon, tr("Herkunft löschen"), this, &HerkunftsDlg::delHerkunft);
+    tools.addSeparator();
+    tools.add("document-print", QStyle::SP_FileDialogListView, tr("Herkunfts-Liste ausgeben"), this,
+              &HerkunftsDlg::doOutputList);
+    tools.add("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten der aktuellen Herkunft ausgeben"),
+              this, &HerkunftsDlg::doOutputSingle);
+    tools.add("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"), this,
+              &HerkunftsDlg::snipAdress);
+    tools.addSeparator();
+    m_openAllButton = tools.add("list-add", QStyle::SP_ArrowDown, tr("Erweitern aller Herkunfts-Tierdaten"), this,
+                                &HerkunftsDlg::openAll);
+    m_closeAllButton = tools.add("list-remove", QStyle::SP_ArrowUp, tr("Herkunfts-Tierdaten minimieren"), this,
+                                 &HerkunftsDlg::closeAll);
     row->addStretch();
-    m_closeButton = new QPushButton(themeIcon("window-close", QStyle::SP_DialogCloseButton), QString(), bar);
+    m_closeButton = IconButton::push(bar, themeIcon("window-close", QStyle::SP_DialogCloseButton), 0,
+                                     tr("Herkunftsverwaltung schließen"));
     m_closeButton->setObjectName(QStringLiteral("close"));
-    m_closeButton->setToolTip(tr("Herkunftsverwaltung schließen"));
     connect(m_closeButton, &QPushButton::clicked, this, &HerkunftsDlg::ok_pressed);
     row->addWidget(m_closeButton);
     return bar;
@@ -296,7 +291,6 @@ void HerkunftsDlg::newHerkunft()
     HDlg editor(this, QString(), false);
     if (editor.exec() != QDialog::Accepted)
         return;
-    m_changed = true;
     // The list follows the store once the editor is gone and shows the origin made there.
     setShownId(editor.originId());
 }
@@ -309,12 +303,9 @@ void HerkunftsDlg::modHerkunft()
                                   tr("Bitte markieren Sie zuerst die Herkunft, deren Daten bearbeitet werden soll!"));
         return;
     }
-    const QString before = item->text();
-    HDlg editor(this, before, false);
+    HDlg editor(this, item->text(), false);
     if (editor.exec() != QDialog::Accepted)
         return;
-    if (editor.bezeichnung().trimmed() != before)
-        m_changed = true;
     // The list follows the store and shows the origin under its name now.
     setShownId(editor.originId());
 }
@@ -348,15 +339,11 @@ void HerkunftsDlg::delHerkunft()
                                {tr("&Ja"), tr("&Nein")}, 0)
         != 0)
         return;
+    // The list follows the store; a shown origin goes with its row. A failed
+    // write has been told by the store already.
     const WriteCheck check(store);
-    if (id.isEmpty() || !store.addresses().delHerkunft(id)) {
-        // A failed write has been told by the store already.
-        if (check.ok())
-            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
-        return;
-    }
-    // The list follows the store; a shown origin goes with its row.
-    m_changed = true;
+    if ((id.isEmpty() || !store.addresses().delHerkunft(id)) && check.ok())
+        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
 }
 
 void HerkunftsDlg::openLink(const QUrl &url)

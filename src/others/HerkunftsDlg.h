@@ -20,7 +20,7 @@ class SpecialTreeView;
 // The origin directory: every origin with its address, the stock animals
 // received from it (date, price, hand-over, death) and the foreign-bred animals
 // it bred or owns; creating, changing, deleting and printing origins. After an
-// accepted run the caller reads the animal to go to and whether origins changed.
+// accepted run the caller reads the animal to go to.
 class HerkunftsDlg : public AddressDirectory
 {
     Q_OBJECT
@@ -33,7 +33,6 @@ public:
     HerkunftsDlg(QWidget *parent, const QString &designation, const QString &animalKey);
 
     QString selectedTierId() const { return m_selectedKey; }
-    bool herkunftChanged() const { return m_changed; }
 
     // The documents of the two outputs, as they are shown.
     QString listHtml() const;
@@ -91,7 +90,6 @@ private:
     void runOutput(const QString &html);
 
     QString m_selectedKey;
-    bool m_changed = false;
     QPersistentModelIndex m_stockRow;
     QPersistentModelIndex m_foreignRow;
 

@@ -4,11 +4,11 @@
 #include "COLORDATA_.h"
 #include "DateArithmetic.h"
 #include "DialogButtons.h"
+#include "FollowStore.h"
 #include "FREMDTIER_.h"
 #include "GuestWindows.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
-#include "IconButton.h"
 #include "MoneyAmount.h"
 #include "MessageBoxes.h"
 #include "NOTTIERDATEN_.h"
@@ -26,6 +26,8 @@
 #include "TemplateText.h"
 #include "TextPrinter.h"
 #include "ThemeIcon.h"
+#include "ToolBarRow.h"
+#include "TreeViewState.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
 
@@ -101,7 +103,7 @@ QString priceRows(int kind, const NOTTIERDATEN_ &stay)
 }
 } // namespace
 
-NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
+NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent), m_store(ObjectDataStore::instance())
 {
     setWindowTitle(tr("Notfall-/Urlaubs- und Gasttiere verwalten..."));
     resize(900, 500);
@@ -122,27 +124,18 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     connect(m_view, &QTreeView::doubleClicked, this, &NotAffairsDlg::doubleClick);
     connect(m_view, &QWidget::customContextMenuRequested, this, &NotAffairsDlg::popTheContextMenu);
 
-    const auto tool = [this](const char *icon, QStyle::StandardPixmap fallback, const QString &tip) {
-        return IconButton::flat(this, themeIcon(icon, fallback), 25, tip);
-    };
-    auto *newButton = tool("list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"));
-    auto *modButton = tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"));
-    auto *delButton = tool("edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"));
-    auto *outButton = tool("document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"));
-    auto *contract = tool("document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"));
+    auto *commands = new QHBoxLayout;
+    ToolBarRow tools(this, commands);
+    tools.add("list-add", QStyle::SP_FileDialogNewFolder, tr("Neues Tier eingeben"), this, &NotAffairsDlg::newEntry);
+    tools.add("document-edit", QStyle::SP_FileDialogDetailedView, tr("Daten bearbeiten"), this,
+              &NotAffairsDlg::modEntry);
+    tools.add("edit-delete", QStyle::SP_TrashIcon, tr("Tier löschen"), this, &NotAffairsDlg::delEntry);
+    commands->addStretch();
+    tools.add("document-print-preview", QStyle::SP_FileIcon, tr("Daten anzeigen"), this, &NotAffairsDlg::doOutput);
+    QToolButton *contract = tools.add("document-new", QStyle::SP_FileDialogContentsView, tr("Pflegevertrag erstellen"),
+                                      this, &NotAffairsDlg::doPflegevertrag);
     contract->setObjectName(QStringLiteral("careContract"));
     contract->setEnabled(GuestWindows::careContract.isOpen());
-    connect(newButton, &QToolButton::clicked, this, &NotAffairsDlg::newEntry);
-    connect(modButton, &QToolButton::clicked, this, &NotAffairsDlg::modEntry);
-    connect(delButton, &QToolButton::clicked, this, &NotAffairsDlg::delEntry);
-    connect(outButton, &QToolButton::clicked, this, &NotAffairsDlg::doOutput);
-    connect(contract, &QToolButton::clicked, this, &NotAffairsDlg::doPflegevertrag);
-    auto *commands = new QHBoxLayout;
-    for (QToolButton *button : {newButton, modButton, delButton})
-        commands->addWidget(button);
-    commands->addStretch();
-    commands->addWidget(outButton);
-    commands->addWidget(contract);
     m_pane = new QTextBrowser(this);
     m_pane->setOpenLinks(false);
     connect(m_pane, &QTextBrowser::anchorClicked, this, &NotAffairsDlg::openLink);
@@ -161,37 +154,56 @@ NotAffairsDlg::NotAffairsDlg(QWidget *parent) : QDialog(parent)
     setFocusProxy(close);
     close->setFocus();
 
-    ObjectDataStore &store = ObjectDataStore::instance();
-    store.openNottierTables();
-    for (const QString &key : store.foreign().getNottierIds()) {
-        m_model->appendRow(QList<QStandardItem *>{new QStandardItem, new QStandardItem, new QStandardItem,
-                                                  new QStandardItem, new QStandardItem});
-        setRow(m_model->rowCount() - 1, key);
-    }
+    m_store.openNottierTables();
+    fillList();
     if (m_model->rowCount() > 0) {
         m_view->setCurrentIndex(m_model->index(0, Name));
         singleClick(m_model->index(0, Name));
     }
+    connect(m_view->header(), &QHeaderView::sortIndicatorChanged, this, [this] { m_sorted = true; });
+    // What the entry dialog and the deletion change, and the owners and buyers
+    // the pane names, show through the store.
+    using G = store::TableGroup;
+    followStore(this, m_store, {G::Nottier, G::Herkunft, G::Abnehmer}, [this] { reload(); });
 }
 
-void NotAffairsDlg::setRow(int row, const QString &key)
+// In ID order, or as the user sorted it.
+void NotAffairsDlg::fillList()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
-    const FREMDTIER_ animal = store.foreign().getNottier(key);
-    const NOTTIERDATEN_ stay = store.foreign().getNottierDaten(key);
-    auto set = [&](int column, const QString &text, const QVariant &sortBy) {
-        QStandardItem *item = m_model->item(row, column);
-        item->setText(text);
-        item->setData(sortBy, Qt::UserRole);
-    };
+    m_model->removeRows(0, m_model->rowCount());
+    for (const QString &key : m_store.foreign().getNottierIds())
+        m_model->appendRow(rowItems(key));
+    if (m_sorted)
+        m_view->sortByColumn(m_view->header()->sortIndicatorSection(), m_view->header()->sortIndicatorOrder());
+}
+
+// The list as the store has it now; the pane shows the current row's animal.
+void NotAffairsDlg::reload()
+{
+    TreeViewState::refill(*m_view, {Key}, [this] { fillList(); });
+    m_nextCurrent.apply(*m_view);
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid())
+        singleClick(current);
+    else
+        m_pane->clear();
+}
+
+QList<QStandardItem *> NotAffairsDlg::rowItems(const QString &key) const
+{
+    const FREMDTIER_ animal = m_store.foreign().getNottier(key);
+    const NOTTIERDATEN_ stay = m_store.foreign().getNottierDaten(key);
     const QString name = animal.name.simplified();
-    set(Name, name, name);
-    m_model->item(row, Name)->setIcon(kindIcon(animal.art));
-    set(Intake, stay.fromText, stay.from);
-    set(Leave, stay.untilText, stay.until);
-    const QString colour = store.foreign().getNottierColor(key).namesText;
-    set(Colour, colour, colour);
-    set(Key, key.trimmed(), key.trimmed());
+    const QString colour = m_store.foreign().getNottierColor(key).namesText;
+    const auto cell = [](const QString &text, const QVariant &sortBy) {
+        auto *item = new QStandardItem(text);
+        item->setData(sortBy, Qt::UserRole);
+        return item;
+    };
+    const QList<QStandardItem *> row{cell(name, name), cell(stay.fromText, stay.from), cell(stay.untilText, stay.until),
+                                     cell(colour, colour), cell(key.trimmed(), key.trimmed())};
+    row.first()->setIcon(kindIcon(animal.art));
+    return row;
 }
 
 QString NotAffairsDlg::kindTitle(int kind)
@@ -305,27 +317,20 @@ void NotAffairsDlg::singleClick(const QModelIndex &index)
 
 void NotAffairsDlg::doubleClick(const QModelIndex &) { modEntry(); }
 
+// The list shows the new animal once it follows the store.
 void NotAffairsDlg::newEntry()
 {
     NotInDlg entry(this);
-    if (entry.exec() != QDialog::Accepted)
-        return;
-    m_model->appendRow(QList<QStandardItem *>{new QStandardItem, new QStandardItem, new QStandardItem,
-                                              new QStandardItem, new QStandardItem});
-    setRow(m_model->rowCount() - 1, entry.tierId());
+    entry.exec();
 }
 
 void NotAffairsDlg::modEntry()
 {
     if (reportNoEntry())
         return;
-    const QModelIndex current = m_view->currentIndex();
     NotInDlg entry(this);
     entry.loadAnimal(currentKey());
-    if (entry.exec() != QDialog::Accepted)
-        return;
-    setRow(current.row(), entry.tierId());
-    singleClick(current);
+    entry.exec(); // the row and the pane show the change once they follow the store
 }
 
 void NotAffairsDlg::delEntry()
@@ -339,11 +344,12 @@ void NotAffairsDlg::delEntry()
         {tr("&Ja"), tr("&Nein")});
     if (answer != 0)
         return;
-    const WriteCheck check;
-    ObjectDataStore::instance().foreign().delNottier(currentKey());
+    const QString neighbour = m_nextCurrent.neighbourOfCurrent(*m_view);
+    const WriteCheck check(m_store);
+    m_store.foreign().delNottier(currentKey());
     if (!check.ok())
         return; // told by the store; the animal stays listed
-    m_model->removeRow(m_view->currentIndex().row());
+    m_nextCurrent.aimAt(neighbour); // its row goes once the list follows the store
 }
 
 void NotAffairsDlg::popTheContextMenu(const QPoint &point)
@@ -366,7 +372,7 @@ void NotAffairsDlg::openLink(const QUrl &link)
     const QString target = link.toString();
     if (!target.startsWith(QLatin1String("HK:")))
         return; // the buyer directory belongs to the sales windows
-    HerkunftsDlg directory(this, ObjectDataStore::instance().addresses().getHerkunftName(target.mid(3)), QString());
+    HerkunftsDlg directory(this, m_store.addresses().getHerkunftName(target.mid(3)), QString());
     directory.exec();
 }
 

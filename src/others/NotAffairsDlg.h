@@ -1,11 +1,15 @@
 #pragma once
 
+#include "CurrentAfterRefresh.h"
+
 #include <QDialog>
 #include <QSize>
 
+class ObjectDataStore;
 class QMenu;
 class QModelIndex;
 class QPoint;
+class QStandardItem;
 class QTextBrowser;
 class QUrl;
 class SpecialClickTreeView;
@@ -13,7 +17,8 @@ class SpecialItemModel;
 
 // The manager of the guest and emergency animals: their list, the chosen
 // animal's data with links to owner and buyer, entry, change and deletion
-// through the entry dialog, and a printable data sheet.
+// through the entry dialog, and a printable data sheet. The list and the pane
+// follow the store: the commands only write.
 class NotAffairsDlg : public QDialog
 {
     Q_OBJECT
@@ -48,11 +53,16 @@ public slots:
     void doPflegevertrag();
 
 private:
-    void setRow(int row, const QString &key);
+    void fillList();
+    void reload();
+    QList<QStandardItem *> rowItems(const QString &key) const;
     QString currentKey() const;
     bool reportNoEntry();
 
+    ObjectDataStore &m_store;
     QString m_exitCode;
+    bool m_sorted = false; // by a click on a column's header
+    CurrentAfterRefresh m_nextCurrent{Key};
     SpecialItemModel *m_model = nullptr;
     SpecialClickTreeView *m_view = nullptr;
     QTextBrowser *m_pane = nullptr;

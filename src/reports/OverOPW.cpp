@@ -13,9 +13,9 @@
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
-#include "SunkenLine.h"
 #include "TextPrinter.h"
 #include "ThemeIcon.h"
+#include "ToolBarRow.h"
 #include "WaitCursor.h"
 
 #include <QBoxLayout>
@@ -136,18 +136,6 @@ void OverOPW::buildBar(QWidget *bar)
     m_numbering->setChecked(ProgramSettings::instance().readInt(SettingId::Browser) == 0);
     updateNumberingIcon();
 
-    const auto button = [bar](const char *icon, QStyle::StandardPixmap fallback, const QString &tip) {
-        return IconButton::flat(bar, themeIcon(icon, fallback), 32, tip);
-    };
-    QToolButton *openButton = button("document-open", QStyle::SP_DialogOpenButton, tr("Ein Dokument öffnen"));
-    QToolButton *saveButton =
-        button("document-save", QStyle::SP_DialogSaveButton, tr("Das aktuelle Dokument speichern"));
-    QToolButton *printButton = button("document-print", QStyle::SP_FileIcon, tr("Dokument drucken"));
-    QToolButton *pdfButton = button("application-pdf", QStyle::SP_DriveFDIcon,
-                                    tr("Das aktuelle Dokument als PDF-Dokument speichern"));
-    QToolButton *closeButton =
-        button("window-close", QStyle::SP_DialogCloseButton, tr("Das Ausgabefenster schließen"));
-
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(1, 1, 1, 1);
     row->addWidget(m_info, 10);
@@ -155,22 +143,21 @@ void OverOPW::buildBar(QWidget *bar)
     row->addWidget(m_selection);
     row->addSpacing(30);
     row->addWidget(m_numbering);
-    row->addWidget(openButton);
-    row->addWidget(saveButton);
-    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
-    row->addWidget(printButton);
-    row->addWidget(pdfButton);
+    ToolBarRow tools(bar, row, 32);
+    tools.add("document-open", QStyle::SP_DialogOpenButton, tr("Ein Dokument öffnen"), this, &OverOPW::open);
+    tools.add("document-save", QStyle::SP_DialogSaveButton, tr("Das aktuelle Dokument speichern"), this,
+              &OverOPW::saveAs);
+    tools.addSeparator();
+    tools.add("document-print", QStyle::SP_FileIcon, tr("Dokument drucken"), this, &OverOPW::print);
+    tools.add("application-pdf", QStyle::SP_DriveFDIcon, tr("Das aktuelle Dokument als PDF-Dokument speichern"), this,
+              &OverOPW::exportPDF);
     row->addSpacing(30);
-    row->addWidget(closeButton);
+    tools.add("window-close", QStyle::SP_DialogCloseButton, tr("Das Ausgabefenster schließen"), this,
+              &OverOPW::closeWidget);
 
     showSelection(false);
     m_numbering->hide();
 
-    connect(openButton, &QToolButton::clicked, this, &OverOPW::open);
-    connect(saveButton, &QToolButton::clicked, this, &OverOPW::saveAs);
-    connect(printButton, &QToolButton::clicked, this, &OverOPW::print);
-    connect(pdfButton, &QToolButton::clicked, this, &OverOPW::exportPDF);
-    connect(closeButton, &QToolButton::clicked, this, &OverOPW::closeWidget);
     connect(m_numbering, &QToolButton::clicked, this, &OverOPW::numbering);
 }
 

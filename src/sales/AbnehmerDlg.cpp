@@ -18,9 +18,9 @@
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
 #include "StoreSales.h"
-#include "SunkenLine.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "ToolBarRow.h"
 #include "WriteCheck.h"
 
 #include <QApplication>
@@ -119,31 +119,27 @@ QWidget *AbnehmerDlg::buildButtonBar()
     bar->setAutoFillBackground(true);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
-    const auto tool = [&](const char *icon, QStyle::StandardPixmap fallback, const QString &tip, auto slot) {
-        QToolButton *button = IconButton::flat(bar, themeIcon(icon, fallback), 25, tip);
-        connect(button, &QToolButton::clicked, this, slot);
-        row->addWidget(button);
-        return button;
-    };
-    tool("list-add-user", QStyle::SP_FileIcon, tr("Neuen Abnehmer eingeben"), &AbnehmerDlg::newAbnehmer);
-    tool("document-edit", QStyle::SP_FileDialogDetailedView, tr("Abnehmerdaten bearbeiten"),
-         &AbnehmerDlg::modAbnehmer);
-    tool("list-remove-user", QStyle::SP_TrashIcon, tr("Abnehmer löschen"), &AbnehmerDlg::delAbnehmer);
-    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
-    tool("document-print", QStyle::SP_FileDialogListView, tr("Abnehmer-Liste ausgeben"), &AbnehmerDlg::doOutputList);
-    tool("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten des aktuellen Abnehmers ausgeben"),
-         &AbnehmerDlg::doOutputSingle);
-    tool("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"), &AbnehmerDlg::snipAdress);
-    row->addWidget(SunkenLine::create(bar, Qt::Vertical));
-    m_openAllButton = tool("list-add", QStyle::SP_ArrowDown, tr("Erweitern aller Abgabetierdaten"),
-                           &AbnehmerDlg::openAll);
-    m_closeAllButton = tool("list-remove", QStyle::SP_ArrowUp, tr("Abgabetierdaten minimieren"),
-                            &AbnehmerDlg::closeAll);
+    ToolBarRow tools(bar, row);
+    tools.add("list-add-user", QStyle::SP_FileIcon, tr("Neuen Abnehmer eingeben"), this, &AbnehmerDlg::newAbnehmer);
+    tools.add("document-edit", QStyle::SP_FileDialogDetailedView, tr("Abnehmerdaten bearbeiten"), this,
+              &AbnehmerDlg::modAbnehmer);
+    tools.add("list-remove-user", QStyle::SP_TrashIcon, tr("Abnehmer löschen"), this, &AbnehmerDlg::delAbnehmer);
+    tools.addSeparator();
+    tools.add("document-print", QStyle::SP_FileDialogListView, tr("Abnehmer-Liste ausgeben"), this,
+              &AbnehmerDlg::doOutputList);
+    tools.add("document-print-preview", QStyle::SP_FileDialogInfoView, tr("Daten des aktuellen Abnehmers ausgeben"),
+              this, &AbnehmerDlg::doOutputSingle);
+    tools.add("edit-copy", QStyle::SP_DialogSaveButton, tr("Adressdaten in die Zwischenablage"), this,
+              &AbnehmerDlg::snipAdress);
+    tools.addSeparator();
+    m_openAllButton = tools.add("list-add", QStyle::SP_ArrowDown, tr("Erweitern aller Abgabetierdaten"), this,
+                                &AbnehmerDlg::openAll);
+    m_closeAllButton = tools.add("list-remove", QStyle::SP_ArrowUp, tr("Abgabetierdaten minimieren"), this,
+                                 &AbnehmerDlg::closeAll);
     row->addStretch(10);
-    m_closeButton = new QPushButton(themeIcon("window-close", QStyle::SP_DialogCloseButton), QString(), bar);
+    m_closeButton = IconButton::push(bar, themeIcon("window-close", QStyle::SP_DialogCloseButton), 25,
+                                     tr("Abnehmerverwaltung schließen"));
     m_closeButton->setObjectName(QStringLiteral("close"));
-    m_closeButton->setIconSize(QSize(25, 25));
-    m_closeButton->setToolTip(tr("Abnehmerverwaltung schließen"));
     connect(m_closeButton, &QPushButton::clicked, this, &AbnehmerDlg::ok_pressed);
     row->addWidget(m_closeButton);
     return bar;
@@ -283,7 +279,6 @@ void AbnehmerDlg::newAbnehmer()
     ADlg editor(this, QString());
     if (editor.exec() != QDialog::Accepted)
         return;
-    abnehmerChanged = true;
     // The list follows the store once the editor is gone and shows the buyer made there.
     setShownId(editor.abnehmerId());
 }
@@ -297,12 +292,9 @@ bool AbnehmerDlg::modAbnehmer()
                                      "bearbeitet werden soll!"));
         return false;
     }
-    const QString before = item->text();
-    ADlg editor(this, before);
+    ADlg editor(this, item->text());
     if (editor.exec() != QDialog::Accepted)
         return true;
-    if (editor.bezeichnung() != before)
-        abnehmerChanged = true;
     // The list follows the store and shows the buyer under its name now.
     setShownId(editor.abnehmerId());
     return true;
@@ -343,14 +335,11 @@ void AbnehmerDlg::delAbnehmer()
            "unwiderruflich verloren.</qt>");
     if (MessageBoxes::question(this, tr("Löschen?"), fillTemplate(question, counts), {tr("&Ja"), tr("&Nein")}, 0) != 0)
         return;
+    // The list follows the store; a shown buyer goes with its row. A failed
+    // write has been told by the store already.
     const WriteCheck check(store);
-    if (id.isEmpty() || !BuyerDeletion(store).remove(id)) {
-        if (check.ok())
-            MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
-        return;
-    }
-    // The list follows the store; a shown buyer goes with its row.
-    abnehmerChanged = true;
+    if ((id.isEmpty() || !BuyerDeletion(store).remove(id)) && check.ok())
+        MessageBoxes::information(this, tr("Fehler"), tr("Datensatz konnte nicht gelöscht werden!"));
 }
 
 void AbnehmerDlg::openAll()

@@ -19,7 +19,7 @@ class SpecialItemModel;
 // The buyer directory: every buyer with the address and a tree of each animal
 // the buyer received or gave back, with the sum the buyer paid; creating,
 // changing, deleting and printing buyers. After an accepted run the caller reads
-// the animal to go to (chosenTier) and whether buyers changed.
+// the animal to go to (chosenTier).
 class AbnehmerDlg : public AddressDirectory
 {
     Q_OBJECT
@@ -30,7 +30,6 @@ public:
     AbnehmerDlg(QWidget *parent, const QString &designation, const QString &animalKey);
 
     QString chosenTier;
-    bool abnehmerChanged = false;
 
     // The documents of the two outputs, as they are shown.
     QString listHtml() const;

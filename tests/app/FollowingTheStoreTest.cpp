@@ -11,6 +11,7 @@
 #include "AuftragsDlg.h"
 #include "AUSGABE_.h"
 #include "AnimalInfoFrame.h"
+#include "BackDirectDlg.h"
 #include "AntragsDlg.h"
 #include "AusKontoListView.h"
 #include "BECKEN_.h"
@@ -29,6 +30,8 @@
 #include "DiaryEvent.h"
 #include "DiaryWidget.h"
 #include "ELTERN_.h"
+#include "FREMDTIER_.h"
+#include "ForeignAffairsDlg.h"
 #include "Genicus.h"
 #include "HERKUNFT_.h"
 #include "HerkunftsDlg.h"
@@ -37,10 +40,13 @@
 #include "Litter.h"
 #include "MainKasseWindow.h"
 #include "MausData.h"
+#include "ModalAnswers.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageWidget.h"
 #include "NachfrageResultModel.h"
 #include "NOTIZ_.h"
+#include "NotAffairsDlg.h"
+#include "NotInDlg.h"
 #include "NZList.h"
 #include "NachweisWidget.h"
 #include "NotizWindow.h"
@@ -52,6 +58,7 @@
 #include "QStringPrinter.h"
 #include "ReloadWhenShown.h"
 #include "RESERVIERUNG_.h"
+#include "RUECKNAHME_.h"
 #include "ResWidget.h"
 #include "STAMMTIER_.h"
 #include "SaleHandOver.h"
@@ -65,6 +72,7 @@
 #include "StoreAnimals.h"
 #include "StoreCages.h"
 #include "StoreCalendar.h"
+#include "StoreForeign.h"
 #include "StorePedigree.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
@@ -118,6 +126,7 @@ int readsOf(const QObject *page)
 // the cage overview, her certificate, the buyer's and the origin's directory
 // are open, and the search window shows her among its hits.
 struct SalesWindows;
+struct Managers;
 
 class OpenWindows
 {
@@ -191,6 +200,10 @@ public:
     // The order book with each of its tabs shown once, the mother's diary, the
     // month and the year calendar, the notebook and the data-sheet manager.
     void openSalesWindows();
+
+    // The managers of the foreign-bred and the guest animals and of Bella's
+    // take-backs, each with two entries, as the main window opens them.
+    void openManagers();
 
     static QString addCage(const QString &designation)
     {
@@ -399,6 +412,7 @@ public:
     std::unique_ptr<SearchWidget> search;
     int originReadsBefore = 0, searchReadsBefore = 0;
     std::unique_ptr<SalesWindows> sales;
+    std::unique_ptr<Managers> managers;
 };
 
 struct Shown
@@ -1152,3 +1166,255 @@ TEST_F(WindowsTest, AHiddenPageReloadsOnceWhenShown)
     m_windows->window->showView(MausMain::Relatives);
     EXPECT_EQ(reloads.count(), 1) << "shown again without a change";
 }
+
+namespace {
+
+// The three managers, open beside the main window, and how often each had
+// read the store when they were.
+struct Managers
+{
+    enum Which { Foreign, Guests, TakeBacks, Count };
+
+    ForeignAffairsDlg foreign{nullptr};
+    NotAffairsDlg guests{nullptr};
+    BackDirectDlg takeBacks;
+    QList<int> readsBefore;
+
+    explicit Managers(const QString &animal) : takeBacks(nullptr, animal) {}
+
+    QList<int> reads() const
+    {
+        return {readsOf(&foreign), readsOf(&guests), readsOf(&takeBacks)};
+    }
+};
+
+QString addForeign(const QString &name, const QString &breeder)
+{
+    FREMDTIER_ animal;
+    animal.name = name;
+    animal.sex = QStringLiteral("weiblich");
+    animal.clan = breeder;
+    return dataStore().foreign().addFremdtier(animal).trimmed();
+}
+
+QString addGuest(const QString &name, const QString &owner)
+{
+    FREMDTIER_ animal;
+    animal.name = name;
+    animal.sex = QStringLiteral("weiblich");
+    animal.art = NotInDlg::Guest;
+    animal.code = owner;
+    return dataStore().foreign().addNottier(animal).trimmed();
+}
+
+void addTakeBack(const QString &animal, const QString &buyer, const QString &handedOver)
+{
+    RUECKNAHME_ takeBack;
+    takeBack.animal = animal;
+    takeBack.buyer = buyer;
+    takeBack.handOverText = handedOver;
+    takeBack.handOverPrice = QStringLiteral("40");
+    takeBack.backText = QStringLiteral("01.12.2025");
+    dataStore().sales().addRuecknahme(takeBack);
+}
+
+// The row clicked, as the user picks an entry.
+void clickRow(QTreeView *view, int row)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(row, 0)).center());
+}
+
+// The texts of a column, top-level rows only, the current one (or the one
+// above the current child) starred.
+QString managerRows(const QTreeView *view, int column)
+{
+    QModelIndex current = view->currentIndex();
+    while (current.parent().isValid())
+        current = current.parent();
+    QStringList rows;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.append(model->index(row, column).data().toString() + (row == current.row() ? "*" : ""));
+    return rows.join(", ");
+}
+
+Shown foreignList(const QString &expected)
+{
+    return {"foreign-bred manager",
+            [](const OpenWindows &w) {
+                return managerRows(w.managers->foreign.view(), ForeignAffairsDlg::Name);
+            },
+            expected};
+}
+
+Shown guestList(const QString &expected)
+{
+    return {"guest manager",
+            [](const OpenWindows &w) { return managerRows(w.managers->guests.view(), NotAffairsDlg::Name); },
+            expected};
+}
+
+Shown takeBackList(const QString &expected)
+{
+    return {"take-back list",
+            [](const OpenWindows &w) {
+                return managerRows(w.managers->takeBacks.view(), BackDirectDlg::Date) + " | " +
+                       managerRows(w.managers->takeBacks.view(), BackDirectDlg::BuyerOrRemark);
+            },
+            expected};
+}
+
+// The name when the manager's pane shows it; "(none)" when it does not.
+Shown inPane(const char *where, QTextBrowser *(*pane)(const OpenWindows &), const QString &name,
+             const QString &expected)
+{
+    return {where,
+            [pane, name](const OpenWindows &w) {
+                return pane(w)->toPlainText().contains(name) ? name : QStringLiteral("(none)");
+            },
+            expected};
+}
+
+Shown paneShows(const char *where, QTextBrowser *(*pane)(const OpenWindows &), const QString &name)
+{
+    return inPane(where, pane, name, name);
+}
+
+QTextBrowser *foreignPane(const OpenWindows &w) { return w.managers->foreign.pane(); }
+QTextBrowser *guestPane(const OpenWindows &w) { return w.managers->guests.pane(); }
+
+// "foreign guests take-backs": the reads of each manager since they were open.
+Shown managerReadsAre(const QString &expected)
+{
+    return {"manager reads",
+            [](const OpenWindows &w) {
+                QStringList counts;
+                const QList<int> now = w.managers->reads();
+                for (int which = 0; which < Managers::Count; ++which)
+                    counts.append(QString::number(now[which] - w.managers->readsBefore[which]));
+                return counts.join(" ");
+            },
+            expected};
+}
+
+} // namespace
+
+void OpenWindows::openManagers()
+{
+    addForeign("Fina", originId);
+    addForeign("Flora", QString());
+    addGuest("Gast A", originId);
+    addGuest("Gast B", QString());
+    addTakeBack(bella, buyerId, "01.03.2025");
+    addTakeBack(bella, QString(), "01.06.2025");
+    QCoreApplication::processEvents(); // reported before the managers open
+    managers = std::make_unique<Managers>(bella);
+    managers->foreign.show();
+    managers->guests.show();
+    managers->takeBacks.show();
+    for (QWidget *manager : std::initializer_list<QWidget *>{&managers->foreign, &managers->guests, &managers->takeBacks})
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(manager));
+    QCoreApplication::processEvents();
+    managers->readsBefore = managers->reads();
+}
+
+// The managers of the animals kept apart from the stock show a change made
+// in the store, or by their own commands, once they have read the store;
+// each reads it once, and the current row stays where the user expects it.
+INSTANTIATE_TEST_SUITE_P(
+    Managers, FollowingTheStore,
+    ::testing::Values(
+        ChangeCase{"AForeignAnimalEnteredInTheStore",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       addForeign("Erna", QString());
+                   },
+                   {foreignList("Erna, Fina, Flora"), managerReadsAre("1 0 0")}},
+        ChangeCase{"AForeignAnimalDeletedInItsManager",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       clickRow(w.managers->foreign.view(), 0);
+                       ASSERT_FALSE(w.managers->foreign.currentKey().isEmpty());
+                       w.managers->foreign.delEntry(); // asked: yes
+                       EXPECT_TRUE(w.managers->foreign.currentKey().isEmpty());
+                       orderBookSettles();
+                   },
+                   {foreignList("Flora*"), inPane("foreign-bred pane", foreignPane, "Fina", "(none)"),
+                    managerReadsAre("1 0 0")}},
+        ChangeCase{"AForeignAnimalTakenOverInItsManager",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       clickRow(w.managers->foreign.view(), 0);
+                       w.managers->foreign.addToStamm(); // asked: yes; told it is done
+                       orderBookSettles();
+                   },
+                   {foreignList("Flora*"),
+                    {"animal list",
+                     [](const OpenWindows &w) {
+                         return w.listCell(dataStore().stock().getStammIdByName("Fina"), AnimalListRow::Name);
+                     },
+                     "Fina"},
+                    managerReadsAre("1 1 0")}},
+        ChangeCase{"AnOriginRenamedInTheStoreReachesThePanes",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       clickRow(w.managers->foreign.view(), 0);
+                       OpenWindows::renameOrigin(w.originId, "Gut Eiche");
+                   },
+                   {paneShows("foreign-bred pane", foreignPane, "Gut Eiche"),
+                    paneShows("guest pane", guestPane, "Gut Eiche"), managerReadsAre("1 1 0")}},
+        ChangeCase{"AGuestAnimalEnteredInTheStore",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       addGuest("Gast C", QString());
+                   },
+                   {guestList("Gast A*, Gast B, Gast C"), managerReadsAre("0 1 0")}},
+        ChangeCase{"AGuestAnimalRenamedInItsManager",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       ModalAnswers answers;
+                       answers.then<NotInDlg>([](NotInDlg *entry) {
+                           auto *name = entry->findChild<QLineEdit *>("name");
+                           name->selectAll();
+                           QTest::keyClicks(name, "Gast Z");
+                           entry->ok_pressed();
+                       });
+                       w.managers->guests.modEntry();
+                       EXPECT_TRUE(answers.allUsed());
+                       orderBookSettles();
+                   },
+                   {guestList("Gast Z*, Gast B"), paneShows("guest pane", guestPane, "Gast Z"),
+                    managerReadsAre("0 1 0")}},
+        ChangeCase{"AGuestAnimalDeletedInItsManager",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       w.managers->guests.delEntry(); // the first, current since the manager opened; asked: yes
+                       orderBookSettles();
+                   },
+                   {guestList("Gast B*"), paneShows("guest pane", guestPane, "Gast B"),
+                    managerReadsAre("0 1 0")}},
+        ChangeCase{"ATakeBackRecordedInTheStore",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       addTakeBack(w.bella, w.buyerId, "01.09.2025");
+                   },
+                   {takeBackList("01.03.2025, 01.06.2025, 01.09.2025 | Hof Sonne, , Hof Sonne"),
+                    managerReadsAre("0 0 1")}},
+        ChangeCase{"ATakeBackDeletedInItsList",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       BackDirectDlg &list = w.managers->takeBacks;
+                       clickRow(list.view(), 0);
+                       list.popTheContextMenu(QPoint(1, 1));
+                       list.delEntry(); // asked: yes
+                       orderBookSettles();
+                   },
+                   {takeBackList("01.06.2025* | *"), managerReadsAre("0 0 1")}},
+        ChangeCase{"ABuyerRenamedInTheStoreReachesTheTakeBacks",
+                   [](OpenWindows &w) {
+                       w.openManagers();
+                       OpenWindows::renameBuyer(w.buyerId, "Hof Mond");
+                   },
+                   {takeBackList("01.03.2025, 01.06.2025 | Hof Mond, "), managerReadsAre("0 1 1")}}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -6,20 +6,39 @@
 #include "EachWriteFailing.h"
 
 #include "Litter.h"
+#include "PaarWurfWidget.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
+#include "ZuchtWidget.h"
+
+#include <QCoreApplication>
 
 namespace {
 
+// The tree on its page, which follows the store: the tree shows a change once
+// the page has read the store again.
 class LitterChangesTest : public LitterTest
 {
 protected:
     void loadFor(const QString &animal)
     {
         ASSERT_TRUE(store().stock().loadCurrentStammtier(animal));
-        m_tree.loadWuerfe(animal);
+        m_page.loadAnimal(animal);
+        m_page.show();
+    }
+    // The store's report of the writes, and the page reading the store again.
+    static void settle() { QCoreApplication::processEvents(); }
+    // The litter column of the page's mating entries, sorted.
+    QStringList entryLitters() const
+    {
+        QStringList litters;
+        const QAbstractItemModel *entries = m_page.matingList()->model();
+        for (int row = 0; row < entries->rowCount(); ++row)
+            litters.append(entries->index(row, ZuchtWidget::LitterIdColumn).data().toString());
+        litters.sort();
+        return litters;
     }
     int rowOf(const QString &litter) const
     {
@@ -36,6 +55,7 @@ protected:
         m_tree.view()->setCurrentIndex(m_tree.model()->index(0, 0, top));
         m_answers = std::move(answers);
         m_tree.delLitter();
+        settle();
     }
     QStringList titles() const
     {
@@ -45,7 +65,8 @@ protected:
         return t;
     }
 
-    Litter m_tree;
+    PaarWurfWidget m_page;
+    Litter &m_tree = *m_page.litter();
 };
 
 } // namespace
@@ -75,9 +96,6 @@ TEST_F(LitterChangesTest, NoFurtherClearsOnlyTheAnimalsLinksToTheDeletedLitter)
     const QString older = addEntry(m_bruno, m_bella, "01.06.2024", m_early);
     const QString cleos = addEntry(m_bruno, m_cleo, "01.02.2025", m_late); // another female's entry, wrongly linked
     loadFor(m_bella);
-    QStringList told;
-    QObject::connect(&m_tree, &Litter::setCurrentVerpaarungsEintrag,
-                     [&](const QString &litter, bool reload) { told.append(litter + (reload ? "+" : "-")); });
 
     deleteThrough(m_late, {0, 1});
     EXPECT_EQ(titles(), (QStringList{"Löschen", "Verpaarungseintrag?"}));
@@ -92,7 +110,9 @@ TEST_F(LitterChangesTest, NoFurtherClearsOnlyTheAnimalsLinksToTheDeletedLitter)
 
     ASSERT_EQ(m_tree.model()->rowCount(), 1);
     EXPECT_EQ(m_tree.model()->index(0, Litter::RealIdColumn).data().toString(), m_early);
-    EXPECT_EQ(told.last(), "+");
+    EXPECT_EQ(m_tree.view()->currentIndex().siblingAtColumn(Litter::RealIdColumn).data().toString(), m_early)
+        << "the deleted litter's neighbour is current";
+    EXPECT_EQ(entryLitters(), (QStringList{"", "", m_early})) << "the page shows the entries unlinked";
     m_tree.openAll();
     EXPECT_TRUE(m_tree.view()->isExpanded(m_tree.model()->index(0, 0)));
 }
@@ -131,9 +151,6 @@ TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
     entry.remark = "ruhig";
     const QString entryId = store().breeding().addZuchtpaar(entry);
     const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
-    QStringList told;
-    QObject::connect(&m_tree, &Litter::setCurrentVerpaarungsEintrag,
-                     [&](const QString &id, bool reload) { told.append(id + (reload ? "+" : "-")); });
 
     m_tree.showNewLitter(litter);
     ASSERT_EQ(m_tree.model()->rowCount(), 3);
@@ -143,7 +160,8 @@ TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
     ASSERT_EQ(titles(), QStringList{"Zuchteintrag"});
     EXPECT_TRUE(m_shown[0].text.contains("Deckungsdatum: 22.09.2025\nBemerkungen: ruhig"));
     EXPECT_EQ(store().breeding().getZuchtpaar(entryId).wurf.trimmed(), litter);
-    EXPECT_EQ(told, QStringList{"+"});
+    settle();
+    EXPECT_EQ(entryLitters(), QStringList{litter}) << "the page shows the entry linked";
 }
 
 TEST_F(LitterChangesTest, WithoutACandidateTheEntryIsMadeAndAnnounced)
@@ -152,12 +170,14 @@ TEST_F(LitterChangesTest, WithoutACandidateTheEntryIsMadeAndAnnounced)
     loadFor(m_bella);
     addEntry(m_bruno, m_bella, "01.01.2025", QString()); // too long before
     const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
-    QStringList made;
-    QObject::connect(&m_tree, &Litter::newVerpaarungsEintrag, [&](const QString &id) { made.append(id); });
     m_tree.showNewLitter(litter);
+    settle();
     EXPECT_EQ(titles(), QStringList{"Kein Zuchteintrag"});
-    ASSERT_EQ(made.size(), 1);
-    const ZUCHTPAAR_ entry = store().breeding().getZuchtpaar(made[0]);
+    EXPECT_EQ(entryLitters(), (QStringList{"", litter})) << "the page shows the entry made";
+    ZUCHTPAAR_ entry;
+    for (const QString &id : store().breeding().getZuchtpaarIds(m_bella, true))
+        if (store().breeding().getZuchtpaar(id).wurf.trimmed() == litter)
+            entry = store().breeding().getZuchtpaar(id);
     EXPECT_EQ(entry.wurf.trimmed(), litter);
     EXPECT_EQ(entry.male, m_bruno);
     EXPECT_EQ(entry.female, m_bella);
@@ -176,6 +196,7 @@ TEST_F(LitterChangesTest, EachFailedWriteOfADeletionKeepsTheLitterAndItsEntries)
             const QModelIndex top = m_tree.model()->index(rowOf(m_late), 0);
             m_tree.view()->setCurrentIndex(m_tree.model()->index(0, 0, top));
             m_tree.delLitter();
+            settle();
             return rowOf(m_late) < 0;
         },
         2);

@@ -283,12 +283,11 @@ TEST_F(LitterTreeTest, AClickTellsTheMatingListTheLitterOfTheRow)
     buildHerd();
     loadFor(m_bella);
     QStringList told;
-    QObject::connect(&m_tree, &Litter::setCurrentVerpaarungsEintrag, [&](const QString &litter, bool reload) {
-        told.append(litter + (reload ? "+" : "-"));
-    });
+    QObject::connect(&m_tree, &Litter::setCurrentVerpaarungsEintrag,
+                     [&](const QString &litter) { told.append(litter); });
     m_tree.aSingleClick(youngRow(1, m_late + "j4"));
     m_tree.aSingleClick(model().index(0, 0));
-    EXPECT_EQ(told, (QStringList{m_late + "-", m_early + "-"}));
+    EXPECT_EQ(told, (QStringList{m_late, m_early}));
 }
 
 TEST_F(LitterTreeTest, OpenAllAndCloseAllReachEveryLitterAndStrengthRow)

@@ -332,8 +332,6 @@ TEST_F(ZuchtInDlgTest, ANewLitterWithoutAMatchingEntryCanGetOneEnteredByHand)
     Litter tree;
     tree.loadWuerfe(m_dora);
     const QString litter = m_builder->addWurf(m_dora, m_max, "08.05.2008").simplified();
-    QStringList made;
-    QObject::connect(&tree, &Litter::newVerpaarungsEintrag, [&](const QString &id) { made.append(id); });
     m_answers = {1}; // "&Manuell anlegen"
     onNextDialog([](QDialog *d) {
         auto *dialog = qobject_cast<ZuchtInDlg *>(d);
@@ -345,6 +343,5 @@ TEST_F(ZuchtInDlgTest, ANewLitterWithoutAMatchingEntryCanGetOneEnteredByHand)
     tree.showNewLitter(litter);
     ASSERT_EQ(titles(), QStringList{"Kein Zuchteintrag"});
     EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Automatisch anlegen", "&Manuell anlegen"}));
-    ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(stazu(), QStringList{m_max + "|" + m_dora + "||2008-03-01||" + litter});
 }

@@ -10,21 +10,29 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "VERPAARUNG_.h"
+#include "PaarWurfWidget.h"
 #include "ZuchtWidget.h"
+
+#include <QCoreApplication>
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
 
+// The list on its page, which follows the store: the list shows a change once
+// the page has read the store again.
 class ZuchtWidgetTest : public MatingTest
 {
 protected:
     void load(const QString &animal)
     {
         makeCurrent(animal);
-        m_list.loadZuchtpaare(animal);
+        m_page.loadAnimal(animal);
+        m_page.show();
     }
+    // The store's report of the writes, and the page reading the store again.
+    static void settle() { QCoreApplication::processEvents(); }
     QString cell(int row, int column) const { return m_list.model()->index(row, column).data().toString(); }
     int rowOfEntry(const QString &entry) const
     {
@@ -52,7 +60,8 @@ protected:
             addYoung(litter, i, i <= males ? QStringLiteral("männlich") : QStringLiteral("weiblich"));
     }
 
-    ZuchtWidget m_list;
+    PaarWurfWidget m_page;
+    ZuchtWidget &m_list = *m_page.matingList();
 };
 
 } // namespace
@@ -128,15 +137,15 @@ TEST_F(ZuchtWidgetTest, ThePutTogetherDateStandsInForTheMatingDateOnEveryFill)
 {
     buildPair();
     const QString litter = m_builder->addWurf(m_dora, m_max, "08.05.2008").simplified();
-    const QString entry = addPairing(m_max, m_dora, "26.02.2008", "", litter);
     load(m_dora);
-    EXPECT_EQ(cell(0, ZuchtWidget::GestationColumn), "72");
+    addPairing(m_max, m_dora, "26.02.2008", "", litter);
+    settle();
+    ASSERT_EQ(m_list.model()->rowCount(), 1);
+    EXPECT_EQ(cell(0, ZuchtWidget::GestationColumn), "72") << "as the page reads the entry made";
     EXPECT_EQ(cell(0, ZuchtWidget::TheoreticalColumn), "04.05.2008");
 
-    m_list.clearZuchtpaare();
-    m_list.addVerpaarung(entry);
-    ASSERT_EQ(m_list.model()->rowCount(), 1);
-    EXPECT_EQ(cell(0, ZuchtWidget::GestationColumn), "72") << "the same after a single row is added";
+    m_list.loadZuchtpaare(m_dora);
+    EXPECT_EQ(cell(0, ZuchtWidget::GestationColumn), "72") << "the same on a fill of its own";
 }
 
 TEST_F(ZuchtWidgetTest, DeletingRemovesALitterInForeignBreedingButNeverARecordedLitter)
@@ -152,13 +161,17 @@ TEST_F(ZuchtWidgetTest, DeletingRemovesALitterInForeignBreedingButNeverARecorded
     m_answers = {1}; // "&Abbrechen"
     select(abroad);
     m_list.delZuchtpaar();
+    settle();
     EXPECT_EQ(m_list.model()->rowCount(), 2);
     EXPECT_EQ(m_shown.last().buttons, (QStringList{"&Löschen", "&Abbrechen"}));
 
     select(abroad);
     m_list.delZuchtpaar();
-    select(local);
+    settle();
+    ASSERT_EQ(m_list.model()->rowCount(), 1);
+    EXPECT_EQ(m_list.view()->currentIndex().row(), rowOfEntry(local)) << "the deleted entry's neighbour is current";
     m_list.delZuchtpaar();
+    settle();
     EXPECT_EQ(m_list.model()->rowCount(), 0);
     EXPECT_TRUE(dbfRows("fwf.dbf", {"ID"}).isEmpty());
     EXPECT_TRUE(dbfRows("stazu.dbf", {"BEMID"}).isEmpty());
@@ -180,6 +193,7 @@ TEST_F(ZuchtWidgetTest, EachFailedWriteOfADeletionKeepsTheEntryWhole)
         [&] {
             select(abroad);
             m_list.delZuchtpaar();
+            settle();
             return m_list.model()->rowCount() == 0;
         },
         1);
@@ -227,9 +241,9 @@ TEST_F(ZuchtWidgetTest, SelectingByLitterAndTheMenuStates)
     QObject::connect(&m_list, &ZuchtWidget::setCurrentWurfEintrag,
                      [&](const QString &id, bool show) { told.append(id + (show ? "+" : "-")); });
 
-    m_list.selectThisVerpaarung("999", false);
+    m_list.selectThisVerpaarung("999");
     EXPECT_FALSE(m_list.view()->currentIndex().isValid());
-    m_list.selectThisVerpaarung(litter, false);
+    m_list.selectThisVerpaarung(litter);
     EXPECT_EQ(m_list.view()->currentIndex().row(), rowOfEntry(linked));
 
     m_list.popTheContextMenu(QPoint(5, 5));

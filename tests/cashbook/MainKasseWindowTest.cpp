@@ -118,10 +118,9 @@ TEST_F(MainKasseWindowTest, TheAnimalsNoticeLeadsToTheOrderBookOnlyOnYes)
 TEST_F(MainKasseWindowTest, TheBuyerDirectoryReportsOnlyWhatHappenedThere)
 {
     const DirectoryCase cases[] = {
-        {"cancelled", {false, "12", true}, {}},
-        {"nothing", {true, QString(), false}, {}},
-        {"animal", {true, "12", false}, {"12"}},
-        {"changed", {true, QString(), true}, {}},
+        {"cancelled", {false, "12"}, {}},
+        {"nothing", {true, QString()}, {}},
+        {"animal", {true, "12"}, {"12"}},
     };
     MainKasseWindow &kasse = window();
     for (const DirectoryCase &c : cases) {

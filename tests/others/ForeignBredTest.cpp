@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -206,6 +207,7 @@ TEST_F(ForeignBredTest, TakingOverLeavesNoReferenceToTheForeignKeyAndCarriesPare
     ObjectDataStore::instance().foreign().addNottier(guest);
 
     ForeignAffairsDlg manager(nullptr);
+    manager.show();
     int row = -1;
     for (int i = 0; i < manager.model()->rowCount(); ++i)
         if (manager.model()->item(i, ForeignAffairsDlg::Key)->text() == taken)
@@ -215,6 +217,10 @@ TEST_F(ForeignBredTest, TakingOverLeavesNoReferenceToTheForeignKeyAndCarriesPare
     manager.addToStamm();
     EXPECT_TRUE(manager.currentKey().isEmpty());
     EXPECT_TRUE(m_boxes.last().startsWith("Beendet..."));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(manager.model()->rowCount(), 1) << "the list shows what the store holds";
+    EXPECT_EQ(manager.model()->item(0, ForeignAffairsDlg::Name)->text(), "Tochter");
+    EXPECT_FALSE(manager.pane()->toPlainText().contains("Bella")) << "the pane shows no animal";
 
     EXPECT_EQ(everyCellHolding(taken), QStringList());
     const QString newId = ObjectDataStore::instance().stock().getStammIdByName("Bella").trimmed();

@@ -403,7 +403,6 @@ TEST_F(HerkunftsDlgTest, DeletingAsksWithTheNumberOfAnimalsThatReferToTheOrigin)
     dialog.delHerkunft();
     QCoreApplication::processEvents();
     EXPECT_TRUE(store().addresses().getHerkunftIdByName("Sonnenhof").isEmpty());
-    EXPECT_TRUE(dialog.herkunftChanged());
     EXPECT_EQ(dialog.originList()->count(), 1);
     EXPECT_EQ(dialog.stockModel()->rowCount(), 0);
     EXPECT_FALSE(dialog.listHtml().contains("Sonnenhof"));
@@ -433,7 +432,6 @@ TEST_F(HerkunftsDlgTest, OriginsMadeOrRenamedHereShowThroughTheStore)
 
     withEditor("Birkenhof", [&dialog] { dialog.newHerkunft(); });
     EXPECT_EQ(names(dialog), "Birkenhof* Sonnenhof");
-    EXPECT_TRUE(dialog.herkunftChanged());
     EXPECT_EQ(sumRow(dialog)->text(), "0 Tiere") << "the new origin's tables";
 
     withEditor("Zollhof", [&dialog] { dialog.modHerkunft(); });

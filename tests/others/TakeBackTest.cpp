@@ -48,6 +48,12 @@ protected:
         m_folder.close();
     }
     static ObjectDataStore &store() { return ObjectDataStore::instance(); }
+    // The store's report of the writes, and the catching up of a list a dialog held back.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
     static void clickText(QWidget &window, const QString &text)
     {
         for (QPushButton *button : window.findChildren<QPushButton *>())
@@ -129,11 +135,14 @@ TEST_F(TakeBackTest, TheDialogShowsTheHandOverAndBuildsTheRecordWhenTicked)
     EXPECT_EQ(record.remark, "zurückgekauft"); // the hand-over's remark is not carried over
 }
 
+// The list shows the edit and the deletion once it has read the store; the
+// deleted sale's neighbour is current then.
 TEST_F(TakeBackTest, TheListShowsEachTakeBackUnderItsSaleAndEditsOnlyThatOne)
 {
-    addTakeBack("01.03.2021", "01.06.2021", "erste");
+    const QString first = addTakeBack("01.03.2021", "01.06.2021", "erste");
     const QString second = addTakeBack("01.01.2022", "01.02.2022", "zweite Zeile");
     BackDirectDlg list(nullptr, m_animal);
+    list.show();
     SpecialItemModel *model = list.model();
     ASSERT_EQ(model->rowCount(), 2);
     for (int row = 0; row < 2; ++row) {
@@ -160,15 +169,44 @@ TEST_F(TakeBackTest, TheListShowsEachTakeBackUnderItsSaleAndEditsOnlyThatOne)
                 button->click();
     });
     list.modEntry();
+    EXPECT_EQ(model->item(1)->child(0, 2)->text(), "30") << "the list changes only by following the store";
+    settle();
     EXPECT_EQ(model->item(1)->child(0, 2)->text(), "35.5");
     EXPECT_EQ(model->item(1)->child(0, 3)->text(), "zweite Zeile"); // whole after an edit
     EXPECT_EQ(model->item(0)->child(0, 2)->text(), "30");
+    EXPECT_EQ(model->item(0)->child(0, 3)->text(), "erste...");
+    EXPECT_TRUE(list.view()->isExpanded(model->item(0)->index()));
     EXPECT_EQ(store().sales().getRuecknahme(second).backPrice, "35.5");
+    EXPECT_EQ(list.view()->currentIndex(), model->item(1)->child(0, 2)->index()) << "the edited row stays current";
 
+    list.popTheContextMenu({1, 1});
     list.delEntry();
     EXPECT_TRUE(m_boxes.last().startsWith("Löschen? | Wollen Sie die Rücknahme/den Rückkauf wirklich dauerhaft"));
+    settle();
     ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->item(0, 4)->text(), first);
+    EXPECT_EQ(list.view()->currentIndex().siblingAtColumn(4).data().toString(), first) << "the neighbour is current";
     EXPECT_EQ(takeBackRows(), QStringList{m_animal + "|2021-06-01|30|erste"});
+}
+
+// A take-back recorded or a buyer renamed elsewhere reaches the open list.
+TEST_F(TakeBackTest, TheListFollowsChangesMadeElsewhere)
+{
+    addTakeBack("01.03.2021", "01.06.2021", "erste");
+    BackDirectDlg list(nullptr, m_animal);
+    list.show();
+    ADRESSE_ buyer = store().addresses().getAbnehmer(m_buyer);
+    buyer.id = m_buyer;
+    buyer.bez = "Schulze";
+    store().addresses().modAbnehmer(buyer);
+    addTakeBack("01.01.2022", "01.02.2022", "zweite");
+    settle();
+    ASSERT_EQ(list.model()->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(list.model()->item(row, 3)->text(), "Schulze");
+        EXPECT_TRUE(list.view()->isExpanded(list.model()->item(row)->index()));
+    }
+    EXPECT_EQ(list.model()->item(1)->child(0, 3)->text(), "zweite...");
 }
 
 TEST_F(TakeBackTest, TheSaleRowsSortByTheirDates)

@@ -170,7 +170,8 @@ TEST_F(AbnehmerDlgTest, ABuyerWithAHandOverIsNotDeletedOneWithoutIsAfterTheQuest
     EXPECT_EQ(m_shown[0].title, "Nicht möglich...");
     EXPECT_TRUE(m_shown[0].text.contains("1 Abgaben, 0 Reservierungen, 0 Anfragen und 0 Rücknahmen"))
         << m_shown[0].text.toStdString();
-    EXPECT_FALSE(dialog.abnehmerChanged);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.buyerList()->findItems("Meier", Qt::MatchExactly).size(), 1);
     EXPECT_EQ(dbfRows("export.dbf", {"BEZ"}).size(), 2);
 
     dialog.buyerList()->setCurrentItem(dialog.buyerList()->findItems("Zander", Qt::MatchExactly).value(0));
@@ -179,7 +180,6 @@ TEST_F(AbnehmerDlgTest, ABuyerWithAHandOverIsNotDeletedOneWithoutIsAfterTheQuest
     QCoreApplication::processEvents();
     ASSERT_EQ(m_shown.size(), 2);
     EXPECT_EQ(m_shown[1].title, "Löschen?");
-    EXPECT_TRUE(dialog.abnehmerChanged);
     EXPECT_TRUE(dialog.buyerList()->findItems("Zander", Qt::MatchExactly).isEmpty());
     const QStringList rows = dbfRows("export.dbf", {"BEZ"});
     EXPECT_EQ(rows.size(), 1);

@@ -10,15 +10,25 @@ QString CurrentAfterRefresh::keyAt(const QModelIndex &index) const
     return index.isValid() ? index.siblingAtColumn(m_keyColumn).data().toString().trimmed() : QString();
 }
 
-// indexBelow and indexAbove pass over the rows a filter hides.
 QString CurrentAfterRefresh::neighbourOfCurrent(const QTreeView &view) const
 {
-    const QModelIndex current = view.currentIndex();
-    if (!current.isValid())
+    return neighbourOf(view, view.currentIndex());
+}
+
+// The next sibling shown on either side: rows a filter hides are passed over,
+// and so are the children of an open row.
+QString CurrentAfterRefresh::neighbourOf(const QTreeView &view, const QModelIndex &row) const
+{
+    if (!row.isValid())
         return QString();
-    for (const QModelIndex &next : {view.indexBelow(current), view.indexAbove(current)}) {
-        if (next.isValid() && next.parent() == current.parent() && !keyAt(next).isEmpty())
-            return keyAt(next);
+    const QModelIndex parent = row.parent();
+    const int rows = row.model()->rowCount(parent);
+    for (const int step : {1, -1}) {
+        int at = row.row() + step;
+        while (at >= 0 && at < rows && view.isRowHidden(at, parent))
+            at += step;
+        if (at >= 0 && at < rows && !keyAt(row.sibling(at, 0)).isEmpty())
+            return keyAt(row.sibling(at, 0));
     }
     return QString();
 }
