@@ -8245,10 +8245,6 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>weiblich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12980,10 +12976,6 @@ alle Tiere auflisten</source>
 SubTitle: Gew. im Mittel: %2gr
 Footer: Datum: %3.%4.%5
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>we</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

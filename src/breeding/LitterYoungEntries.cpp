@@ -141,8 +141,6 @@ bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row
     setCell(row, Litter::StockIdColumn, taken.stockId);
     setCell(row, Litter::NameColumn, stockName);
     emit m_tree.updateToolbarFromLitter(taken.stockId, 0);
-    store.stock().reloadMaennchenLists();
-    store.stock().reloadWeibchenLists();
     return true;
 }
 

@@ -286,7 +286,7 @@ KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
     return Outcome::Saved;
 }
 
-bool KassenBuchung::deletePurchase(const QString &id)
+Result<void> KassenBuchung::deletePurchase(const QString &id)
 {
     StoreTransaction transaction(m_store);
     const AUSGABE_ old = m_store.cashBook().getAusgabe(id);
@@ -298,7 +298,7 @@ bool KassenBuchung::deletePurchase(const QString &id)
     return transaction.commit();
 }
 
-bool KassenBuchung::deleteIssue(const QString &id)
+Result<void> KassenBuchung::deleteIssue(const QString &id)
 {
     StoreTransaction transaction(m_store);
     const EINNAHME_ old = m_store.cashBook().getEinnahme(id);
@@ -310,13 +310,13 @@ bool KassenBuchung::deleteIssue(const QString &id)
     return transaction.commit();
 }
 
-bool KassenBuchung::correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText)
+Result<void> KassenBuchung::correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText)
 {
     Stock stock = BestandBewertung::read(m_store, article);
     const BestandBewertung::Correction correction = BestandBewertung::correction(
         stock, m_store.cashBook().getPosten(article).suffix, counted, dateText, tr("Korrekturbuchung!"));
     if (!correction.up && !correction.down && m_store.cashBook().getBestand(article).desc == comment)
-        return true; // nothing changes
+        return {}; // nothing changes
     StoreTransaction transaction(m_store);
     if (correction.up) {
         m_store.cashBook().addAusgabe(*correction.up);

@@ -3,6 +3,7 @@
 #include "AUSGABE_.h"
 #include "BestandBewertung.h"
 #include "EINNAHME_.h"
+#include "Result.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -62,11 +63,11 @@ public:
     // the stock's value per unit. One saved again as it is stored writes
     // nothing. The booking gets its ID and price.
     Outcome saveIssue(EINNAHME_ &booking);
-    bool deletePurchase(const QString &id);
-    bool deleteIssue(const QString &id);
+    Result<void> deletePurchase(const QString &id);
+    Result<void> deleteIssue(const QString &id);
     // Brings the stock to the counted quantity (hundredths) with a
     // correction booking, and stores the comment; writes nothing when neither changes.
-    bool correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText);
+    Result<void> correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText);
 
 private:
     struct Pairs

@@ -22,15 +22,15 @@
 
 #include <QCoreApplication>
 
-bool WurfImportSave::takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
-                              QList<Progress> &progress)
+Result<void> WurfImportSave::takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
+                                      QList<Progress> &progress)
 {
     StoreTransaction transaction(m_store);
     for (int i = 0; i < litters.size(); ++i) {
         if (!addOrigin(litters[i], progress[i]))
-            return false;
+            return transaction.failure();
         if (progress[i].write && !writeLitter(litters[i], animalId, female, progress[i]))
-            return false;
+            return transaction.failure();
     }
     return transaction.commit();
 }

@@ -4,6 +4,7 @@
 #include "FREMDTIER_.h"
 #include "IMPORTZUECHTER_.h"
 #include "LitterImport.h"
+#include "Result.h"
 #include "StoreIds.h"
 
 #include <QString>
@@ -43,7 +44,7 @@ public:
     // The new origins and the litters to write, progress holding one entry per
     // litter. False when a write failed (the store has told the user) or no
     // designation was free: nothing is written then.
-    bool takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
+    Result<void> takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
                   QList<Progress> &progress);
 
 private:

@@ -44,8 +44,6 @@ TakeOverResult ForeignTakeOver::takeOver(const QString &foreignKey, const QStrin
     result.stockId = m_store.stock().addStammtier(stock, colour, false).trimmed();
     if (result.stockId.isEmpty() || !check.ok())
         return {};
-    m_store.stock().reloadWeibchenLists();
-    m_store.stock().reloadMaennchenLists();
 
     ELTERN_ parents;
     parents.id = result.stockId;

@@ -569,7 +569,7 @@ QString cashBookArticle()
     article.preis = "2.00";
     article.nach = "1";
     article.mindest = "5";
-    return PostenSave(ObjectDataStore::instance()).save(QString(), article).id;
+    return PostenSave(ObjectDataStore::instance()).save(QString(), article).value().id;
 }
 
 const int cashBookPages[] = {KassenMainView::Sold,      KassenMainView::Bought, KassenMainView::Articles,

@@ -11,6 +11,7 @@
 #include "DiskFile.h"
 #include "ELTERN_.h"
 #include "EINNAHME_.h"
+#include "EachWriteFailing.h"
 #include "Engine.h"
 #include "KassenBuchung.h"
 #include "MessageBoxes.h"
@@ -88,7 +89,7 @@ struct KilledOperation
 {
     const char *name;
     std::function<void(DataFolderBuilder &folder, QStringList &keys)> prepare;
-    std::function<bool(const QStringList &keys)> run;
+    std::function<EachWriteAnswer(const QStringList &keys)> run;
 };
 
 LitterSave::Young killYoung(const QString &name, const QString &sex)
@@ -289,7 +290,7 @@ TEST_P(OperationKill, LeavesTheFolderAsBeforeOrAfterAtEveryStep)
         else
             atSteps.append(killFolderFiles());
     });
-    const bool ran = operation.run(keys);
+    const bool ran = operation.run(keys).done;
     xbase::DiskFile::setStepHook({});
     ASSERT_TRUE(ran);
     ASSERT_TRUE(ObjectDataStore::instance().closeDatabase());
@@ -322,7 +323,7 @@ TEST_P(OperationKill, LeavesTheFolderAsBeforeOrAfterAtEveryStep)
                 if ((std::strcmp(step, "pending") == 0) == inMemory && ++steps == killAt)
                     ::raise(SIGKILL);
             });
-            ::_exit(operation.run(keys) ? 0 : 3);
+            ::_exit(operation.run(keys).done ? 0 : 3);
         });
         EXPECT_TRUE(run.killed()) << "status " << run.status;
         EXPECT_TRUE(recoverAsTheStartDoes());
@@ -371,7 +372,7 @@ TEST_P(OperationKill, ADiskThatStaysAwayLeavesTheFolderAsBeforeForTheNextStart)
         store.openDatabase();
         told.messages.clear();
         xbase::DiskFile::failEveryWriteFrom(first);
-        saved = operation.run(keys);
+        saved = operation.run(keys).done;
         if (saved) {
             xbase::DiskFile::failEveryWriteFrom(0);
             EXPECT_TRUE(told.messages.isEmpty()) << qPrintable(told.messages.join('\n'));

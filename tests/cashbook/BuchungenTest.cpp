@@ -302,7 +302,7 @@ TEST_F(BuchungenTest, ThePriceIsCalculatedFromTheStandardPurchase)
         item.suffix = "kg";
         item.menge = quantity;
         item.preis = price;
-        BestandBuchung(ObjectDataStore::instance()).book(purchase(PostenSave(ObjectDataStore::instance()).save(QString(), item).id, "10", "0"));
+        BestandBuchung(ObjectDataStore::instance()).book(purchase(PostenSave(ObjectDataStore::instance()).save(QString(), item).value().id, "10", "0"));
     };
     article("Pellets", "4.00", "12.00");
     article("Ohne Menge", "0.00", "10.00");

@@ -137,10 +137,10 @@ protected:
         article.menge = KassenAmount::text(pack);
         article.preis = KassenAmount::text(price);
         article.suffix = QStringLiteral("kg");
-        const PostenSave::Result saved = PostenSave(ObjectDataStore::instance()).save(QString(), article);
-        ASSERT_TRUE(saved.ok);
-        m_articles << saved.id;
-        m_model.stocks[saved.id] = {0, 0, pack, price};
+        const Result<PostenSave::Saved> saved = PostenSave(ObjectDataStore::instance()).save(QString(), article);
+        ASSERT_TRUE(saved);
+        m_articles << saved->id;
+        m_model.stocks[saved->id] = {0, 0, pack, price};
     }
 
     AUSGABE_ purchaseRecord(const QString &article, qint64 quantity, qint64 price)

@@ -90,7 +90,7 @@ QString stockedHay()
     article.bez = "Heu";
     article.kat = "Straw/Hay";
     article.suffix = "kg";
-    const QString id = PostenSave(ObjectDataStore::instance()).save(QString(), article).id;
+    const QString id = PostenSave(ObjectDataStore::instance()).save(QString(), article).value().id;
     AUSGABE_ purchase;
     purchase.posid = id;
     purchase.menge = "4";
