@@ -9145,13 +9145,6 @@ oder es konnte kein gültiger Artikel gefunden werden!</source>
         <source>Fehlmenge...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!
-
-Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und
-nur in einer Größenordnung, die den Bestand auf maximal Null verringert.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>InKontoListView</name>
@@ -9767,6 +9760,13 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>Korrekturbuchung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!
+
+Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und
+nur in einer Größenordnung, die den Bestand auf maximal Null verringert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -54,15 +54,14 @@ public:
     // A new purchase (no ID) or a changed one. usedUp (new only) books the
     // counter-booking instead of the stock; atStockValue prices the purchase
     // at the stock's value per unit (purchaseRatio). One saved again as it is
-    // stored writes nothing. The booking's ID, or empty when a write failed
-    // (reported).
-    QString savePurchase(AUSGABE_ booking, bool usedUp = false, bool atStockValue = false);
-    enum class Outcome { Saved, Failed, Short };
-    // A new issue (no ID) or a changed one; Short when the stock cannot give
-    // what the change takes (nothing written). Own consumption is priced at
-    // the stock's value per unit. One saved again as it is stored writes
-    // nothing. The booking gets its ID and price.
-    Outcome saveIssue(EINNAHME_ &booking);
+    // stored writes nothing. Answers the booking's ID.
+    Result<QString> savePurchase(AUSGABE_ booking, bool usedUp = false, bool atStockValue = false);
+    // A new issue (no ID) or a changed one; refused (an Error::User with the
+    // text for the user) when the stock cannot give what the change takes
+    // (nothing written). Own consumption is priced at the stock's value per
+    // unit. One saved again as it is stored writes nothing. The booking gets
+    // its ID and price.
+    Result<void> saveIssue(EINNAHME_ &booking);
     Result<void> deletePurchase(const QString &id);
     Result<void> deleteIssue(const QString &id);
     // Brings the stock to the counted quantity (hundredths) with a
@@ -76,7 +75,7 @@ private:
         QHash<QString, QString> purchaseOfCounter;
     };
     Pairs pairs();
-    QString addPurchase(AUSGABE_ booking, bool usedUp);
+    Result<QString> addPurchase(AUSGABE_ booking, bool usedUp);
     void followCounter(const QString &counterId, const AUSGABE_ &purchase);
     bool writeStocks(const BestandBewertung::Stock &first, const BestandBewertung::Stock *second);
     template<typename Booking>

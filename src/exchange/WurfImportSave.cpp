@@ -46,9 +46,9 @@ bool WurfImportSave::addOrigin(const LitterBlockImport &litter, Progress &progre
 {
     if (!progress.newOrigin)
         return true;
-    BaseImportSave::Failure failure = BaseImportSave::Failure::None;
-    progress.origin = BaseImportSave(m_store).addOrigin(breederOf(litter.partner), failure);
-    return failure == BaseImportSave::Failure::None;
+    const Result<QString> origin = BaseImportSave(m_store).addOrigin(breederOf(litter.partner));
+    progress.origin = origin ? *origin : QString();
+    return origin.hasValue();
 }
 
 bool WurfImportSave::writeLitter(const LitterBlockImport &litter, const QString &animalId, bool female,

@@ -647,7 +647,7 @@ INSTANTIATE_TEST_SUITE_P(
             purchase.menge = "8.00";
             purchase.preis = "16.00";
             purchase.datum = Clock::today().toString("dd.MM.yyyy");
-            EXPECT_FALSE(KassenBuchung(dataStore()).savePurchase(purchase).isEmpty());
+            EXPECT_TRUE(KassenBuchung(dataStore()).savePurchase(purchase));
         },
         {{"reloads before any page is shown again", [](const OpenWindows &) { return cashBookReloads(); },
           "1 1 1 1 1 1 1 2"},

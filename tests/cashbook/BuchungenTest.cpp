@@ -234,7 +234,7 @@ TEST_F(BuchungenTest, DeletingTheCounterBookingAsksForItsPurchaseToo)
 {
     AUSGABE_ usedUp = purchase(m_hay, "3", "12.00");
     usedUp.datum = "05.03.2026";
-    const QString bought = KassenBuchung(store()).savePurchase(usedUp, true);
+    const QString bought = KassenBuchung(store()).savePurchase(usedUp, true).value();
     ASSERT_FALSE(bought.isEmpty());
     InKontoListView income;
     income.loadData();
