@@ -542,7 +542,8 @@ void JungWaageWidget::saveWeights(const QString &litterId, bool newLitter)
 {
     m_litterId = litterId.simplified();
     // A save taken back whole (told by the store) leaves the days as they were.
-    if (const Result<QStringList> dates = LitterSave(ObjectDataStore::instance()).saveWeights(m_litterId, weighings(), newLitter))
+    const Result<QStringList> dates = LitterSave(ObjectDataStore::instance()).saveWeights(m_litterId, weighings(), newLitter);
+    if (dates)
         m_allDates = *dates;
 }
 

@@ -150,7 +150,8 @@ bool LitterSave::placeNewPartner(const Input &input, WURF_ &litter)
     if (!input.newPartner)
         return true;
     const ForeignAnimalSave::Entry &entry = *input.newPartner;
-    const Result<QString> added = ForeignAnimalSave(m_store).save(QString(), entry.animal, entry.dates, entry.colour, entry.skin);
+    const Result<QString> added =
+        ForeignAnimalSave(m_store).save(QString(), entry.animal, entry.dates, entry.colour, entry.skin);
     const QString key = added ? added->simplified() : QString();
     (input.newPartnerIsFather ? litter.father : litter.mother) = key;
     return !key.isEmpty() && written();

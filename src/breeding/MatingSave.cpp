@@ -12,7 +12,7 @@ MatingSave::MatingSave(ObjectDataStore &store)
 }
 
 Result<QString> MatingSave::save(const QString &entryId, const ZUCHTPAAR_ &entry, const QString &originalLitter,
-                         const QStringList &madeLitters)
+                                 const QStringList &madeLitters)
 {
     StoreTransaction transaction(m_store);
     QString id = entryId;

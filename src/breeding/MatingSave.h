@@ -19,7 +19,7 @@ public:
 
     // entryId: empty for a new entry. The entry's ID, empty when a write failed.
     Result<QString> save(const QString &entryId, const ZUCHTPAAR_ &entry, const QString &originalLitter,
-                 const QStringList &madeLitters);
+                         const QStringList &madeLitters);
 
 private:
     ObjectDataStore &m_store;

@@ -25,7 +25,7 @@ YoungTakeOver::YoungTakeOver(ObjectDataStore &store)
 }
 
 Result<QString> YoungTakeOver::takeOver(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
-                                       const WURF_ &litter, const QString &stockName)
+                                        const WURF_ &litter, const QString &stockName)
 {
     StoreTransaction transaction(m_store);
     if (m_store.sales().getReservierung(youngKey).reserved)

@@ -22,7 +22,7 @@ public:
     // young and colour as stored under the young's key; stockName as checked by
     // the caller. Answers the stock animal's ID.
     Result<QString> takeOver(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
-                            const WURF_ &litter, const QString &stockName);
+                             const WURF_ &litter, const QString &stockName);
 
 private:
     ObjectDataStore &m_store;

@@ -104,7 +104,7 @@ PedigreeAssignSave::SameOrigins PedigreeAssignSave::askBreeders(const QList<Row>
 }
 
 Result<PedigreeAssignSave::Linked> PedigreeAssignSave::run(QList<Row> &rows, const QString &importedAnimal,
-                                                     const SameOrigins &same)
+                                                           const SameOrigins &same)
 {
     Linked outcome;
     const QList<Row> given = rows;
@@ -150,7 +150,7 @@ Result<PedigreeAssignSave::Linked> PedigreeAssignSave::run(QList<Row> &rows, con
 }
 
 Result<PedigreeAssignSave::Linked> PedigreeAssignSave::linkImported(const QString &importedAnimal, const QString &mother,
-                                                             const QString &father)
+                                                                    const QString &father)
 {
     Linked outcome;
     StoreTransaction transaction(m_store);

@@ -12,7 +12,7 @@ CageMove::CageMove(ObjectDataStore &store)
 }
 
 Result<void> CageMove::move(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
-                    const QString &oldCage)
+                            const QString &oldCage)
 {
     StoreTransaction transaction(m_store);
     if (young)

@@ -16,7 +16,7 @@ public:
     explicit CageMove(ObjectDataStore &store);
 
     Result<void> move(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
-              const QString &oldCage);
+                      const QString &oldCage);
 
 private:
     ObjectDataStore &m_store;

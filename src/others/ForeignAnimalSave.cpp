@@ -9,7 +9,7 @@
 ForeignAnimalSave::ForeignAnimalSave(ObjectDataStore &store) : m_store(store) {}
 
 Result<QString> ForeignAnimalSave::save(const QString &key, FREMDTIER_ animal, FREMDTIERDATEN_ dates, const COLOR_ &colour,
-                                const QString &skin)
+                                        const QString &skin)
 {
     StoreTransaction transaction(m_store);
     const QString id = key.isEmpty() ? m_store.foreign().addFremdtier(animal).trimmed() : key;

@@ -30,7 +30,7 @@ public:
     // An empty key adds the animal. Its key; empty when nothing was saved
     // (a new animal the store gave no key, or a failed write).
     Result<QString> save(const QString &key, FREMDTIER_ animal, FREMDTIERDATEN_ dates, const COLOR_ &colour,
-                 const QString &skin);
+                         const QString &skin);
 
 private:
     ObjectDataStore &m_store;

@@ -8,7 +8,7 @@
 ForeignDuplicateDeletion::ForeignDuplicateDeletion(ObjectDataStore &store) : m_store(store) {}
 
 Result<ForeignDuplicateDeletion::Removed> ForeignDuplicateDeletion::remove(const QStringList &duplicates,
-                                                                          const QString &stays)
+                                                                           const QString &stays)
 {
     StoreTransaction transaction(m_store);
     Removed result;

@@ -26,7 +26,7 @@ Result<void> SaleReservation::reserve(const QString &animal, const QString &free
 }
 
 Result<void> SaleReservation::reserveFor(const QString &animal, const QString &request, const QString &otherRequest,
-                                 bool clearAppointment)
+                                         bool clearAppointment)
 {
     StoreTransaction transaction(m_store);
     if (!otherRequest.isEmpty() && otherRequest != request)

@@ -21,7 +21,7 @@ public:
     // with it; otherRequest, which held the animal, is given free (empty:
     // none); clearAppointment empties the appointment.
     Result<void> reserveFor(const QString &animal, const QString &request, const QString &otherRequest,
-                    bool clearAppointment);
+                            bool clearAppointment);
     // Deletes the reservation and gives the request free (empty: none).
     Result<void> remove(const QString &animal, const QString &freedRequest = QString());
 
