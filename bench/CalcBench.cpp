@@ -42,7 +42,7 @@ void buildCalculation()
         POSTEN_ article;
         article.bez = QStringLiteral("Artikel %1").arg(i);
         article.kat = KassenKategorien::all().at(i % KassenKategorien::all().size());
-        ids << PostenSave(store).save(QString(), article).id;
+        ids << PostenSave(store).save(QString(), article).value().id;
     }
     store.beginBulkWrite();
     for (int i = 0; i < Bookings / 2; ++i) {

@@ -49,7 +49,7 @@ void buildCashBook()
         article.preis = QStringLiteral("12.50");
         article.nach = i % 2 ? QStringLiteral("1") : QStringLiteral("0");
         article.mindest = QStringLiteral("10");
-        ids << PostenSave(store).save(QString(), article).id;
+        ids << PostenSave(store).save(QString(), article).value().id;
     }
     store.beginBulkWrite();
     for (int i = 0; i < Bookings / 2; ++i) {

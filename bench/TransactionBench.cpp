@@ -71,7 +71,7 @@ void BM_LitterWithEightYoung(benchmark::State &state)
     store.setTransactionsEnabled(state.range(0) != 0);
     const LitterSave::Input input = litterOfEight(p);
     for (auto _ : state) {
-        if (!LitterSave(store).create(input).ok)
+        if (!LitterSave(store).create(input))
             state.SkipWithError("the litter was not saved");
     }
     store.setTransactionsEnabled(true);
@@ -117,7 +117,7 @@ void BM_ThousandSalesWithTheirStock(benchmark::State &state)
             sale.preis = QStringLiteral("5.00");
             sale.verbrauch = false;
             sale.datum = QStringLiteral("14.12.2026");
-            if (buchung.saveIssue(sale) != KassenBuchung::Outcome::Saved)
+            if (!buchung.saveIssue(sale))
                 state.SkipWithError("a sale was not booked");
         }
     }

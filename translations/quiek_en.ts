@@ -8237,10 +8237,6 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>weiblich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fehler</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9141,13 +9137,6 @@ oder es konnte kein gültiger Artikel gefunden werden!</source>
         <source>Fehlmenge...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!
-
-Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und
-nur in einer Größenordnung, die den Bestand auf maximal Null verringert.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>InKontoListView</name>
@@ -9763,6 +9752,13 @@ Footer: Datum: %4.%5.%6
     </message>
     <message>
         <source>Korrekturbuchung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!
+
+Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und
+nur in einer Größenordnung, die den Bestand auf maximal Null verringert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

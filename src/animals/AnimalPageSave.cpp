@@ -9,7 +9,6 @@
 #include "StoreInfo.h"
 #include "StoreStock.h"
 #include "StoreTransaction.h"
-#include "WriteCheck.h"
 #include "YoungCopySave.h"
 
 AnimalPageSave::AnimalPageSave(ObjectDataStore &store) : m_store(store) {}
@@ -23,35 +22,31 @@ QString AnimalPageSave::kennelNameToReplace(const Origin &origin) const
     return kept == origin.kennelName ? QString() : kept;
 }
 
-bool AnimalPageSave::save(const Input &input, const StatusWrite &statusWrite)
+Result<void> AnimalPageSave::save(const Input &input, const StatusWrite &statusWrite)
 {
     StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
-    bool stored = !input.origin || saveOrigin(input.key, *input.origin, check);
-    if (stored && input.animal) {
+    if (input.origin)
+        saveOrigin(input.key, *input.origin);
+    if (input.animal)
         saveAnimal(input);
-        stored = check.ok();
-    }
-    if (stored && !input.young.isEmpty())
-        stored = YoungCopySave(m_store).save(input.young, input.youngCopy, input.youngColour);
-    stored = stored && (!statusWrite || statusWrite()) && check.ok();
-    if (!stored) {
+    if (!input.young.isEmpty())
+        (void)YoungCopySave(m_store).save(input.young, input.youngCopy, input.youngColour);
+    // The panels write only within a save that holds; one may also stop it (told there).
+    if (!transaction.failed() && statusWrite && !statusWrite()) {
         transaction.cancel();
-        return false;
+        return transaction.failure();
     }
     m_store.info().setInfo(infokey::LastMod, Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
     return transaction.commit();
 }
 
-bool AnimalPageSave::saveOrigin(const QString &key, const Origin &origin, const WriteCheck &check)
+void AnimalPageSave::saveOrigin(const QString &key, const Origin &origin)
 {
     if (origin.isNew) {
         HERKUNFT_ added;
         added.bez = origin.designation;
         added.clan = origin.kennelName;
         m_store.addresses().addHerkunft(added, true);
-        if (!check.ok())
-            return false;
     }
     // The purchase record follows the animal to its new origin.
     const QString stored = origin.storedOrigin.trimmed();
@@ -61,11 +56,8 @@ bool AnimalPageSave::saveOrigin(const QString &key, const Origin &origin, const 
         bought.id = chosen;
         bought.tid = key;
         m_store.addresses().setHerkunftTierHerkunft(bought);
-        if (!check.ok())
-            return false;
     }
     linkKennelName(origin);
-    return check.ok();
 }
 
 // The origin takes the kennel name the page shows; a different one it already has is replaced only on request.

@@ -2,6 +2,7 @@
 
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
+#include "Result.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 
@@ -11,7 +12,6 @@
 #include <optional>
 
 class ObjectDataStore;
-class WriteCheck;
 
 // Writes what the animal page changed as one store transaction: the origin
 // (a new one by its designation, the purchase record following the animal to
@@ -53,11 +53,11 @@ public:
     // The kennel name the origin keeps, when it differs from the page's: the
     // save replaces it only on request. Empty: nothing to ask.
     QString kennelNameToReplace(const Origin &origin) const;
-    // False when nothing was kept.
-    bool save(const Input &input, const StatusWrite &statusWrite = {});
+    // A failure when nothing was kept.
+    Result<void> save(const Input &input, const StatusWrite &statusWrite = {});
 
 private:
-    bool saveOrigin(const QString &key, const Origin &origin, const WriteCheck &check);
+    void saveOrigin(const QString &key, const Origin &origin);
     void linkKennelName(const Origin &origin);
     void saveAnimal(const Input &input);
 

@@ -10,7 +10,7 @@ GallerySlotSave::GallerySlotSave(ObjectDataStore &store)
 {
 }
 
-bool GallerySlotSave::save(const QString &path, const QString &caption, int row, int slot, Main main)
+Result<void> GallerySlotSave::save(const QString &path, const QString &caption, int row, int slot, Main main)
 {
     StoreTransaction transaction(m_store);
     m_store.husbandry().setCurrentStammPhoto(path, caption, row, slot);

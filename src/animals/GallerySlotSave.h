@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -14,7 +16,7 @@ public:
 
     explicit GallerySlotSave(ObjectDataStore &store);
 
-    bool save(const QString &path, const QString &caption, int row, int slot, Main main);
+    Result<void> save(const QString &path, const QString &caption, int row, int slot, Main main);
 
 private:
     ObjectDataStore &m_store;

@@ -3,6 +3,7 @@
 #include "AnimalPageSave.h"
 #include "COLOR_.h"
 #include "KeptValue.h"
+#include "Result.h"
 #include "STAMMTIER_.h"
 
 #include <QFrame>
@@ -97,7 +98,6 @@ private:
     bool askKennelName(const AnimalPageSave::Origin &origin, const QString &kept);
     // False when the page's save was not kept.
     bool storePage(AnimalPageSave &save, const AnimalPageSave::Input &input);
-    void reloadNameLists();
 
     // Set while the page fills its own fields: their change signals are no edits.
     bool m_loading = false;

@@ -196,13 +196,10 @@ bool MausDataDlg::addNewData()
 
     // A failed write (told by the store) leaves every table as it was, and the
     // dialog stays with the input.
-    m_newId = NewAnimalSave(store).create(input);
-    if (m_newId.isEmpty())
+    const Result<QString> id = NewAnimalSave(store).create(input);
+    if (!id)
         return false;
-    if (SexWords::isFemale(m_form->sex()->currentText()))
-        store.stock().reloadWeibchenLists();
-    else
-        store.stock().reloadMaennchenLists();
+    m_newId = *id;
     return true;
 }
 

@@ -67,7 +67,6 @@ void MausData::overwriteData()
         const WaitCursor wait;
         if (input.origin && input.origin->isNew)
             reloadHerkunftsList(input.origin->designation);
-        reloadNameLists();
         m_animal = store.stock().getCurrentStammtier();
         rememberShown();
         leaveEditMode();
@@ -85,7 +84,7 @@ bool MausData::storePage(AnimalPageSave &save, const AnimalPageSave::Input &inpu
     bool kept = false;
     {
         const WaitCursor wait;
-        kept = save.save(input, statusWrite);
+        kept = save.save(input, statusWrite).hasValue();
     }
     if (m_marks.status)
         m_status->tellAfterWrite();
@@ -236,18 +235,3 @@ STAMMTIER_ MausData::pageAnimal()
     return animal;
 }
 
-void MausData::reloadNameLists()
-{
-    if (!m_marks.status && !m_marks.sex)
-        return;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    if (SexWords::isFemale(m_form->sex()->currentText())) {
-        if (m_marks.sex)
-            store.stock().reloadMaennchenLists();
-        store.stock().reloadWeibchenLists();
-    } else {
-        if (m_marks.sex)
-            store.stock().reloadWeibchenLists();
-        store.stock().reloadMaennchenLists();
-    }
-}

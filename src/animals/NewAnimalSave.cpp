@@ -22,7 +22,7 @@ NewAnimalSave::NewAnimalSave(ObjectDataStore &store)
 {
 }
 
-QString NewAnimalSave::create(Input input)
+Result<QString> NewAnimalSave::create(Input input)
 {
     StoreTransaction transaction(m_store);
     if (input.newOrigin)
@@ -33,7 +33,7 @@ QString NewAnimalSave::create(Input input)
         input.animal.herkunft = input.originId.trimmed();
     const QString id = m_store.stock().addStammtier(input.animal, input.colour, false);
     if (id.isEmpty())
-        return QString(); // told by the store
+        return transaction.failure(); // told by the store
     input.extra.id = id;
     m_store.stock().addStammExtra(input.extra);
     if (input.bought && !input.originId.isEmpty()) {
@@ -49,7 +49,7 @@ QString NewAnimalSave::create(Input input)
         linkYoung(input.young, id);
     }
     m_store.info().setInfo(QStringLiteral("LAST_NEW"), Clock::now().toString(QStringLiteral("dd.MM.yyyy, hh:mm:ss")));
-    return transaction.commit() ? id : QString();
+    return transaction.commit(id);
 }
 
 // The young keeps a copy of the stock animal it became, which gets the

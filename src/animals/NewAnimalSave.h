@@ -2,6 +2,7 @@
 
 #include "COLOR_.h"
 #include "HERKUNFT_.h"
+#include "Result.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
 
@@ -34,7 +35,7 @@ public:
     explicit NewAnimalSave(ObjectDataStore &store);
 
     // The new animal's ID, empty when a write failed.
-    QString create(Input input);
+    Result<QString> create(Input input);
 
 private:
     void linkYoung(const QString &young, const QString &id);

@@ -66,14 +66,10 @@ void RWizard::accept()
     WaitCursor wait;
     // The whole entry is one change: a failed write (told by the store) leaves every
     // table as it was, and the wizard stays open with what the user entered.
-    const QString id = WizardEntrySave(store).create(entry(ownYoung, name, picture));
-    if (id.isEmpty())
+    const Result<QString> id = WizardEntrySave(store).create(entry(ownYoung, name, picture));
+    if (!id)
         return;
-    m_newStammId = id;
-    if (SexWords::isFemale(data->sexText()))
-        store.stock().reloadWeibchenLists();
-    else
-        store.stock().reloadMaennchenLists();
+    m_newStammId = *id;
     wait.end();
     QDialog::accept();
 }

@@ -31,7 +31,7 @@ WizardEntrySave::WizardEntrySave(ObjectDataStore &store)
 {
 }
 
-QString WizardEntrySave::create(const Input &input)
+Result<QString> WizardEntrySave::create(const Input &input)
 {
     StoreTransaction transaction(m_store);
     STAMMTIER_ animal = input.animal;
@@ -42,7 +42,7 @@ QString WizardEntrySave::create(const Input &input)
     animal.wid = input.young.isEmpty() ? QStringLiteral("") : input.young;
     const QString id = m_store.stock().addStammtier(animal, input.colour, true);
     if (id.isEmpty())
-        return id; // told by the store
+        return transaction.failure(); // told by the store
     STAMMEXTRA_ extra;
     extra.id = id;
     extra.skin = input.colour.skin;
@@ -56,7 +56,7 @@ QString WizardEntrySave::create(const Input &input)
     storeBought(input, id, originId);
     if (!input.young.isEmpty())
         storeYoungLinks(input, id);
-    return transaction.commit() ? id : QString();
+    return transaction.commit(id);
 }
 
 QString WizardEntrySave::storeOrigin(const Input &input)

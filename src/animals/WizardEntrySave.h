@@ -3,6 +3,7 @@
 #include "COLOR_.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
+#include "Result.h"
 #include "STAMMTIER_.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ public:
     explicit WizardEntrySave(ObjectDataStore &store);
 
     // The new animal's key, empty when a write failed.
-    QString create(const Input &input);
+    Result<QString> create(const Input &input);
 
 private:
     QString storeOrigin(const Input &input);

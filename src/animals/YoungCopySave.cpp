@@ -13,7 +13,7 @@ YoungCopySave::YoungCopySave(ObjectDataStore &store)
 {
 }
 
-bool YoungCopySave::save(const QString &young, const JUNGTIER_ &fields, const std::optional<COLOR_> &colour)
+Result<void> YoungCopySave::save(const QString &young, const JUNGTIER_ &fields, const std::optional<COLOR_> &colour)
 {
     StoreTransaction transaction(m_store);
     m_store.litters().modJungtierFromStamm(young, fields);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "COLOR_.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ public:
     explicit YoungCopySave(ObjectDataStore &store);
 
     // False when a write failed (told by the store).
-    bool save(const QString &young, const JUNGTIER_ &fields, const std::optional<COLOR_> &colour);
+    Result<void> save(const QString &young, const JUNGTIER_ &fields, const std::optional<COLOR_> &colour);
 
 private:
     ObjectDataStore &m_store;

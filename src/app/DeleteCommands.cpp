@@ -112,7 +112,7 @@ bool DeleteCommands::deleteConfirmed(const TierDeletion::Animal &animal)
         shown->setValue(step);
         shown->repaint();
     });
-    return deletion.remove(animal, *ancestors);
+    return deletion.remove(animal, *ancestors).hasValue();
 }
 
 void DeleteCommands::blankViewsAfterDeletion()

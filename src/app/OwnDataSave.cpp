@@ -14,7 +14,7 @@ OwnDataSave::OwnDataSave(ObjectDataStore &store)
 
 // Only the town and contact columns of the own breeding's row change: its other
 // columns and its remark belong to it, not to this save.
-bool OwnDataSave::save(const Input &input)
+Result<void> OwnDataSave::save(const Input &input)
 {
     StoreTransaction transaction(m_store);
     SettingsChange owner;

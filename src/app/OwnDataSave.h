@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HERKUNFT_.h"
+#include "Result.h"
 #include "SettingIds.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ public:
 
     explicit OwnDataSave(ObjectDataStore &store);
 
-    bool save(const Input &input);
+    Result<void> save(const Input &input);
 
 private:
     ObjectDataStore &m_store;

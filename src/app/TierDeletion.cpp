@@ -9,7 +9,6 @@
 #include "StoreSales.h"
 #include "StoreStock.h"
 #include "StoreTransaction.h"
-#include "WriteCheck.h"
 
 
 TierDeletion::TierDeletion(ObjectDataStore &store, Progress progress)
@@ -23,41 +22,24 @@ bool TierDeletion::isMale(const QString &sexText)
     return !SexWords::isFemale(sexText);
 }
 
-bool TierDeletion::remove(const Animal &animal, const QStringList &foreignAncestors)
+Result<void> TierDeletion::remove(const Animal &animal, const QStringList &foreignAncestors)
 {
     StoreTransaction transaction(m_store);
-    if (!dropAncestors(foreignAncestors) || !unlinkYoung(animal) || !deleteDependants(animal) || !deleteAnimal(animal)
-        || !transaction.commit())
-        return false;
-    if (animal.male)
-        m_store.stock().reloadMaennchenLists();
-    else
-        m_store.stock().reloadWeibchenLists();
-    stepDone(StepCount);
-    return true;
-}
-
-bool TierDeletion::dropAncestors(const QStringList &keys)
-{
-    const WriteCheck check(m_store);
-    for (const QString &key : keys) {
+    for (const QString &key : foreignAncestors)
         m_store.foreign().delFremdtier(key);
-        if (!check.ok())
-            return false;
-    }
-    return true;
+    // The young-animal row the animal was taken from keeps its name and loses the link.
+    if (!animal.youngKey.trimmed().isEmpty())
+        m_store.litters().setJungtierStamm(animal.youngKey, QString(), animal.name);
+    deleteDependants(animal, transaction);
+    deleteAnimal(animal, transaction);
+    if (auto kept = transaction.commit(); !kept)
+        return kept;
+    stepDone(StepCount);
+    return {};
 }
 
-bool TierDeletion::unlinkYoung(const Animal &animal)
-{
-    if (animal.youngKey.trimmed().isEmpty())
-        return true;
-    const WriteCheck check(m_store);
-    m_store.litters().setJungtierStamm(animal.youngKey, QString(), animal.name);
-    return check.ok();
-}
-
-bool TierDeletion::deleteDependants(const Animal &animal)
+// The progress stops at the first failed write.
+void TierDeletion::deleteDependants(const Animal &animal, const StoreTransaction &transaction)
 {
     const QString &id = animal.id;
     const QList<std::function<void()>> steps{
@@ -69,27 +51,21 @@ bool TierDeletion::deleteDependants(const Animal &animal)
         [&] { m_store.husbandry().delKrankheitenOfTier(id); },
         [&] { m_store.husbandry().delWaagenOfTier(id); },
     };
-    const WriteCheck check(m_store);
-    for (int step = 0; step < steps.size(); ++step) {
+    for (int step = 0; step < steps.size() && !transaction.failed(); ++step) {
         steps[step]();
-        if (!check.ok())
-            return false;
-        stepDone(step + 1);
+        if (!transaction.failed())
+            stepDone(step + 1);
     }
-    return true;
 }
 
-bool TierDeletion::deleteAnimal(const Animal &animal)
+void TierDeletion::deleteAnimal(const Animal &animal, const StoreTransaction &transaction)
 {
-    const WriteCheck check(m_store);
     if (animal.current)
         m_store.stock().delCurrentStammtier();
     else
         m_store.stock().delStammtier(animal.id);
-    if (!check.ok())
-        return false;
-    stepDone(StepCount - 1);
-    return true;
+    if (!transaction.failed())
+        stepDone(StepCount - 1);
 }
 
 void TierDeletion::stepDone(int step)

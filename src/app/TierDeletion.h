@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class ObjectDataStore;
+class StoreTransaction;
 
 // The fixed cascade that deletes a stock animal: first the rows of the other
 // tables that belong to it alone, then its own rows, with the foreign-bred
@@ -32,20 +35,17 @@ public:
     explicit TierDeletion(ObjectDataStore &store, Progress progress = {});
 
     // The animal goes with all that depends on it and with the ancestors named,
-    // or nothing goes: false when a write failed (the store has told the user).
-    bool remove(const Animal &animal, const QStringList &foreignAncestors = {});
+    // or nothing goes: a failure when a write failed (the store has told the user).
+    Result<void> remove(const Animal &animal, const QStringList &foreignAncestors = {});
 
     // Everything but a female counts with the males (castrates and unknown sexes too).
     static bool isMale(const QString &sexText);
 
 private:
-    bool dropAncestors(const QStringList &keys);
-    // The young-animal row the animal was taken from keeps its name and loses the link.
-    bool unlinkYoung(const Animal &animal);
     // Remark, hand-over, death, litters with their young, breeding pairs, illnesses, weighings.
-    bool deleteDependants(const Animal &animal);
+    void deleteDependants(const Animal &animal, const StoreTransaction &transaction);
     // The animal's own rows; current: the store's current animal.
-    bool deleteAnimal(const Animal &animal);
+    void deleteAnimal(const Animal &animal, const StoreTransaction &transaction);
     void stepDone(int step);
 
     ObjectDataStore &m_store;

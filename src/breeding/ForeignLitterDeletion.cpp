@@ -9,7 +9,7 @@ ForeignLitterDeletion::ForeignLitterDeletion(ObjectDataStore &store)
 {
 }
 
-bool ForeignLitterDeletion::remove(const QStringList &litterIds)
+Result<void> ForeignLitterDeletion::remove(const QStringList &litterIds)
 {
     StoreTransaction transaction(m_store);
     for (const QString &id : litterIds)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QStringList>
 
 class ObjectDataStore;
@@ -11,7 +13,7 @@ class ForeignLitterDeletion
 public:
     explicit ForeignLitterDeletion(ObjectDataStore &store);
 
-    bool remove(const QStringList &litterIds);
+    Result<void> remove(const QStringList &litterIds);
 
 private:
     ObjectDataStore &m_store;

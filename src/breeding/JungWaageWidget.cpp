@@ -541,7 +541,10 @@ LitterWeighings JungWaageWidget::weighings() const
 void JungWaageWidget::saveWeights(const QString &litterId, bool newLitter)
 {
     m_litterId = litterId.simplified();
-    m_allDates = LitterSave(ObjectDataStore::instance()).saveWeights(m_litterId, weighings(), newLitter);
+    // A save taken back whole (told by the store) leaves the days as they were.
+    const Result<QStringList> dates = LitterSave(ObjectDataStore::instance()).saveWeights(m_litterId, weighings(), newLitter);
+    if (dates)
+        m_allDates = *dates;
 }
 
 QString JungWaageWidget::chartText() const

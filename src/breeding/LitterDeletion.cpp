@@ -10,7 +10,7 @@ LitterDeletion::LitterDeletion(ObjectDataStore &store)
 {
 }
 
-bool LitterDeletion::remove(const QString &litterId, Entries entries, const QString &animalId, bool male)
+Result<void> LitterDeletion::remove(const QString &litterId, Entries entries, const QString &animalId, bool male)
 {
     StoreTransaction transaction(m_store);
     if (entries == Entries::Delete)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -16,7 +18,7 @@ public:
     explicit LitterDeletion(ObjectDataStore &store);
 
     // animalId, male: whose entries lose the link when entries is Unlink.
-    bool remove(const QString &litterId, Entries entries, const QString &animalId, bool male);
+    Result<void> remove(const QString &litterId, Entries entries, const QString &animalId, bool male);
 
 private:
     ObjectDataStore &m_store;

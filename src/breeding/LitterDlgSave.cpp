@@ -107,9 +107,9 @@ QString LitterDlg::createWurf()
     input.newPartner = entered;
     input.newPartnerIsFather = m_isFemale;
     const WaitCursor busy;
-    const LitterSave::Result result = LitterSave(ObjectDataStore::instance()).create(input);
-    m_writeFailed = !result.ok;
-    return result.litterId;
+    const Result<QString> result = LitterSave(ObjectDataStore::instance()).create(input);
+    m_writeFailed = !result;
+    return result ? *result : QString();
 }
 
 // False when a write failed or the user gave up entering the partner.
@@ -140,7 +140,7 @@ bool LitterDlg::updateWurf()
         input.newPartnerIsFather = m_isFemale;
     }
     const WaitCursor busy;
-    return LitterSave(ObjectDataStore::instance()).update(input).ok;
+    return LitterSave(ObjectDataStore::instance()).update(input).hasValue();
 }
 
 // The litter size against the list: false when the user goes back to enter young.

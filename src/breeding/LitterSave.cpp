@@ -50,7 +50,7 @@ bool LitterSave::placeParents(WURF_ &litter, const STAMMTIER_ &current, const QS
 
 // The litter with all its young is one store transaction: a failed write
 // leaves the tables as they were, so OK again saves it once.
-LitterSave::Result LitterSave::create(const Input &input)
+Result<QString> LitterSave::create(const Input &input)
 {
     StoreTransaction transaction(m_store);
     m_check.restart();
@@ -59,10 +59,10 @@ LitterSave::Result LitterSave::create(const Input &input)
     litter.father = input.father;
     litter.dateText = input.dateText;
     if (!placeNewPartner(input, litter))
-        return {};
+        return transaction.failure();
     const QString id = m_store.litters().addWurf(litter).simplified();
     if (id.isEmpty() || !written())
-        return {};
+        return transaction.failure();
 
     WURFTEXT_ text;
     text.id = id;
@@ -70,34 +70,33 @@ LitterSave::Result LitterSave::create(const Input &input)
     text.remark = QStringLiteral("");
     m_store.litters().addWurfText(text);
     if (!written())
-        return {};
+        return transaction.failure();
     JUNGWAAGEDATEN_ dates;
     dates.id = id;
     dates.dates = {userDateToDayString(input.dateText)};
     m_store.husbandry().addJungWaageDaten(dates);
     if (!written())
-        return {};
+        return transaction.failure();
     for (const QString &number : input.presentNumbers) {
         if (!writeYoung(input, id, number, true, false))
-            return {};
+            return transaction.failure();
     }
     if (input.remarksChanged && !(saveWurfBemerkung(id, input.remarks) && saveJungtierBemerkungen(id, input.remarks)))
-        return {};
+        return transaction.failure();
     // The weighing page writes the birth column, which holds the editor's birth weights.
     writeWeights(id, input.weighings, true);
     const QString rule = advanceZBRule(input.rule, true);
     m_store.writeSettings(SettingsChange().set(SettingId::GeneaOver, rule));
-    if (!written() || !transaction.commit())
-        return {};
-    return {true, id};
+    if (!written())
+        return transaction.failure();
+    return transaction.commit(id);
 }
 
-LitterSave::Result LitterSave::update(const Input &input)
+Result<QString> LitterSave::update(const Input &input)
 {
     StoreTransaction transaction(m_store);
     m_check.restart();
     const QString &id = input.litterId;
-    const Result failed{false, id};
     if (input.baseChanged) {
         WURF_ litter;
         litter.id = id;
@@ -105,45 +104,45 @@ LitterSave::Result LitterSave::update(const Input &input)
         litter.father = input.father;
         litter.dateText = input.dateText;
         if (!placeNewPartner(input, litter))
-            return failed;
+            return transaction.failure();
         m_store.litters().modWurf(litter);
         if (!written())
-            return failed;
+            return transaction.failure();
         WURFTEXT_ text;
         text.id = id;
         text.bez = input.designation;
         m_store.litters().modWurfText(text);
         if (!written())
-            return failed;
+            return transaction.failure();
     }
     if (input.remarksChanged && !saveWurfBemerkung(id, input.remarks))
-        return failed;
+        return transaction.failure();
     if (input.weightsChanged && !writeWeights(id, input.weighings, false))
-        return failed;
+        return transaction.failure();
 
     for (const QString &number : input.presentNumbers) {
         const bool added = input.addedNumbers.contains(number);
         if ((added || input.touchedNumbers.contains(number)) && !writeYoung(input, id, number, added, true))
-            return failed;
+            return transaction.failure();
     }
     for (const QString &number : input.touchedNumbers) {
         if (input.presentNumbers.contains(number))
             continue;
         const QString youngId = AnimalKey::young(id, number);
         if (!inTurn({[&] { m_store.litters().delJungtier(youngId); }, [&] { m_store.litters().delJungtierExtras(youngId); }}))
-            return failed;
+            return transaction.failure();
     }
     // Numbers proposed to young of this litter are used: they must not be proposed again.
     if (input.rule != input.storedRule) {
         m_store.writeSettings(SettingsChange().set(SettingId::GeneaOver, input.rule));
     }
     if (input.remarksChanged && !saveJungtierBemerkungen(id, input.remarks))
-        return failed;
+        return transaction.failure();
     if (input.adjustStockBirthDates)
         adjustStockBirthDates(id, input.dateText);
-    if (!written() || !transaction.commit())
-        return failed;
-    return {true, id};
+    if (!written())
+        return transaction.failure();
+    return transaction.commit(id);
 }
 
 bool LitterSave::placeNewPartner(const Input &input, WURF_ &litter)
@@ -151,8 +150,9 @@ bool LitterSave::placeNewPartner(const Input &input, WURF_ &litter)
     if (!input.newPartner)
         return true;
     const ForeignAnimalSave::Entry &entry = *input.newPartner;
-    const QString key =
-        ForeignAnimalSave(m_store).save(QString(), entry.animal, entry.dates, entry.colour, entry.skin).simplified();
+    const Result<QString> added =
+        ForeignAnimalSave(m_store).save(QString(), entry.animal, entry.dates, entry.colour, entry.skin);
+    const QString key = added ? added->simplified() : QString();
     (input.newPartnerIsFather ? litter.father : litter.mother) = key;
     return !key.isEmpty() && written();
 }

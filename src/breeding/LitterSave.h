@@ -6,6 +6,7 @@
 #include "JUNGWAAGE_.h"
 #include "LitterRemarks.h"
 #include "LitterWeighings.h"
+#include "Result.h"
 #include "WriteCheck.h"
 
 #include <QCoreApplication>
@@ -73,18 +74,13 @@ public:
         bool newPartnerIsFather = false;
     };
 
-    struct Result
-    {
-        bool ok = false;
-        QString litterId; // a new litter's once it is saved
-    };
-
     explicit LitterSave(ObjectDataStore &store);
 
-    Result create(const Input &input);
-    Result update(const Input &input);
-    // The weighing page's cells under the litter; the litter's weighing days as they now stand.
-    QStringList saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter);
+    // Each answers the litter's ID.
+    Result<QString> create(const Input &input);
+    Result<QString> update(const Input &input);
+    // The weighing page's cells under the litter; answers the litter's weighing days as they now stand.
+    Result<QStringList> saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter);
 
     // Mother and father from the current animal's sex and the partner's key;
     // false when the sex is none of the three.

@@ -49,14 +49,14 @@ bool LitterSave::writeWeight(const QString &litterId, const LitterWeighings &wei
     return inTurn(writes);
 }
 
-QStringList LitterSave::saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter)
+Result<QStringList> LitterSave::saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter)
 {
     m_check.restart();
     StoreTransaction transaction(m_store);
     QStringList dates = weighings.allDates;
-    if (!writeWeights(litterId, weighings, newLitter, &dates) || !transaction.commit())
-        return weighings.allDates; // taken back whole (told by the store)
-    return dates;
+    if (!writeWeights(litterId, weighings, newLitter, &dates))
+        return transaction.failure();
+    return transaction.commit(dates);
 }
 
 // dates: set to the litter's weighing days as they now stand.

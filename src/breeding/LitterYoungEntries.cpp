@@ -134,15 +134,13 @@ bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row
                                                {stockName.toHtmlEscaped()}));
         return false;
     }
-    const TakeOverResult taken = YoungTakeOver(store).takeOver(key, young, colour, litter, stockName);
-    if (!taken.complete)
+    const Result<QString> taken = YoungTakeOver(store).takeOver(key, young, colour, litter, stockName);
+    if (!taken)
         return false; // the store has told the user why; nothing was taken over
     setYoungCode(row, YoungStatus::InStock);
-    setCell(row, Litter::StockIdColumn, taken.stockId);
+    setCell(row, Litter::StockIdColumn, *taken);
     setCell(row, Litter::NameColumn, stockName);
-    emit m_tree.updateToolbarFromLitter(taken.stockId, 0);
-    store.stock().reloadMaennchenLists();
-    store.stock().reloadWeibchenLists();
+    emit m_tree.updateToolbarFromLitter(*taken, 0);
     return true;
 }
 

@@ -10,7 +10,7 @@ MatingDeletion::MatingDeletion(ObjectDataStore &store)
 {
 }
 
-bool MatingDeletion::remove(const QString &entryId, const QString &litterId)
+Result<void> MatingDeletion::remove(const QString &entryId, const QString &litterId)
 {
     StoreTransaction transaction(m_store);
     if (litterId.startsWith(QLatin1Char('F')))

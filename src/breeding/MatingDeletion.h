@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -13,7 +15,7 @@ class MatingDeletion
 public:
     explicit MatingDeletion(ObjectDataStore &store);
 
-    bool remove(const QString &entryId, const QString &litterId);
+    Result<void> remove(const QString &entryId, const QString &litterId);
 
 private:
     ObjectDataStore &m_store;

@@ -11,8 +11,8 @@ MatingSave::MatingSave(ObjectDataStore &store)
 {
 }
 
-QString MatingSave::save(const QString &entryId, const ZUCHTPAAR_ &entry, const QString &originalLitter,
-                         const QStringList &madeLitters)
+Result<QString> MatingSave::save(const QString &entryId, const ZUCHTPAAR_ &entry, const QString &originalLitter,
+                                 const QStringList &madeLitters)
 {
     StoreTransaction transaction(m_store);
     QString id = entryId;
@@ -21,7 +21,7 @@ QString MatingSave::save(const QString &entryId, const ZUCHTPAAR_ &entry, const 
     else
         m_store.breeding().modZuchtpaar(entry);
     if (id.isEmpty())
-        return id; // told by the store
+        return transaction.failure(); // told by the store
     // The entry may keep its litter key as stored, with its blank padding.
     const QString kept = entry.wurf.simplified();
     QStringList dropped;
@@ -32,5 +32,5 @@ QString MatingSave::save(const QString &entryId, const ZUCHTPAAR_ &entry, const 
             dropped.append(made);
     }
     ForeignLitterDeletion(m_store).remove(dropped);
-    return transaction.commit() ? id : QString();
+    return transaction.commit(id);
 }

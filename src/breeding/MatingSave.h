@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +18,8 @@ public:
     explicit MatingSave(ObjectDataStore &store);
 
     // entryId: empty for a new entry. The entry's ID, empty when a write failed.
-    QString save(const QString &entryId, const ZUCHTPAAR_ &entry, const QString &originalLitter,
-                 const QStringList &madeLitters);
+    Result<QString> save(const QString &entryId, const ZUCHTPAAR_ &entry, const QString &originalLitter,
+                         const QStringList &madeLitters);
 
 private:
     ObjectDataStore &m_store;

@@ -2,7 +2,7 @@
 
 #include "COLORDATA_.h"
 #include "JUNGTIER_.h"
-#include "TakeOverResult.h"
+#include "Result.h"
 #include "WURF_.h"
 
 #include <QString>
@@ -19,9 +19,10 @@ class YoungTakeOver
 public:
     explicit YoungTakeOver(ObjectDataStore &store);
 
-    // young and colour as stored under the young's key; stockName as checked by the caller.
-    TakeOverResult takeOver(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
-                            const WURF_ &litter, const QString &stockName);
+    // young and colour as stored under the young's key; stockName as checked by
+    // the caller. Answers the stock animal's ID.
+    Result<QString> takeOver(const QString &youngKey, const JUNGTIER_ &young, const COLORDATA_ &colour,
+                             const WURF_ &litter, const QString &stockName);
 
 private:
     ObjectDataStore &m_store;

@@ -213,11 +213,11 @@ void ZuchtInDlg::newZuchtpaar()
     // The entry and the foreign litters it no longer links are one change: a
     // failed write (told by the store) leaves every table as it was, and the
     // dialog stays with the input.
-    const QString id =
+    const Result<QString> id =
         MatingSave(ObjectDataStore::instance()).save(m_entryId, entry, m_originalLitterId, m_createdForeign);
-    if (id.isEmpty())
+    if (!id)
         return;
-    m_entryId = id;
+    m_entryId = *id;
     m_createdForeign.clear();
     accept();
 }

@@ -6,7 +6,7 @@
 
 NoteDeletion::NoteDeletion(ObjectDataStore &store) : m_store(store) {}
 
-bool NoteDeletion::remove(const QString &title, const QString &book)
+Result<void> NoteDeletion::remove(const QString &title, const QString &book)
 {
     StoreTransaction transaction(m_store);
     m_store.calendar().delNotiz(title, book);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -11,7 +13,7 @@ class NoteDeletion
 public:
     explicit NoteDeletion(ObjectDataStore &store);
 
-    bool remove(const QString &title, const QString &book);
+    Result<void> remove(const QString &title, const QString &book);
 
 private:
     ObjectDataStore &m_store;

@@ -214,10 +214,10 @@ bool AusKontoDlg::save(AUSGABE_ booking)
         if (grew && buchung.counterOf(old).isEmpty())
             atStockValue = askValuation(old, booking);
     }
-    const QString id = buchung.savePurchase(booking, m_id.isEmpty() && m_sofort->isChecked(), atStockValue);
-    if (id.isEmpty())
+    const Result<QString> id = buchung.savePurchase(booking, m_id.isEmpty() && m_sofort->isChecked(), atStockValue);
+    if (!id)
         return false;
-    m_id = id;
+    m_id = *id;
     return true;
 }
 

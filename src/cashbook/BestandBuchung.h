@@ -2,6 +2,7 @@
 
 #include "AUSGABE_.h"
 #include "EINNAHME_.h"
+#include "Result.h"
 
 class ObjectDataStore;
 
@@ -13,16 +14,16 @@ class BestandBuchung
 public:
     explicit BestandBuchung(ObjectDataStore &store);
 
-    bool book(const AUSGABE_ &purchase);
-    bool unbook(const AUSGABE_ &purchase);
-    bool book(const EINNAHME_ &issue);
-    bool unbook(const EINNAHME_ &issue);
-    bool rebook(const AUSGABE_ &old, const AUSGABE_ &changed);
-    bool rebook(const EINNAHME_ &old, const EINNAHME_ &changed);
+    Result<void> book(const AUSGABE_ &purchase);
+    Result<void> unbook(const AUSGABE_ &purchase);
+    Result<void> book(const EINNAHME_ &issue);
+    Result<void> unbook(const EINNAHME_ &issue);
+    Result<void> rebook(const AUSGABE_ &old, const AUSGABE_ &changed);
+    Result<void> rebook(const EINNAHME_ &old, const EINNAHME_ &changed);
 
 private:
     template<typename Booking>
-    bool change(const Booking *old, const Booking *changed);
+    Result<void> change(const Booking *old, const Booking *changed);
 
     ObjectDataStore &m_store;
 };

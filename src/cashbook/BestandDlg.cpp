@@ -83,5 +83,6 @@ bool BestandDlg::save(std::optional<qint64> counted)
     const QString today = DatePicture::format(DatePicture::today(),
                                               QString::fromLatin1(ProgramSettings::instance().dateFormatLatin1()));
     return KassenBuchung(store).correct(m_id, counted.value_or(stock), m_storedComment.written(m_comment->toPlainText()),
-                                        today);
+                                        today)
+        .hasValue();
 }

@@ -76,5 +76,6 @@ bool BestellDlg::save()
         return true;
     const std::optional<bool> belowMinimum = marked ? std::optional<bool>(m_unterschritten->isChecked()) : std::nullopt;
     return BestellSave(ObjectDataStore::instance())
-        .save(m_id, m_storedComment.written(m_comment->toPlainText()), belowMinimum);
+        .save(m_id, m_storedComment.written(m_comment->toPlainText()), belowMinimum)
+        .hasValue();
 }

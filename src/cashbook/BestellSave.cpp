@@ -7,7 +7,7 @@
 
 BestellSave::BestellSave(ObjectDataStore &store) : m_store(store) {}
 
-bool BestellSave::save(const QString &article, const QString &comment, std::optional<bool> belowMinimum)
+Result<void> BestellSave::save(const QString &article, const QString &comment, std::optional<bool> belowMinimum)
 {
     StoreTransaction transaction(m_store);
     BESTAND_ stock;

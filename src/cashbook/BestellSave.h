@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,7 +17,7 @@ public:
     explicit BestellSave(ObjectDataStore &store);
 
     // belowMinimum: the mark to store; none leaves it as it is.
-    bool save(const QString &article, const QString &comment, std::optional<bool> belowMinimum);
+    Result<void> save(const QString &article, const QString &comment, std::optional<bool> belowMinimum);
 
 private:
     ObjectDataStore &m_store;

@@ -198,17 +198,12 @@ bool InKontoDlg::save(EINNAHME_ booking)
         booking.id = m_id;
         booking.korr = m_store.cashBook().getEinnahme(m_id).korr;
     }
-    switch (KassenBuchung(m_store).saveIssue(booking)) {
-    case KassenBuchung::Outcome::Short:
-        MessageBoxes::information(this, tr("Fehlmenge..."),
-                                  tr("Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!\n\n"
-                                     "Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und\nnur "
-                                     "in einer Größenordnung, die den Bestand auf maximal Null verringert."));
+    const Result<void> saved = KassenBuchung(m_store).saveIssue(booking);
+    if (!saved) {
+        // A failed write the store has told; a stock too small is told here.
+        if (saved.error().kind == Error::User)
+            MessageBoxes::information(this, tr("Fehlmenge..."), saved.error().text);
         return false;
-    case KassenBuchung::Outcome::Failed:
-        return false;
-    case KassenBuchung::Outcome::Saved:
-        break;
     }
     m_id = booking.id;
     return true;

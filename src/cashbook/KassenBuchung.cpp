@@ -201,7 +201,7 @@ bool KassenBuchung::rebook(const Booking *old, Booking *changed)
     return writeStocks(first, second ? &*second : nullptr);
 }
 
-QString KassenBuchung::savePurchase(AUSGABE_ booking, bool usedUp, bool atStockValue)
+Result<QString> KassenBuchung::savePurchase(AUSGABE_ booking, bool usedUp, bool atStockValue)
 {
     if (booking.id.trimmed().isEmpty())
         return addPurchase(booking, usedUp);
@@ -217,15 +217,15 @@ QString KassenBuchung::savePurchase(AUSGABE_ booking, bool usedUp, bool atStockV
     else if (!buchungUnchanged(old, booking))
         rebook(&old, &booking);
     m_store.cashBook().modAusgabe(booking);
-    return transaction.commit() ? booking.id : QString();
+    return transaction.commit(booking.id);
 }
 
-QString KassenBuchung::addPurchase(AUSGABE_ booking, bool usedUp)
+Result<QString> KassenBuchung::addPurchase(AUSGABE_ booking, bool usedUp)
 {
     StoreTransaction transaction(m_store);
     booking.id = m_store.cashBook().addAusgabe(booking).trimmed();
     if (booking.id.isEmpty())
-        return QString();
+        return transaction.failure(); // told by the store
     if (usedUp) {
         EINNAHME_ counter;
         counter.posid = booking.posid;
@@ -242,7 +242,7 @@ QString KassenBuchung::addPurchase(AUSGABE_ booking, bool usedUp)
     } else {
         rebook<AUSGABE_>(nullptr, &booking);
     }
-    return transaction.commit() ? booking.id : QString();
+    return transaction.commit(booking.id);
 }
 
 void KassenBuchung::followCounter(const QString &counterId, const AUSGABE_ &purchase)
@@ -258,7 +258,7 @@ void KassenBuchung::followCounter(const QString &counterId, const AUSGABE_ &purc
         m_store.cashBook().modEinnahme(counter);
 }
 
-KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
+Result<void> KassenBuchung::saveIssue(EINNAHME_ &booking)
 {
     const bool added = booking.id.trimmed().isEmpty();
     const std::optional<EINNAHME_> old = added ? std::nullopt : std::optional(m_store.cashBook().getEinnahme(booking.id));
@@ -268,9 +268,11 @@ KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
     if (stockStays && booking.verbrauch)
         booking.preis = old->preis;
     if (stockStays && buchungAsBefore(*old, booking))
-        return Outcome::Saved;
+        return {};
     if (!stockStays && !BestandBewertung::covers(booking, old ? &*old : nullptr))
-        return Outcome::Short;
+        return Error::user(tr("Ihr Bestand ist kleiner als die Mengenangabe in Ihrer aktuellen Buchung!\n\n"
+                              "Ein Verbrauch/Verkauf kann nur bei einem Bestand größer Null erfolgen und\nnur "
+                              "in einer Größenordnung, die den Bestand auf maximal Null verringert."));
     StoreTransaction transaction(m_store);
     if (!stockStays)
         rebook(old ? &*old : nullptr, &booking);
@@ -278,15 +280,13 @@ KassenBuchung::Outcome KassenBuchung::saveIssue(EINNAHME_ &booking)
         booking.id = m_store.cashBook().addEinnahme(booking).trimmed();
     else
         m_store.cashBook().modEinnahme(booking);
-    if (!transaction.commit()) {
-        if (added)
-            booking.id.clear();
-        return Outcome::Failed;
-    }
-    return Outcome::Saved;
+    Result<void> kept = transaction.commit();
+    if (!kept && added)
+        booking.id.clear();
+    return kept;
 }
 
-bool KassenBuchung::deletePurchase(const QString &id)
+Result<void> KassenBuchung::deletePurchase(const QString &id)
 {
     StoreTransaction transaction(m_store);
     const AUSGABE_ old = m_store.cashBook().getAusgabe(id);
@@ -298,7 +298,7 @@ bool KassenBuchung::deletePurchase(const QString &id)
     return transaction.commit();
 }
 
-bool KassenBuchung::deleteIssue(const QString &id)
+Result<void> KassenBuchung::deleteIssue(const QString &id)
 {
     StoreTransaction transaction(m_store);
     const EINNAHME_ old = m_store.cashBook().getEinnahme(id);
@@ -310,13 +310,13 @@ bool KassenBuchung::deleteIssue(const QString &id)
     return transaction.commit();
 }
 
-bool KassenBuchung::correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText)
+Result<void> KassenBuchung::correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText)
 {
     Stock stock = BestandBewertung::read(m_store, article);
     const BestandBewertung::Correction correction = BestandBewertung::correction(
         stock, m_store.cashBook().getPosten(article).suffix, counted, dateText, tr("Korrekturbuchung!"));
     if (!correction.up && !correction.down && m_store.cashBook().getBestand(article).desc == comment)
-        return true; // nothing changes
+        return {}; // nothing changes
     StoreTransaction transaction(m_store);
     if (correction.up) {
         m_store.cashBook().addAusgabe(*correction.up);

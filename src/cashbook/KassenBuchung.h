@@ -3,6 +3,7 @@
 #include "AUSGABE_.h"
 #include "BestandBewertung.h"
 #include "EINNAHME_.h"
+#include "Result.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -53,20 +54,19 @@ public:
     // A new purchase (no ID) or a changed one. usedUp (new only) books the
     // counter-booking instead of the stock; atStockValue prices the purchase
     // at the stock's value per unit (purchaseRatio). One saved again as it is
-    // stored writes nothing. The booking's ID, or empty when a write failed
-    // (reported).
-    QString savePurchase(AUSGABE_ booking, bool usedUp = false, bool atStockValue = false);
-    enum class Outcome { Saved, Failed, Short };
-    // A new issue (no ID) or a changed one; Short when the stock cannot give
-    // what the change takes (nothing written). Own consumption is priced at
-    // the stock's value per unit. One saved again as it is stored writes
-    // nothing. The booking gets its ID and price.
-    Outcome saveIssue(EINNAHME_ &booking);
-    bool deletePurchase(const QString &id);
-    bool deleteIssue(const QString &id);
+    // stored writes nothing. Answers the booking's ID.
+    Result<QString> savePurchase(AUSGABE_ booking, bool usedUp = false, bool atStockValue = false);
+    // A new issue (no ID) or a changed one; refused (an Error::User with the
+    // text for the user) when the stock cannot give what the change takes
+    // (nothing written). Own consumption is priced at the stock's value per
+    // unit. One saved again as it is stored writes nothing. The booking gets
+    // its ID and price.
+    Result<void> saveIssue(EINNAHME_ &booking);
+    Result<void> deletePurchase(const QString &id);
+    Result<void> deleteIssue(const QString &id);
     // Brings the stock to the counted quantity (hundredths) with a
     // correction booking, and stores the comment; writes nothing when neither changes.
-    bool correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText);
+    Result<void> correct(const QString &article, qint64 counted, const QString &comment, const QString &dateText);
 
 private:
     struct Pairs
@@ -75,7 +75,7 @@ private:
         QHash<QString, QString> purchaseOfCounter;
     };
     Pairs pairs();
-    QString addPurchase(AUSGABE_ booking, bool usedUp);
+    Result<QString> addPurchase(AUSGABE_ booking, bool usedUp);
     void followCounter(const QString &counterId, const AUSGABE_ &purchase);
     bool writeStocks(const BestandBewertung::Stock &first, const BestandBewertung::Stock *second);
     template<typename Booking>

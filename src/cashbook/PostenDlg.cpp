@@ -332,11 +332,11 @@ void PostenDlg::ok_pressed()
     }
     if (!StorableText::check(this) || !inputAccepted(article))
         return;
-    const PostenSave::Result saved = PostenSave(m_store).save(m_id, article);
-    m_id = saved.id;
-    if (!saved.ok)
+    const Result<PostenSave::Saved> saved = PostenSave(m_store).save(m_id, article);
+    if (!saved)
         return; // the store has told the user; the input stays for another try
-    if (saved.unitChanged)
+    m_id = saved->id;
+    if (saved->unitChanged)
         MessageBoxes::information(this, tr("Mengenbezeichnung..."),
                                   tr("Die Mengenbezeichnung wurde geändert.\n\nBitte berechnen Sie den aktuellen "
                                      "Bestand anhand alter und neuer\nMengenbezeichnung um!"));

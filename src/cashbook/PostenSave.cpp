@@ -20,10 +20,10 @@ void PostenSave::addEmptyStock(const QString &id, const QString &unit)
     m_store.cashBook().addBestand(stock);
 }
 
-PostenSave::Result PostenSave::save(const QString &id, POSTEN_ article)
+Result<PostenSave::Saved> PostenSave::save(const QString &id, POSTEN_ article)
 {
     StoreTransaction transaction(m_store);
-    Result result;
+    Saved result;
     if (id.isEmpty()) {
         result.id = m_store.cashBook().addPosten(article).trimmed();
         if (!result.id.isEmpty())
@@ -39,8 +39,5 @@ PostenSave::Result PostenSave::save(const QString &id, POSTEN_ article)
         else
             result.unitChanged = stock.suffix.simplified() != article.suffix.simplified();
     }
-    result.ok = transaction.commit();
-    if (!result.ok && id.isEmpty())
-        result.id.clear();
-    return result;
+    return transaction.commit(result);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "POSTEN_.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -11,11 +12,9 @@ class ObjectDataStore;
 class PostenSave
 {
 public:
-    struct Result
+    struct Saved
     {
-        bool ok = false;
-        // The article's ID; empty when a new article could not be stored.
-        QString id;
+        QString id; // the article's ID
         // The article's unit now differs from its stock row's (the stock keeps its own).
         bool unitChanged = false;
     };
@@ -23,7 +22,7 @@ public:
     explicit PostenSave(ObjectDataStore &store);
 
     // An empty ID adds the article; else the article of that ID is overwritten.
-    Result save(const QString &id, POSTEN_ article);
+    Result<Saved> save(const QString &id, POSTEN_ article);
 
 private:
     void addEmptyStock(const QString &id, const QString &unit);

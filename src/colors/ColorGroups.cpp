@@ -9,7 +9,7 @@ ColorGroups &ColorGroups::instance()
     return registeredInstance<ColorGroups>([] { return new ColorGroups; });
 }
 
-bool ColorGroups::seedTranslations()
+Result<void> ColorGroups::seedTranslations()
 {
     return ColourTermSave(ObjectDataStore::instance()).seed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 // The start's way to the built-in colour, breed and marking terms; the writing
 // is ColourTermSave's.
 class ColorGroups
@@ -8,7 +10,7 @@ public:
     static ColorGroups &instance();
 
     // As ColourTermSave::seed and seedIfEmpty, on the program's store.
-    bool seedTranslations();
+    Result<void> seedTranslations();
     void seedIfEmpty();
 
 private:

@@ -16,7 +16,7 @@ ColourTermSave::ColourTermSave(ObjectDataStore &store)
 {
 }
 
-bool ColourTermSave::seed()
+Result<void> ColourTermSave::seed()
 {
     StoreTransaction transaction(m_store);
     const GenotypeTables &tables = GenotypeTables::instance();
@@ -28,9 +28,11 @@ bool ColourTermSave::seed()
     return transaction.commit();
 }
 
-bool ColourTermSave::seedIfEmpty()
+Result<void> ColourTermSave::seedIfEmpty()
 {
-    return m_store.colourTerms().countTranslations() != 0 || seed();
+    if (m_store.colourTerms().countTranslations() != 0)
+        return {};
+    return seed();
 }
 
 // After a failed write the transaction refuses the rest without a word.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,10 +18,10 @@ public:
 
     // Every built-in term: a stored term keeps its US, English and own wording
     // and its note; the rest returns to the built-in values. False when a write failed.
-    bool seed();
+    Result<void> seed();
     // Seeds only a term table that holds no term yet, so that names and lists
     // work before the naming dialog was ever opened.
-    bool seedIfEmpty();
+    Result<void> seedIfEmpty();
 
 private:
     void seedRows(const QList<GenotypeRow> &rows, const QString &idSuffix, const QString &kat, const QString &over);

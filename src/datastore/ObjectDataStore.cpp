@@ -176,6 +176,7 @@ void ObjectDataStore::sendRecordsChanged()
 }
 
 quint64 ObjectDataStore::failedWrites() const { return m_core->failedWrites(); }
+QString ObjectDataStore::failureText() const { return m_core->failureText(); }
 
 ObjectDataStore::~ObjectDataStore() = default;
 

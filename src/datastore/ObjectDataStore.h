@@ -171,6 +171,8 @@ public:
     // compares the count before and after its writes to learn whether they all
     // reached the tables.
     quint64 failedWrites() const;
+    // The text of the write failure the running transaction holds, else of the one told last.
+    QString failureText() const;
 
     // Life cycle
     int openDatabase();

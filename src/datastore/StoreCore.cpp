@@ -541,6 +541,7 @@ void StoreCore::begin(Mode mode)
     if (m_txDepth++ > 0)
         return;
     m_txFailed = false;
+    m_toldFailure.clear();
     m_txDurable = mode == Mode::Durable;
     if (m_txDurable)
         beginBulk(); // the index files follow once, at the commit
@@ -728,16 +729,20 @@ void StoreCore::reportWriteFailure(TableId id, const QString &detail)
 void StoreCore::reportWriteFailure(const QString &text)
 {
     ++m_failedWrites;
-    if (m_txDepth == 0)
+    if (m_txDepth == 0) {
+        m_toldFailure = text;
         warn(Texts::tr("Datenbankfehler"), text);
+    }
     else if (m_heldFailure.isEmpty())
         m_heldFailure = text;
 }
 
 void StoreCore::tellHeldFailure()
 {
-    if (!m_heldFailure.isEmpty())
-        warn(Texts::tr("Datenbankfehler"), std::exchange(m_heldFailure, {}));
+    if (!m_heldFailure.isEmpty()) {
+        m_toldFailure = std::exchange(m_heldFailure, {});
+        warn(Texts::tr("Datenbankfehler"), m_toldFailure);
+    }
 }
 
 bool StoreCore::reportOnce(TableId id, const QString &text, const QString &detail)

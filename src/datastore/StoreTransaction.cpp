@@ -14,12 +14,13 @@ StoreTransaction::~StoreTransaction()
     cancel();
 }
 
-bool StoreTransaction::commit()
+Result<void> StoreTransaction::commit()
 {
-    if (m_ended)
-        return false;
+    const bool kept = !m_ended && m_store.endTransaction(true);
     m_ended = true;
-    return m_store.endTransaction(true);
+    if (kept)
+        return {};
+    return failure();
 }
 
 void StoreTransaction::cancel()
@@ -33,4 +34,9 @@ void StoreTransaction::cancel()
 bool StoreTransaction::failed() const
 {
     return m_store.transactionFailed();
+}
+
+Error StoreTransaction::failure() const
+{
+    return Error::io(m_store.failureText());
 }

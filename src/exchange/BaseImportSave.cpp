@@ -9,7 +9,6 @@
 #include "StoreInfo.h"
 #include "StoreStock.h"
 #include "StoreTransaction.h"
-#include "WriteCheck.h"
 
 #include <QCoreApplication>
 
@@ -42,16 +41,20 @@ HERKUNFT_ BaseImportSave::originOf(const IMPORTZUECHTER_ &breeder, const QString
     return origin;
 }
 
-QString BaseImportSave::addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure)
+Result<QString> BaseImportSave::addOrigin(const IMPORTZUECHTER_ &breeder)
 {
+    m_failure = Failure::None;
     StoreTransaction transaction(m_store);
-    const QString id = writeOrigin(breeder, failure);
-    if (failure == Failure::None && !transaction.commit())
-        failure = Failure::Origin;
-    return failure == Failure::None ? id : QString();
+    const QString id = writeOrigin(breeder, transaction);
+    if (m_failure != Failure::None)
+        return transaction.failure();
+    Result<QString> kept = transaction.commit(id);
+    if (!kept)
+        m_failure = Failure::Origin;
+    return kept;
 }
 
-QString BaseImportSave::writeOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure)
+QString BaseImportSave::writeOrigin(const IMPORTZUECHTER_ &breeder, const StoreTransaction &transaction)
 {
     HERKUNFT_ origin = originOf(breeder, QCoreApplication::translate("BaseImportWidget", "unbek."));
     const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
@@ -59,38 +62,38 @@ QString BaseImportSave::writeOrigin(const IMPORTZUECHTER_ &breeder, Failure &fai
         return !m_store.addresses().getHerkunftIdByName(bez).trimmed().isEmpty();
     });
     if (origin.bez.isNull()) {
-        failure = Failure::NoFreeDesignation;
+        m_failure = Failure::NoFreeDesignation;
         return QString();
     }
-    const WriteCheck check(m_store);
     const QString id = m_store.addresses().addHerkunft(origin, false).trimmed();
-    if (id.isEmpty() || !check.ok())
-        failure = Failure::Origin;
+    if (id.isEmpty() || transaction.failed())
+        m_failure = Failure::Origin;
     return id;
 }
 
-BaseImportSave::Outcome BaseImportSave::run(const Request &request)
+Result<BaseImportSave::Imported> BaseImportSave::run(const Request &request)
 {
+    m_failure = Failure::None;
     StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
-    const auto failed = [](Failure failure) { return Outcome{QString(), QString(), failure}; };
     QString origin = request.origin;
     if (request.newOrigin) {
-        Failure failure = Failure::None;
-        origin = writeOrigin(request.breeder, failure);
-        if (failure != Failure::None)
-            return failed(failure);
+        origin = writeOrigin(request.breeder, transaction);
+        if (m_failure != Failure::None)
+            return transaction.failure();
     }
     STAMMTIER_ animal = request.animal;
     animal.herkunft = origin;
     animal.species = m_store.getDefaultSpecies();
     animal.status = QStringLiteral("0");
     const QString id = m_store.stock().addStammtier(animal, request.colour, false).trimmed();
-    if (id.isEmpty() || !check.ok())
-        return failed(Failure::Animal);
+    if (id.isEmpty() || transaction.failed()) {
+        m_failure = Failure::Animal;
+        return transaction.failure();
+    }
     m_store.husbandry().setBemerkung(id, request.remark);
     m_store.info().setProp(id, request.litterSize);
-    if (!check.ok() || !transaction.commit())
-        return failed(Failure::Extras);
-    return {id, origin, Failure::None};
+    Result<Imported> kept = transaction.commit(Imported{id, origin});
+    if (!kept)
+        m_failure = Failure::Extras;
+    return kept;
 }

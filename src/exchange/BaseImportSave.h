@@ -3,17 +3,20 @@
 #include "COLOR_.h"
 #include "HERKUNFT_.h"
 #include "IMPORTZUECHTER_.h"
+#include "Result.h"
 #include "STAMMTIER_.h"
 
 #include <QString>
 
 class ObjectDataStore;
+class StoreTransaction;
 
 // Writes the base data of an imported animal as one store transaction: a new
 // origin when the user asked for one, the stock animal with its colour row, its
-// remark and the litter size it comes from. A failed write is the outcome's
-// failure (the store has told the user already) and leaves every table as it
-// was, so that the step may simply run again.
+// remark and the litter size it comes from. A failed write (told by the store
+// already) leaves every table as it was, so that the step may simply run again;
+// failure() names the step that stopped the last run, for the window to tell
+// its refusals.
 class BaseImportSave
 {
 public:
@@ -30,26 +33,27 @@ public:
         QString litterSize;
     };
 
-    struct Outcome
+    struct Imported
     {
-        QString animalId; // empty unless everything was written
+        QString animalId;
         QString originId;
-        Failure failure = Failure::None;
     };
 
     explicit BaseImportSave(ObjectDataStore &store) : m_store(store) {}
 
-    Outcome run(const Request &request);
+    Result<Imported> run(const Request &request);
+    Failure failure() const { return m_failure; }
 
     // The new origin as the breeder record gives it; unknownName stands in for a
     // breeder without designation, name and kennel name.
     static HERKUNFT_ originOf(const IMPORTZUECHTER_ &breeder, const QString &unknownName);
     // Appends the origin of the breeder under a designation no origin bears yet;
-    // its ID, or empty with the failure set.
-    QString addOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure);
+    // answers its ID.
+    Result<QString> addOrigin(const IMPORTZUECHTER_ &breeder);
 
 private:
-    QString writeOrigin(const IMPORTZUECHTER_ &breeder, Failure &failure);
+    QString writeOrigin(const IMPORTZUECHTER_ &breeder, const StoreTransaction &transaction);
 
     ObjectDataStore &m_store;
+    Failure m_failure = Failure::None;
 };

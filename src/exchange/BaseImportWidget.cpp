@@ -151,13 +151,15 @@ BaseImportSave::Request BaseImportWidget::request(bool newOrigin, const QString 
 
 QString BaseImportWidget::save(bool newOrigin, const QString &origin)
 {
-    BaseImportSave::Outcome outcome;
+    BaseImportSave baseSave(ObjectDataStore::instance());
+    Result<BaseImportSave::Imported> imported = Error{};
     {
         const WaitCursor busy;
-        outcome = BaseImportSave(ObjectDataStore::instance()).run(request(newOrigin, origin));
+        imported = baseSave.run(request(newOrigin, origin));
     }
-    switch (outcome.failure) {
-    case BaseImportSave::Failure::None: return outcome.animalId;
+    if (imported)
+        return imported->animalId;
+    switch (baseSave.failure()) {
     case BaseImportSave::Failure::NoFreeDesignation:
         MessageBoxes::information(this, tr("Züchter"),
                                   tr("Für den neuen Züchter ist keine freie Bezeichnung zu finden. Bitte wählen Sie "
@@ -169,6 +171,7 @@ QString BaseImportWidget::save(bool newOrigin, const QString &origin)
                                      "ist gescheitert.\n\nBitte wenden Sie sich an:\n") +
                                       SupportAddress);
         break;
+    case BaseImportSave::Failure::None:
     case BaseImportSave::Failure::Origin:
     case BaseImportSave::Failure::Extras: break; // the store has told the user
     }

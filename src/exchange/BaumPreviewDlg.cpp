@@ -328,19 +328,19 @@ void BaumPreviewDlg::ok_pressed()
                    {tr("&Ja"), tr("&Nein, bitte neu anlegen")}) == 0;
     });
     const PedigreeAssignSave::SameOrigins same = save.askBreeders(rows);
-    PedigreeAssignSave::Outcome outcome;
+    Result<PedigreeAssignSave::Linked> outcome = Error{};
     {
         const WaitCursor busy;
         outcome = save.run(rows, m_newAnimal, same);
     }
-    if (!outcome.written)
+    if (!outcome)
         return; // the store has told the user
     int at = 0;
     for (int side = 0; side < 2; ++side) {
         for (int row = 0; row < m_models[side]->rowCount(); ++row, ++at)
             setCell(side, row, Id, rows[at].id);
     }
-    report(outcome.kept, outcome.refused);
+    report(outcome->kept, outcome->refused);
     accept();
 }
 
@@ -348,12 +348,12 @@ void BaumPreviewDlg::none_pressed()
 {
     if (!m_newAnimal.isEmpty()) {
         const ELTERN_ parents = getEltern();
-        const PedigreeAssignSave::Outcome outcome =
+        const Result<PedigreeAssignSave::Linked> outcome =
             PedigreeAssignSave(ObjectDataStore::instance(), [](const QString &) { return false; })
                 .linkImported(m_newAnimal, parents.mother, parents.father);
-        if (!outcome.written)
+        if (!outcome)
             return; // the store has told the user
-        report(outcome.kept, outcome.refused);
+        report(outcome->kept, outcome->refused);
     }
     accept();
 }

@@ -10,22 +10,20 @@
 #include "StoreTransaction.h"
 #include "TROPHY_.h"
 #include "WAAGE_.h"
-#include "WriteCheck.h"
 
 EntryImportSave::EntryImportSave(ObjectDataStore &store) : m_store(store) {}
 
-bool EntryImportSave::inOne(const QList<EntryRow> &rows, const std::function<bool(const EntryRow &, int)> &add)
+Result<void> EntryImportSave::inOne(const QList<EntryRow> &rows, const std::function<bool(const EntryRow &, int)> &add)
 {
     StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
     for (int index = 0; index < rows.size(); ++index) {
-        if (!add(rows[index], index) || !check.ok())
-            return false;
+        if (!add(rows[index], index))
+            return transaction.failure();
     }
     return transaction.commit();
 }
 
-bool EntryImportSave::addIllnesses(const QString &animalId, const QList<EntryRow> &rows)
+Result<void> EntryImportSave::addIllnesses(const QString &animalId, const QList<EntryRow> &rows)
 {
     return inOne(rows, [&](const EntryRow &row, int index) { return addIllness(animalId, row, index); });
 }
@@ -50,7 +48,7 @@ bool EntryImportSave::addIllness(const QString &animalId, const EntryRow &row, i
 }
 
 // The store reads the weighing's date as "DD.MM.CCYY", whatever the user's format.
-bool EntryImportSave::addWeighings(const QString &animalId, const QList<EntryRow> &rows)
+Result<void> EntryImportSave::addWeighings(const QString &animalId, const QList<EntryRow> &rows)
 {
     return inOne(rows, [&](const EntryRow &row, int) {
         WAAGE_ weighing;
@@ -62,7 +60,7 @@ bool EntryImportSave::addWeighings(const QString &animalId, const QList<EntryRow
     });
 }
 
-bool EntryImportSave::addShowResults(const QString &animalId, const QList<EntryRow> &rows)
+Result<void> EntryImportSave::addShowResults(const QString &animalId, const QList<EntryRow> &rows)
 {
     return inOne(rows, [&](const EntryRow &row, int) {
         TROPHY_ result;

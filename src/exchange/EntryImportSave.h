@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntrySectionParser.h"
+#include "Result.h"
 
 #include <QList>
 #include <QString>
@@ -20,13 +21,13 @@ public:
 
     // Each false when a row could not be written (a failed write is told by the store).
     // The vet of an illness is shown only: the file names him, the folder may not know him.
-    bool addIllnesses(const QString &animalId, const QList<EntryRow> &rows);
-    bool addWeighings(const QString &animalId, const QList<EntryRow> &rows);
-    bool addShowResults(const QString &animalId, const QList<EntryRow> &rows);
+    Result<void> addIllnesses(const QString &animalId, const QList<EntryRow> &rows);
+    Result<void> addWeighings(const QString &animalId, const QList<EntryRow> &rows);
+    Result<void> addShowResults(const QString &animalId, const QList<EntryRow> &rows);
 
 private:
     // Every row in one store transaction; false at the first row not written.
-    bool inOne(const QList<EntryRow> &rows, const std::function<bool(const EntryRow &, int)> &add);
+    Result<void> inOne(const QList<EntryRow> &rows, const std::function<bool(const EntryRow &, int)> &add);
     bool addIllness(const QString &animalId, const EntryRow &row, int index);
 
     ObjectDataStore &m_store;

@@ -22,5 +22,5 @@ GewichtImportWidget::GewichtImportWidget(QWidget *parent) : EntryImportPage(pare
 
 bool GewichtImportWidget::saveRows(EntryImportSave &save, const QString &animalId, const QList<EntryRow> &rows)
 {
-    return save.addWeighings(animalId, rows);
+    return save.addWeighings(animalId, rows).hasValue();
 }

@@ -19,5 +19,5 @@ KrankImportWidget::KrankImportWidget(QWidget *parent) : EntryImportPage(parent, 
 
 bool KrankImportWidget::saveRows(EntryImportSave &save, const QString &animalId, const QList<EntryRow> &rows)
 {
-    return save.addIllnesses(animalId, rows);
+    return save.addIllnesses(animalId, rows).hasValue();
 }

@@ -18,7 +18,6 @@
 #include "StorePedigree.h"
 #include "StoreStock.h"
 #include "StoreTransaction.h"
-#include "WriteCheck.h"
 
 #include <QCoreApplication>
 
@@ -104,13 +103,12 @@ PedigreeAssignSave::SameOrigins PedigreeAssignSave::askBreeders(const QList<Row>
     return same;
 }
 
-PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows, const QString &importedAnimal,
-                                                     const SameOrigins &same)
+Result<PedigreeAssignSave::Linked> PedigreeAssignSave::run(QList<Row> &rows, const QString &importedAnimal,
+                                                           const SameOrigins &same)
 {
-    Outcome outcome;
+    Linked outcome;
     const QList<Row> given = rows;
     StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
     m_createdBreederIds.clear();
     m_createdAnimalIds.clear();
     for (Row &row : rows) {
@@ -145,21 +143,19 @@ PedigreeAssignSave::Outcome PedigreeAssignSave::run(QList<Row> &rows, const QStr
         };
         linkParents(importedAnimal, parent(QStringLiteral("m")), parent(QStringLiteral("v")), outcome);
     }
-    outcome.written = check.ok() && transaction.commit();
-    if (!outcome.written)
+    Result<Linked> linked = transaction.commit(outcome);
+    if (!linked)
         rows = given; // the keys of the taken-back entries are void
-    return outcome;
+    return linked;
 }
 
-PedigreeAssignSave::Outcome PedigreeAssignSave::linkImported(const QString &importedAnimal, const QString &mother,
-                                                             const QString &father)
+Result<PedigreeAssignSave::Linked> PedigreeAssignSave::linkImported(const QString &importedAnimal, const QString &mother,
+                                                                    const QString &father)
 {
-    Outcome outcome;
+    Linked outcome;
     StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
     linkParents(importedAnimal, mother, father, outcome);
-    outcome.written = check.ok() && transaction.commit();
-    return outcome;
+    return transaction.commit(outcome);
 }
 
 QString PedigreeAssignSave::breederOf(const Row &row, const SameOrigins &same)
@@ -223,7 +219,7 @@ QString PedigreeAssignSave::createAnimal(const Row &row, const QString &origin)
 }
 
 void PedigreeAssignSave::linkParents(const QString &key, const QString &mother, const QString &father,
-                                     Outcome &outcome)
+                                     Linked &outcome)
 {
     if (mother.isEmpty() && father.isEmpty())
         return;
@@ -255,7 +251,7 @@ void PedigreeAssignSave::linkParents(const QString &key, const QString &mother, 
 
 // The parent to write, or null to leave the stored one.
 QString PedigreeAssignSave::linkedParent(const QString &key, const QString &stored, const QString &fromFile,
-                                         bool mother, Outcome &outcome)
+                                         bool mother, Linked &outcome)
 {
     if (fromFile.isEmpty() || stored.trimmed() == fromFile)
         return QString();

@@ -2,6 +2,7 @@
 
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
+#include "Result.h"
 
 #include <QHash>
 #include <QList>
@@ -41,11 +42,10 @@ public:
     // folder's origin that is the same breeder.
     using SameOrigins = QHash<QString, QString>;
 
-    struct Outcome
+    struct Linked
     {
         QStringList kept;    // parents of the folder kept against the file's
         QStringList refused; // links refused as loops
-        bool written = true; // false when a write failed (the store has told the user)
     };
 
     PedigreeAssignSave(ObjectDataStore &store, SameBreeder sameBreeder);
@@ -59,10 +59,10 @@ public:
     // "v" as its own. A new breeder becomes a new origin unless the answers name
     // the same breeder's; nothing is asked. When a write failed, nothing is
     // written and the rows are as they were given.
-    Outcome run(QList<Row> &rows, const QString &importedAnimal = QString(), const SameOrigins &same = {});
+    Result<Linked> run(QList<Row> &rows, const QString &importedAnimal = QString(), const SameOrigins &same = {});
     // Gives the imported animal parents of the folder, creating nothing; one
     // store transaction as well.
-    Outcome linkImported(const QString &importedAnimal, const QString &mother, const QString &father);
+    Result<Linked> linkImported(const QString &importedAnimal, const QString &mother, const QString &father);
 
     // Whether the parent is the child or has it among its ancestors.
     static bool wouldLoop(const QString &child, const QString &parent);
@@ -71,12 +71,12 @@ public:
 
 private:
     // Fills the animal's parents where the folder has none. A null parent is not given.
-    void linkParents(const QString &key, const QString &mother, const QString &father, Outcome &outcome);
+    void linkParents(const QString &key, const QString &mother, const QString &father, Linked &outcome);
     QString breederOf(const Row &row, const SameOrigins &same);
     QString createOrigin(const IMPORTZUECHTER_ &breeder, const SameOrigins &same);
     QString createAnimal(const Row &row, const QString &origin);
     QString linkedParent(const QString &key, const QString &stored, const QString &fromFile, bool mother,
-                         Outcome &outcome);
+                         Linked &outcome);
 
     ObjectDataStore &m_store;
     SameBreeder m_sameBreeder;

@@ -27,5 +27,5 @@ PreisImportWidget::PreisImportWidget(QWidget *parent) : EntryImportPage(parent, 
 
 bool PreisImportWidget::saveRows(EntryImportSave &save, const QString &animalId, const QList<EntryRow> &rows)
 {
-    return save.addShowResults(animalId, rows);
+    return save.addShowResults(animalId, rows).hasValue();
 }

@@ -12,20 +12,18 @@
 #include "StoreTransaction.h"
 #include "VariantImport.h"
 #include "WURF_.h"
-#include "WriteCheck.h"
 #include "WurfImportSave.h"
 
 VariantLitterSave::VariantLitterSave(ObjectDataStore &store) : m_store(store) {}
 
-VariantLitterSave::Outcome VariantLitterSave::save(const QList<WurfParser::Litter> &litters, const QString &animalId)
+Result<int> VariantLitterSave::save(const QList<WurfParser::Litter> &litters, const QString &animalId)
 {
     const QString id = animalId.trimmed();
     if (id.isEmpty())
-        return {};
+        return 0;
     StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
     const bool mother = SexWords::isFemale(m_store.stock().getStammField(id, 4).trimmed());
-    Outcome outcome;
+    int stored = 0;
     for (const WurfParser::Litter &read : litters) {
         const QString partnerKey = storePartner(read.partner);
         if (partnerKey.isEmpty())
@@ -37,13 +35,10 @@ VariantLitterSave::Outcome VariantLitterSave::save(const QList<WurfParser::Litte
         const QString litterId = m_store.litters().addWurf(litter).trimmed();
         if (litterId.isEmpty())
             continue;
-        ++outcome.litters;
+        ++stored;
         storeYoung(litterId, read.young);
     }
-    outcome.ok = check.ok() && transaction.commit();
-    if (!outcome.ok)
-        outcome.litters = 0;
-    return outcome;
+    return transaction.commit(stored);
 }
 
 QString VariantLitterSave::storePartner(const WurfParser::Partner &read)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "WurfParser.h"
 
 #include <QString>
@@ -14,15 +15,10 @@ class ObjectDataStore;
 class VariantLitterSave
 {
 public:
-    struct Outcome
-    {
-        int litters = 0; // 0 when a write failed
-        bool ok = true;  // false when a write failed
-    };
-
     explicit VariantLitterSave(ObjectDataStore &store);
 
-    Outcome save(const QList<WurfParser::Litter> &litters, const QString &animalId);
+    // Answers how many litters were stored.
+    Result<int> save(const QList<WurfParser::Litter> &litters, const QString &animalId);
 
 private:
     QString storePartner(const WurfParser::Partner &read);

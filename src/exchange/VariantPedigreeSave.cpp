@@ -11,25 +11,23 @@
 #include "StorePedigree.h"
 #include "StoreTransaction.h"
 #include "VariantImport.h"
-#include "WriteCheck.h"
 #include "WurfImportSave.h"
 
 #include <QCoreApplication>
 
 VariantPedigreeSave::VariantPedigreeSave(ObjectDataStore &store) : m_store(store) {}
 
-VariantPedigreeSave::Outcome VariantPedigreeSave::save(const QList<BaumParser::Row> &rows, const QString &animalId)
+Result<QStringList> VariantPedigreeSave::save(const QList<BaumParser::Row> &rows, const QString &animalId)
 {
     const QString animal = animalId.trimmed();
     if (animal.isEmpty())
-        return {};
+        return QStringList();
     m_keyOfPath.clear();
     m_differences.clear();
     QMap<QString, const BaumParser::Row *> rowOfPath;
     for (const BaumParser::Row &row : rows)
         rowOfPath.insert(row.path, &row);
     StoreTransaction transaction(m_store);
-    const WriteCheck check(m_store);
     // In path order, children before their parents. An ancestor whose child is
     // not in the text hangs on nothing: it is passed over.
     for (auto it = rowOfPath.cbegin(); it != rowOfPath.cend(); ++it) {
@@ -39,7 +37,7 @@ VariantPedigreeSave::Outcome VariantPedigreeSave::save(const QList<BaumParser::R
     link(animal, QString());
     for (auto it = m_keyOfPath.cbegin(); it != m_keyOfPath.cend(); ++it)
         link(it.value(), it.key());
-    return {m_differences, check.ok() && transaction.commit()};
+    return transaction.commit(m_differences);
 }
 
 QString VariantPedigreeSave::storeAncestor(const BaumParser::Row &row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaumParser.h"
+#include "Result.h"
 
 #include <QMap>
 #include <QString>
@@ -17,16 +18,10 @@ class ObjectDataStore;
 class VariantPedigreeSave
 {
 public:
-    struct Outcome
-    {
-        // "Name: Vater ... statt ..." for every parent the text names against a known one.
-        QStringList differences;
-        bool ok = true; // false when a write failed
-    };
-
     explicit VariantPedigreeSave(ObjectDataStore &store);
 
-    Outcome save(const QList<BaumParser::Row> &rows, const QString &animalId);
+    // Answers "Name: Vater ... statt ..." for every parent the text names against a known one.
+    Result<QStringList> save(const QList<BaumParser::Row> &rows, const QString &animalId);
 
 private:
     QString storeAncestor(const BaumParser::Row &row);

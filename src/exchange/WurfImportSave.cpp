@@ -18,19 +18,18 @@
 #include "StoreStock.h"
 #include "WURF_.h"
 #include "StoreTransaction.h"
-#include "WriteCheck.h"
 
 #include <QCoreApplication>
 
-bool WurfImportSave::takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
-                              QList<Progress> &progress)
+Result<void> WurfImportSave::takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
+                                      QList<Progress> &progress)
 {
     StoreTransaction transaction(m_store);
     for (int i = 0; i < litters.size(); ++i) {
         if (!addOrigin(litters[i], progress[i]))
-            return false;
+            return transaction.failure();
         if (progress[i].write && !writeLitter(litters[i], animalId, female, progress[i]))
-            return false;
+            return transaction.failure();
     }
     return transaction.commit();
 }
@@ -46,28 +45,28 @@ bool WurfImportSave::addOrigin(const LitterBlockImport &litter, Progress &progre
 {
     if (!progress.newOrigin)
         return true;
-    BaseImportSave::Failure failure = BaseImportSave::Failure::None;
-    progress.origin = BaseImportSave(m_store).addOrigin(breederOf(litter.partner), failure);
-    return failure == BaseImportSave::Failure::None;
+    const Result<QString> origin = BaseImportSave(m_store).addOrigin(breederOf(litter.partner));
+    progress.origin = origin ? *origin : QString();
+    return origin.hasValue();
 }
 
 bool WurfImportSave::writeLitter(const LitterBlockImport &litter, const QString &animalId, bool female,
                                  Progress &progress)
 {
-    const WriteCheck check(m_store);
     if (progress.partner.isEmpty())
         progress.partner = addPartner(litter.partner, progress.origin);
-    if (progress.partner.isEmpty() || !check.ok())
-        return false;
+    if (progress.partner.isEmpty())
+        return false; // told by the store
     WURF_ wurf;
     wurf.dateText = userDateText(litter.date);
     wurf.mother = female ? animalId : progress.partner;
     wurf.father = female ? progress.partner : animalId;
     wurf.species = QString();
     progress.litterId = m_store.litters().addWurf(wurf).trimmed();
-    if (progress.litterId.isEmpty() || !check.ok())
-        return false;
-    return addYoung(litter, progress) && check.ok();
+    if (progress.litterId.isEmpty())
+        return false; // told by the store
+    addYoung(litter, progress);
+    return true;
 }
 
 void WurfImportSave::addEmptyExtra(ObjectDataStore &store, const QString &key)
@@ -96,7 +95,6 @@ QString WurfImportSave::sexWordOf(const QString &text)
 
 QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QString &origin)
 {
-    const WriteCheck check(m_store);
     FREMDTIER_ animal;
     animal.name = partner.name;
     animal.color = QString();
@@ -105,7 +103,7 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
     animal.sex = sexWordOf(partner.sex);
     animal.birthText = userDateText(partner.birth);
     const QString key = m_store.foreign().addFremdtier(animal).trimmed();
-    if (key.isEmpty() || !check.ok())
+    if (key.isEmpty())
         return key;
     COLOR_ colour = exchangeColour(partner.colour);
     colour.id = key;
@@ -117,10 +115,9 @@ QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QSt
     return key;
 }
 
-bool WurfImportSave::addYoung(const LitterBlockImport &litter, Progress &progress)
+void WurfImportSave::addYoung(const LitterBlockImport &litter, const Progress &progress)
 {
     for (int written = 0; written < litter.young.size(); ++written) {
-        const WriteCheck check(m_store);
         const LitterYoungImport &read = litter.young[written];
         JUNGTIER_ young;
         young.wid = progress.litterId;
@@ -135,8 +132,5 @@ bool WurfImportSave::addYoung(const LitterBlockImport &litter, Progress &progres
         m_store.litters().addJungtier(young);
         m_store.litters().addJungtierColor(young.tid, exchangeColour(read.colour));
         addEmptyExtra(m_store, young.tid);
-        if (!check.ok())
-            return false;
     }
-    return true;
 }

@@ -4,6 +4,7 @@
 #include "FREMDTIER_.h"
 #include "IMPORTZUECHTER_.h"
 #include "LitterImport.h"
+#include "Result.h"
 #include "StoreIds.h"
 
 #include <QString>
@@ -41,16 +42,16 @@ public:
     static IMPORTZUECHTER_ breederOf(const LitterPartnerImport &partner);
 
     // The new origins and the litters to write, progress holding one entry per
-    // litter. False when a write failed (the store has told the user) or no
-    // designation was free: nothing is written then.
-    bool takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
-                  QList<Progress> &progress);
+    // litter. A failure when a write failed (the store has told the user) or
+    // no designation was free: nothing is written then.
+    Result<void> takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
+                          QList<Progress> &progress);
 
 private:
     bool addOrigin(const LitterBlockImport &litter, Progress &progress);
     bool writeLitter(const LitterBlockImport &litter, const QString &animalId, bool female, Progress &progress);
     QString addPartner(const LitterPartnerImport &partner, const QString &origin);
-    bool addYoung(const LitterBlockImport &litter, Progress &progress);
+    void addYoung(const LitterBlockImport &litter, const Progress &progress);
 
     ObjectDataStore &m_store;
 };

@@ -9,8 +9,7 @@ ParentColourSave::ParentColourSave(ObjectDataStore &store)
 {
 }
 
-bool ParentColourSave::save(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId,
-                            bool &currentWritten)
+Result<bool> ParentColourSave::save(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId)
 {
     StoreTransaction transaction(m_store);
     bool current = false;
@@ -22,8 +21,5 @@ bool ParentColourSave::save(const QList<std::pair<QString, COLOR_>> &parents, co
             m_store.stock().modStammColorPlain(id, colour);
         }
     }
-    if (!transaction.commit())
-        return false;
-    currentWritten = currentWritten || current;
-    return true;
+    return transaction.commit(current);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "COLOR_.h"
+#include "Result.h"
 
 #include <QList>
 #include <QString>
@@ -18,8 +19,8 @@ class ParentColourSave
 public:
     explicit ParentColourSave(ObjectDataStore &store);
 
-    // parents: each parent's key with its colour. currentWritten: set when the current animal's colour was kept.
-    bool save(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId, bool &currentWritten);
+    // parents: each parent's key with its colour. Answers whether the current animal's colour was kept.
+    Result<bool> save(const QList<std::pair<QString, COLOR_>> &parents, const QString &currentId);
 
 private:
     ObjectDataStore &m_store;

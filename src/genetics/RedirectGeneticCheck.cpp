@@ -433,8 +433,10 @@ void RedirectGeneticCheck::okPressed()
         for (Animal animal : std::as_const(edited))
             colours.append({animal == First ? m_firstId : m_secondId, correctedParent(animal)});
         // A write that failed has been told by the store: the dialog stays with the edits.
-        if (!ParentColourSave(ObjectDataStore::instance()).save(colours, currentId, currentColorWritten))
+        const Result<bool> saved = ParentColourSave(ObjectDataStore::instance()).save(colours, currentId);
+        if (!saved)
             return;
+        currentColorWritten = currentColorWritten || *saved;
     }
     if (youngChanged &&
         MessageBoxes::information(this, tr("Änderungen..."),

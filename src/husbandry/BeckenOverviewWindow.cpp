@@ -507,14 +507,14 @@ void BeckenOverviewWindow::del()
     if (MessageBoxes::information(this, tr("Löschen"), question, {tr("&Ja"), tr("&Nein")}) != 0)
         return;
     // A failed write has been told by the store: the cage and its animals stay as stored.
-    const CageDeletion::Result deleted = CageDeletion(ObjectDataStore::instance()).remove(m_selectedBecken);
-    if (!deleted.ok)
+    const Result<CageDeletion::Removed> deleted = CageDeletion(ObjectDataStore::instance()).remove(m_selectedBecken);
+    if (!deleted)
         return;
-    if (!deleted.found)
+    if (!deleted->found)
         MessageBoxes::information(this, tr("Fehler"), tr("Datensatz wurde nicht gefunden?!"));
     m_model->removeRow(cage->row());
     aSingleClick(QModelIndex());
-    if (deleted.youngReturned)
+    if (deleted->youngReturned)
         loadData();
 }
 

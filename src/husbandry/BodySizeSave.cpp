@@ -11,7 +11,7 @@ BodySizeSave::BodySizeSave(ObjectDataStore &store)
 {
 }
 
-bool BodySizeSave::save(const QString &animal, const QString &size, const std::optional<QString> &strength)
+Result<void> BodySizeSave::save(const QString &animal, const QString &size, const std::optional<QString> &strength)
 {
     StoreTransaction transaction(m_store);
     m_store.stock().setCurrentStammField(size, StammField::BodySize);

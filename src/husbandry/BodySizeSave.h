@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,7 +16,7 @@ public:
     explicit BodySizeSave(ObjectDataStore &store);
 
     // strength: none when the strength is not to be written.
-    bool save(const QString &animal, const QString &size, const std::optional<QString> &strength);
+    Result<void> save(const QString &animal, const QString &size, const std::optional<QString> &strength);
 
 private:
     ObjectDataStore &m_store;

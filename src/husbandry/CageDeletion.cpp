@@ -10,16 +10,15 @@ CageDeletion::CageDeletion(ObjectDataStore &store)
 {
 }
 
-CageDeletion::Result CageDeletion::remove(const QString &cageId)
+Result<CageDeletion::Removed> CageDeletion::remove(const QString &cageId)
 {
     StoreTransaction transaction(m_store);
-    Result result;
+    Removed result;
     result.found = m_store.cages().delBecken(cageId);
     if (result.found) {
         m_store.stock().clearBeckenInStamm(cageId);
         // Young kept in the cage go back to their mother instead of living nowhere.
         result.youngReturned = m_store.cages().clearBeckenInJungtiere(cageId) > 0;
     }
-    result.ok = transaction.commit();
-    return result;
+    return transaction.commit(result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -10,16 +12,15 @@ class ObjectDataStore;
 class CageDeletion
 {
 public:
-    struct Result
+    struct Removed
     {
-        bool ok = false;            // false: a write failed and everything was taken back
         bool found = false;         // the cage's row was there
         bool youngReturned = false; // young kept in it went back to their mothers
     };
 
     explicit CageDeletion(ObjectDataStore &store);
 
-    Result remove(const QString &cageId);
+    Result<Removed> remove(const QString &cageId);
 
 private:
     ObjectDataStore &m_store;

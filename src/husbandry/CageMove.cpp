@@ -11,8 +11,8 @@ CageMove::CageMove(ObjectDataStore &store)
 {
 }
 
-bool CageMove::move(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
-                    const QString &oldCage)
+Result<void> CageMove::move(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
+                            const QString &oldCage)
 {
     StoreTransaction transaction(m_store);
     if (young)

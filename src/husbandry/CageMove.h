@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,8 +15,8 @@ class CageMove
 public:
     explicit CageMove(ObjectDataStore &store);
 
-    bool move(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
-              const QString &oldCage);
+    Result<void> move(const QString &key, bool young, const QString &newCage, const QStringList &keptYoung,
+                      const QString &oldCage);
 
 private:
     ObjectDataStore &m_store;

@@ -11,17 +11,17 @@ IllnessSave::IllnessSave(ObjectDataStore &store)
 {
 }
 
-bool IllnessSave::create(const KRANKHEIT_ &illness, MEDIKATION_ treatment)
+Result<void> IllnessSave::create(const KRANKHEIT_ &illness, MEDIKATION_ treatment)
 {
     return write(illness, std::move(treatment), true);
 }
 
-bool IllnessSave::update(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment)
+Result<void> IllnessSave::update(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment)
 {
     return write(illness, std::move(treatment), false);
 }
 
-bool IllnessSave::write(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment, bool added)
+Result<void> IllnessSave::write(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment, bool added)
 {
     StoreTransaction transaction(m_store);
     StoreHusbandry &husbandry = m_store.husbandry();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <optional>
 
 class ObjectDataStore;
@@ -14,12 +16,12 @@ public:
     explicit IllnessSave(ObjectDataStore &store);
 
     // The treatment gets the illness's animal and ID; false when a write failed.
-    bool create(const KRANKHEIT_ &illness, MEDIKATION_ treatment);
+    Result<void> create(const KRANKHEIT_ &illness, MEDIKATION_ treatment);
     // Without a treatment the stored one stays as it is.
-    bool update(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment);
+    Result<void> update(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment);
 
 private:
-    bool write(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment, bool added);
+    Result<void> write(const KRANKHEIT_ &illness, std::optional<MEDIKATION_> treatment, bool added);
 
     ObjectDataStore &m_store;
 };

@@ -247,7 +247,7 @@ bool KrankDlg::modifyEntry()
     const bool treatmentChanged = treatment != m_loadedTreatment;
     if (illness == m_loaded && !treatmentChanged)
         return true;
-    return IllnessSave(m_store).update(illness, treatmentChanged ? std::optional(treatment) : std::nullopt);
+    return IllnessSave(m_store).update(illness, treatmentChanged ? std::optional(treatment) : std::nullopt).hasValue();
 }
 
 KRANKHEIT_ KrankDlg::editedIllness() const

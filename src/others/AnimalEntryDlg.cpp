@@ -259,13 +259,13 @@ bool AnimalEntryDlg::birthDateAccepted()
     return confirmation.ask() == DateConfirmation::Proceed;
 }
 
-QString AnimalEntryDlg::savedEntry(const std::function<QString()> &save)
+QString AnimalEntryDlg::savedEntry(const std::function<Result<QString>()> &save)
 {
     const WriteCheck check(ObjectDataStore::instance());
-    const QString key = save();
-    if (key.isEmpty() && check.ok())
+    const Result<QString> key = save();
+    if (!key && check.ok())
         MessageBoxes::warning(this, tr("Fehler"), tr("Das Tier konnte nicht gespeichert werden!"));
-    return key;
+    return key ? *key : QString();
 }
 
 void AnimalEntryDlg::addFirstRows(int sexSpan, DateEdit *death)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "COLOR_.h"
+#include "Result.h"
 
 #include <QDialog>
 
@@ -68,7 +69,7 @@ protected:
     // Runs the save of the animal with its further rows (an operation of one
     // store transaction) and tells of a new animal the store gave no key; a
     // failed write the store has told. The key; empty when nothing was saved.
-    QString savedEntry(const std::function<QString()> &save);
+    QString savedEntry(const std::function<Result<QString>()> &save);
 
     int m_mode;
     COLOR_ m_colour;

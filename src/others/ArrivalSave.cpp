@@ -25,7 +25,7 @@ QString arrivalWritten(const QString &text)
 
 ArrivalSave::ArrivalSave(ObjectDataStore &store) : m_store(store) {}
 
-bool ArrivalSave::savePurchase(const Purchase &purchase, WAAGE_ *weighing)
+Result<WAAGE_> ArrivalSave::savePurchase(const Purchase &purchase)
 {
     StoreTransaction transaction(m_store);
     HERKUNFTTIER_ bought;
@@ -38,11 +38,7 @@ bool ArrivalSave::savePurchase(const Purchase &purchase, WAAGE_ *weighing)
     WAAGE_ written;
     if (!purchase.weight.isEmpty())
         writeBirthWeighing(purchase, written);
-    if (!transaction.commit())
-        return false;
-    if (weighing)
-        *weighing = written;
-    return true;
+    return transaction.commit(written);
 }
 
 void ArrivalSave::writeBirthWeighing(const Purchase &purchase, WAAGE_ &weighing)
@@ -58,7 +54,7 @@ void ArrivalSave::writeBirthWeighing(const Purchase &purchase, WAAGE_ &weighing)
     m_store.husbandry().modWaage(weighing);
 }
 
-bool ArrivalSave::saveOwnBreeding(const OwnBreeding &own)
+Result<void> ArrivalSave::saveOwnBreeding(const OwnBreeding &own)
 {
     StoreTransaction transaction(m_store);
     HERKUNFTTIER_ bought;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "WAAGE_.h"
 
 #include <QString>
@@ -36,9 +37,9 @@ public:
 
     explicit ArrivalSave(ObjectDataStore &store);
 
-    // weighing, when given, gets the birth weighing written (without its ID when it was new).
-    bool savePurchase(const Purchase &purchase, WAAGE_ *weighing = nullptr);
-    bool saveOwnBreeding(const OwnBreeding &own);
+    // Answers the birth weighing written (without its ID when it was new; empty when none).
+    Result<WAAGE_> savePurchase(const Purchase &purchase);
+    Result<void> saveOwnBreeding(const OwnBreeding &own);
 
 private:
     void writeBirthWeighing(const Purchase &purchase, WAAGE_ &weighing);

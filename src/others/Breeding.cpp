@@ -182,10 +182,10 @@ bool Breeding::saveData(const QString &)
     const QString designation = m_combo->currentText();
     // Within the page's save when there is one: what the panel remembers as
     // stored follows only once it is kept.
-    const StockCageMove::Result moved = StockCageMove(store).move(designation);
-    if (!moved.ok)
+    const Result<StockCageMove::Moved> result = StockCageMove(store).move(designation);
+    if (!result)
         return false;
-    store.whenCommitted([this, moved, designation] {
+    store.whenCommitted([this, moved = *result, designation] {
         if (moved.added) {
             m_guard = true;
             m_combo->insertItem(1, designation);

@@ -40,7 +40,7 @@ bool ErhaltWidget::saveOwn(ObjectDataStore &store, const QString &key)
     own.birthText = store.stock().getCurrentStammtier().birthText;
     own.remark = changedSinceLoad(OwnRemark) ? m_ownRemark->toPlainText() : m_loadedArrival.bem;
     own.weight = m_ownWeight->text();
-    return ArrivalSave(store).saveOwnBreeding(own);
+    return ArrivalSave(store).saveOwnBreeding(own).hasValue();
 }
 
 bool ErhaltWidget::checkDates(const Dates &dates)
@@ -105,9 +105,10 @@ bool ErhaltWidget::savePurchase(ObjectDataStore &store)
     if (!m_weight->text().trimmed().isEmpty() && m_weightChanged)
         purchase.weight = m_weight->text();
     purchase.weighingId = m_weighingId;
-    WAAGE_ weighing;
-    if (!ArrivalSave(store).savePurchase(purchase, &weighing))
+    const Result<WAAGE_> saved = ArrivalSave(store).savePurchase(purchase);
+    if (!saved)
         return false;
+    const WAAGE_ &weighing = *saved;
     if (!purchase.weight.isEmpty()) {
         store.whenCommitted([this, &store, weighing] {
             m_weighingId = weighing.id.isEmpty()

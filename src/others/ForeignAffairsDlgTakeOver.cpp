@@ -42,12 +42,12 @@ void ForeignAffairsDlg::addToStamm()
     }
 
     const WriteCheck check(store);
-    const TakeOverResult taken = ForeignTakeOver(store).takeOver(oldKey, name);
-    if (taken.stockId.isEmpty() && check.ok()) {
+    const Result<QString> taken = ForeignTakeOver(store).takeOver(oldKey, name);
+    if (!taken && check.ok()) {
         MessageBoxes::information(this, tr("Fehler"), tr("Fehler bei der Datenübernahme. Abbruch!"));
         return;
     }
-    if (!taken.complete)
+    if (!taken)
         return; // the store has told which write failed; the foreign animal stays
 
     // The list follows the store: the animal's row goes, its neighbour current.

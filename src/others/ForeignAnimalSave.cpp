@@ -8,14 +8,13 @@
 
 ForeignAnimalSave::ForeignAnimalSave(ObjectDataStore &store) : m_store(store) {}
 
-QString ForeignAnimalSave::save(const QString &key, FREMDTIER_ animal, FREMDTIERDATEN_ dates, const COLOR_ &colour,
-                                const QString &skin)
+Result<QString> ForeignAnimalSave::save(const QString &key, FREMDTIER_ animal, FREMDTIERDATEN_ dates, const COLOR_ &colour,
+                                        const QString &skin)
 {
     StoreTransaction transaction(m_store);
     const QString id = key.isEmpty() ? m_store.foreign().addFremdtier(animal).trimmed() : key;
     if (id.isEmpty()) {
-        transaction.cancel();
-        return QString();
+        return transaction.failure(); // told by the store
     }
     animal.id = id;
     dates.id = id;
@@ -34,5 +33,5 @@ QString ForeignAnimalSave::save(const QString &key, FREMDTIER_ animal, FREMDTIER
         extra.skin = skin;
         m_store.stock().modStammExtra(extra);
     }
-    return transaction.commit() ? id : QString();
+    return transaction.commit(id);
 }

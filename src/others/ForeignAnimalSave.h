@@ -3,6 +3,7 @@
 #include "COLOR_.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -28,8 +29,8 @@ public:
 
     // An empty key adds the animal. Its key; empty when nothing was saved
     // (a new animal the store gave no key, or a failed write).
-    QString save(const QString &key, FREMDTIER_ animal, FREMDTIERDATEN_ dates, const COLOR_ &colour,
-                 const QString &skin);
+    Result<QString> save(const QString &key, FREMDTIER_ animal, FREMDTIERDATEN_ dates, const COLOR_ &colour,
+                         const QString &skin);
 
 private:
     ObjectDataStore &m_store;

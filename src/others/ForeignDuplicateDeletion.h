@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,16 +13,15 @@ class ObjectDataStore;
 class ForeignDuplicateDeletion
 {
 public:
-    struct Result
+    struct Removed
     {
-        bool ok = false;
         int deleted = 0;
         QStringList ownParents; // animals whose parent would have become themselves: now "unbekannt"
     };
 
     explicit ForeignDuplicateDeletion(ObjectDataStore &store);
 
-    Result remove(const QStringList &duplicates, const QString &stays);
+    Result<Removed> remove(const QStringList &duplicates, const QString &stays);
 
 private:
     ObjectDataStore &m_store;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TakeOverResult.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -17,8 +17,8 @@ class ForeignTakeOver
 public:
     explicit ForeignTakeOver(ObjectDataStore &store);
 
-    // stockName as checked by the caller (no other stock animal has it).
-    TakeOverResult takeOver(const QString &foreignKey, const QString &stockName);
+    // stockName as checked by the caller (no other stock animal has it). Answers the stock animal's ID.
+    Result<QString> takeOver(const QString &foreignKey, const QString &stockName);
 
 private:
     ObjectDataStore &m_store;

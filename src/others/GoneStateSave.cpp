@@ -12,9 +12,6 @@
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "TOD_.h"
-#include "WriteCheck.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -28,16 +25,16 @@ QString goneWritten(const QString &text)
 
 GoneStateSave::GoneStateSave(ObjectDataStore &store) : m_store(store) {}
 
-GoneStateSave::Result GoneStateSave::save(const Input &input)
+Result<GoneStateSave::Saved> GoneStateSave::save(const Input &input)
 {
     const unsigned oldStatus = storedStatus(input.key);
     StoreTransaction transaction(m_store);
-    Result result;
-    result.ok = writeState(input, oldStatus, result) && transaction.commit();
-    return result;
+    Saved result;
+    writeState(input, oldStatus, result);
+    return transaction.commit(result);
 }
 
-bool GoneStateSave::takeBack(const QString &key, const RUECKNAHME_ &back)
+Result<void> GoneStateSave::takeBack(const QString &key, const RUECKNAHME_ &back)
 {
     StoreTransaction transaction(m_store);
     m_store.sales().addRuecknahme(back);
@@ -46,51 +43,43 @@ bool GoneStateSave::takeBack(const QString &key, const RUECKNAHME_ &back)
     return transaction.commit();
 }
 
-bool GoneStateSave::writeState(const Input &input, unsigned oldStatus, Result &result)
+void GoneStateSave::writeState(const Input &input, unsigned oldStatus, Saved &result)
 {
-    const WriteCheck check(m_store);
-    if (input.nothingChecked) {
+    if (input.state == State::Standard) {
         m_store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
-        if (!check.ok())
-            return false;
         m_store.stock().setCurrentStammField(QString::number(input.subStatus), StammField::SubStatus);
-        if (!check.ok())
-            return false;
     }
-    if (input.breeding || input.forSale) {
-        if (!deleteRowsAndReloadLists(input))
-            return false;
-        if (input.breeding && !input.group.isEmpty())
+    if (input.state == State::Breeding || input.state == State::ForSale) {
+        deleteLeavingRows(input);
+        if (input.state == State::Breeding && !input.group.isEmpty())
             m_store.stock().setStammLinie(input.currentKey, input.group);
-        if (!check.ok())
-            return false;
-        result.status = input.breeding ? 1 : 5;
+        result.status = input.state == State::Breeding ? 1 : 5;
         m_store.stock().setCurrentStammField(QString::number(result.status), StammField::Status);
-        return check.ok();
+        return;
     }
 
     const QString young = m_store.stock().getStammField(input.key, StammField::Wid).trimmed();
     unsigned status = 0;
-    if (input.handedOver) {
+    if (input.state == State::HandedOver || input.state == State::HandedOverAndDeceased) {
         status = 2;
-        if (!writeHandOver(input, young, result))
-            return false;
+        writeHandOver(input, young, result);
     }
-    if (input.deceased && !writeDeath(input, young, status))
-        return false;
+    if (input.state == State::Deceased || input.state == State::HandedOverAndDeceased)
+        writeDeath(input, young, status);
     result.status = status;
-    if (status != 0)
-        return writeLeft(input, status, oldStatus);
+    if (status != 0) {
+        writeLeft(input, status, oldStatus);
+        return;
+    }
     result.standard = true;
-    return returnToStandard(input, oldStatus, result);
+    returnToStandard(input, oldStatus, result);
 }
 
 // An animal that left: the rows of a state it no longer has go, and so does
 // its cage when it leaves now (a save that changes only a price or a date
 // leaves the row as it was).
-bool GoneStateSave::writeLeft(const Input &input, unsigned status, unsigned oldStatus)
+void GoneStateSave::writeLeft(const Input &input, unsigned status, unsigned oldStatus)
 {
-    const WriteCheck check(m_store);
     const QString &key = input.key;
     const bool isCurrent = input.currentKey == key.trimmed();
     // A row the animal no longer has a state for would still count in the year lists.
@@ -98,26 +87,20 @@ bool GoneStateSave::writeLeft(const Input &input, unsigned status, unsigned oldS
         m_store.sales().delTod(key);
     if (status == 3 && (oldStatus == 2 || oldStatus == 4 || input.hasHandOver))
         m_store.sales().delAbgabe(key);
-    if (!check.ok())
-        return false;
     if (status == oldStatus)
-        return true;
-    if (isCurrent)
+        return;
+    if (isCurrent) {
         m_store.stock().setCurrentStammField(QString(), StammField::Becken);
-    else
-        m_store.stock().setStammField(key, QString(), StammField::Becken);
-    if (!check.ok())
-        return false;
-    if (isCurrent)
         m_store.stock().setCurrentStammField(QString::number(status), StammField::Status);
-    else
+    } else {
+        m_store.stock().setStammField(key, QString(), StammField::Becken);
         m_store.stock().setStammField(key, QString::number(status), StammField::Status);
-    return check.ok();
+    }
 }
 
 // The buyer chosen from the list, else the one of the typed designation, else
 // a new one of that designation; none for an empty field.
-QString GoneStateSave::buyerOf(const Input &input, Result &result)
+QString GoneStateSave::buyerOf(const Input &input, Saved &result)
 {
     if (!input.buyerId.isEmpty() || input.buyerName.trimmed().isEmpty())
         return input.buyerId;
@@ -130,15 +113,12 @@ QString GoneStateSave::buyerOf(const Input &input, Result &result)
     return result.addedBuyer;
 }
 
-bool GoneStateSave::writeHandOver(const Input &input, const QString &young, Result &result)
+void GoneStateSave::writeHandOver(const Input &input, const QString &young, Saved &result)
 {
-    const WriteCheck check(m_store);
     const QString &key = input.key;
     ABGABE_ handOver;
     handOver.id = key;
     handOver.buyer = buyerOf(input, result);
-    if (!check.ok())
-        return false;
     handOver.dateText = goneWritten(input.handOverDate);
     handOver.price = goneWritten(input.price);
     if (input.hasHandOver) {
@@ -147,8 +127,6 @@ bool GoneStateSave::writeHandOver(const Input &input, const QString &young, Resu
             // The store keeps a buyer that is not replaced: the row is written anew, its remark kept.
             handOver.remark = stored.remark;
             m_store.sales().delAbgabe(key);
-            if (!check.ok())
-                return false;
             m_store.sales().addAbgabe(handOver);
         } else {
             m_store.sales().modAbgabe(key, handOver, false);
@@ -156,16 +134,12 @@ bool GoneStateSave::writeHandOver(const Input &input, const QString &young, Resu
     } else {
         m_store.sales().addAbgabe(handOver);
     }
-    if (!check.ok())
-        return false;
     if (!young.isEmpty())
         m_store.litters().setJungtierAbgabe(young, handOver);
-    return check.ok();
 }
 
-bool GoneStateSave::writeDeath(const Input &input, const QString &young, unsigned &status)
+void GoneStateSave::writeDeath(const Input &input, const QString &young, unsigned &status)
 {
-    const WriteCheck check(m_store);
     const QString &key = input.key;
     TOD_ death;
     death.id = key;
@@ -176,51 +150,28 @@ bool GoneStateSave::writeDeath(const Input &input, const QString &young, unsigne
         m_store.sales().addTod(death);
     else
         m_store.sales().modTod(key, death);
-    if (!check.ok())
-        return false;
     if (!young.isEmpty())
         m_store.litters().setJungtierTod(young, death);
-    if (!check.ok())
-        return false;
     status = status == 2 ? 4 : 3;
-    return true;
 }
 
-bool GoneStateSave::deleteRowsAndReloadLists(const Input &input)
+void GoneStateSave::deleteLeavingRows(const Input &input)
 {
     if (input.lastStatus <= 1)
-        return true;
-    const WriteCheck check(m_store);
+        return;
     m_store.sales().delAbgabe(input.currentKey);
-    if (!check.ok())
-        return false;
     m_store.sales().delTod(input.currentKey);
-    if (!check.ok())
-        return false;
-    if (m_store.stock().getCurrentStammtier().sex.contains(QCoreApplication::translate("GoneWidget", "weiblich")))
-        m_store.stock().reloadWeibchenLists();
-    else
-        m_store.stock().reloadMaennchenLists();
-    return true;
 }
 
-bool GoneStateSave::returnToStandard(const Input &input, unsigned oldStatus, Result &result)
+void GoneStateSave::returnToStandard(const Input &input, unsigned oldStatus, Saved &result)
 {
-    const WriteCheck check(m_store);
     const QString &key = input.currentKey;
     if (oldStatus == 2 || oldStatus == 4)
         m_store.sales().delAbgabe(key);
-    if (!check.ok())
-        return false;
-    bool deathKept = false;
     if (oldStatus == 3 || oldStatus == 4)
-        deathKept = !m_store.sales().delTod(key);
-    if (!check.ok())
-        return false; // told by the store
-    result.deathKept = deathKept;
+        result.deathKept = !m_store.sales().delTod(key);
     if (storedStatus(key) > 1)
         m_store.stock().setCurrentStammField(QStringLiteral("0"), StammField::Status);
-    return check.ok();
 }
 
 unsigned GoneStateSave::storedStatus(const QString &key)

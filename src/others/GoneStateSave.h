@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -13,6 +15,9 @@ struct RUECKNAHME_;
 class GoneStateSave
 {
 public:
+    // The state chosen on the panel; a hand-over and a death may come together.
+    enum class State { Standard, Breeding, ForSale, HandedOver, Deceased, HandedOverAndDeceased };
+
     struct Input
     {
         QString key;              // the animal saved
@@ -20,11 +25,7 @@ public:
         unsigned lastStatus = 0;  // as the panel last stored or loaded it
         bool hasHandOver = false; // the panel knows of a hand-over row
         bool hasDeath = false;
-        bool nothingChecked = false; // no state chosen: a standard animal with its sub-status
-        bool breeding = false;
-        bool forSale = false;
-        bool handedOver = false;
-        bool deceased = false;
+        State state = State::Standard; // standard: with its sub-status
         int subStatus = 0;
         QString group;     // the breeding group's ID; empty: none chosen
         QString buyerId;   // chosen from the list
@@ -35,9 +36,8 @@ public:
         QString cause;
     };
 
-    struct Result
+    struct Saved
     {
-        bool ok = false;
         unsigned status = 0;
         bool standard = false; // the animal returned to the standard state
         QString addedBuyer;    // the ID of a buyer added for the typed designation
@@ -46,20 +46,20 @@ public:
 
     explicit GoneStateSave(ObjectDataStore &store);
 
-    Result save(const Input &input);
+    Result<Saved> save(const Input &input);
     // The take-back row, the hand-over it undoes and the current animal's status.
-    bool takeBack(const QString &key, const RUECKNAHME_ &back);
+    Result<void> takeBack(const QString &key, const RUECKNAHME_ &back);
 
 private:
-    bool writeState(const Input &input, unsigned oldStatus, Result &result);
-    bool writeHandOver(const Input &input, const QString &young, Result &result);
-    bool writeDeath(const Input &input, const QString &young, unsigned &status);
-    bool writeLeft(const Input &input, unsigned status, unsigned oldStatus);
-    bool deleteRowsAndReloadLists(const Input &input);
-    bool returnToStandard(const Input &input, unsigned oldStatus, Result &result);
+    void writeState(const Input &input, unsigned oldStatus, Saved &result);
+    void writeHandOver(const Input &input, const QString &young, Saved &result);
+    void writeDeath(const Input &input, const QString &young, unsigned &status);
+    void writeLeft(const Input &input, unsigned status, unsigned oldStatus);
+    void deleteLeavingRows(const Input &input);
+    void returnToStandard(const Input &input, unsigned oldStatus, Saved &result);
     // As stored: the current animal in memory keeps a status a failed save wrote.
     unsigned storedStatus(const QString &key);
-    QString buyerOf(const Input &input, Result &result);
+    QString buyerOf(const Input &input, Saved &result);
 
     ObjectDataStore &m_store;
 };

@@ -2,6 +2,7 @@
 
 #include "ABGABE_.h"
 #include "GoneStateSave.h"
+#include "Result.h"
 #include "TOD_.h"
 
 #include <QFrame>
@@ -83,6 +84,7 @@ private:
     bool checkHandOver(const QString &birthText);
     bool checkDeath(const QString &birthText);
     void chooseBuyer(GoneStateSave::Input &input) const;
+    GoneStateSave::State chosenState(bool breeding, bool forSale) const;
     GoneStateSave::Input stateInput(const QString &key, bool breeding, bool forSale) const;
     void showAddedBuyer(const QString &id);
     void clearHandOverAndDeath();

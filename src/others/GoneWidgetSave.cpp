@@ -116,6 +116,18 @@ void GoneWidget::chooseBuyer(GoneStateSave::Input &input) const
         input.buyerName = text;
 }
 
+GoneStateSave::State GoneWidget::chosenState(bool breeding, bool forSale) const
+{
+    using State = GoneStateSave::State;
+    if (breeding)
+        return State::Breeding;
+    if (forSale)
+        return State::ForSale;
+    if (m_handedOver->isChecked())
+        return m_deceased->isChecked() ? State::HandedOverAndDeceased : State::HandedOver;
+    return m_deceased->isChecked() ? State::Deceased : State::Standard;
+}
+
 GoneStateSave::Input GoneWidget::stateInput(const QString &key, bool breeding, bool forSale) const
 {
     GoneStateSave::Input input;
@@ -124,21 +136,17 @@ GoneStateSave::Input GoneWidget::stateInput(const QString &key, bool breeding, b
     input.lastStatus = m_lastStatus;
     input.hasHandOver = m_hasHandOver;
     input.hasDeath = m_hasDeath;
-    input.nothingChecked = !m_breeding->isChecked() && !m_deceased->isChecked() && !m_handedOver->isChecked() &&
-                           !m_forSale->isChecked();
-    input.breeding = breeding;
-    input.forSale = forSale;
-    input.handedOver = m_handedOver->isChecked();
-    input.deceased = m_deceased->isChecked();
+    input.state = chosenState(breeding, forSale);
     input.subStatus = m_subStatus->currentIndex();
     const int index = m_group->currentIndex();
     input.group = index >= 0 ? m_group->itemData(index).toString() : QString();
     // A hand-over or death the panel loaded keeps what the user left as stored.
     const QStringList now = shownTexts();
     const auto taken = [&](int field, bool loaded) { return !loaded || changedSinceLoad(field, now); };
-    if (input.handedOver && taken(Buyer, m_hasHandOver))
+    const bool handedOver = m_handedOver->isChecked();
+    if (handedOver && taken(Buyer, m_hasHandOver))
         chooseBuyer(input);
-    else if (input.handedOver)
+    else if (handedOver)
         input.buyerId = m_loadedHandOver.buyer.trimmed();
     input.handOverDate = taken(HandOverDate, m_hasHandOver) ? m_handOverDate->dateText() : m_loadedHandOver.dateText;
     input.price = taken(Price, m_hasHandOver) ? AmountValidator::stored(*m_price).value_or(m_price->text())
@@ -182,10 +190,11 @@ bool GoneWidget::writeData(const QString &key)
     // A failed write (told by the store) leaves every table as it was, and the
     // panel keeps what it knew of the stored state.
     ObjectDataStore &store = ObjectDataStore::instance();
-    const GoneStateSave::Result saved = GoneStateSave(store).save(stateInput(key, breeding, forSale));
-    m_deathKept = saved.deathKept;
-    if (!saved.ok)
+    const Result<GoneStateSave::Saved> result = GoneStateSave(store).save(stateInput(key, breeding, forSale));
+    m_deathKept = result && result->deathKept;
+    if (!result)
         return false;
+    const GoneStateSave::Saved &saved = *result;
     if (!saved.addedBuyer.isEmpty())
         showAddedBuyer(saved.addedBuyer);
     m_lastStatus = saved.status;

@@ -6,13 +6,12 @@
 
 GuestAnimalSave::GuestAnimalSave(ObjectDataStore &store) : m_store(store) {}
 
-QString GuestAnimalSave::save(const QString &key, const FREMDTIER_ &animal, NOTTIERDATEN_ stay, COLORDATA_ colour)
+Result<QString> GuestAnimalSave::save(const QString &key, const FREMDTIER_ &animal, NOTTIERDATEN_ stay, COLORDATA_ colour)
 {
     StoreTransaction transaction(m_store);
     const QString id = key.isEmpty() ? m_store.foreign().addNottier(animal).trimmed() : key;
     if (id.isEmpty()) {
-        transaction.cancel();
-        return QString();
+        return transaction.failure(); // told by the store
     }
     stay.id = id;
     colour.id = id;
@@ -24,5 +23,5 @@ QString GuestAnimalSave::save(const QString &key, const FREMDTIER_ &animal, NOTT
         m_store.foreign().modNottierDaten(id, stay);
         m_store.foreign().modNottierColor(id, colour);
     }
-    return transaction.commit() ? id : QString();
+    return transaction.commit(id);
 }

@@ -3,6 +3,7 @@
 #include "COLORDATA_.h"
 #include "FREMDTIER_.h"
 #include "NOTTIERDATEN_.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ public:
 
     // An empty key adds the animal. Its key; empty when nothing was saved
     // (a new animal the store gave no key, or a failed write).
-    QString save(const QString &key, const FREMDTIER_ &animal, NOTTIERDATEN_ stay, COLORDATA_ colour);
+    Result<QString> save(const QString &key, const FREMDTIER_ &animal, NOTTIERDATEN_ stay, COLORDATA_ colour);
 
 private:
     ObjectDataStore &m_store;

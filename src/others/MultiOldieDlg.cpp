@@ -171,11 +171,11 @@ void MultiOldieDlg::reduce()
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString stays = m_model->item(marked, Key)->text().trimmed();
     // A failed write (told by the store) leaves every animal as it was; the dialog stays.
-    const ForeignDuplicateDeletion::Result reduced = ForeignDuplicateDeletion(store).remove(ticked, stays);
-    if (!reduced.ok)
+    const Result<ForeignDuplicateDeletion::Removed> reduced = ForeignDuplicateDeletion(store).remove(ticked, stays);
+    if (!reduced)
         return;
-    const QStringList &ownParents = reduced.ownParents;
-    const int deleted = reduced.deleted;
+    const QStringList &ownParents = reduced->ownParents;
+    const int deleted = reduced->deleted;
     if (!ownParents.isEmpty()) {
         QStringList names;
         for (const QString &key : ownParents)

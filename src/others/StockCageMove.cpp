@@ -10,13 +10,13 @@
 
 StockCageMove::StockCageMove(ObjectDataStore &store) : m_store(store) {}
 
-StockCageMove::Result StockCageMove::move(const QString &designation)
+Result<StockCageMove::Moved> StockCageMove::move(const QString &designation)
 {
     // As stored: the current animal in memory keeps a cage a failed save wrote.
     const QString current = m_store.stock().getCurrentStammtier().id;
     const QString oldId = m_store.stock().getStammField(current, StammField::Becken).trimmed();
     StoreTransaction transaction(m_store);
-    Result result;
+    Moved result;
     if (!designation.isEmpty()) {
         result.cageId = m_store.cages().getBeckenIdByName(designation).trimmed();
         if (result.cageId.isEmpty()) {
@@ -28,6 +28,5 @@ StockCageMove::Result StockCageMove::move(const QString &designation)
     }
     if (result.cageId != oldId || designation.isEmpty())
         m_store.stock().setCurrentStammField(result.cageId, StammField::Becken);
-    result.ok = transaction.commit();
-    return result;
+    return transaction.commit(result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -11,16 +13,15 @@ class ObjectDataStore;
 class StockCageMove
 {
 public:
-    struct Result
+    struct Moved
     {
-        bool ok = false;
         QString cageId;     // empty: no cage
         bool added = false; // the cage was added for the designation
     };
 
     explicit StockCageMove(ObjectDataStore &store);
 
-    Result move(const QString &designation);
+    Result<Moved> move(const QString &designation);
 
 private:
     ObjectDataStore &m_store;

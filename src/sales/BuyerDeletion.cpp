@@ -6,8 +6,10 @@
 
 BuyerDeletion::BuyerDeletion(ObjectDataStore &store) : m_store(store) {}
 
-bool BuyerDeletion::remove(const QString &id)
+Result<void> BuyerDeletion::remove(const QString &id)
 {
     StoreTransaction transaction(m_store);
-    return m_store.addresses().delAbnehmer(id) && transaction.commit();
+    if (!m_store.addresses().delAbnehmer(id))
+        return transaction.failure();
+    return transaction.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -12,7 +14,7 @@ public:
     explicit BuyerDeletion(ObjectDataStore &store);
 
     // False when the buyer was not deleted: not found, or a write failed (told by the store).
-    bool remove(const QString &id);
+    Result<void> remove(const QString &id);
 
 private:
     ObjectDataStore &m_store;

@@ -11,7 +11,7 @@
 
 SaleHandOver::SaleHandOver(ObjectDataStore &store) : m_store(store) {}
 
-bool SaleHandOver::write(const ABGABE_ &handOver, bool corrected)
+Result<void> SaleHandOver::write(const ABGABE_ &handOver, bool corrected)
 {
     const QString &animal = handOver.id;
     StoreTransaction transaction(m_store);
@@ -27,7 +27,7 @@ bool SaleHandOver::write(const ABGABE_ &handOver, bool corrected)
 }
 
 // The mark and the pack are one change.
-bool SaleHandOver::dropRequestOf(const QString &animal)
+Result<void> SaleHandOver::dropRequestOf(const QString &animal)
 {
     StoreTransaction transaction(m_store);
     m_store.sales().delNachfrageByStatus(animal);

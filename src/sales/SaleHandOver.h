@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -16,10 +18,10 @@ public:
 
     // handOver.id is the animal. A new hand-over ends the animal's reservation;
     // a corrected one leaves a stock animal that died since marked deceased.
-    bool write(const ABGABE_ &handOver, bool corrected);
+    Result<void> write(const ABGABE_ &handOver, bool corrected);
     // The request the handed-over animal was reserved for goes (the first
     // whose status is the animal's key).
-    bool dropRequestOf(const QString &animal);
+    Result<void> dropRequestOf(const QString &animal);
 
 private:
     ObjectDataStore &m_store;

@@ -28,7 +28,7 @@ void SalePayment::writePrice(const QString &animal, const QString &total)
     }
 }
 
-bool SalePayment::pay(const QString &animal, const QString &deposit, const QString &total)
+Result<void> SalePayment::pay(const QString &animal, const QString &deposit, const QString &total)
 {
     StoreTransaction transaction(m_store);
     m_store.sales().setReservierungArt(animal, deposit);
@@ -36,7 +36,7 @@ bool SalePayment::pay(const QString &animal, const QString &deposit, const QStri
     return transaction.commit();
 }
 
-bool SalePayment::reserve(const Reservation &input)
+Result<void> SalePayment::reserve(const Reservation &input)
 {
     StoreTransaction transaction(m_store);
     RESERVIERUNG_ reservation;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -16,7 +18,7 @@ public:
 
     // deposit as stored: "0" not paid, "1111" paid in full, else the deposit.
     // An empty total leaves the price as it is.
-    bool pay(const QString &animal, const QString &deposit, const QString &total);
+    Result<void> pay(const QString &animal, const QString &deposit, const QString &total);
 
     struct Reservation
     {
@@ -28,7 +30,7 @@ public:
         QString total;
         QString freedRequest; // the request that held the animal; empty: none
     };
-    bool reserve(const Reservation &reservation);
+    Result<void> reserve(const Reservation &reservation);
 
 private:
     void writePrice(const QString &animal, const QString &total);

@@ -8,7 +8,7 @@
 
 SaleReservation::SaleReservation(ObjectDataStore &store) : m_store(store) {}
 
-bool SaleReservation::reserve(const QString &animal, const QString &freedRequest, bool blankBuyer)
+Result<void> SaleReservation::reserve(const QString &animal, const QString &freedRequest, bool blankBuyer)
 {
     StoreTransaction transaction(m_store);
     if (!freedRequest.isEmpty())
@@ -25,8 +25,8 @@ bool SaleReservation::reserve(const QString &animal, const QString &freedRequest
     return transaction.commit();
 }
 
-bool SaleReservation::reserveFor(const QString &animal, const QString &request, const QString &otherRequest,
-                                 bool clearAppointment)
+Result<void> SaleReservation::reserveFor(const QString &animal, const QString &request, const QString &otherRequest,
+                                         bool clearAppointment)
 {
     StoreTransaction transaction(m_store);
     if (!otherRequest.isEmpty() && otherRequest != request)
@@ -45,7 +45,7 @@ bool SaleReservation::reserveFor(const QString &animal, const QString &request, 
     return transaction.commit();
 }
 
-bool SaleReservation::remove(const QString &animal, const QString &freedRequest)
+Result<void> SaleReservation::remove(const QString &animal, const QString &freedRequest)
 {
     StoreTransaction transaction(m_store);
     m_store.sales().delReservierung(animal);

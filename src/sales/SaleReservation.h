@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 class ObjectDataStore;
@@ -14,14 +16,14 @@ public:
 
     // Reserves the animal unpaid and gives free the request that held it
     // (empty: none); blankBuyer empties the buyer and the appointment.
-    bool reserve(const QString &animal, const QString &freedRequest, bool blankBuyer);
+    Result<void> reserve(const QString &animal, const QString &freedRequest, bool blankBuyer);
     // Reserves the animal unpaid for the request's buyer and marks the request
     // with it; otherRequest, which held the animal, is given free (empty:
     // none); clearAppointment empties the appointment.
-    bool reserveFor(const QString &animal, const QString &request, const QString &otherRequest,
-                    bool clearAppointment);
+    Result<void> reserveFor(const QString &animal, const QString &request, const QString &otherRequest,
+                            bool clearAppointment);
     // Deletes the reservation and gives the request free (empty: none).
-    bool remove(const QString &animal, const QString &freedRequest = QString());
+    Result<void> remove(const QString &animal, const QString &freedRequest = QString());
 
 private:
     ObjectDataStore &m_store;

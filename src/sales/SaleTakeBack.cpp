@@ -9,7 +9,7 @@
 
 SaleTakeBack::SaleTakeBack(ObjectDataStore &store) : m_store(store) {}
 
-bool SaleTakeBack::write(const RUECKNAHME_ &back)
+Result<void> SaleTakeBack::write(const RUECKNAHME_ &back)
 {
     StoreTransaction transaction(m_store);
     m_store.sales().addRuecknahme(back);

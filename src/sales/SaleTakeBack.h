@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 class ObjectDataStore;
 struct RUECKNAHME_;
 
@@ -12,7 +14,7 @@ class SaleTakeBack
 public:
     explicit SaleTakeBack(ObjectDataStore &store);
 
-    bool write(const RUECKNAHME_ &back);
+    Result<void> write(const RUECKNAHME_ &back);
 
 private:
     ObjectDataStore &m_store;

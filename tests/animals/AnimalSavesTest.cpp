@@ -100,7 +100,7 @@ TEST_F(AnimalSaves, ANewAnimalComesWithItsNewOriginExtrasAndPurchase)
     input.newOrigin->bez = "Mühlenhof";
     input.newOrigin->clan = "vom Mühlenhof";
     input.bought = true;
-    const QString id = NewAnimalSave(store()).create(input).trimmed();
+    const QString id = NewAnimalSave(store()).create(input).value().trimmed();
     ASSERT_FALSE(id.isEmpty());
     const QString origin = originOf("Mühlenhof");
     EXPECT_EQ(store().stock().getStammtier(id).herkunft.trimmed(), origin);
@@ -121,7 +121,7 @@ TEST_F(AnimalSaves, ANewAnimalFromAYoungIsLinkedToItAndItsParents)
     input.kennelName->bez = "Sonnenhof";
     input.kennelName->clan = "vom Mondhof";
     input.young = young;
-    const QString id = NewAnimalSave(store()).create(input).trimmed();
+    const QString id = NewAnimalSave(store()).create(input).value().trimmed();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(store().addresses().getHerkunftClanByName("Sonnenhof"), "vom Mondhof");
     EXPECT_TRUE(purchases().isEmpty()) << "not bought";
@@ -144,8 +144,9 @@ TEST_F(AnimalSaves, EachFailedWriteOfANewAnimalLeavesEveryTableAsItWas)
     input.young = young;
     QString id;
     EXPECT_GT(checkEachWriteFailing([&] {
-                  id = NewAnimalSave(store()).create(input).trimmed();
-                  return !id.isEmpty();
+                  const Result<QString> saved = NewAnimalSave(store()).create(input);
+                  id = saved ? saved->trimmed() : QString();
+                  return saved;
               }),
               5);
     EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter("Krümel").size(), 1);
@@ -248,7 +249,7 @@ TEST_F(AnimalSaves, TheWizardsEntryStoresTheAnimalWithEverythingItsPagesHold)
     input.arrival.euro = "40.00";
     input.birthWeight = "85";
     input.weighingReason = "Geburtsgewicht";
-    const QString id = WizardEntrySave(store()).create(input).trimmed();
+    const QString id = WizardEntrySave(store()).create(input).value().trimmed();
     ASSERT_FALSE(id.isEmpty());
     const QString origin = originOf("Mühlenhof");
     EXPECT_EQ(store().addresses().getHerkunftByName("Mühlenhof").ort, "Mühlendorf");
@@ -266,7 +267,7 @@ TEST_F(AnimalSaves, TheWizardsEntryStoresTheAnimalWithEverythingItsPagesHold)
     own.animal = newAnimal("Krümel").animal;
     own.young = young;
     own.birthWeight = "90"; // an own young's weights are the litter's
-    const QString ownId = WizardEntrySave(store()).create(own).trimmed();
+    const QString ownId = WizardEntrySave(store()).create(own).value().trimmed();
     ASSERT_FALSE(ownId.isEmpty());
     EXPECT_EQ(store().stock().getStammtier(ownId).wid.trimmed(), young);
     EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), ownId);
@@ -287,8 +288,9 @@ TEST_F(AnimalSaves, EachFailedWriteOfTheWizardsEntryLeavesEveryTableAsItWas)
     input.birthWeight = "85";
     QString id;
     EXPECT_GT(checkEachWriteFailing([&] {
-                  id = WizardEntrySave(store()).create(input).trimmed();
-                  return !id.isEmpty();
+                  const Result<QString> saved = WizardEntrySave(store()).create(input);
+                  id = saved ? saved->trimmed() : QString();
+                  return saved;
               }),
               5);
     EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter("Mara").size(), 1);

@@ -387,10 +387,10 @@ TEST_P(DeletionRoads, PairsOfTheAnimalsSexColumnGoAndItsNameListIsRebuilt)
     const QString own = female ? addPair(animal, partner) : addPair(partner, animal);
     const QString other = addPair(female ? herd.addStammtier("Andere", "weiblich") : partner,
                                   female ? partner : herd.addStammtier("Anderer", "männlich"));
-    store().stock().reloadWeibchenLists();
-    store().stock().reloadMaennchenLists();
-    const QStringList &list = female ? store().weibchenList() : store().maennchenList();
-    ASSERT_TRUE(list.contains("Opfer"));
+    const auto nameList = [female]() -> const QStringList & {
+        return female ? store().weibchenList() : store().maennchenList();
+    };
+    ASSERT_TRUE(nameList().contains("Opfer"));
 
     MausMain window(1024, 768);
     window.setAnimalListHooks(recordingList());
@@ -401,7 +401,7 @@ TEST_P(DeletionRoads, PairsOfTheAnimalsSexColumnGoAndItsNameListIsRebuilt)
     const QStringList pairs = column("stazu.dbf", "BEMID");
     EXPECT_FALSE(pairs.contains(own));
     EXPECT_TRUE(pairs.contains(other));
-    EXPECT_FALSE(list.contains("Opfer"));
+    EXPECT_FALSE(nameList().contains("Opfer")) << "the store built the list anew";
     EXPECT_FALSE(listedIds(window).contains(id(animal))) << "the list drops the row";
     EXPECT_EQ(titles(), QStringList{"Wirklich löschen?"}) << "no parents: no question about ancestors";
 }

@@ -583,7 +583,7 @@ QString cashBookArticle()
     article.preis = "2.00";
     article.nach = "1";
     article.mindest = "5";
-    return PostenSave(ObjectDataStore::instance()).save(QString(), article).id;
+    return PostenSave(ObjectDataStore::instance()).save(QString(), article).value().id;
 }
 
 const int cashBookPages[] = {KassenMainView::Sold,      KassenMainView::Bought, KassenMainView::Articles,
@@ -661,7 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
             purchase.menge = "8.00";
             purchase.preis = "16.00";
             purchase.datum = Clock::today().toString("dd.MM.yyyy");
-            EXPECT_FALSE(KassenBuchung(dataStore()).savePurchase(purchase).isEmpty());
+            EXPECT_TRUE(KassenBuchung(dataStore()).savePurchase(purchase));
         },
         {{"reloads before any page is shown again", [](const OpenWindows &) { return cashBookReloads(); },
           "1 1 1 1 1 1 1 2"},

@@ -293,7 +293,7 @@ TEST_F(MyDlgTest, EachFailedWriteOfTheOwnDataKeepsTablesAndSettings)
     const QByteArray settingsBefore = ownSettingsBytes();
     QStringList failedFiles;
     const int failed = checkEachWriteFailing([&] {
-        const bool saved = OwnDataSave(store()).save(input);
+        const bool saved = OwnDataSave(store()).save(input).hasValue();
         if (!saved) {
             failedFiles << QFileInfo(xbase::DiskFile::failedPath()).fileName();
             EXPECT_EQ(settings().readOwnerString(SettingId::OwnerName), "Eva Stein");
@@ -406,7 +406,7 @@ TEST_F(MyDlgTest, EachFailedSettingsWriteIsToldOnceAndTheNextStartWritesTheOwner
         // In a child: what the run keeps in memory must not reach the files at its end.
         const ChildRun run = ChildRun::run([&](int out) {
             SettingsFile::failStepAfter(failing);
-            const bool saved = OwnDataSave(store()).save(bergInput());
+            const bool saved = OwnDataSave(store()).save(bergInput()).hasValue();
             QByteArray report = saved ? "saved\n" : "failed\n";
             for (const MessageRequest &box : shown)
                 report += (box.title + " | " + box.text).toUtf8().replace('\n', ' ') + '\n';

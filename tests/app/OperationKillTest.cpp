@@ -11,6 +11,7 @@
 #include "DiskFile.h"
 #include "ELTERN_.h"
 #include "EINNAHME_.h"
+#include "EachWriteFailing.h"
 #include "Engine.h"
 #include "KassenBuchung.h"
 #include "MessageBoxes.h"
@@ -88,7 +89,7 @@ struct KilledOperation
 {
     const char *name;
     std::function<void(DataFolderBuilder &folder, QStringList &keys)> prepare;
-    std::function<bool(const QStringList &keys)> run;
+    std::function<EachWriteAnswer(const QStringList &keys)> run;
 };
 
 LitterSave::Young killYoung(const QString &name, const QString &sex)
@@ -166,7 +167,7 @@ const KilledOperation killedOperations[] = {
          input.young["2"] = killYoung("Berta", "weiblich");
          input.young["3"] = killYoung("Cäsar", "männlich");
          input.young["4"] = killYoung("Dora", "weiblich");
-         return LitterSave(ObjectDataStore::instance()).create(input).ok;
+         return LitterSave(ObjectDataStore::instance()).create(input);
      }},
     {"SaleWithItsStock",
      [](DataFolderBuilder &, QStringList &keys) {
@@ -180,14 +181,12 @@ const KilledOperation killedOperations[] = {
          sale.preis = QStringLiteral("15.00");
          sale.verbrauch = false;
          sale.datum = QStringLiteral("14.12.2026");
-         return KassenBuchung(ObjectDataStore::instance()).saveIssue(sale) == KassenBuchung::Outcome::Saved;
+         return KassenBuchung(ObjectDataStore::instance()).saveIssue(sale);
      }},
     {"PurchaseUsedUpWithItsCounterBooking",
      [](DataFolderBuilder &, QStringList &keys) { keys << killArticle("Stroh"); },
      [](const QStringList &keys) {
-         return !KassenBuchung(ObjectDataStore::instance())
-                     .savePurchase(killPurchase(keys[0], "2.00", "9.00"), true)
-                     .isEmpty();
+         return KassenBuchung(ObjectDataStore::instance()).savePurchase(killPurchase(keys[0], "2.00", "9.00"), true);
      }},
     // The hand-over with its price, the animal's status, and the paid reservation it ends.
     {"HandOverWithPayment",
@@ -214,7 +213,7 @@ const KilledOperation killedOperations[] = {
     {"ForeignTakeOver",
      [](DataFolderBuilder &folder, QStringList &keys) { keys << folder.addFremdtier("Fremdling", "weiblich"); },
      [](const QStringList &keys) {
-         return ForeignTakeOver(ObjectDataStore::instance()).takeOver(keys[0], QStringLiteral("Neue Stute")).complete;
+         return ForeignTakeOver(ObjectDataStore::instance()).takeOver(keys[0], QStringLiteral("Neue Stute"));
      }},
     {"PedigreeImportStep",
      [](DataFolderBuilder &folder, QStringList &keys) {
@@ -224,10 +223,10 @@ const KilledOperation killedOperations[] = {
          // Two new ancestors of a new breeder, the mother a child of one the folder holds; and Flocke's parents.
          QList<PedigreeAssignSave::Row> rows{killAncestor("m", "Mia"), killAncestor("mm", "Oma", keys[1].trimmed()),
                                              killAncestor("v", "Max")};
-         const PedigreeAssignSave::Outcome outcome =
+         const Result<PedigreeAssignSave::Linked> outcome =
              PedigreeAssignSave(ObjectDataStore::instance(), [](const QString &) { return false; })
                  .run(rows, keys[0].trimmed());
-         return outcome.written && outcome.kept.isEmpty() && outcome.refused.isEmpty();
+         return outcome && outcome->kept.isEmpty() && outcome->refused.isEmpty();
      }},
     // The own data: the breeding name, the own breeding's contacts and the owner lines, pending in the folder until kept.
     {"OwnDataWithTheOwnerLines",
@@ -289,7 +288,7 @@ TEST_P(OperationKill, LeavesTheFolderAsBeforeOrAfterAtEveryStep)
         else
             atSteps.append(killFolderFiles());
     });
-    const bool ran = operation.run(keys);
+    const bool ran = operation.run(keys).done;
     xbase::DiskFile::setStepHook({});
     ASSERT_TRUE(ran);
     ASSERT_TRUE(ObjectDataStore::instance().closeDatabase());
@@ -322,7 +321,7 @@ TEST_P(OperationKill, LeavesTheFolderAsBeforeOrAfterAtEveryStep)
                 if ((std::strcmp(step, "pending") == 0) == inMemory && ++steps == killAt)
                     ::raise(SIGKILL);
             });
-            ::_exit(operation.run(keys) ? 0 : 3);
+            ::_exit(operation.run(keys).done ? 0 : 3);
         });
         EXPECT_TRUE(run.killed()) << "status " << run.status;
         EXPECT_TRUE(recoverAsTheStartDoes());
@@ -371,7 +370,7 @@ TEST_P(OperationKill, ADiskThatStaysAwayLeavesTheFolderAsBeforeForTheNextStart)
         store.openDatabase();
         told.messages.clear();
         xbase::DiskFile::failEveryWriteFrom(first);
-        saved = operation.run(keys);
+        saved = operation.run(keys).done;
         if (saved) {
             xbase::DiskFile::failEveryWriteFrom(0);
             EXPECT_TRUE(told.messages.isEmpty()) << qPrintable(told.messages.join('\n'));

@@ -41,7 +41,7 @@ TEST(TierDeletionTest, AFailedWriteEndsTheCascadeAndTheAnimalStays)
         ToldUser told;
         {
             const FailingWrite failing(nth);
-            deleted = TierDeletion(store()).remove({id, false, {}, {}, false});
+            deleted = TierDeletion(store()).remove({id, false, {}, {}, false}).hasValue();
         }
         EXPECT_EQ(exists(id), !deleted);
         EXPECT_EQ(told.messages.size(), deleted ? 0 : 1) << told.messages.join(QLatin1Char('\n')).toStdString();

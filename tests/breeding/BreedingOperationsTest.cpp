@@ -110,7 +110,7 @@ TEST_F(BreedingOperationsTest, AMatingEntryKeepsOnlyTheForeignLitterItLinks)
     ZUCHTPAAR_ entry = store().breeding().getZuchtpaar(entryId);
     entry.wurf = kept;
     entry.remark = "ruhig";
-    EXPECT_EQ(MatingSave(store()).save(entryId, entry, old, {made, kept}), entryId);
+    EXPECT_EQ(MatingSave(store()).save(entryId, entry, old, {made, kept}).value(), entryId);
     EXPECT_EQ(dbfRows("fwf.dbf", {"ID"}), (QStringList{kept, other}));
     EXPECT_EQ(store().breeding().getZuchtpaar(entryId).wurf.trimmed(), kept);
 
@@ -118,8 +118,9 @@ TEST_F(BreedingOperationsTest, AMatingEntryKeepsOnlyTheForeignLitterItLinks)
     fresh.male = m_bruno;
     fresh.female = m_bella;
     fresh.wurf = "";
-    const QString id = MatingSave(store()).save(QString(), fresh, QString(), {other});
-    ASSERT_FALSE(id.isEmpty());
+    const Result<QString> saved = MatingSave(store()).save(QString(), fresh, QString(), {other});
+    ASSERT_TRUE(saved);
+    const QString id = saved.value();
     EXPECT_EQ(dbfRows("fwf.dbf", {"ID"}), QStringList{kept});
     EXPECT_EQ(store().breeding().getZuchtpaar(id).female, m_bella);
 }
@@ -135,8 +136,9 @@ TEST_F(BreedingOperationsTest, EachFailedWriteOfAMatingEntryLeavesEntryAndLitter
     fresh.wurf = m_late;
     QString id;
     EXPECT_GT(checkEachWriteFailing([&] {
-                  id = MatingSave(store()).save(QString(), fresh, old, {made});
-                  return !id.isEmpty();
+                  const Result<QString> saved = MatingSave(store()).save(QString(), fresh, old, {made});
+                  id = saved ? saved->trimmed() : QString();
+                  return saved;
               }),
               2);
     EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID"}).count(id), 1);

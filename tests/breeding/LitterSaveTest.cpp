@@ -81,9 +81,9 @@ protected:
 
 TEST_F(LitterSaveTest, ANewLitterStoresItsYoungUnderTheirKeysWithBuyerCastrationAndBirthWeights)
 {
-    const LitterSave::Result result = LitterSave(store()).create(newLitter());
-    ASSERT_TRUE(result.ok);
-    const QString id = result.litterId;
+    const Result<QString> result = LitterSave(store()).create(newLitter());
+    ASSERT_TRUE(result);
+    const QString id = result.value();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(store().litters().getWurf(id).mother, m_bella);
     EXPECT_EQ(store().litters().getWurfText(id).bez, "A-Wurf");
@@ -120,7 +120,7 @@ TEST_F(LitterSaveTest, TheAdvancedStudbookRuleFollowsTheKeptLitterIntoTheSetting
             if (killed)
                 SettingsFile::setStepHook([](const char *, const QString &) { ::raise(SIGKILL); });
             SettingsFile::failStepAfter(1);
-            QByteArray report = LitterSave(store()).create(input).ok ? "saved" : "failed";
+            QByteArray report = LitterSave(store()).create(input) ? "saved" : "failed";
             for (const MessageRequest &box : m_shown)
                 report += '\n' + box.title.toUtf8();
             (void)!::write(out, report.constData(), size_t(report.size()));
@@ -162,9 +162,9 @@ TEST_F(LitterSaveTest, AnUpdateAddsChangesAndDeletesYoungByTheirNumbers)
     input.weighings.days = {"01.09.2024"};
     input.weighings.numbers = {"3"};
     input.weighings.cells = {{{"95", LitterWeighings::BirthMark}}};
-    const LitterSave::Result result = LitterSave(store()).update(input);
+    const Result<QString> result = LitterSave(store()).update(input);
 
-    ASSERT_TRUE(result.ok);
+    ASSERT_TRUE(result);
     const QString third = AnimalKey::young(m_early, "3");
     EXPECT_EQ(youngOf(m_early), (QStringList{first, third}));
     EXPECT_EQ(store().litters().getJungtier(first).name, "Erste");
@@ -186,17 +186,16 @@ TEST_F(LitterSaveTest, ANewPartnerGoesWithTheLitter)
     input.newPartner->animal.name = "Gast";
     input.newPartner->animal.sex = "männlich";
     input.newPartnerIsFather = true;
-    LitterSave::Result saved;
-    EXPECT_GT(checkEachWriteFailing([&] {
-                  saved = LitterSave(store()).create(input);
-                  return saved.ok && !saved.litterId.isEmpty();
-              }),
-              3);
+    Result<QString> saved = Error{};
+    EXPECT_GT(checkEachWriteFailing([&] { return saved = LitterSave(store()).create(input); }), 3);
+    ASSERT_TRUE(saved);
+    const QString litter = saved.value();
+    EXPECT_FALSE(litter.isEmpty());
     const QString guest = store().foreign().getFremdtierIdByName("Gast").simplified();
     ASSERT_FALSE(guest.isEmpty());
-    EXPECT_EQ(store().litters().getWurf(saved.litterId).father.simplified(), guest);
-    EXPECT_EQ(store().litters().getWurf(saved.litterId).mother.simplified(), m_bella);
-    EXPECT_EQ(youngOf(saved.litterId).size(), 2);
+    EXPECT_EQ(store().litters().getWurf(litter).father.simplified(), guest);
+    EXPECT_EQ(store().litters().getWurf(litter).mother.simplified(), m_bella);
+    EXPECT_EQ(youngOf(litter).size(), 2);
 }
 
 namespace {
@@ -220,7 +219,7 @@ protected:
         input.young["3"] = young("Dritte", "männlich");
         return input;
     }
-    LitterSave::Result save(const LitterSave::Input &input)
+    Result<QString> save(const LitterSave::Input &input)
     {
         LitterSave save(store());
         return GetParam().newLitter ? save.create(input) : save.update(input);
@@ -233,7 +232,7 @@ protected:
 TEST_P(LitterSaveFailure, IsReportedOnceAndASecondSaveCompletesTheLitter)
 {
     LitterSave::Input input = GetParam().newLitter ? newLitter() : editedLitter();
-    const int writes = writesOf([&] { ASSERT_TRUE(save(input).ok); });
+    const int writes = writesOf([&] { ASSERT_TRUE(save(input)); });
     ASSERT_GT(writes, 2);
     const int failing = GetParam().of(writes);
     const int littersBefore = static_cast<int>(dbfRows("litter.dbf", {"ID"}).size());
@@ -241,20 +240,18 @@ TEST_P(LitterSaveFailure, IsReportedOnceAndASecondSaveCompletesTheLitter)
     int tried = 0;
     xbase::DiskFile::setStepHook([&](const char *step) { tried += qstrcmp(step, "write") == 0 || qstrcmp(step, "pending") == 0; });
     xbase::DiskFile::failWriteAfter(failing);
-    const LitterSave::Result failed = save(input);
+    const Result<QString> failed = save(input);
     xbase::DiskFile::failWriteAfter(0);
     xbase::DiskFile::setStepHook(nullptr);
-    EXPECT_FALSE(failed.ok);
+    EXPECT_FALSE(failed);
     EXPECT_EQ(tried, failing) << "nothing is written after the failed write";
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].icon, QMessageBox::Warning);
 
-    if (GetParam().newLitter)
-        input.litterId = failed.litterId;
-    const LitterSave::Result again = save(input);
-    ASSERT_TRUE(again.ok);
+    const Result<QString> again = save(input);
+    ASSERT_TRUE(again);
     EXPECT_EQ(m_shown.size(), 1);
-    const QString id = again.litterId;
+    const QString id = again.value();
     EXPECT_EQ(youngOf(id), (QStringList{AnimalKey::young(id, "1"),
                                         GetParam().newLitter ? AnimalKey::young(id, "2") : AnimalKey::young(id, "3")}));
     EXPECT_EQ(dbfRows("litter.dbf", {"ID"}).size(), littersBefore + (GetParam().newLitter ? 1 : 0));

@@ -40,7 +40,7 @@ protected:
         store().sales().addReservierung(reservation);
         return key;
     }
-    TakeOverResult takeOver(const QString &key, const QString &stockName)
+    Result<QString> takeOver(const QString &key, const QString &stockName)
     {
         COLORDATA_ colour;
         colour.rasse = QStringLiteral("Glatthaar");
@@ -57,15 +57,16 @@ protected:
 TEST_F(YoungTakeOverTest, TheStockAnimalKeepsItsLinksToTheYoungAndItsParents)
 {
     const QString young = addReservedYoung(1, QStringLiteral("anna"));
-    const TakeOverResult taken = takeOver(young, QStringLiteral("Anna"));
-    ASSERT_TRUE(taken.complete);
-    const STAMMTIER_ animal = store().stock().getStammtier(taken.stockId);
+    const Result<QString> result = takeOver(young, QStringLiteral("Anna"));
+    ASSERT_TRUE(result);
+    const QString &stockId = result.value();
+    const STAMMTIER_ animal = store().stock().getStammtier(stockId);
     EXPECT_EQ(animal.name, "Anna");
     EXPECT_EQ(animal.wid.trimmed(), young);
     EXPECT_EQ(animal.birthText, "01.03.2025");
-    EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), taken.stockId);
+    EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), stockId);
     EXPECT_FALSE(store().sales().getReservierung(young).reserved);
-    const ParentsRecord parents(ObjectDataStore::instance(), taken.stockId);
+    const ParentsRecord parents(ObjectDataStore::instance(), stockId);
     EXPECT_EQ(parents.eltern.mother.trimmed(), m_mother);
     EXPECT_EQ(parents.eltern.father.trimmed(), m_father);
 }
@@ -75,13 +76,11 @@ TEST_F(YoungTakeOverTest, TheStockAnimalKeepsItsLinksToTheYoungAndItsParents)
 TEST_F(YoungTakeOverTest, EachFailedWriteLeavesTheYoungAsItWas)
 {
     const QString young = addReservedYoung(1, QStringLiteral("anna"));
-    TakeOverResult taken;
-    const int failed = checkEachWriteFailing([&] {
-        taken = takeOver(young, QStringLiteral("Anna"));
-        return taken.complete;
-    });
+    Result<QString> taken = Error{};
+    const int failed = checkEachWriteFailing([&] { return taken = takeOver(young, QStringLiteral("Anna")); });
     EXPECT_GT(failed, 5);
-    EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), taken.stockId);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(store().litters().getJungtier(young).sid.trimmed(), taken.value());
     EXPECT_FALSE(store().sales().getReservierung(young).reserved);
     EXPECT_EQ(dbfRowsOf(AppPaths::instance().basePath() + "basis.dbf", {"NAME"}).filter("Anna").size(), 1);
 }

@@ -234,7 +234,7 @@ TEST_F(BuchungenTest, DeletingTheCounterBookingAsksForItsPurchaseToo)
 {
     AUSGABE_ usedUp = purchase(m_hay, "3", "12.00");
     usedUp.datum = "05.03.2026";
-    const QString bought = KassenBuchung(store()).savePurchase(usedUp, true);
+    const QString bought = KassenBuchung(store()).savePurchase(usedUp, true).value();
     ASSERT_FALSE(bought.isEmpty());
     InKontoListView income;
     income.loadData();
@@ -302,7 +302,7 @@ TEST_F(BuchungenTest, ThePriceIsCalculatedFromTheStandardPurchase)
         item.suffix = "kg";
         item.menge = quantity;
         item.preis = price;
-        BestandBuchung(ObjectDataStore::instance()).book(purchase(PostenSave(ObjectDataStore::instance()).save(QString(), item).id, "10", "0"));
+        BestandBuchung(ObjectDataStore::instance()).book(purchase(PostenSave(ObjectDataStore::instance()).save(QString(), item).value().id, "10", "0"));
     };
     article("Pellets", "4.00", "12.00");
     article("Ohne Menge", "0.00", "10.00");

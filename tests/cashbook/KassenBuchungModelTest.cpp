@@ -137,10 +137,10 @@ protected:
         article.menge = KassenAmount::text(pack);
         article.preis = KassenAmount::text(price);
         article.suffix = QStringLiteral("kg");
-        const PostenSave::Result saved = PostenSave(ObjectDataStore::instance()).save(QString(), article);
-        ASSERT_TRUE(saved.ok);
-        m_articles << saved.id;
-        m_model.stocks[saved.id] = {0, 0, pack, price};
+        const Result<PostenSave::Saved> saved = PostenSave(ObjectDataStore::instance()).save(QString(), article);
+        ASSERT_TRUE(saved);
+        m_articles << saved->id;
+        m_model.stocks[saved->id] = {0, 0, pack, price};
     }
 
     AUSGABE_ purchaseRecord(const QString &article, qint64 quantity, qint64 price)
@@ -172,7 +172,7 @@ protected:
         const bool usedUp = m_random.bounded(5) == 0;
         Purchase p{article, amount(2000), amount(9000), {}};
         const QStringList before = ids(store().cashBook().getEinnahmeRows());
-        const QString id = KassenBuchung(store()).savePurchase(purchaseRecord(article, p.quantity, p.price), usedUp);
+        const QString id = KassenBuchung(store()).savePurchase(purchaseRecord(article, p.quantity, p.price), usedUp).value();
         ASSERT_FALSE(id.isEmpty());
         if (usedUp) {
             const QStringList added = minus(ids(store().cashBook().getEinnahmeRows()), before);
@@ -197,10 +197,10 @@ protected:
         b.datum = QStringLiteral("14.12.2026");
         const auto outcome = KassenBuchung(store()).saveIssue(b);
         if (i.quantity > m_model.stocks[article].quantity) {
-            EXPECT_EQ(outcome, KassenBuchung::Outcome::Short);
+            EXPECT_TRUE(!outcome && outcome.error().kind == Error::User);
             return;
         }
-        ASSERT_EQ(outcome, KassenBuchung::Outcome::Saved);
+        ASSERT_TRUE(outcome);
         m_model.change<Issue, Issue>(nullptr, &i);
         EXPECT_EQ(KassenAmount::stored(b.preis), i.price);
         m_model.issues[b.id.trimmed()] = i;
@@ -245,7 +245,7 @@ protected:
         b.posid = now.article;
         b.menge = KassenAmount::text(now.quantity);
         b.preis = KassenAmount::text(now.price);
-        ASSERT_EQ(KassenBuchung(store()).savePurchase(b, false, atStockValue).trimmed(), id);
+        ASSERT_EQ(KassenBuchung(store()).savePurchase(b, false, atStockValue).value().trimmed(), id);
         if (!old.counter.isEmpty()) { // the counter-booking follows, the stock stays
             Issue &counter = m_model.issues[old.counter];
             counter.article = now.article, counter.quantity = now.quantity, counter.price = now.price;
@@ -288,10 +288,10 @@ protected:
         const qint64 available = m_model.stocks[now.article].quantity + (old.article == now.article ? old.quantity : 0);
         const bool unchanged = old.article == now.article && old.quantity == now.quantity && old.ownUse == now.ownUse;
         if (!unchanged && now.quantity > available) { // a booking that moves no stock asks none
-            EXPECT_EQ(outcome, KassenBuchung::Outcome::Short);
+            EXPECT_TRUE(!outcome && outcome.error().kind == Error::User);
             return;
         }
-        ASSERT_EQ(outcome, KassenBuchung::Outcome::Saved);
+        ASSERT_TRUE(outcome);
         if (unchanged)
             now.price = now.ownUse ? old.price : now.price;
         else
@@ -434,8 +434,8 @@ TEST_F(KassenBuchungModelTest, AChangedPurchaseIsValuedOnTheStockWithoutIt)
 {
     const QString article = m_articles.isEmpty() ? (newArticle(), m_articles.first()) : m_articles.first();
     KassenBuchung buchung(store());
-    ASSERT_FALSE(buchung.savePurchase(purchaseRecord(article, 1000, 4000)).isEmpty());
-    const QString id = buchung.savePurchase(purchaseRecord(article, 300, 1200));
+    ASSERT_TRUE(buchung.savePurchase(purchaseRecord(article, 1000, 4000)));
+    const QString id = buchung.savePurchase(purchaseRecord(article, 300, 1200)).value();
     ASSERT_EQ(store().cashBook().getBestand(article).wert.trimmed(), "52.00");
     for (const bool atStockValue : {false, true}) {
         AUSGABE_ changed = store().cashBook().getAusgabe(id);
@@ -443,15 +443,15 @@ TEST_F(KassenBuchungModelTest, AChangedPurchaseIsValuedOnTheStockWithoutIt)
         const KassenBuchung::Ratio ratio = buchung.purchaseRatio(store().cashBook().getAusgabe(id), changed);
         EXPECT_EQ(ratio.priceOf(100), 400);
         EXPECT_FALSE(ratio.equal);
-        ASSERT_EQ(buchung.savePurchase(changed, false, atStockValue).trimmed(), id.trimmed());
+        ASSERT_EQ(buchung.savePurchase(changed, false, atStockValue).value().trimmed(), id.trimmed());
         EXPECT_EQ(store().cashBook().getBestand(article).menge.trimmed() + " " + store().cashBook().getBestand(article).wert.trimmed(),
                   atStockValue ? "15.00 60.00" : "15.00 52.00");
         EXPECT_EQ(store().cashBook().getAusgabe(id).preis.trimmed(), atStockValue ? "20.00" : "12.00");
         // Back to 3 units at 12.00 for the other answer; saved again unchanged, nothing moves.
         changed.menge = KassenAmount::text(300);
         changed.preis = KassenAmount::text(1200);
-        ASSERT_FALSE(buchung.savePurchase(changed).isEmpty());
-        ASSERT_FALSE(buchung.savePurchase(changed).isEmpty());
+        ASSERT_TRUE(buchung.savePurchase(changed));
+        ASSERT_TRUE(buchung.savePurchase(changed));
         EXPECT_EQ(store().cashBook().getBestand(article).wert.trimmed(), "52.00");
     }
 }
@@ -462,15 +462,15 @@ TEST_F(KassenBuchungModelTest, APurchaseAtTheStockValueIsPricedAtTheExactValuePe
 {
     const QString hay = addArticle("Heu", "Straw/Hay");
     KassenBuchung buchung(store());
-    ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 300, 598)).isEmpty());
-    const QString id = buchung.savePurchase(purchaseRecord(hay, 100, 200));
+    ASSERT_TRUE(buchung.savePurchase(purchaseRecord(hay, 300, 598)));
+    const QString id = buchung.savePurchase(purchaseRecord(hay, 100, 200)).value();
     AUSGABE_ changed = store().cashBook().getAusgabe(id);
     changed.menge = KassenAmount::text(10000);
     changed.preis = KassenAmount::text(19900);
     const KassenBuchung::Ratio ratio = buchung.purchaseRatio(store().cashBook().getAusgabe(id), changed);
     EXPECT_EQ(ratio.priceOf(100), 199);
     EXPECT_FALSE(ratio.equal);
-    ASSERT_EQ(buchung.savePurchase(changed, false, true).trimmed(), id.trimmed());
+    ASSERT_EQ(buchung.savePurchase(changed, false, true).value().trimmed(), id.trimmed());
     EXPECT_EQ(store().cashBook().getAusgabe(id).preis.trimmed(), "199.33");
     EXPECT_EQ(stock(hay), "103.00 205.31");
 }
@@ -499,8 +499,8 @@ TEST_F(KassenBuchungModelTest, TheValuationIsAskedUnlessThePriceIsExactlyTheStoc
         SCOPED_TRACE(c.name);
         const QString hay = addArticle(QString::fromLatin1(c.name), "Straw/Hay");
         KassenBuchung buchung(store());
-        ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 300, 598)).isEmpty());
-        const QString id = buchung.savePurchase(purchaseRecord(hay, 100, 200));
+        ASSERT_TRUE(buchung.savePurchase(purchaseRecord(hay, 300, 598)));
+        const QString id = buchung.savePurchase(purchaseRecord(hay, 100, 200)).value();
         m_boxes.clear();
         m_answers = {0};
         ASSERT_TRUE(changePurchase(id, c.quantity, c.price)) << m_boxes.join('\n').toStdString();
@@ -521,10 +521,10 @@ TEST_F(KassenBuchungModelTest, AStockWorthLessThanNothingWithoutTheBookingValues
 {
     const QString hay = addArticle("Heu", "Straw/Hay");
     KassenBuchung buchung(store());
-    const QString id = buchung.savePurchase(purchaseRecord(hay, 500, 4000));
+    const QString id = buchung.savePurchase(purchaseRecord(hay, 500, 4000)).value();
     EINNAHME_ sale = issueRecord(hay, 400, 1000, false);
-    ASSERT_EQ(buchung.saveIssue(sale), KassenBuchung::Outcome::Saved);
-    ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 1000, 0)).isEmpty());
+    ASSERT_TRUE(buchung.saveIssue(sale));
+    ASSERT_TRUE(buchung.savePurchase(purchaseRecord(hay, 1000, 0)));
     ASSERT_EQ(stock(hay), "11.00 8.00");
     m_answers = {1, 0}; // "&Weiter", "&Verrechnungswert d. Bestands"
     ASSERT_TRUE(changePurchase(id, "6", "40.00")) << m_boxes.join('\n').toStdString();
@@ -545,8 +545,8 @@ TEST_F(KassenBuchungModelTest, APurchaseUsedUpAtOnceAsksForThePriceWhenItGrows)
 {
     const QString hay = addArticle("Heu", "Straw/Hay");
     KassenBuchung buchung(store());
-    ASSERT_FALSE(buchung.savePurchase(purchaseRecord(hay, 1000, 4000)).isEmpty());
-    const QString id = buchung.savePurchase(purchaseRecord(hay, 300, 1200), true);
+    ASSERT_TRUE(buchung.savePurchase(purchaseRecord(hay, 1000, 4000)));
+    const QString id = buchung.savePurchase(purchaseRecord(hay, 300, 1200), true).value();
     const QStringList before = dbfRows("einbu.dbf", {"MENGE", "PREIS"}) + dbfRows("ausbu.dbf", {"MENGE", "PREIS"});
     m_answers = {0}; // "&Anpassen"
     EXPECT_FALSE(changePurchase(id, "5", "12.00"));
@@ -583,15 +583,15 @@ struct UnchangedCase
 TEST_F(KassenBuchungModelTest, AnUnchangedBookingSavedAgainWritesNothing)
 {
     const auto belowZero = [this](KassenBuchung &buchung, const QString &article, bool ownUse) {
-        const QString purchase = buchung.savePurchase(purchaseRecord(article, 500, 2000));
+        const QString purchase = buchung.savePurchase(purchaseRecord(article, 500, 2000)).value();
         EINNAHME_ issue = issueRecord(article, 300, 1500, ownUse);
-        EXPECT_EQ(buchung.saveIssue(issue), KassenBuchung::Outcome::Saved);
+        EXPECT_TRUE(buchung.saveIssue(issue));
         EXPECT_TRUE(buchung.deletePurchase(purchase));
         EXPECT_EQ(stock(article), "-3.00 0.00");
         return dialogOf<InKontoDlg>(issue.id);
     };
     const auto corrected = [this](KassenBuchung &buchung, const QString &article, qint64 counted) {
-        EXPECT_FALSE(buchung.savePurchase(purchaseRecord(article, 400, 1000)).isEmpty());
+        EXPECT_TRUE(buchung.savePurchase(purchaseRecord(article, 400, 1000)));
         EXPECT_TRUE(buchung.correct(article, counted, QStringLiteral("gezählt"), QStringLiteral("14.12.2026")));
         for (const AUSGABE_ &row : store().cashBook().getAusgabeRows())
             if (row.korr && row.posid.trimmed() == article.trimmed())
@@ -607,11 +607,11 @@ TEST_F(KassenBuchungModelTest, AnUnchangedBookingSavedAgainWritesNothing)
          [this](KassenBuchung &buchung, const QString &article) {
              AUSGABE_ purchase = purchaseRecord(article, 300, 1200);
              purchase.desc = QStringLiteral("vom Hof Meier");
-             return dialogOf<AusKontoDlg>(buchung.savePurchase(purchase));
+             return dialogOf<AusKontoDlg>(buchung.savePurchase(purchase).value());
          }},
         {"purchase used up at once",
          [this](KassenBuchung &buchung, const QString &article) {
-             return dialogOf<AusKontoDlg>(buchung.savePurchase(purchaseRecord(article, 300, 1200), true));
+             return dialogOf<AusKontoDlg>(buchung.savePurchase(purchaseRecord(article, 300, 1200), true).value());
          }},
         {"sale on a stock below 0", [&](KassenBuchung &b, const QString &article) { return belowZero(b, article, false); }},
         {"own consumption on a stock below 0",
@@ -620,7 +620,7 @@ TEST_F(KassenBuchungModelTest, AnUnchangedBookingSavedAgainWritesNothing)
         {"correction down", [&](KassenBuchung &b, const QString &article) { return corrected(b, article, 300); }},
         {"stock comment",
          [this](KassenBuchung &buchung, const QString &article) {
-             EXPECT_FALSE(buchung.savePurchase(purchaseRecord(article, 400, 1000)).isEmpty());
+             EXPECT_TRUE(buchung.savePurchase(purchaseRecord(article, 400, 1000)));
              EXPECT_TRUE(buchung.correct(article, 400, QStringLiteral("gezählt"), QStringLiteral("14.12.2026")));
              return dialogOf<BestandDlg>(article);
          }},

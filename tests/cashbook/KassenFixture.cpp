@@ -39,9 +39,9 @@ QString KassenFixture::addArticle(const QString &designation, const QString &cat
     article.nach = reorder;
     article.mindest = minimum;
     article.haendler = dealer;
-    const PostenSave::Result saved = PostenSave(ObjectDataStore::instance()).save(QString(), article);
-    EXPECT_TRUE(saved.ok);
-    return saved.id;
+    const Result<PostenSave::Saved> saved = PostenSave(ObjectDataStore::instance()).save(QString(), article);
+    EXPECT_TRUE(saved);
+    return saved ? saved->id : QString();
 }
 
 void KassenFixture::buy(const QString &article, const QString &quantity, const QString &price)

@@ -90,7 +90,7 @@ QString stockedHay()
     article.bez = "Heu";
     article.kat = "Straw/Hay";
     article.suffix = "kg";
-    const QString id = PostenSave(ObjectDataStore::instance()).save(QString(), article).id;
+    const QString id = PostenSave(ObjectDataStore::instance()).save(QString(), article).value().id;
     AUSGABE_ purchase;
     purchase.posid = id;
     purchase.menge = "4";
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      purchase.datum = "01.03.2026";
                                      purchase.menge = "3";
                                      purchase.preis = "9.00";
-                                     const QString id = KassenBuchung(ObjectDataStore::instance()).savePurchase(purchase);
+                                     const QString id = KassenBuchung(ObjectDataStore::instance()).savePurchase(purchase).value();
                                      auto dialog = std::make_unique<AusKontoDlg>(nullptr, id);
                                      field<QLineEdit>(*dialog, "quantity")->setText("2");
                                      field<QLineEdit>(*dialog, "price")->setText("6.00");

@@ -25,21 +25,18 @@ TEST_F(StockSavesTest, EachFailedWriteOfAnArticleKeepsTheFilesAndTheRunAfterAdds
     article.bez = QStringLiteral("Heu");
     article.kat = QStringLiteral("Futter");
     article.suffix = QStringLiteral("kg");
-    PostenSave::Result saved;
-    EXPECT_GT(checkEachWriteFailing([&] {
-                  saved = PostenSave(store()).save(QString(), article);
-                  EXPECT_EQ(saved.id.isEmpty(), !saved.ok);
-                  return saved.ok;
-              }),
-              1);
-    EXPECT_EQ(store().cashBook().getPosten(saved.id).bez, "Heu");
-    EXPECT_EQ(stockOf(saved.id).suffix, "kg");
+    Result<PostenSave::Saved> saved = Error{};
+    EXPECT_GT(checkEachWriteFailing([&] { return saved = PostenSave(store()).save(QString(), article); }), 1);
+    ASSERT_TRUE(saved);
+    const QString id = saved.value().id;
+    EXPECT_EQ(store().cashBook().getPosten(id).bez, "Heu");
+    EXPECT_EQ(stockOf(id).suffix, "kg");
     EXPECT_EQ(store().cashBook().getBestandRows().size(), 1);
 
     article.suffix = QStringLiteral("Ballen");
-    const PostenSave::Result changed = PostenSave(store()).save(saved.id, article);
-    EXPECT_TRUE(changed.ok);
-    EXPECT_TRUE(changed.unitChanged);
+    const Result<PostenSave::Saved> changed = PostenSave(store()).save(id, article);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(changed.value().unitChanged);
     EXPECT_EQ(store().cashBook().getBestandRows().size(), 1);
 }
 

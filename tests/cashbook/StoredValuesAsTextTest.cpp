@@ -50,7 +50,7 @@ TEST_P(StoredValuesAsTextTest, MarkupInAStoredValueIsShownAsWritten)
         article.menge = QStringLiteral("1.00");
         article.suffix = markup;
         article.preis = QStringLiteral("2.00");
-        const QString id = PostenSave(ObjectDataStore::instance()).save(QString(), article).id;
+        const QString id = PostenSave(ObjectDataStore::instance()).save(QString(), article).value().id;
         ASSERT_FALSE(id.isEmpty());
         // A purchase of three units and a sale of one, both in the marked unit.
         const auto booking = [&](auto record, const char *quantity, const char *price, const char *day) {

@@ -23,7 +23,7 @@ EntryRow entryRow(const QDate &date, const QStringList &cells)
 struct EntryCase
 {
     const char *name;
-    std::function<bool(EntryImportSave &, const QString &, const QList<EntryRow> &)> save;
+    std::function<EachWriteAnswer(EntryImportSave &, const QString &, const QList<EntryRow> &)> save;
     int cells; // besides the date
     // The stored records' second cell, in the order of the rows.
     std::function<QStringList(const QString &animal)> stored;

@@ -290,10 +290,10 @@ TEST_F(BreederSelectDlgTest, ABreederWithoutNamesBecomesTheNextFreeUnknownOrigin
     BaseImportSave::Request request;
     request.newOrigin = true;
     request.animal.name = "Flocke";
-    const BaseImportSave::Outcome outcome = BaseImportSave(ObjectDataStore::instance()).run(request);
-    ASSERT_EQ(outcome.failure, BaseImportSave::Failure::None);
-    EXPECT_EQ(ObjectDataStore::instance().addresses().getHerkunftName(outcome.originId), "unbek.11");
-    EXPECT_EQ(ObjectDataStore::instance().stock().getStammtier(outcome.animalId).herkunft, outcome.originId);
+    const Result<BaseImportSave::Imported> outcome = BaseImportSave(ObjectDataStore::instance()).run(request);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(ObjectDataStore::instance().addresses().getHerkunftName(outcome->originId), "unbek.11");
+    EXPECT_EQ(ObjectDataStore::instance().stock().getStammtier(outcome->animalId).herkunft, outcome->originId);
 }
 
 } // namespace

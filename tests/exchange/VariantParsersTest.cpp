@@ -35,12 +35,12 @@ QString baumKnownFather()
     return ObjectDataStore::instance().foreign().addFremdtier(stored).trimmed();
 }
 
-VariantPedigreeSave::Outcome storeBaum(const QString &text, const QString &id)
+Result<QStringList> storeBaum(const QString &text, const QString &id)
 {
     return VariantPedigreeSave(ObjectDataStore::instance()).save(BaumParser(text).rows(), id);
 }
 
-VariantLitterSave::Outcome storeWurf(const QString &text, const QString &id)
+Result<int> storeWurf(const QString &text, const QString &id)
 {
     return VariantLitterSave(ObjectDataStore::instance()).save(WurfParser(text).litters(), id);
 }
@@ -57,8 +57,8 @@ TEST(BaumParser, ATextWithoutRowEndsStoresNothingAndLinksNoParents)
 {
     DataFolderBuilder folder;
     const QString id = folder.addStammtier("Neu", "weiblich");
-    const VariantPedigreeSave::Outcome stored = storeBaum("<baum>   <bp><#>v<#>Vater<#>", id);
-    EXPECT_TRUE(stored.ok);
+    const Result<QStringList> stored = storeBaum("<baum>   <bp><#>v<#>Vater<#>", id);
+    ASSERT_TRUE(stored);
     const ELTERN_ parents = ObjectDataStore::instance().pedigree().getEltern(id);
     EXPECT_EQ(parents.mother, "n");
     EXPECT_EQ(parents.father, "n");
@@ -101,14 +101,15 @@ TEST(BaumParser, AKnownParentIsKeptAndReportedAndAMissingOneFilled)
     store.pedigree().setFremdtierEltern(vater, link);
     const QString text = "<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Opa Neu") +
                          baumRow("vm", "Oma") + baumRow("mv", "Waise") + baumRow("vx", "Falsch");
-    const VariantPedigreeSave::Outcome stored = storeBaum(text, id);
-    EXPECT_TRUE(stored.ok);
+    const Result<QStringList> stored = storeBaum(text, id);
+    ASSERT_TRUE(stored);
     EXPECT_EQ(store.pedigree().getEltern(id).father.trimmed(), vater) << "the stored ancestor is found, not created again";
     EXPECT_EQ(store.pedigree().getEltern(id).mother, "n");
     const FREMDTIER_ found = store.foreign().getFremdtier(vater);
     EXPECT_EQ(found.father.trimmed(), opa);
     EXPECT_EQ(store.animals().getTierName(found.mother), "Oma");
-    EXPECT_EQ(stored.differences, QStringList{"Vater: Vater laut Datei Opa Neu, im Bestand Opa Alt"});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.value(), QStringList{"Vater: Vater laut Datei Opa Neu, im Bestand Opa Alt"});
     EXPECT_FALSE(foreignNames().contains("Waise"));
     EXPECT_FALSE(foreignNames().contains("Falsch"));
 }
@@ -130,11 +131,12 @@ TEST(BaumParser, ALinkThatMakesAnAncestorItsOwnAncestorIsRefused)
     FREMDTIER_ link;
     link.father = vater;
     store.pedigree().setFremdtierEltern(sohn, link);
-    const VariantPedigreeSave::Outcome stored =
+    const Result<QStringList> stored =
         storeBaum("<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vv", "Sohn", "01.01.2022"), id);
     EXPECT_EQ(store.pedigree().getEltern(id).father.trimmed(), vater);
     EXPECT_FALSE(AnimalKey::isKnown(store.foreign().getFremdtier(vater).father.trimmed()));
-    EXPECT_EQ(stored.differences,
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.value(),
               QStringList{"Vater: Sohn als Vater machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen"});
 }
 
@@ -147,11 +149,11 @@ TEST(WurfParser, TwoDateBlocksGiveTwoLittersWithYoungNumberedFromOne)
         "<w><date>%1<coparent>%2$$Zwinger$$männlich$$01.01.2020§§rot$$AA$$Rex$$Ch Ch$$$$rot§§(ext)"
         "<child><#>%3<#>weiblich<#>creme$$ee$$Sheltie$$$$$$<#>ZB<#><#>%4<#><#><#>"
         "<child><#>%5<#>männlich<#>$$$$$$$$$$<#><#><#><#>01.03.2026<#>Totgeburt<#></w>\n");
-    const VariantLitterSave::Outcome stored = storeWurf(
+    const Result<int> stored = storeWurf(
         block.arg("01.03.2026", "Bock", "Eins", "15.05.2026", "Zwei") + block.arg("10.10.2026", "Bock2", "Drei", "", "Vier"),
         id);
-    EXPECT_TRUE(stored.ok);
-    EXPECT_EQ(stored.litters, 2);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored.value(), 2);
     const QStringList litters = store.litters().getWurfIdsOfStamm(id);
     ASSERT_EQ(litters.size(), 2);
     QStringList young;
@@ -176,7 +178,7 @@ TEST(BaumParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresThePedigr
     const QString vater = baumKnownFather(); // found, and given the mother of the text
     const QString text =
         "<baum>\n" + baumRow("v", "Vater", "01.01.2020") + baumRow("vm", "Oma") + baumRow("m", "Mutter");
-    const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] { return storeBaum(text, id).ok; }});
+    const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] { return storeBaum(text, id).hasValue(); }});
     EXPECT_GT(writes, 5);
     QStringList names = foreignNames();
     names.sort();
@@ -193,10 +195,10 @@ TEST(WurfParser, AFailedWriteLeavesTheTablesAsBeforeAndTheNextRunStoresTheLitter
                                             "<#><#><#></w>\n");
     const QString text = block.arg("01.03.2026", "Bock", "Eins") + block.arg("10.10.2026", "Bock2", "Zwei");
     const int writes = stepfailures::checkEveryFailedWrite({[] {}, [&] {
-                                                                const VariantLitterSave::Outcome stored =
+                                                                const Result<int> stored =
                                                                     storeWurf(text, id);
-                                                                EXPECT_EQ(stored.litters, stored.ok ? 2 : 0);
-                                                                return stored.ok;
+                                                                EXPECT_TRUE(!stored || *stored == 2);
+                                                                return stored.hasValue();
                                                             }});
     EXPECT_GT(writes, 10);
     EXPECT_EQ(ObjectDataStore::instance().litters().getWurfIdsOfStamm(id).size(), 2);

@@ -23,14 +23,15 @@ TEST_F(ParentColourSaveTest, BothParentsGetTheirColourAndTheCurrentOneIsMarked)
     const QString bella = animal("Bella", "weiblich", Carrier);
     const QString bruno = animal("Bruno", "männlich", Recessive);
     ASSERT_TRUE(store().stock().loadCurrentStammtier(bella));
-    bool currentWritten = false;
-    ASSERT_TRUE(ParentColourSave(store()).save({{bruno, withCode(bruno, Carrier)}}, bella, currentWritten));
-    EXPECT_FALSE(currentWritten);
+    const Result<bool> brunoSaved = ParentColourSave(store()).save({{bruno, withCode(bruno, Carrier)}}, bella);
+    ASSERT_TRUE(brunoSaved);
+    EXPECT_FALSE(brunoSaved.value());
     EXPECT_EQ(store().stock().getStammColorPlain(bruno).fcode, Carrier);
 
-    ASSERT_TRUE(ParentColourSave(store()).save({{bella, withCode(bella, Homozygous)}, {bruno, withCode(bruno, Recessive)}},
-                                               bella, currentWritten));
-    EXPECT_TRUE(currentWritten);
+    const Result<bool> bothSaved = ParentColourSave(store()).save(
+        {{bella, withCode(bella, Homozygous)}, {bruno, withCode(bruno, Recessive)}}, bella);
+    ASSERT_TRUE(bothSaved);
+    EXPECT_TRUE(bothSaved.value());
     EXPECT_EQ(store().stock().getStammColorPlain(bella).fcode, Homozygous);
     EXPECT_EQ(store().stock().getCurrentStammColor().fcode, Homozygous);
     EXPECT_EQ(store().stock().getStammColorPlain(bruno).fcode, Recessive);
@@ -41,13 +42,14 @@ TEST_F(ParentColourSaveTest, EachFailedWriteLeavesBothColoursAsTheyWere)
     const QString bella = animal("Bella", "weiblich", Carrier);
     const QString bruno = animal("Bruno", "männlich", Recessive);
     ASSERT_TRUE(store().stock().loadCurrentStammtier(bella));
-    bool currentWritten = false;
+    Result<bool> saved = Error{};
     const int failed = checkEachWriteFailing([&] {
-        return ParentColourSave(store()).save({{bella, withCode(bella, Homozygous)}, {bruno, withCode(bruno, Carrier)}},
-                                              bella, currentWritten);
+        return saved = ParentColourSave(store()).save(
+                   {{bella, withCode(bella, Homozygous)}, {bruno, withCode(bruno, Carrier)}}, bella);
     });
     EXPECT_GT(failed, 1);
-    EXPECT_TRUE(currentWritten);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved.value());
     EXPECT_EQ(colbasRows({"ID", "FCODE"}).filter(Homozygous).size(), 1);
     EXPECT_EQ(store().stock().getStammColorPlain(bruno).fcode, Carrier);
 }

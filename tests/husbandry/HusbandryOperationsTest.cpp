@@ -70,19 +70,19 @@ TEST_F(HusbandryOperationsTest, ADeletedCageLeavesNoAnimalInIt)
     putInCage(m_bella, other);
     store().litters().setJungtierBecken(young, cage);
 
-    const CageDeletion::Result deleted = CageDeletion(store()).remove(cage);
-    EXPECT_TRUE(deleted.ok);
-    EXPECT_TRUE(deleted.found);
-    EXPECT_TRUE(deleted.youngReturned);
+    const Result<CageDeletion::Removed> deleted = CageDeletion(store()).remove(cage);
+    ASSERT_TRUE(deleted);
+    EXPECT_TRUE(deleted->found);
+    EXPECT_TRUE(deleted->youngReturned);
     EXPECT_EQ(store().stock().getStammField(max, StammBeckenField).trimmed(), "");
     EXPECT_EQ(store().stock().getStammField(m_bella, StammBeckenField).trimmed(), other);
     EXPECT_TRUE(dbfRows("litanim.dbf", {"TID", "ART"}).contains(young + "|"));
     EXPECT_EQ(store().cages().getBeckenList().size(), 1);
 
-    const CageDeletion::Result again = CageDeletion(store()).remove(cage);
-    EXPECT_TRUE(again.ok);
-    EXPECT_FALSE(again.found);
-    EXPECT_FALSE(again.youngReturned);
+    const Result<CageDeletion::Removed> again = CageDeletion(store()).remove(cage);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->found);
+    EXPECT_FALSE(again->youngReturned);
 }
 
 TEST_F(HusbandryOperationsTest, EachFailedWriteOfACageDeletionKeepsTheCageAndItsAnimals)
@@ -91,7 +91,7 @@ TEST_F(HusbandryOperationsTest, EachFailedWriteOfACageDeletionKeepsTheCageAndIts
     const QString young = addYoungOfBella("Krümel");
     putInCage(m_bella, cage);
     store().litters().setJungtierBecken(young, cage);
-    const int failed = checkEachWriteFailing([&] { return CageDeletion(store()).remove(cage).ok; });
+    const int failed = checkEachWriteFailing([&] { return CageDeletion(store()).remove(cage); });
     EXPECT_GT(failed, 2);
     EXPECT_TRUE(store().cages().getBeckenList().isEmpty());
     EXPECT_EQ(store().stock().getStammField(m_bella, StammBeckenField).trimmed(), "");

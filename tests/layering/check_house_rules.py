@@ -928,6 +928,22 @@ def check_store_writes(rule, files, _build):
                 yield key, f'{where}: "{dropped[0]}" unchecked'
 
 
+def check_operation_results(rule, files, _build):
+    """A member of an operation class that opens the store transaction answers a Result<T>."""
+    operations = operation_classes(files)
+    for f in files:
+        if allowed(rule, f.rel) or not OPENS_TRANSACTION.search(f.bare):
+            continue
+        for fn in functions(f):
+            scope = fn.name.split('::')
+            if len(scope) < 2 or scope[-2] not in operations or not OPENS_TRANSACTION.search(f.bare[fn.start:fn.end]):
+                continue
+            before = f.bare[:fn.head]
+            answer = before[max(before.rfind(c) for c in ';{}') + 1:]
+            if not re.search(r'\bResult\s*<', answer):
+                yield f'{f.rel}:{fn.name}', f'{f.rel}:{f.line_of(fn.head)}: {fn.name} answers "{answer.strip()}", no Result'
+
+
 def thrown_away(body, at):
     """Whether the result of the call whose expression begins at at is dropped: it starts a statement."""
     before = body[:at].rstrip()
@@ -1160,6 +1176,7 @@ def expression_end(text, k):
 CHECKS = {
     'pattern': check_pattern,
     'store-write-functions': check_store_writes,
+    'operation-results': check_operation_results,
     'registry': check_registry,
     'class-size': check_class_size,
     'duplicate-class': check_duplicate_class,

@@ -307,6 +307,16 @@ class HouseRules(unittest.TestCase):
                                                         'auto *dialog = new PreviewDialog(text, printer, this);\n'),
             'a slot asking who called it': ('sender', 'calendar/Bad.cpp',
                                             'const auto *action = qobject_cast<QAction *>(sender());\n'),
+            'an operation verb answering a bool': ('operation-result', 'husbandry/VetDeletion.cpp',
+                                                   'class VetDeletion\n{\npublic:\n    bool remove(const QString &id);\n};\n'
+                                                   'bool VetDeletion::remove(const QString &id)\n{\n'
+                                                   '    StoreTransaction transaction(m_store);\n    m_store.delArzt(id);\n'
+                                                   '    return transaction.commit().hasValue();\n}\n'),
+            'an operation verb in its header answering a key': (
+                'operation-result', 'husbandry/CageAdding.h',
+                'class CageAdding\n{\npublic:\n    QString add(const BECKEN_ &cage)\n    {\n'
+                '        StoreTransaction transaction(m_store);\n        const QString id = m_store.cages().addBecken(cage);\n'
+                '        return transaction.commit() ? id : QString();\n    }\n};\n'),
             'main-menu slot doing the work': ('menu-slots', 'app/MausMain.h', BASE['app/MausMain.h'].replace(
                 'void paare();', 'void paare();\n    void openLedger();')),
         }
@@ -377,13 +387,13 @@ class HouseRules(unittest.TestCase):
             'an operation class writing many rows in its transaction': (
                 'husbandry/ArztDeletion.cpp',
                 'ArztDeletion::ArztDeletion(ObjectDataStore &store) : m_store(store)\n{\n}\n'
-                'bool ArztDeletion::remove(const QStringList &ids)\n{\n    StoreTransaction transaction(m_store);\n'
+                'Result<void> ArztDeletion::remove(const QStringList &ids)\n{\n    StoreTransaction transaction(m_store);\n'
                 '    for (const QString &id : ids)\n        m_store.delArzt(id);\n'
                 '    m_store.cages().delBecken(m_cage);\n    return transaction.commit();\n}\n'),
             'an operation class written in its header': (
                 'husbandry/CageClearing.h',
                 'class CageClearing\n{\npublic:\n    explicit CageClearing(ObjectDataStore &store, QString cage);\n'
-                '    bool clear(const QStringList &ids)\n    {\n        StoreTransaction transaction(m_store);\n'
+                '    Result<void> clear(const QStringList &ids)\n    {\n        StoreTransaction transaction(m_store);\n'
                 '        for (const QString &id : ids)\n            m_store.cages().delBecken(id);\n'
                 '        return transaction.commit();\n    }\n};\n'),
             'an empty cell, not a field': ('breeding/Fine.cpp', 'if (m_model->item(row, 2)->text().isEmpty()) {\n'
@@ -409,8 +419,8 @@ class HouseRules(unittest.TestCase):
             'a class opening a transaction, whatever its constructor takes': (
                 'breeding/Fine.cpp',
                 'class Saver\n{\npublic:\n    Saver(QWidget *parent, ObjectDataStore &store);\n'
-                '    void save()\n    {\n        StoreTransaction transaction(m_store);\n        m_store.delArzt(a);\n'
-                '        m_store.delArzt(b);\n    }\n};\n'),
+                '    Result<void> save()\n    {\n        StoreTransaction transaction(m_store);\n        m_store.delArzt(a);\n'
+                '        m_store.delArzt(b);\n        return transaction.commit();\n    }\n};\n'),
             'a group member named like a write but not marked': ('others/Fine.cpp',
                                                                  'void V::reload()\n{\n    for (int i = 0; i < 2; ++i)\n'
                                                                  '        store.cages().clearNames();\n}\n'),

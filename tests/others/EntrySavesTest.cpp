@@ -42,8 +42,9 @@ TEST(GuestAnimalSaveTest, EachFailedWriteOfANewAndAChangedAnimalKeepsTheFiles)
     colour.zub = QStringLiteral("Heu");
     QString key;
     EXPECT_GT(checkEachWriteFailing([&] {
-                  key = GuestAnimalSave(store()).save(QString(), animalNamed(QStringLiteral("Gast")), stay, colour);
-                  return !key.isEmpty();
+                  const Result<QString> saved = GuestAnimalSave(store()).save(QString(), animalNamed(QStringLiteral("Gast")), stay, colour);
+                  key = saved ? saved->trimmed() : QString();
+                  return saved;
               }),
               2);
     EXPECT_EQ(store().foreign().getNottierIds(), QStringList{key});
@@ -53,7 +54,9 @@ TEST(GuestAnimalSaveTest, EachFailedWriteOfANewAndAChangedAnimalKeepsTheFiles)
     stay.remark = QStringLiteral("bleibt länger");
     colour.zub = QStringLiteral("Gras");
     EXPECT_GT(checkEachWriteFailing([&] {
-                  return GuestAnimalSave(store()).save(key, animalNamed(QStringLiteral("Gast2")), stay, colour) == key;
+                  const Result<QString> saved = GuestAnimalSave(store()).save(key, animalNamed(QStringLiteral("Gast2")), stay, colour);
+                  EXPECT_TRUE(!saved || *saved == key);
+                  return saved;
               }),
               2);
     EXPECT_EQ(store().foreign().getNottierIds(), QStringList{key});
@@ -71,9 +74,10 @@ TEST(ForeignAnimalSaveTest, EachFailedWriteOfANewAndAChangedAnimalKeepsTheFiles)
     colour.rasse = QStringLiteral("Rex");
     QString key;
     EXPECT_GT(checkEachWriteFailing([&] {
-                  key = ForeignAnimalSave(store()).save(QString(), animalNamed(QStringLiteral("Fremde")), dates, colour,
+                  const Result<QString> saved = ForeignAnimalSave(store()).save(QString(), animalNamed(QStringLiteral("Fremde")), dates, colour,
                                                         QStringLiteral("SkSk"));
-                  return !key.isEmpty();
+                  key = saved ? saved->trimmed() : QString();
+                  return saved;
               }),
               3);
     EXPECT_EQ(store().foreign().getFremdtier(key).name, "Fremde");
@@ -83,8 +87,10 @@ TEST(ForeignAnimalSaveTest, EachFailedWriteOfANewAndAChangedAnimalKeepsTheFiles)
 
     dates.t3 = QStringLiteral("Reservesiegerin");
     EXPECT_GT(checkEachWriteFailing([&] {
-                  return ForeignAnimalSave(store()).save(key, animalNamed(QStringLiteral("Fremde2")), dates, colour,
-                                                         QString()) == key;
+                  const Result<QString> saved = ForeignAnimalSave(store()).save(key, animalNamed(QStringLiteral("Fremde2")),
+                                                                                dates, colour, QString());
+                  EXPECT_TRUE(!saved || *saved == key);
+                  return saved;
               }),
               3);
     EXPECT_EQ(store().foreign().getFremdtier(key).name, "Fremde2");
@@ -100,14 +106,12 @@ TEST(ForeignDuplicateDeletionTest, EachFailedWriteKeepsEveryDuplicateAndTheRunAf
     const QString second = folder.addFremdtier(QStringLiteral("Bob"), QStringLiteral("männlich")).trimmed();
     const QString child = folder.addStammtier(QStringLiteral("Kind"), QStringLiteral("weiblich")).trimmed();
     store().pedigree().addEltern(ELTERN_{child, QStringLiteral("n"), second});
-    ForeignDuplicateDeletion::Result removed;
-    const int failed = checkEachWriteFailing([&] {
-        removed = ForeignDuplicateDeletion(store()).remove({first, second}, stays);
-        return removed.ok;
-    });
+    Result<ForeignDuplicateDeletion::Removed> removed = Error{};
+    const int failed = checkEachWriteFailing([&] { return removed = ForeignDuplicateDeletion(store()).remove({first, second}, stays); });
     EXPECT_GT(failed, 2);
-    EXPECT_EQ(removed.deleted, 2);
-    EXPECT_TRUE(removed.ownParents.isEmpty());
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed.value().deleted, 2);
+    EXPECT_TRUE(removed.value().ownParents.isEmpty());
     EXPECT_FALSE(store().foreign().hasFremdtierId(first));
     EXPECT_FALSE(store().foreign().hasFremdtierId(second));
     EXPECT_TRUE(store().foreign().hasFremdtierId(stays));

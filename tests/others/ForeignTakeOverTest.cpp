@@ -28,10 +28,10 @@ TEST(ForeignTakeOverTest, TheStockAnimalTakesTheParentsAndTheForeignAnimalGoes)
     foreign.mother = mother;
     store().pedigree().setFremdtierEltern(key, foreign);
 
-    const TakeOverResult taken = ForeignTakeOver(store()).takeOver(key, QStringLiteral("Fremde"));
-    ASSERT_TRUE(taken.complete);
-    EXPECT_EQ(store().stock().getStammtier(taken.stockId).name, "Fremde");
-    EXPECT_EQ(ParentsRecord(ObjectDataStore::instance(), taken.stockId).eltern.mother.trimmed(), mother);
+    const Result<QString> taken = ForeignTakeOver(store()).takeOver(key, QStringLiteral("Fremde"));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(store().stock().getStammtier(*taken).name, "Fremde");
+    EXPECT_EQ(ParentsRecord(ObjectDataStore::instance(), *taken).eltern.mother.trimmed(), mother);
     EXPECT_FALSE(foreignExists(key));
 }
 
@@ -46,17 +46,14 @@ TEST(ForeignTakeOverTest, EachFailedWriteKeepsTheFilesAndTheRunAfterTakesOverOnc
     dates.t3 = QStringLiteral("Siegerin");
     dates.file = QStringLiteral("fremde.jpg");
     store().foreign().modFremdtierDaten(key, dates);
-    TakeOverResult taken;
-    const int failed = checkEachWriteFailing([&] {
-        taken = ForeignTakeOver(store()).takeOver(key, QStringLiteral("Fremde"));
-        EXPECT_EQ(taken.stockId.isEmpty(), !taken.complete);
-        return taken.complete;
-    });
+    Result<QString> taken = Error{};
+    const int failed = checkEachWriteFailing([&] { return taken = ForeignTakeOver(store()).takeOver(key, QStringLiteral("Fremde")); });
     EXPECT_GT(failed, 3);
+    ASSERT_TRUE(taken);
     EXPECT_FALSE(foreignExists(key));
-    EXPECT_EQ(store().stock().getStammtier(taken.stockId).name, "Fremde");
+    EXPECT_EQ(store().stock().getStammtier(*taken).name, "Fremde");
     EXPECT_EQ(store().stock().countStammtiere(), 1);
-    EXPECT_EQ(store().husbandry().getPhotoPaths(taken.stockId), QStringList{"fremde.jpg"});
+    EXPECT_EQ(store().husbandry().getPhotoPaths(*taken), QStringList{"fremde.jpg"});
 }
 
 } // namespace foreign_take_over

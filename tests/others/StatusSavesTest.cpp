@@ -72,8 +72,7 @@ GoneStateSave::Input soldAndDead(const QString &key)
     GoneStateSave::Input input;
     input.key = key;
     input.currentKey = key;
-    input.handedOver = true;
-    input.deceased = true;
+    input.state = GoneStateSave::State::HandedOverAndDeceased;
     input.buyerName = QStringLiteral("Meier");
     input.handOverDate = QStringLiteral("01.03.2022");
     input.price = QStringLiteral("40.00");
@@ -89,16 +88,14 @@ TEST(GoneStateSaveTest, EachFailedWriteKeepsTheFilesAndTheRunAfterWritesTheState
 {
     QString young;
     const QString key = addCurrentAnimal(&young);
-    GoneStateSave::Result saved;
-    const int failed = checkEachWriteFailing([&] {
-        saved = GoneStateSave(store()).save(soldAndDead(key));
-        return saved.ok;
-    });
+    Result<GoneStateSave::Saved> saved = Error{};
+    const int failed = checkEachWriteFailing([&] { return saved = GoneStateSave(store()).save(soldAndDead(key)); });
     EXPECT_GT(failed, 5);
-    EXPECT_EQ(saved.status, 4u);
-    EXPECT_FALSE(saved.standard);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.value().status, 4u);
+    EXPECT_FALSE(saved.value().standard);
     const QString buyer = store().addresses().getAbnehmerIdByName(QStringLiteral("Meier")).trimmed();
-    EXPECT_EQ(saved.addedBuyer, buyer);
+    EXPECT_EQ(saved.value().addedBuyer, buyer);
     EXPECT_EQ(store().addresses().getAbnehmerNames(), QStringList{"Meier"});
     EXPECT_EQ(store().sales().getAbgabe(key, true).buyer.trimmed(), buyer);
     EXPECT_EQ(store().sales().getTod(key).cause, "Alter");
@@ -114,17 +111,18 @@ TEST(GoneStateSaveTest, EachFailedWriteKeepsTheFilesAndTheRunAfterWritesTheState
 TEST(GoneStateSaveTest, ReturningToStandardRemovesTheRowsOfTheFormerState)
 {
     const QString key = addCurrentAnimal();
-    ASSERT_TRUE(GoneStateSave(store()).save(soldAndDead(key)).ok);
+    ASSERT_TRUE(GoneStateSave(store()).save(soldAndDead(key)));
     store().stock().loadCurrentStammtier(key);
     GoneStateSave::Input input;
     input.key = key;
     input.currentKey = key;
     input.lastStatus = 4;
     input.hasHandOver = input.hasDeath = true;
-    input.nothingChecked = true;
+    input.state = GoneStateSave::State::Standard;
     input.subStatus = 2;
-    const GoneStateSave::Result saved = GoneStateSave(store()).save(input);
-    EXPECT_TRUE(saved.ok);
+    const Result<GoneStateSave::Saved> result = GoneStateSave(store()).save(input);
+    ASSERT_TRUE(result);
+    const GoneStateSave::Saved &saved = result.value();
     EXPECT_TRUE(saved.standard);
     EXPECT_EQ(saved.status, 0u);
     EXPECT_FALSE(saved.deathKept);
@@ -138,8 +136,8 @@ TEST(GoneStateSaveTest, EachFailedWriteOfATakeBackKeepsTheHandOver)
 {
     const QString key = addCurrentAnimal();
     GoneStateSave::Input input = soldAndDead(key);
-    input.deceased = false;
-    ASSERT_TRUE(GoneStateSave(store()).save(input).ok);
+    input.state = GoneStateSave::State::HandedOver;
+    ASSERT_TRUE(GoneStateSave(store()).save(input));
     store().stock().loadCurrentStammtier(key);
     RUECKNAHME_ back;
     back.animal = key;
@@ -164,9 +162,11 @@ TEST(ArrivalSaveTest, EachFailedWriteOfAPurchaseKeepsTheFilesAndTheRunAfterWrite
     purchase.price = QStringLiteral("80");
     purchase.remark = QStringLiteral("vom Markt");
     purchase.weight = QStringLiteral("95");
-    WAAGE_ weighing;
-    const int failed = checkEachWriteFailing([&] { return ArrivalSave(store()).savePurchase(purchase, &weighing); });
+    Result<WAAGE_> saved = Error{};
+    const int failed = checkEachWriteFailing([&] { return saved = ArrivalSave(store()).savePurchase(purchase); });
     EXPECT_GT(failed, 1);
+    ASSERT_TRUE(saved);
+    const WAAGE_ &weighing = saved.value();
     const HERKUNFTTIER_ bought = store().addresses().getHerkunftTier(key);
     EXPECT_EQ(bought.euro, "80");
     EXPECT_EQ(bought.bem, "vom Markt");
@@ -204,23 +204,21 @@ TEST(ArrivalSaveTest, EachFailedWriteOfAnOwnBredAnimalKeepsTheFilesAndTheRunAfte
 TEST(StockCageMoveTest, EachFailedWriteKeepsTheFilesAndTheRunAfterAddsTheCageOnce)
 {
     const QString key = addCurrentAnimal();
-    StockCageMove::Result moved;
-    const int failed = checkEachWriteFailing([&] {
-        moved = StockCageMove(store()).move(QStringLiteral("Käfig neu"));
-        return moved.ok;
-    });
+    Result<StockCageMove::Moved> moved = Error{};
+    const int failed = checkEachWriteFailing([&] { return moved = StockCageMove(store()).move(QStringLiteral("Käfig neu")); });
     EXPECT_GT(failed, 1);
-    EXPECT_TRUE(moved.added);
-    EXPECT_EQ(moved.cageId, store().cages().getBeckenIdByName(QStringLiteral("Käfig neu")).trimmed());
-    EXPECT_EQ(cageOf(key), moved.cageId);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved.value().added);
+    EXPECT_EQ(moved.value().cageId, store().cages().getBeckenIdByName(QStringLiteral("Käfig neu")).trimmed());
+    EXPECT_EQ(cageOf(key), moved.value().cageId);
 
     // A known cage is chosen, not added; no designation takes the animal out of its cage.
-    const StockCageMove::Result back = StockCageMove(store()).move(QStringLiteral("Käfig A"));
-    EXPECT_TRUE(back.ok);
-    EXPECT_FALSE(back.added);
+    const Result<StockCageMove::Moved> back = StockCageMove(store()).move(QStringLiteral("Käfig A"));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back.value().added);
     EXPECT_EQ(cageOf(key), store().cages().getBeckenIdByName(QStringLiteral("Käfig A")).trimmed());
     store().stock().loadCurrentStammtier(key);
-    EXPECT_TRUE(StockCageMove(store()).move(QString()).ok);
+    EXPECT_TRUE(StockCageMove(store()).move(QString()));
     EXPECT_EQ(cageOf(key), "");
 }
 

@@ -63,6 +63,8 @@ public:
     void setWrittenHook(std::function<void(TableGroup)> hook) { m_written = std::move(hook); }
     // Writes that failed since the core was made: reported ones and those to a table that cannot be opened.
     quint64 failedWrites() const { return m_failedWrites; }
+    // The text of the failure the running transaction holds, else of the one told last.
+    QString failureText() const { return m_heldFailure.isEmpty() ? m_toldFailure : m_heldFailure; }
     // Grows with every write to the table, failed or not: what a cache built from it compares.
     quint64 writeCount(TableId id) const { return m_writeCounts[static_cast<int>(id)]; }
 
@@ -227,5 +229,6 @@ private:
     bool m_txFailed = false;
     bool m_txDurable = false;
     QString m_heldFailure; // a failed write's text, told once its change is taken back
+    QString m_toldFailure;
     std::array<quint64, store::TableCount> m_writeCounts{};
 };

@@ -56,7 +56,7 @@ int main(int argc, char **argv)
         article.nach = a.reorder;
         article.mindest = a.minimum;
         AUSGABE_ purchase;
-        purchase.posid = PostenSave(ObjectDataStore::instance()).save(QString(), article).id;
+        purchase.posid = PostenSave(ObjectDataStore::instance()).save(QString(), article).value().id;
         purchase.menge = a.stock;
         purchase.preis = a.value;
         store.cashBook().increaseBestand(purchase);

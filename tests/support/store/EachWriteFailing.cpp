@@ -9,18 +9,19 @@
 #include <gtest/gtest.h>
 
 
-int checkEachWriteFailing(const std::function<bool()> &run, int questions)
+int checkEachWriteFailing(const std::function<EachWriteAnswer()> &run, int questions)
 {
     constexpr int Limit = 1000; // the colour terms' seeding makes some 500 writes
     for (int nth = 1; nth <= Limit; ++nth) {
         SCOPED_TRACE(testing::Message() << "write " << nth << " failing");
         const TableFiles before = tableFiles();
         const ToldUser told;
-        bool done = false;
+        EachWriteAnswer answer;
         {
             const FailingWrite failing(nth);
-            done = run();
+            answer = run();
         }
+        const bool done = answer.done;
         const std::string shown = told.messages.join(QLatin1Char('\n')).toStdString();
         if (done) {
             EXPECT_EQ(told.messages.size(), questions) << shown;
@@ -30,6 +31,10 @@ int checkEachWriteFailing(const std::function<bool()> &run, int questions)
         if (!told.messages.isEmpty()) {
             EXPECT_TRUE(told.messages.last().startsWith(QStringLiteral("Datenbankfehler | "))) << shown;
             expectFailedFileNamed(told.messages.last());
+            if (answer.failure) {
+                EXPECT_FALSE(answer.failure->isEmpty());
+                EXPECT_TRUE(told.messages.last().endsWith(*answer.failure)) << shown;
+            }
         }
         const QStringList changed = tableFileDifferences(before, tableFiles());
         EXPECT_TRUE(changed.isEmpty()) << "changed: " << changed.join(QLatin1Char(' ')).toStdString();

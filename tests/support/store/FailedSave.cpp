@@ -66,7 +66,7 @@ TableFiles freshFolder(Drive &drive, const QDateTime &moment)
     return tableFiles();
 }
 
-void checkEachWriteFailing(Drive &drive)
+void checkEachDriveFailing(Drive &drive)
 {
     // Both folders are built at one moment, so that they come out byte for byte alike.
     const QDateTime moment = Clock::now();
@@ -199,7 +199,7 @@ public:
         m_operation.build(folder);
         ASSERT_FALSE(m_operation.stored()) << "stored before the operation ran";
     }
-    void press() override { m_done = m_operation.run(); }
+    void press() override { m_done = m_operation.run().done; }
     void expectKept() override
     {
         EXPECT_FALSE(m_done) << "a failed operation says so";
@@ -224,13 +224,13 @@ private:
 void checkFailedSave(const FailedSave &save)
 {
     DialogDrive drive(save);
-    checkEachWriteFailing(drive);
+    checkEachDriveFailing(drive);
 }
 
 void checkFailedOperation(const FailedOperation &operation)
 {
     OperationDrive drive(operation);
-    checkEachWriteFailing(drive);
+    checkEachDriveFailing(drive);
 }
 
 void PrintTo(const FailedSave &save, std::ostream *out)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EachWriteFailing.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -46,8 +48,8 @@ struct FailedOperation
     const char *name;
     // Builds what the operation needs in the folder.
     std::function<void(DataFolderBuilder &folder)> build;
-    // Runs the operation; false when it failed (the store has told why).
-    std::function<bool()> run;
+    // Runs the operation; false or an error when it failed (the store has told why).
+    std::function<EachWriteAnswer()> run;
     // Whether its result reached the store.
     std::function<bool()> stored;
     // Questions the operation asks before it writes (answered with their first button).
