@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QPainter>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
@@ -23,8 +24,8 @@ public:
 
     // The text on one line with its top-left corner at the point.
     void add(const QString &text, const QPointF &topLeft);
-    // The runs gathered since the last clear().
-    QList<QGlyphRun> runs() const;
+    // The runs gathered since the last clear(), painted in the painter's pen.
+    void paint(QPainter &painter) const;
     void clear();
 
 private:
@@ -42,6 +43,7 @@ private:
         QList<QPointF> positions;
     };
 
+    QList<QGlyphRun> runs(qreal scale) const;
     const QList<ShapedRun> &shaped(const QString &text);
     std::size_t faceOf(const QRawFont &font);
 

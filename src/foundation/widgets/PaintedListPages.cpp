@@ -255,8 +255,7 @@ void PaintedListPages::paintPage(QPainter &painter, const QRectF &content, int p
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
-    for (const QGlyphRun &run : m_text.runs())
-        painter.drawGlyphRun(QPointF(), run);
+    m_text.paint(painter);
     painter.restore();
 }
 

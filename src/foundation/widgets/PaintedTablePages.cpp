@@ -382,9 +382,7 @@ void PaintedTablePages::paintPage(QPainter &painter, const QRectF &content, int 
         painter.drawLines(rules);
     }
     painter.setPen(Qt::black);
-    for (const auto &[key, batch] : m_batches) {
-        for (const QGlyphRun &run : batch->runs())
-            painter.drawGlyphRun(QPointF(), run);
-    }
+    for (const auto &[key, batch] : m_batches)
+        batch->paint(painter);
     painter.restore();
 }
