@@ -2,32 +2,38 @@
 
 #include <QHash>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
 namespace {
 
-// A tag's few attributes, looked up by their lower-case names.
+// A tag's few attributes as written in the HTML, which outlives them; looked up
+// by their lower-case names.
 class TagAttributes
 {
 public:
-    void insert(const QString &name, const QString &value) { m_pairs.append({name, value}); }
+    void insert(QStringView name, QStringView value) { m_pairs.append({name, value}); }
     QString value(QLatin1String name) const
     {
         for (const auto &[known, value] : m_pairs) {
-            if (known == name)
-                return value;
+            if (known.compare(name, Qt::CaseInsensitive) == 0)
+                return value.toString();
         }
         return QString();
     }
 
 private:
-    QList<std::pair<QString, QString>> m_pairs;
+    QVarLengthArray<std::pair<QStringView, QStringView>, 4> m_pairs;
 };
 
 struct Tag
 {
-    QString name; // lower case, "/name" for a closing tag
+    static constexpr qsizetype LongestName = 15;
+    // Lower case, "/name" for a closing tag; empty for a name longer than any tag read.
+    QLatin1String name() const { return QLatin1String(lowered, length); }
+    char lowered[LongestName] = {};
+    qsizetype length = 0;
     TagAttributes attributes;
 };
 
@@ -47,28 +53,32 @@ Tag parseTag(QStringView inside)
         while (pos < inside.size() && !inside.at(pos).isSpace())
             ++pos;
     }
-    tag.name = inside.left(pos).toString().toLower();
+    if (pos <= Tag::LongestName) {
+        for (qsizetype i = 0; i < pos; ++i)
+            tag.lowered[i] = inside.at(i).toLower().toLatin1();
+        tag.length = pos;
+    }
     while (pos < inside.size()) {
         while (pos < inside.size() && (inside.at(pos).isSpace() || inside.at(pos) == QLatin1Char('/')))
             ++pos;
         const qsizetype nameStart = pos;
         while (pos < inside.size() && inside.at(pos) != QLatin1Char('=') && !inside.at(pos).isSpace())
             ++pos;
-        const QString name = inside.mid(nameStart, pos - nameStart).toString().toLower();
-        QString value;
+        const QStringView name = inside.mid(nameStart, pos - nameStart);
+        QStringView value;
         if (pos < inside.size() && inside.at(pos) == QLatin1Char('=')) {
             ++pos;
             const QChar quote = pos < inside.size() ? inside.at(pos) : QChar();
             if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
                 const qsizetype end = inside.indexOf(quote, pos + 1);
                 const qsizetype stop = end < 0 ? inside.size() : end;
-                value = inside.mid(pos + 1, stop - pos - 1).toString();
+                value = inside.mid(pos + 1, stop - pos - 1);
                 pos = stop + 1;
             } else {
                 const qsizetype valueStart = pos;
                 while (pos < inside.size() && !inside.at(pos).isSpace())
                     ++pos;
-                value = inside.mid(valueStart, pos - valueStart).toString();
+                value = inside.mid(valueStart, pos - valueStart);
             }
         }
         if (!name.isEmpty())
@@ -174,7 +184,7 @@ public:
 
     void tag(const Tag &tag)
     {
-        const QString &name = tag.name;
+        const QLatin1String name = tag.name();
         if (name == QLatin1String("title") || name == QLatin1String("/title")) {
             m_title = name == QLatin1String("title");
         } else if (name == QLatin1String("table")) {
