@@ -1,6 +1,5 @@
 #include "GlyphBatch.h"
 
-#include <QPaintEngine>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -57,42 +56,17 @@ void GlyphBatch::add(const QString &text, const QPointF &topLeft)
     }
 }
 
-// Runs with their font and places scaled by the factor.
-QList<QGlyphRun> GlyphBatch::runs(qreal scale) const
+QList<QGlyphRun> GlyphBatch::runs() const
 {
     QList<QGlyphRun> runs;
     for (const Face &face : m_faces) {
         QGlyphRun run;
-        QRawFont font = face.font;
-        QList<QPointF> positions = face.positions;
-        if (scale != 1) {
-            font.setPixelSize(font.pixelSize() * scale);
-            for (QPointF &position : positions)
-                position *= scale;
-        }
-        run.setRawFont(font);
+        run.setRawFont(face.font);
         run.setGlyphIndexes(face.glyphs);
-        run.setPositions(positions);
+        run.setPositions(face.positions);
         runs.append(run);
     }
     return runs;
-}
-
-void GlyphBatch::paint(QPainter &painter) const
-{
-    // A PDF file writes each glyph's place: a place in 1/64 of a pixel (as
-    // shaped) takes ten digits, a whole number a few. So the glyphs go to a
-    // PDF file in units of 1/64 pixel, at the same places.
-    constexpr qreal PdfUnits = 64;
-    const bool pdf = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
-    if (pdf) {
-        painter.save();
-        painter.scale(1 / PdfUnits, 1 / PdfUnits);
-    }
-    for (const QGlyphRun &run : runs(pdf ? PdfUnits : 1))
-        painter.drawGlyphRun(QPointF(), run);
-    if (pdf)
-        painter.restore();
 }
 
 void GlyphBatch::clear()

@@ -4,7 +4,6 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
-#include <QPainter>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
@@ -24,8 +23,8 @@ public:
 
     // The text on one line with its top-left corner at the point.
     void add(const QString &text, const QPointF &topLeft);
-    // The runs gathered since the last clear(), painted in the painter's pen.
-    void paint(QPainter &painter) const;
+    // The runs gathered since the last clear().
+    QList<QGlyphRun> runs() const;
     void clear();
 
 private:
@@ -44,7 +43,6 @@ private:
         QList<QPointF> positions;
     };
 
-    QList<QGlyphRun> runs(qreal scale) const;
     const QList<ShapedRun> &shaped(const QString &text);
     std::size_t faceOf(const QRawFont &font);
 

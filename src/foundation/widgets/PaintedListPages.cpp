@@ -255,7 +255,8 @@ void PaintedListPages::paintPage(QPainter &painter, const QRectF &content, int p
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
-    m_text.paint(painter);
+    for (const QGlyphRun &run : m_text.runs())
+        painter.drawGlyphRun(QPointF(), run);
     painter.restore();
 }
 

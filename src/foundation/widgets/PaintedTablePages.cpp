@@ -382,7 +382,9 @@ void PaintedTablePages::paintPage(QPainter &painter, const QRectF &content, int 
         painter.drawLines(rules);
     }
     painter.setPen(Qt::black);
-    for (const auto &[key, batch] : m_batches)
-        batch->paint(painter);
+    for (const auto &[key, batch] : m_batches) {
+        for (const QGlyphRun &run : batch->runs())
+            painter.drawGlyphRun(QPointF(), run);
+    }
     painter.restore();
 }
