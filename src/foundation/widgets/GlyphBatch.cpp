@@ -17,8 +17,20 @@ const QList<GlyphBatch::ShapedRun> &GlyphBatch::shaped(const QString &text)
     layout.createLine();
     layout.endLayout();
     QList<ShapedRun> runs;
-    for (const QGlyphRun &run : layout.glyphRuns())
-        runs.append(ShapedRun{faceOf(run.rawFont()), run.glyphIndexes(), run.positions()});
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        ShapedRun shapedRun{faceOf(run.rawFont()), {}, {}};
+        const quint32 space = m_faces[shapedRun.face].space;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        // A space leaves no mark: its place is the gap to the next glyph.
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (glyphs.at(i) == space)
+                continue;
+            shapedRun.glyphs.append(glyphs.at(i));
+            shapedRun.positions.append(positions.at(i));
+        }
+        runs.append(shapedRun);
+    }
     return *m_shaped.insert(text, runs);
 }
 
@@ -26,7 +38,11 @@ std::size_t GlyphBatch::faceOf(const QRawFont &font)
 {
     auto face = std::find_if(m_faces.begin(), m_faces.end(), [&](const Face &known) { return known.font == font; });
     if (face == m_faces.end())
-        face = m_faces.insert(m_faces.end(), Face{font, {}, {}});
+    {
+        const QList<quint32> space = font.glyphIndexesForString(QStringLiteral(" "));
+        const quint32 none = ~quint32(0); // a face without a space glyph
+        face = m_faces.insert(m_faces.end(), Face{font, space.value(0) ? space.value(0) : none, {}, {}});
+    }
     return std::size_t(face - m_faces.begin());
 }
 

@@ -31,6 +31,7 @@ private:
     struct Face
     {
         QRawFont font;
+        quint32 space = 0; // the glyph of a space
         QList<quint32> glyphs;
         QList<QPointF> positions;
     };

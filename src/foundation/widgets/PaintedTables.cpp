@@ -2,16 +2,45 @@
 
 #include <QHash>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
 namespace {
 
+// A tag's few attributes as written in the HTML, which outlives them; looked up
+// by their lower-case names.
+class TagAttributes
+{
+public:
+    void insert(QStringView name, QStringView value) { m_pairs.append({name, value}); }
+    QString value(QLatin1String name) const
+    {
+        for (const auto &[known, value] : m_pairs) {
+            if (known.compare(name, Qt::CaseInsensitive) == 0)
+                return value.toString();
+        }
+        return QString();
+    }
+
+private:
+    QVarLengthArray<std::pair<QStringView, QStringView>, 4> m_pairs;
+};
+
 struct Tag
 {
-    QString name; // lower case, "/name" for a closing tag
-    QHash<QString, QString> attributes;
+    static constexpr qsizetype LongestName = 15;
+    // Lower case, "/name" for a closing tag; empty for a name longer than any tag read.
+    QLatin1String name() const { return QLatin1String(lowered, length); }
+    char lowered[LongestName] = {};
+    qsizetype length = 0;
+    TagAttributes attributes;
 };
+
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
 
 Tag parseTag(QStringView inside)
 {
@@ -24,28 +53,32 @@ Tag parseTag(QStringView inside)
         while (pos < inside.size() && !inside.at(pos).isSpace())
             ++pos;
     }
-    tag.name = inside.left(pos).toString().toLower();
+    if (pos <= Tag::LongestName) {
+        for (qsizetype i = 0; i < pos; ++i)
+            tag.lowered[i] = inside.at(i).toLower().toLatin1();
+        tag.length = pos;
+    }
     while (pos < inside.size()) {
         while (pos < inside.size() && (inside.at(pos).isSpace() || inside.at(pos) == QLatin1Char('/')))
             ++pos;
         const qsizetype nameStart = pos;
         while (pos < inside.size() && inside.at(pos) != QLatin1Char('=') && !inside.at(pos).isSpace())
             ++pos;
-        const QString name = inside.mid(nameStart, pos - nameStart).toString().toLower();
-        QString value;
+        const QStringView name = inside.mid(nameStart, pos - nameStart);
+        QStringView value;
         if (pos < inside.size() && inside.at(pos) == QLatin1Char('=')) {
             ++pos;
             const QChar quote = pos < inside.size() ? inside.at(pos) : QChar();
             if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
                 const qsizetype end = inside.indexOf(quote, pos + 1);
                 const qsizetype stop = end < 0 ? inside.size() : end;
-                value = inside.mid(pos + 1, stop - pos - 1).toString();
+                value = inside.mid(pos + 1, stop - pos - 1);
                 pos = stop + 1;
             } else {
                 const qsizetype valueStart = pos;
                 while (pos < inside.size() && !inside.at(pos).isSpace())
                     ++pos;
-                value = inside.mid(valueStart, pos - valueStart).toString();
+                value = inside.mid(valueStart, pos - valueStart);
             }
         }
         if (!name.isEmpty())
@@ -62,6 +95,8 @@ QString decoded(QStringView text)
         {QStringLiteral("auml"), u'ä'},  {QStringLiteral("ouml"), u'ö'},   {QStringLiteral("uuml"), u'ü'},
         {QStringLiteral("Auml"), u'Ä'},  {QStringLiteral("Ouml"), u'Ö'},   {QStringLiteral("Uuml"), u'Ü'},
         {QStringLiteral("szlig"), u'ß'}, {QStringLiteral("euro"), u'€'}};
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'&' || (c.isSpace() && c != u' '); }))
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -106,7 +141,7 @@ QString shownText(const QString &text)
 
 QColor colourOf(const Tag &tag)
 {
-    const QString value = tag.attributes.value(QStringLiteral("bgcolor"));
+    const QString value = tag.attributes.value(QLatin1String("bgcolor"));
     return value.isEmpty() ? QColor() : QColor(value);
 }
 
@@ -133,11 +168,14 @@ public:
             m_out.title += decoded(raw);
             return;
         }
+        if (!m_inCell && isBlank(raw))
+            return;
         QString shown = decoded(raw);
-        if (shown.trimmed().isEmpty() && !m_inCell)
+        const bool blank = isBlank(shown);
+        if (blank && !m_inCell)
             return;
         Cell &cell = cellForText();
-        if (cell.text.trimmed().isEmpty() && !shown.trimmed().isEmpty()) {
+        if (!blank && isBlank(cell.text)) {
             cell.bold = m_bold > 0;
             cell.scale = m_scale.isEmpty() ? 1.0 : m_scale.last();
         }
@@ -146,7 +184,7 @@ public:
 
     void tag(const Tag &tag)
     {
-        const QString &name = tag.name;
+        const QLatin1String name = tag.name();
         if (name == QLatin1String("title") || name == QLatin1String("/title")) {
             m_title = name == QLatin1String("title");
         } else if (name == QLatin1String("table")) {
@@ -178,7 +216,7 @@ public:
         } else if (name == QLatin1String("/b") || name == QLatin1String("/strong")) {
             m_bold = std::max(0, m_bold - 1);
         } else if (name == QLatin1String("font") || name == QLatin1String("big")) {
-            m_scale.append(name == QLatin1String("big") ? 1.2 : sizeScale(tag.attributes.value(QStringLiteral("size"))));
+            m_scale.append(name == QLatin1String("big") ? 1.2 : sizeScale(tag.attributes.value(QLatin1String("size"))));
         } else if ((name == QLatin1String("/font") || name == QLatin1String("/big")) && !m_scale.isEmpty()) {
             m_scale.removeLast();
         } else if (name == QLatin1String("br")) {
@@ -207,7 +245,7 @@ private:
 
     static Qt::Alignment alignmentOf(const Tag &tag, Qt::Alignment otherwise)
     {
-        const QString align = tag.attributes.value(QStringLiteral("align")).toLower();
+        const QString align = tag.attributes.value(QLatin1String("align")).toLower();
         if (align == QLatin1String("center"))
             return Qt::AlignHCenter;
         if (align == QLatin1String("right"))
@@ -231,10 +269,10 @@ private:
         table.depth = int(m_open.size());
         table.background = colourOf(tag);
         bool ok = false;
-        const double spacing = tag.attributes.value(QStringLiteral("cellspacing")).toDouble(&ok);
+        const double spacing = tag.attributes.value(QLatin1String("cellspacing")).toDouble(&ok);
         if (ok)
             table.spacing = spacing;
-        const double padding = tag.attributes.value(QStringLiteral("cellpadding")).toDouble(&ok);
+        const double padding = tag.attributes.value(QLatin1String("cellpadding")).toDouble(&ok);
         if (ok)
             table.padding = padding;
         m_stack.append({m_row, m_rowAlignment, m_inRow, m_inCell, m_cellBold, m_tableScales, m_tableBold});
@@ -280,7 +318,7 @@ private:
         Cell cell;
         cell.background = colourOf(tag);
         cell.alignment = alignmentOf(tag, m_rowAlignment);
-        cell.span = std::max(1, tag.attributes.value(QStringLiteral("colspan")).toInt());
+        cell.span = std::max(1, tag.attributes.value(QLatin1String("colspan")).toInt());
         m_row.cells.append(cell);
         m_inCell = true;
         m_cellBold = false;
