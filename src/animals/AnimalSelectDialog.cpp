@@ -133,3 +133,5 @@ void AnimalSelectDialog::doubleClick(const QModelIndex &index)
 {
     takeKey(index.isValid() ? m_model->item(index.row(), KeyColumn)->text() : QString());
 }
+
+#include "moc_AnimalSelectDialog.cpp"

@@ -311,3 +311,5 @@ bool BaseDataForm::validate(bool birthTyped)
     }
     return true;
 }
+
+#include "moc_BaseDataForm.cpp"

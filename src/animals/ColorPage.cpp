@@ -79,3 +79,5 @@ void ColorPage::eyes(int)
 {
     m_colour.zcode = m_eyes->currentText();
 }
+
+#include "moc_ColorPage.cpp"

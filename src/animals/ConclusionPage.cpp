@@ -20,3 +20,5 @@ ConclusionPage::ConclusionPage(QWidget *parent) : QWizardPage(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(text);
 }
+
+#include "moc_ConclusionPage.cpp"

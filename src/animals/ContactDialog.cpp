@@ -269,3 +269,5 @@ void ContactDialog::ok_pressed()
     }
     accept();
 }
+
+#include "moc_ContactDialog.cpp"

@@ -184,3 +184,5 @@ Qt::ItemFlags ContactRows::flags(const QModelIndex &index) const
     // No editing, ticking, dragging or dropping.
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
+
+#include "moc_ContactRows.cpp"

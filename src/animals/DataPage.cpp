@@ -104,3 +104,5 @@ QString DataPage::sexText() const { return m_sex->currentText(); }
 QString DataPage::birthText() const { return m_birth->dateText(); }
 QString DataPage::studbookNumber() const { return m_code->text(); }
 QString DataPage::chip() const { return m_chip->text(); }
+
+#include "moc_DataPage.cpp"

@@ -73,3 +73,5 @@ void FullPix::mousePressEvent(QMouseEvent *)
     if (answer == 0)
         reject();
 }
+
+#include "moc_FullPix.cpp"

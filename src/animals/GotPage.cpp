@@ -61,3 +61,5 @@ bool GotPage::validatePage()
 QString GotPage::price() const { return AmountValidator::stored(*m_price).value_or(m_price->text()); }
 QString GotPage::birthWeight() const { return m_weight->text(); }
 QString GotPage::remarks() const { return m_remarks->toPlainText(); }
+
+#include "moc_GotPage.cpp"

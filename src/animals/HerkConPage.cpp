@@ -34,3 +34,5 @@ QString HerkConPage::privatePhone() const { return m_private->text(); }
 QString HerkConPage::fax() const { return m_fax->text(); }
 QString HerkConPage::mail() const { return m_mail->text(); }
 QString HerkConPage::web() const { return m_web->text(); }
+
+#include "moc_HerkConPage.cpp"

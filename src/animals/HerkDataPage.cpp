@@ -58,3 +58,5 @@ QString HerkDataPage::lastName() const { return m_lastName->text(); }
 QString HerkDataPage::street() const { return m_street->text(); }
 QString HerkDataPage::postCode() const { return m_postCode->text(); }
 QString HerkDataPage::town() const { return m_town->text(); }
+
+#include "moc_HerkDataPage.cpp"

@@ -46,3 +46,5 @@ HerkunftPage::HerkunftPage(QWidget *parent) : QWizardPage(parent)
 int HerkunftPage::nextId() const { return m_address->isChecked() ? RWizard::HerkData : RWizard::Got; }
 
 QString HerkunftPage::kennelName() const { return m_clan->text(); }
+
+#include "moc_HerkunftPage.cpp"

@@ -22,3 +22,5 @@ IntroPage::IntroPage(QWidget *parent) : QWizardPage(parent)
 }
 
 int IntroPage::nextId() const { return RWizard::Woher; }
+
+#include "moc_IntroPage.cpp"

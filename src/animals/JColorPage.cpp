@@ -29,3 +29,5 @@ void JColorPage::initializePage()
     m_colour = colour.toColor();
     m_colour.skin = colour.skin;
 }
+
+#include "moc_JColorPage.cpp"

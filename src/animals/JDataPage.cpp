@@ -39,3 +39,5 @@ void JDataPage::initializePage()
     m_birth->setDateText(litter.dateText);
     m_code->setText(young.colorAdd);
 }
+
+#include "moc_JDataPage.cpp"

@@ -91,3 +91,5 @@ void MVPage::aSingleClick(const QModelIndex &index)
         m_key->setText(m_model->index(index.row(), KeyColumn).data().toString().trimmed());
     emit completeChanged();
 }
+
+#include "moc_MVPage.cpp"

@@ -365,3 +365,5 @@ void MausData::calcOhrmarke()
 {
     m_form->proposeStudbookNumber();
 }
+
+#include "moc_MausData.cpp"

@@ -275,3 +275,5 @@ std::optional<HERKUNFT_> MausDataDlg::askKennelName(const QString &designation, 
         animal.clan = stored;
     return std::nullopt;
 }
+
+#include "moc_MausDataDlg.cpp"

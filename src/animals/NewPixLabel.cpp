@@ -150,3 +150,5 @@ bool NewPixLabel::storePicture(const PhotoModDialog &dialog)
     setPixPath(m_path);
     return true;
 }
+
+#include "moc_NewPixLabel.cpp"

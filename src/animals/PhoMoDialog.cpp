@@ -83,3 +83,5 @@ void PhoMoDialog::ok_pressed()
     }
     accept();
 }
+
+#include "moc_PhoMoDialog.cpp"

@@ -85,3 +85,5 @@ void PhotoModDialog::ok_pressed()
     m_mainChanged = m_main->isChecked() != m_mainAtOpening;
     accept();
 }
+
+#include "moc_PhotoModDialog.cpp"

@@ -45,3 +45,5 @@ void PhotoPage::loadPix()
     m_picture->setPixPath(chosen);
     m_path = chosen;
 }
+
+#include "moc_PhotoPage.cpp"

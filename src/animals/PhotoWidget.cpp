@@ -177,3 +177,5 @@ void PhotoWidget::resetStammPicture()
     else
         markFromList(pix);
 }
+
+#include "moc_PhotoWidget.cpp"

@@ -105,3 +105,5 @@ void PicPreviewSelect::gotoGalerie()
     m_gallery = true;
     accept();
 }
+
+#include "moc_PicPreviewSelect.cpp"

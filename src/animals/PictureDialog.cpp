@@ -95,3 +95,5 @@ void PictureDialog::finish(QGridLayout *grid)
     connect(accept, &QPushButton::clicked, this, &PictureDialog::ok_pressed);
     connect(cancel, &QPushButton::clicked, this, &PictureDialog::reject);
 }
+
+#include "moc_PictureDialog.cpp"

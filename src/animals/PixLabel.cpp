@@ -69,3 +69,5 @@ void PixLabel::mousePressEvent(QMouseEvent *event)
         emit workOn();
     }
 }
+
+#include "moc_PixLabel.cpp"

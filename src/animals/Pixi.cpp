@@ -128,3 +128,5 @@ void Pixi::leaveEvent(QEvent *)
 {
     dropHandCursor();
 }
+
+#include "moc_Pixi.cpp"

@@ -56,3 +56,5 @@ RWizard::RWizard(QWidget *parent) : QWizard(parent)
 }
 
 void RWizard::cleanupPage(int) {}
+
+#include "moc_RWizard.cpp"

@@ -72,3 +72,5 @@ void Remarks::saveChanges()
     }
     m_save->setEnabled(false);
 }
+
+#include "moc_Remarks.cpp"

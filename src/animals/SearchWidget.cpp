@@ -298,3 +298,5 @@ void SearchWidget::backToMausList()
 {
     emit showMausList();
 }
+
+#include "moc_SearchWidget.cpp"

@@ -72,3 +72,5 @@ void SizePage::initializePage()
 QString SizePage::litterSize() const { return m_litter->text(); }
 QString SizePage::bodySize() const { return m_size->text(); }
 QString SizePage::defects() const { return m_defects->toPlainText(); }
+
+#include "moc_SizePage.cpp"

@@ -82,3 +82,5 @@ bool StatusPage::breeding() const { return m_choice->checkedId() == 0; }
 QString StatusPage::groupText() const { return m_group->currentText(); }
 int StatusPage::detail() const { return m_detail->currentIndex(); }
 QString StatusPage::cageText() const { return m_cage->currentText(); }
+
+#include "moc_StatusPage.cpp"

@@ -144,3 +144,5 @@ void StatusWidget::openTG()
 {
     emit showMeTG();
 }
+
+#include "moc_StatusWidget.cpp"

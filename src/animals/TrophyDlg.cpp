@@ -188,3 +188,5 @@ void TrophyDlg::ok_pressed()
     }
     accept();
 }
+
+#include "moc_TrophyDlg.cpp"

@@ -280,3 +280,5 @@ void TrophyWidget::popTheContextMenu(const QPoint &position)
     }
     m_menu->popup(m_view->viewport()->mapToGlobal(position));
 }
+
+#include "moc_TrophyWidget.cpp"

@@ -85,3 +85,5 @@ int WoherPage::nextId() const
     return ObjectDataStore::instance().addresses().getHerkunftNameLike(m_origin->currentText()).isNull() ? RWizard::Herkunft
                                                                                              : RWizard::Got;
 }
+
+#include "moc_WoherPage.cpp"

@@ -42,3 +42,5 @@ bool AnimalListFilter::lessThan(const QModelIndex &left, const QModelIndex &righ
         return m_rows->nameKey(left.row()) < m_rows->nameKey(right.row());
     return m_rows->text(left.row(), left.column()) < m_rows->text(right.row(), right.column());
 }
+
+#include "moc_AnimalListFilter.cpp"

@@ -143,3 +143,5 @@ Qt::ItemFlags AnimalListModel::flags(const QModelIndex &index) const
 {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
+
+#include "moc_AnimalListModel.cpp"

@@ -52,3 +52,5 @@ void BackKonfHintDlg::konf()
     if (settings.exec() == QDialog::Accepted)
         showConfiguration();
 }
+
+#include "moc_BackKonfHintDlg.cpp"

@@ -221,3 +221,5 @@ void BackupDlg::ok_pressed()
     writeSwitch(SettingId::DesignSave, m_designs->isChecked());
     accept();
 }
+
+#include "moc_BackupDlg.cpp"

@@ -241,3 +241,5 @@ void ConOptionsDlg::fillMadeUpSamples()
         }
     }
 }
+
+#include "moc_ConOptionsDlg.cpp"

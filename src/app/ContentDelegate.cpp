@@ -81,3 +81,5 @@ QSize ContentDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
 {
     return {option.rect.width(), option.rect.height() + 20};
 }
+
+#include "moc_ContentDelegate.cpp"

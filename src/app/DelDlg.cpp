@@ -54,3 +54,5 @@ void DelDlg::delPressed()
     }
     accept();
 }
+
+#include "moc_DelDlg.cpp"

@@ -87,3 +87,5 @@ void MasterTool::theButtonClicked(int id)
 {
     emit sendNewView(id);
 }
+
+#include "moc_MasterTool.cpp"

@@ -328,3 +328,5 @@ QList<QAction *> MausList::columnActions() const
 {
     return m_columnActions->actions();
 }
+
+#include "moc_MausList.cpp"

@@ -191,3 +191,5 @@ void MausMain::delIntro()
 {
     IntroLabel::instance()->hide();
 }
+
+#include "moc_MausMain.cpp"

@@ -68,3 +68,5 @@ ModulDlg::ModulDlg(QWidget *parent, bool chartAvailable, bool cashBookAvailable)
     layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+#include "moc_ModulDlg.cpp"

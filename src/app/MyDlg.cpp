@@ -162,3 +162,5 @@ void MyDlg::closeEvent(QCloseEvent *event)
     m_modified = false;
     QDialog::closeEvent(event);
 }
+
+#include "moc_MyDlg.cpp"

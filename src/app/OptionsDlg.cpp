@@ -384,3 +384,5 @@ void OptionsDlg::jushowChanged(int state)
     m_firstMating->setEnabled(state != 0);
     m_daysOverDue->setEnabled(state != 0);
 }
+
+#include "moc_OptionsDlg.cpp"

@@ -68,3 +68,5 @@ void TerminationSignals::readSignal()
     while (::read(g_pipe[0], &byte, 1) == 1)
         emit received(int(byte));
 }
+
+#include "moc_TerminationSignals.cpp"

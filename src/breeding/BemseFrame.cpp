@@ -103,3 +103,5 @@ void BemseFrame::modPhoto()
         m_photo->setPixPath(m_photoPath);
     emit inputChanged();
 }
+
+#include "moc_BemseFrame.cpp"

@@ -193,3 +193,5 @@ LitterRemarks BemseWidget::remarks() const
     }
     return remarks;
 }
+
+#include "moc_BemseWidget.cpp"

@@ -191,3 +191,5 @@ void DDPaint::mousePressEvent(QMouseEvent *event)
     }
     unsetCursor();
 }
+
+#include "moc_DDPaint.cpp"

@@ -47,3 +47,5 @@ void DayDelayDlg::ok_pressed()
     if (value() >= 1)
         accept();
 }
+
+#include "moc_DayDelayDlg.cpp"

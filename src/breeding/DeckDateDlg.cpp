@@ -99,3 +99,5 @@ void DeckDateDlg::showHelp()
            "eine Hand. Klicken Sie bitte auf das Feld und es erscheint ein Fenster, in welchem die Zeitspanne "
            "geändert werden kann.</qt>"));
 }
+
+#include "moc_DeckDateDlg.cpp"

@@ -582,3 +582,5 @@ void JungWaageWidget::createStatistic()
     }
     showChart(text);
 }
+
+#include "moc_JungWaageWidget.cpp"

@@ -312,3 +312,5 @@ void Litter::popTheContextMenu(const QPoint &point)
     m_menuPoint = m_view->viewport()->mapToGlobal(point);
     m_contextMenu->popup(m_menuPoint);
 }
+
+#include "moc_Litter.cpp"

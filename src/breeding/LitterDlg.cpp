@@ -350,3 +350,5 @@ QString LitterDlg::partnerId() const
 {
     return ObjectDataStore::instance().animals().getTierIdByName(m_partner->currentText()).simplified();
 }
+
+#include "moc_LitterDlg.cpp"

@@ -289,3 +289,5 @@ void LitterYoungEntries::backOrdered()
     BackDirectDlg dialog(&m_tree, keyOf(m_tree.menuIndex()));
     dialog.exec();
 }
+
+#include "moc_LitterYoungEntries.cpp"

@@ -425,3 +425,5 @@ void LitterYoungForm::newAbnehmer()
     m_buyer->setCurrentIndex(index);
     abnehmerChanged(designation);
 }
+
+#include "moc_LitterYoungForm.cpp"

@@ -582,3 +582,5 @@ void LitterYoungPage::editZBNr()
     m_zbRule = dialog.resultRule();
     showPreview();
 }
+
+#include "moc_LitterYoungPage.cpp"

@@ -136,3 +136,5 @@ void PaarWurfWidget::openCloseWuerfe()
 {
     toggle(m_litter, m_litterToggle, m_litterLabel, tr("Würfe verborgen"), tr("Würfe:"));
 }
+
+#include "moc_PaarWurfWidget.cpp"

@@ -365,3 +365,5 @@ void PairDlg::ok_pressed()
     settings.writeInt(SettingId::ZuHeight, height());
     accept();
 }
+
+#include "moc_PairDlg.cpp"

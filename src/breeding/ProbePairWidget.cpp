@@ -225,3 +225,5 @@ bool ProbePairWidget::computed(View view) const
     const PairReports::View report = reportOf(view);
     return report != PairReports::ViewCount && m_reports->computed(report);
 }
+
+#include "moc_ProbePairWidget.cpp"

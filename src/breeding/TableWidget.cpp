@@ -11,3 +11,5 @@ void TableWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     emit contextMenuPopper(event->globalPos(), itemAt(event->pos()));
 }
+
+#include "moc_TableWidget.cpp"

@@ -169,3 +169,5 @@ void Wuerfe::closeAll()
     for (QStandardItem *item : std::as_const(m_litterItems))
         m_view->collapse(item->index());
 }
+
+#include "moc_Wuerfe.cpp"

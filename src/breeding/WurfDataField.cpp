@@ -28,3 +28,5 @@ WurfDataField::WurfDataField(QWidget *parent, const QString &litterId)
 }
 
 void WurfDataField::mousePressEvent(QMouseEvent *) { close(); }
+
+#include "moc_WurfDataField.cpp"

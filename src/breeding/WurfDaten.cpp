@@ -95,3 +95,5 @@ bool WurfDaten::loadParents(const QString &mother, const QString &father)
 void WurfDaten::clearText() { m_browser->clear(); }
 
 void WurfDaten::openLink(const QUrl &url) { emit openMaeuser(url); }
+
+#include "moc_WurfDaten.cpp"

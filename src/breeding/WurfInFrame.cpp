@@ -112,3 +112,5 @@ void WurfInFrame::ok_pressed()
     if (!m_litterId.isEmpty()) // else the store has told the user why not
         accept();
 }
+
+#include "moc_WurfInFrame.cpp"

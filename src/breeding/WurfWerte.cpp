@@ -50,3 +50,5 @@ bool WurfWerte::loadPair(const QString &mother, const QString &father)
 }
 
 void WurfWerte::clearText() { m_browser->clear(); }
+
+#include "moc_WurfWerte.cpp"

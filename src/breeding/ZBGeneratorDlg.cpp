@@ -263,3 +263,5 @@ void ZBGeneratorDlg::doHelp()
 {
     MessageBoxes::information(this, tr(HelpTitle), tr(HelpText));
 }
+
+#include "moc_ZBGeneratorDlg.cpp"

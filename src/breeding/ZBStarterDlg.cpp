@@ -76,3 +76,5 @@ void ZBStarterDlg::ok_pressed()
         m_resultRule += piece.text;
     accept();
 }
+
+#include "moc_ZBStarterDlg.cpp"

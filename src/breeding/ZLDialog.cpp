@@ -231,3 +231,5 @@ void ZLDialog::outputAll()
 }
 
 void ZLDialog::closeMe() { reject(); }
+
+#include "moc_ZLDialog.cpp"

@@ -169,3 +169,5 @@ void ZLDlg::zlSave()
     }
     accept();
 }
+
+#include "moc_ZLDlg.cpp"

@@ -228,3 +228,5 @@ QString ZuchtInDlg::partnerKey() const
     const QString key = text.mid(text.lastIndexOf(QLatin1Char('-')) + 2);
     return !key.isEmpty() && ObjectDataStore::instance().foreign().isFremdtierIdUsed(key) ? key : QString();
 }
+
+#include "moc_ZuchtInDlg.cpp"

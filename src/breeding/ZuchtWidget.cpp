@@ -211,3 +211,5 @@ void ZuchtWidget::popTheContextMenu(const QPoint &point)
     m_menuPoint = m_view->viewport()->mapToGlobal(point);
     m_contextMenu->popup(m_menuPoint);
 }
+
+#include "moc_ZuchtWidget.cpp"

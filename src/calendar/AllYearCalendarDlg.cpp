@@ -64,3 +64,5 @@ void AllYearCalendarDlg::dayMe(const QDate &date)
     chosenDate = date;
     accept();
 }
+
+#include "moc_AllYearCalendarDlg.cpp"

@@ -198,3 +198,5 @@ void Calendar::goDay()
     if (currentItem())
         emit goToDay(currentCell().date());
 }
+
+#include "moc_Calendar.cpp"

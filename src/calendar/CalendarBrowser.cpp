@@ -34,3 +34,5 @@ void CalendarBrowser::contextMenuEvent(QContextMenuEvent *event)
         emit cellClicked(key, event->globalPos());
     event->accept();
 }
+
+#include "moc_CalendarBrowser.cpp"

@@ -359,3 +359,5 @@ void CalendarExtDlg::selectData()
     CalendarCategories::writeFlags(m_flags);
     buildMonth();
 }
+
+#include "moc_CalendarExtDlg.cpp"

@@ -54,3 +54,5 @@ void DataSelectDlg::ok_pressed()
 {
     accept();
 }
+
+#include "moc_DataSelectDlg.cpp"

@@ -78,3 +78,5 @@ void DateDeleteDlg::closeEvent(QCloseEvent *event)
     ok_pressed();
     event->accept();
 }
+
+#include "moc_DateDeleteDlg.cpp"

@@ -225,3 +225,5 @@ void DateWidgetDlg::closeEvent(QCloseEvent *event)
         break;
     }
 }
+
+#include "moc_DateWidgetDlg.cpp"

@@ -100,3 +100,5 @@ void DiaryDlg::saveEntry(const QString &dateText)
     m_entryId = id.trimmed();
     accept();
 }
+
+#include "moc_DiaryDlg.cpp"

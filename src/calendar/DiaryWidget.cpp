@@ -378,3 +378,5 @@ void DiaryWidget::delInput()
 }
 
 QIcon DiaryWidget::glyph(int category) { return diaryGlyph(category); }
+
+#include "moc_DiaryWidget.cpp"

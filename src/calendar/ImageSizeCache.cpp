@@ -36,3 +36,5 @@ void ImageSizeCache::drawObject(QPainter *painter, const QRectF &rect, QTextDocu
 {
     m_handler->drawObject(painter, rect, document, position, format);
 }
+
+#include "moc_ImageSizeCache.cpp"

@@ -178,3 +178,5 @@ void NZInput::closeEvent(QCloseEvent *event)
     if (result() != QDialog::Accepted)
         event->ignore();
 }
+
+#include "moc_NZInput.cpp"

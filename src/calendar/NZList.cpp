@@ -78,3 +78,5 @@ void NZList::openStick(QListWidgetItem *item)
     if (item)
         emit openCall(item->text());
 }
+
+#include "moc_NZList.cpp"

@@ -70,3 +70,5 @@ void NZWidget::clearNote()
     m_description->clear();
     m_date->clearDate();
 }
+
+#include "moc_NZWidget.cpp"

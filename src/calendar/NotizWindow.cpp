@@ -169,3 +169,5 @@ void NotizWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     hide();
 }
+
+#include "moc_NotizWindow.cpp"

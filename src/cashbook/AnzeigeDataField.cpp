@@ -22,3 +22,5 @@ void AnzeigeDataField::mousePressEvent(QMouseEvent *event)
     Q_UNUSED(event)
     close();
 }
+
+#include "moc_AnzeigeDataField.cpp"

@@ -254,3 +254,5 @@ bool AusKontoDlg::askValuation(const AUSGABE_ &old, const AUSGABE_ &changed)
                {tr("&Verrechnungswert d. Bestands"), tr("&aktuelle Werte")})
         == 0;
 }
+
+#include "moc_AusKontoDlg.cpp"

@@ -117,3 +117,5 @@ QString AusKontoListView::showMissingText() const
 {
     return tr("Welche Ausgabe soll angezeigt werden?\n\nBitte markieren Sie den Eintrag, den Sie betrachten wollen.");
 }
+
+#include "moc_AusKontoListView.cpp"

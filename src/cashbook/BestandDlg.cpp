@@ -86,3 +86,5 @@ bool BestandDlg::save(std::optional<qint64> counted)
                                         today)
         .hasValue();
 }
+
+#include "moc_BestandDlg.cpp"

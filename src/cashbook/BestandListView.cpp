@@ -155,3 +155,5 @@ ListDocument BestandListView::document() const
     }
     return list;
 }
+
+#include "moc_BestandListView.cpp"

@@ -79,3 +79,5 @@ bool BestellDlg::save()
         .save(m_id, m_storedComment.written(m_comment->toPlainText()), belowMinimum)
         .hasValue();
 }
+
+#include "moc_BestellDlg.cpp"

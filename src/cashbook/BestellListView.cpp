@@ -126,3 +126,5 @@ HtmlFragment BestellListView::savedHead() const
                                        "</title></head><body><table bgcolor=#FFFFFF>"))
         .fill({tr("Bestellungen")});
 }
+
+#include "moc_BestellListView.cpp"

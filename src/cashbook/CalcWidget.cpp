@@ -319,3 +319,5 @@ void CalcWidget::textMe()
 {
     writeList(false);
 }
+
+#include "moc_CalcWidget.cpp"

@@ -98,3 +98,5 @@ QList<KassenTierListe::Row> GekauftWidget::rows(const BookingPeriod &period)
     }
     return found;
 }
+
+#include "moc_GekauftWidget.cpp"

@@ -208,3 +208,5 @@ bool InKontoDlg::save(EINNAHME_ booking)
     m_id = booking.id;
     return true;
 }
+
+#include "moc_InKontoDlg.cpp"

@@ -122,3 +122,5 @@ QString InKontoListView::showMissingText() const
     return tr("Welcher Verbrauch soll angezeigt werden?\n\nBitte markieren Sie den Eintrag, den Sie betrachten "
               "wollen.");
 }
+
+#include "moc_InKontoListView.cpp"

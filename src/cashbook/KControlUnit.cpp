@@ -14,3 +14,5 @@ bool KControlUnit::firstShow(int page)
     m_shown.insert(page);
     return true;
 }
+
+#include "moc_KControlUnit.cpp"

@@ -135,3 +135,5 @@ QList<KassenTierListe::Row> KWegWidget::rows(const BookingPeriod &period)
     }
     return found;
 }
+
+#include "moc_KWegWidget.cpp"

@@ -292,3 +292,5 @@ bool KassenBuchungDlg::calculateFromArticle(const QString &missing)
     m_preis->setText(KassenAmount::text((priced + standard / 2) / standard));
     return true;
 }
+
+#include "moc_KassenBuchungDlg.cpp"

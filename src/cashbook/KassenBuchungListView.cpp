@@ -256,3 +256,5 @@ void KassenBuchungListView::anzeigen()
     card->show();
     card->raise();
 }
+
+#include "moc_KassenBuchungListView.cpp"

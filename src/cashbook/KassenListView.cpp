@@ -70,3 +70,5 @@ void KassenListView::textMe()
 {
     writeList(false);
 }
+
+#include "moc_KassenListView.cpp"

@@ -186,3 +186,5 @@ void KassenMainView::mouseMoveEvent(QMouseEvent *event)
     }
     QFrame::mouseMoveEvent(event);
 }
+
+#include "moc_KassenMainView.cpp"

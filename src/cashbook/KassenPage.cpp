@@ -32,3 +32,5 @@ QSize KassenPage::minimumSizeHint() const
 {
     return QFrame::minimumSizeHint().expandedTo(QSize(600, 400));
 }
+
+#include "moc_KassenPage.cpp"

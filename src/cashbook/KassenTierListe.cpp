@@ -145,3 +145,5 @@ bool KassenTierListe::passes(const BookingPeriod &period, const QByteArray &stor
 {
     return period.containsStored(QString::fromLatin1(stored));
 }
+
+#include "moc_KassenTierListe.cpp"

@@ -286,3 +286,5 @@ void MainKasseWindow::about()
                  tr("aktuelles Betriebssystem:"), windowsVersionName().toHtmlEscaped());
     MessageBoxes::show(this, request);
 }
+
+#include "moc_MainKasseWindow.cpp"

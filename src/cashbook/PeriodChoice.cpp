@@ -73,3 +73,5 @@ void PeriodChoice::newZeitraum(int choice)
         m_rangeRow->hide();
     emit periodChosen(choice);
 }
+
+#include "moc_PeriodChoice.cpp"

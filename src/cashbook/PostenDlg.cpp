@@ -342,3 +342,5 @@ void PostenDlg::ok_pressed()
                                      "Bestand anhand alter und neuer\nMengenbezeichnung um!"));
     accept();
 }
+
+#include "moc_PostenDlg.cpp"

@@ -149,3 +149,5 @@ void PostenListView::anzeigen()
     card->show();
     card->raise();
 }
+
+#include "moc_PostenListView.cpp"

@@ -57,3 +57,5 @@ void StatSelectDialog::ok_pressed()
     wait.end();
     accept();
 }
+
+#include "moc_StatSelectDialog.cpp"

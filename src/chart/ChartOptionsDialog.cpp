@@ -38,3 +38,5 @@ void ChartOptionsDialog::setPanel(QWidget *content, const QColor &background)
     layout->addWidget(panel);
     layout->addWidget(buttons);
 }
+
+#include "moc_ChartOptionsDialog.cpp"

@@ -44,3 +44,5 @@ void ChartPage::dropChart()
     delete m_chart;
     m_chart = nullptr;
 }
+
+#include "moc_ChartPage.cpp"

@@ -21,3 +21,5 @@ bool ChartWidget::print()
     repaint();
     return printWithDialog();
 }
+
+#include "moc_ChartWidget.cpp"

@@ -32,3 +32,5 @@ void ColChart::draw(QPainter &painter)
     switches.xAxis = (m_mode & 1) != 0;
     ColPainter(*document(), painter, m_palette, switches).paint(ChartPainter::AllParts);
 }
+
+#include "moc_ColChart.cpp"

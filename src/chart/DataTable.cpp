@@ -248,3 +248,5 @@ void DataTable::remRow()
 void DataTable::sortCol(int)
 {
 }
+
+#include "moc_DataTable.cpp"

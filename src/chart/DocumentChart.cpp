@@ -38,3 +38,5 @@ bool DocumentChart::horizontalLabels()
 {
     return ChartSettings::instance().isOn(ChartSettings::XLabelsHorizontal);
 }
+
+#include "moc_DocumentChart.cpp"

@@ -83,3 +83,5 @@ void DocumentPage::setSubTitleShown(bool on) { passSwitch(&DocumentChart::setSub
 void DocumentPage::setLegendShown(bool on) { passSwitch(&DocumentChart::setLegendShown, on); }
 void DocumentPage::setFooterShown(bool on) { passSwitch(&DocumentChart::setFooterShown, on); }
 void DocumentPage::setUnitsShown(bool on) { passSwitch(&DocumentChart::setUnitsShown, on); }
+
+#include "moc_DocumentPage.cpp"

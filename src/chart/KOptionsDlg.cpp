@@ -32,3 +32,5 @@ void KOptionsDlg::ok_pressed()
     ChartSettings::instance().setInt(ChartSettings::PictureQuality, m_quality->value());
     accept();
 }
+
+#include "moc_KOptionsDlg.cpp"

@@ -40,3 +40,5 @@ void LineChart::draw(QPainter &painter)
     linePainter.paint(ChartPainter::AllParts);
     linePainter.drawSeries();
 }
+
+#include "moc_LineChart.cpp"

@@ -562,3 +562,5 @@ void MainWindow::infos()
            "befindet sich noch in der Entwicklung: Fehler und Unstimmigkeiten sind eher die Regel!</h3></qt>")
             .arg(moduleName));
 }
+
+#include "moc_MainWindow.cpp"

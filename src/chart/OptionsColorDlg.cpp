@@ -66,3 +66,5 @@ void OptionsColorDlg::colorClicked(int id)
     m_changed = true;
     ChartSettings::instance().setColor(ChartSettings::Background + id, *chosen);
 }
+
+#include "moc_OptionsColorDlg.cpp"

@@ -25,3 +25,5 @@ void WidgetForCol::setGrid(bool on)
     if (ColChart *column = chart())
         column->setGrid(on);
 }
+
+#include "moc_WidgetForCol.cpp"

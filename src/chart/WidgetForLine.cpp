@@ -33,3 +33,5 @@ void WidgetForLine::setHorizontalGrid(bool on)
     if (LineChart *line = chart())
         line->setHorizontalGrid(on);
 }
+
+#include "moc_WidgetForLine.cpp"

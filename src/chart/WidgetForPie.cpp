@@ -155,3 +155,5 @@ void WidgetForPie::setChartFont(int index, const QFont &font)
     }
     pie->refresh();
 }
+
+#include "moc_WidgetForPie.cpp"

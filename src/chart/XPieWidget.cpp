@@ -190,3 +190,5 @@ void XPieWidget::drawLegend(QPainter &painter)
     }
     painter.setBrush(kept);
 }
+
+#include "moc_XPieWidget.cpp"

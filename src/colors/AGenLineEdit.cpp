@@ -185,3 +185,5 @@ QMenu *AGenLineEdit::menu()
     }
     return m_menu;
 }
+
+#include "moc_AGenLineEdit.cpp"

@@ -502,3 +502,5 @@ QString BreedSide::breedName() const { return m_breedName->text(); }
 QString BreedSide::marks() const { return m_marks->text(); }
 QString BreedSide::breedCode() const { return m_breedCode->text(); }
 QString BreedSide::hairlessCode() const { return m_hairlessCode->text(); }
+
+#include "moc_BreedSide.cpp"

@@ -289,3 +289,5 @@ void ColTransDlg::closeEvent(QCloseEvent *event)
     accept();
     event->accept();
 }
+
+#include "moc_ColTransDlg.cpp"

@@ -321,3 +321,5 @@ QString ColorBase::patternGenotype(const QString &name) const
     }
     return QStringLiteral("");
 }
+
+#include "moc_ColorBase.cpp"

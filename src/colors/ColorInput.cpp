@@ -252,3 +252,5 @@ void ColorInput::argenteSelected(const QString &term) { m_colour->argenteSelecte
 void ColorInput::zeichnungsSelected(const QString &name) { m_colour->zeichnungsSelected(name); }
 void ColorInput::tanfoxSelected(const QString &term) { m_colour->tanfoxSelected(term); }
 void ColorInput::multi_bei_Name() { m_colour->multi_bei_Name(); }
+
+#include "moc_ColorInput.cpp"

@@ -327,3 +327,5 @@ void ColourBuilder::epChecked()
     m_colourCode->setText(code);
     emit changed();
 }
+
+#include "moc_ColourBuilder.cpp"

@@ -308,3 +308,5 @@ void ColourSide::takeFavourite(const COLOR_ &favourite)
 
 QString ColourSide::colourName() const { return m_colourName->text(); }
 QString ColourSide::colourCode() const { return m_colourCode->text(); }
+
+#include "moc_ColourSide.cpp"

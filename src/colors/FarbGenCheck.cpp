@@ -26,3 +26,5 @@ bool isValidFarbCode(const QString &code)
 {
     return GenCodeCheck::tokensValid(FarbGenCheck::locusTokens(code), ColourLoci);
 }
+
+#include "moc_FarbGenCheck.cpp"

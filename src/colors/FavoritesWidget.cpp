@@ -399,3 +399,5 @@ void FavoritesWidget::setTrEigenschaften(QString received)
     m_marks->setText(marks);
     updateSummary();
 }
+
+#include "moc_FavoritesWidget.cpp"

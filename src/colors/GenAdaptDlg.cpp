@@ -81,3 +81,5 @@ void GenAdaptDlg::closeEvent(QCloseEvent *event)
         ok_pressed();
     event->accept();
 }
+
+#include "moc_GenAdaptDlg.cpp"

@@ -33,3 +33,5 @@ QList<std::size_t> GenCodeCheck::invalidPositions(const QStringList &tokens, std
     }
     return positions;
 }
+
+#include "moc_GenCodeCheck.cpp"

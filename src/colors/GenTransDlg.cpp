@@ -189,3 +189,5 @@ void GenTransDlg::closeEvent(QCloseEvent *event)
     accept();
     event->accept();
 }
+
+#include "moc_GenTransDlg.cpp"

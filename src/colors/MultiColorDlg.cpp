@@ -182,3 +182,5 @@ void MultiColorDlg::ok_pressed()
                                {tr("&Ja"), tr("&Nein")}) == 0)
         reject();
 }
+
+#include "moc_MultiColorDlg.cpp"

@@ -24,3 +24,5 @@ bool checkRasseCode(const QString &code)
     MessageBoxes::information(nullptr, RasseGenCheck::tr("Fehler..."), message);
     return false;
 }
+
+#include "moc_RasseGenCheck.cpp"

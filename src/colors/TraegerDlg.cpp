@@ -78,3 +78,5 @@ void TraegerDlg::ok_pressed()
     }
     accept();
 }
+
+#include "moc_TraegerDlg.cpp"

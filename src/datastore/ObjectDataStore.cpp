@@ -251,3 +251,5 @@ QString ObjectDataStore::stripVerpaarungPrefix(const QString &text)
 }
 
 QString ObjectDataStore::awardTextKey(const QString &animal) { return TrophyRecords::awardTextKey(animal); }
+
+#include "moc_ObjectDataStore.cpp"

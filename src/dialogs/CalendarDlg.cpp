@@ -37,3 +37,5 @@ void CalendarDlg::dateClicked(const QDate &date)
     m_date = date;
     accept();
 }
+
+#include "moc_CalendarDlg.cpp"

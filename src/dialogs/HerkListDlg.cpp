@@ -52,3 +52,5 @@ QString HerkListDlg::selectedHalter() const
         return QStringLiteral("hk") + store.addresses().getHerkunftIdByName(origin);
     return QStringLiteral("ab") + store.addresses().getAbnehmerIdByName(m_buyers->currentText());
 }
+
+#include "moc_HerkListDlg.cpp"

@@ -133,3 +133,5 @@ void MonthDlg::clear()
 {
     m_format->setEditText(QString());
 }
+
+#include "moc_MonthDlg.cpp"

@@ -397,3 +397,5 @@ void NamensDialog::helpMe()
            "neuen Zeile. Wählen Sie die Datei aus und übernehmen Sie die Daten</li><li><b>Löschen</b>: Löscht den "
            "mit der Maus markierten Namenseintrag</li></ol>"));
 }
+
+#include "moc_NamensDialog.cpp"

@@ -149,3 +149,5 @@ void PreDateDlg::ok_pressed()
     }
     accept();
 }
+
+#include "moc_PreDateDlg.cpp"

@@ -26,3 +26,5 @@ int ProgressDialog::value() const
 {
     return m_bar->value();
 }
+
+#include "moc_ProgressDialog.cpp"

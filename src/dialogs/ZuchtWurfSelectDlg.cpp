@@ -78,3 +78,5 @@ void ZuchtWurfSelectDlg::ok_new_pressed()
 {
     accept();
 }
+
+#include "moc_ZuchtWurfSelectDlg.cpp"

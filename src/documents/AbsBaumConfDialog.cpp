@@ -43,3 +43,5 @@ void AbsBaumConfDialog::ok_pressed()
     AbstammDesign::ofDesign(m_design).sync();
     accept();
 }
+
+#include "moc_AbsBaumConfDialog.cpp"

@@ -89,3 +89,5 @@ void AbsRenderArea::paintEvent(QPaintEvent *)
         painter.drawText(band(m_box.top() + 1 + 20 * i, 20), flags, lines[i]);
     }
 }
+
+#include "moc_AbsRenderArea.cpp"

@@ -201,3 +201,5 @@ PageElements::PictureArea AbstammDreiWidget::pictureArea() const
             tr("Logo/Bild/Grafik\n\n AUSGEBLENDET"),
             tr("Logo/Bild/Grafik\n\nZugang über\nPhoto/Logo/Grafik-Bereiche konfigurieren")};
 }
+
+#include "moc_AbstammDreiWidget.cpp"

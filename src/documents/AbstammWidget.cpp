@@ -169,3 +169,5 @@ bool AbstammWidget::printPage()
     setZoom(0);
     return DesignPage::printPage();
 }
+
+#include "moc_AbstammWidget.cpp"

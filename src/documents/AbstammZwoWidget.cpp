@@ -208,3 +208,5 @@ PageElements::PictureArea AbstammZwoWidget::areaB() const
             tr("Logo/Bild/Grafik\n\nBereich B ist AUSGEBLENDET"),
             tr("Logo/Bild/Grafik\nBEREICH B\n\nZugang über\nPhoto/Logo/Grafik-Bereiche konfigurieren")};
 }
+
+#include "moc_AbstammZwoWidget.cpp"

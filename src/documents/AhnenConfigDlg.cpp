@@ -161,3 +161,5 @@ void AhnenConfigDlg::ok_pressed()
     store.sync();
     accept();
 }
+
+#include "moc_AhnenConfigDlg.cpp"

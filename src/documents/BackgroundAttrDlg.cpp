@@ -183,3 +183,5 @@ void BackgroundAttrDlg::ok_pressed()
     m_attr.reload();
     accept();
 }
+
+#include "moc_BackgroundAttrDlg.cpp"

@@ -11,3 +11,5 @@ void CertificatePage::loadAnimal(const QString &key)
     data->load(key);
     showAnimal(std::move(data));
 }
+
+#include "moc_CertificatePage.cpp"

@@ -34,3 +34,5 @@ void ConfigAbstammWidget::align_select(int index)
 {
     m_absPreview->setAlign(index);
 }
+
+#include "moc_ConfigAbstammWidget.cpp"

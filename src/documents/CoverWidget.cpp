@@ -269,3 +269,5 @@ void CoverWidget::closeEvent(QCloseEvent *event)
     closeMe();
     event->accept();
 }
+
+#include "moc_CoverWidget.cpp"

@@ -145,3 +145,5 @@ void DeckblattWidget::render(QPainter &painter, bool output)
                                    logoArea(), output, m_pictures);
     painter.restore();
 }
+
+#include "moc_DeckblattWidget.cpp"

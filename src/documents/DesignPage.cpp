@@ -131,3 +131,5 @@ bool DesignPage::exportImage()
                                                       tr("Bild-Formate (*.bmp *.png *.jpg)"));
     return !name.isEmpty() && PageImage::save(image, name, this);
 }
+
+#include "moc_DesignPage.cpp"

@@ -202,3 +202,5 @@ void InchKartenWidget::setScale(int step)
     update();
     emit scaling(step);
 }
+
+#include "moc_InchKartenWidget.cpp"

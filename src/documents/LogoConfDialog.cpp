@@ -240,3 +240,5 @@ void LogoConfDialog::ok_pressed()
     m_design.sync();
     accept();
 }
+
+#include "moc_LogoConfDialog.cpp"

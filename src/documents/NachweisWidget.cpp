@@ -209,3 +209,5 @@ void NachweisWidget::closeEvent(QCloseEvent *event)
     closeMe();
     event->accept();
 }
+
+#include "moc_NachweisWidget.cpp"

@@ -215,3 +215,5 @@ void PicInsertDlg::ok_pressed()
     m_design.sync();
     accept();
 }
+
+#include "moc_PicInsertDlg.cpp"

@@ -80,3 +80,5 @@ void PrePixLabel::paintPicture(QPainter &painter, const QImage &image)
         break;
     }
 }
+
+#include "moc_PrePixLabel.cpp"

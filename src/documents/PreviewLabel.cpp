@@ -218,3 +218,5 @@ void PreviewLabel::paintDesignThree(QPainter &painter) const
     painter.drawText(lower, Qt::AlignCenter, cutText(joinedRows(0, 0, 3), metrics, limit));
     painter.drawText(upper, Qt::AlignCenter, cutText(joinedRows(1, 0, 3), metrics, limit));
 }
+
+#include "moc_PreviewLabel.cpp"

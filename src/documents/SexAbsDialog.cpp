@@ -152,3 +152,5 @@ void SexAbsDialog::ok_pressed()
     m_design.sync();
     accept();
 }
+
+#include "moc_SexAbsDialog.cpp"

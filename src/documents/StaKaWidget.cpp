@@ -349,3 +349,5 @@ void StaKaWidget::options()
     else
         m_painted->showSettingsMenu(at - QPoint(0, 30));
 }
+
+#include "moc_StaKaWidget.cpp"

@@ -91,3 +91,5 @@ void StableCardMenu::setBasisZeilen(QAction *ticked)
     StableCard::writeRows(m_keys.rows, m_rows);
     emit changed();
 }
+
+#include "moc_StableCardMenu.cpp"

@@ -30,3 +30,5 @@ void StableCardSheet::paintSheet(QPainter &painter, const Target &target)
     painter.scale(factor, factor);
     sheet->drawContents(&painter);
 }
+
+#include "moc_StableCardSheet.cpp"

@@ -159,3 +159,5 @@ bool StallKartenWidget::writePdf(const QString &fileName)
 {
     return m_sheet->writePdf(fileName);
 }
+
+#include "moc_StallKartenWidget.cpp"

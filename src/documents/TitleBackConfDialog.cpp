@@ -27,3 +27,5 @@ void TitleBackConfDialog::ok_pressed()
     m_design.sync();
     accept();
 }
+
+#include "moc_TitleBackConfDialog.cpp"

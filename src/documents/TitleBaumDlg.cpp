@@ -142,3 +142,5 @@ void TitleBaumDlg::saveOk()
     m_design.sync();
     accept();
 }
+
+#include "moc_TitleBaumDlg.cpp"

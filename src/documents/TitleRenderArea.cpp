@@ -145,3 +145,5 @@ void TitleRenderArea::paintEvent(QPaintEvent *)
         painter.drawText(bar(), titlePreviewAlignment(m_textAlignment), m_text);
     }
 }
+
+#include "moc_TitleRenderArea.cpp"

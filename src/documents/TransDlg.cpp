@@ -156,3 +156,5 @@ void TransDlg::closeEvent(QCloseEvent *event)
     ok_pressed();
     event->accept();
 }
+
+#include "moc_TransDlg.cpp"

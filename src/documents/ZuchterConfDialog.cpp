@@ -57,3 +57,5 @@ void ZuchterConfDialog::ok_pressed()
     m_design.sync();
     accept();
 }
+
+#include "moc_ZuchterConfDialog.cpp"

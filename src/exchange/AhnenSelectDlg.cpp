@@ -29,3 +29,5 @@ void AhnenSelectDlg::fz_pressed()
     m_tierId = m_lists->foreignKey(m_tierId);
     accept();
 }
+
+#include "moc_AhnenSelectDlg.cpp"

@@ -177,3 +177,5 @@ QString BaseImportWidget::save(bool newOrigin, const QString &origin)
     }
     return QString();
 }
+
+#include "moc_BaseImportWidget.cpp"

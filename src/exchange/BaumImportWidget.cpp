@@ -117,3 +117,5 @@ bool BaumImportWidget::importBaum(const QString &animalId)
     dialog.resize(600, 550);
     return dialog.exec() == QDialog::Accepted;
 }
+
+#include "moc_BaumImportWidget.cpp"

@@ -397,3 +397,5 @@ ELTERN_ BaumPreviewDlg::getEltern() const
     parents.father = parentAt(1, QStringLiteral("v"));
     return parents;
 }
+
+#include "moc_BaumPreviewDlg.cpp"

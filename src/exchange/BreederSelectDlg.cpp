@@ -114,3 +114,5 @@ void BreederSelectDlg::dbClicked()
     m_herkunftId = ObjectDataStore::instance().addresses().getHerkunftIdByName(chosen).trimmed();
     accept();
 }
+
+#include "moc_BreederSelectDlg.cpp"

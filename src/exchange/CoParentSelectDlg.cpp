@@ -58,3 +58,5 @@ void CoParentSelectDlg::fz_pressed()
     m_tierId = m_lists->foreignKey(m_tierId);
     accept();
 }
+
+#include "moc_CoParentSelectDlg.cpp"

@@ -43,3 +43,5 @@ QString ExchangeWeights::ownEntries(const QString &animal)
     }
     return entries;
 }
+
+#include "moc_ExchangeWeights.cpp"

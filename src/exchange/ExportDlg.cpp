@@ -311,3 +311,5 @@ void ExportDlg::exportMe()
     m_writtenFile = path;
     accept();
 }
+
+#include "moc_ExportDlg.cpp"

@@ -69,3 +69,5 @@ QStringList ExportJungesParser::fieldValues(const QString &youngId, ExchangeAddr
             store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(youngId, young.ex1)).gramm,
             store.litters().getWurfStaerkeText(litterId)};
 }
+
+#include "moc_ExportJungesParser.cpp"

@@ -146,3 +146,5 @@ QString ExportParser::prizeBlock(const ExportSubject &subject)
     }
     return block(ExchangeSection::Prausz, entries);
 }
+
+#include "moc_ExportParser.cpp"

@@ -24,3 +24,5 @@ bool GewichtImportWidget::saveRows(EntryImportSave &save, const QString &animalI
 {
     return save.addWeighings(animalId, rows).hasValue();
 }
+
+#include "moc_GewichtImportWidget.cpp"

@@ -175,3 +175,5 @@ void ImportNewDlg::endRun(int failedStep)
     m_progress->hide();
     m_previewLabel->show();
 }
+
+#include "moc_ImportNewDlg.cpp"

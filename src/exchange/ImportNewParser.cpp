@@ -28,3 +28,5 @@ void ImportNewParser::reportUnreadable()
 {
     MessageBoxes::information(nullptr, tr("Fehler"), tr("Die Importdatei konnte nicht eingelesen werden!"));
 }
+
+#include "moc_ImportNewParser.cpp"

@@ -58,3 +58,5 @@ KnownAnimalLists::Buttons KnownAnimalLists::addButtons(DialogButtons *row)
     row->preferCancel();
     return buttons;
 }
+
+#include "moc_KnownAnimalLists.cpp"

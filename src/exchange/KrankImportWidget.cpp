@@ -21,3 +21,5 @@ bool KrankImportWidget::saveRows(EntryImportSave &save, const QString &animalId,
 {
     return save.addIllnesses(animalId, rows).hasValue();
 }
+
+#include "moc_KrankImportWidget.cpp"

@@ -29,3 +29,5 @@ bool PreisImportWidget::saveRows(EntryImportSave &save, const QString &animalId,
 {
     return save.addShowResults(animalId, rows).hasValue();
 }
+
+#include "moc_PreisImportWidget.cpp"

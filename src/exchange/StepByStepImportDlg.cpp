@@ -76,3 +76,5 @@ void StepByStepImportDlg::jump_pressed()
     m_skipped = true;
     accept();
 }
+
+#include "moc_StepByStepImportDlg.cpp"

@@ -210,3 +210,5 @@ bool WurfImportWidget::importWuerfe(const QString &animalId)
     m_progress = progress;
     return false;
 }
+
+#include "moc_WurfImportWidget.cpp"

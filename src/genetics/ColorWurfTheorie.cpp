@@ -13,3 +13,5 @@ void ColorWurfTheorie::goOnOpenSimpleColorTree(const QList<uint> &classes, QStan
 {
     m_tree.addGenotypeRows(classes, item, percent);
 }
+
+#include "moc_ColorWurfTheorie.cpp"

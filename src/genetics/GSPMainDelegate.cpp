@@ -63,3 +63,5 @@ QSize GSPMainDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     const int extra = index.data(Qt::DisplayRole).toString().isEmpty() ? 10 : 0;
     return {option.rect.width(), GSPNameDelegate::rowHeight(option) + extra};
 }
+
+#include "moc_GSPMainDelegate.cpp"

@@ -42,3 +42,5 @@ int GSPNameDelegate::rowHeight(const QStyleOptionViewItem &option)
     // Views measuring a row pass no rectangle; a row of no height could not be clicked.
     return option.rect.height() > 0 ? option.rect.height() : option.fontMetrics.height() + 4;
 }
+
+#include "moc_GSPNameDelegate.cpp"

@@ -272,3 +272,5 @@ void GeneticSolutionDlg::pick(const QString &text)
     if (answer == 0)
         accept();
 }
+
+#include "moc_GeneticSolutionDlg.cpp"

@@ -13,3 +13,5 @@ void RasseWurfTheorie::goOnOpenSimpleTypTree(const QList<uint> &classes, QStanda
 {
     m_tree.addGenotypeRows(classes, item, percent);
 }
+
+#include "moc_RasseWurfTheorie.cpp"

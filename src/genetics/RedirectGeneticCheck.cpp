@@ -455,3 +455,5 @@ void RedirectGeneticCheck::okPressed()
     }
     accept();
 }
+
+#include "moc_RedirectGeneticCheck.cpp"

@@ -338,3 +338,5 @@ void TryWidget::about()
          tr("Das Quiekbuch II-Farborakel ist ein Teil von Quiekbuch II.")});
     MessageBoxes::show(this, request);
 }
+
+#include "moc_TryWidget.cpp"

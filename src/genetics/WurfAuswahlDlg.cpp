@@ -391,3 +391,5 @@ COLOR_ WurfAuswahlDlg::colorResult() const
     result.codesText = ObjectDataStore::getColorCodesText(result.rcode, result.fcode, result.skin);
     return result;
 }
+
+#include "moc_WurfAuswahlDlg.cpp"

@@ -100,3 +100,5 @@ void WurfTheorie::goOnOpenSimpleColorTree(const QList<uint> &classes, QStandardI
 {
     m_colour.addGenotypeRows(classes, item, percent);
 }
+
+#include "moc_WurfTheorie.cpp"

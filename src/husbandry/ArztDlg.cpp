@@ -194,3 +194,5 @@ bool ArztDlg::saveData()
     store.addresses().modArzt(vet);
     return check.ok(); // else told by the store; the dialog stays with the input
 }
+
+#include "moc_ArztDlg.cpp"

@@ -162,3 +162,5 @@ void ArztWidget::removeCurrentVet()
     if (m_list->currentIndex() >= 0)
         loadData(m_list->currentText());
 }
+
+#include "moc_ArztWidget.cpp"

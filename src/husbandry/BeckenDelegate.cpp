@@ -28,3 +28,5 @@ QSize BeckenDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelI
 {
     return {option.rect.width() + 200, option.rect.height() + 20};
 }
+
+#include "moc_BeckenDelegate.cpp"

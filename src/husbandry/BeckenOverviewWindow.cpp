@@ -694,3 +694,5 @@ void BeckenOverviewWindow::closeEvent(QCloseEvent *event)
     closeWindow();
     event->accept();
 }
+
+#include "moc_BeckenOverviewWindow.cpp"

@@ -233,3 +233,5 @@ void CleanDlg::closeEvent(QCloseEvent *event)
         done(m_saved ? QDialog::Accepted : QDialog::Rejected);
     event->accept();
 }
+
+#include "moc_CleanDlg.cpp"

@@ -144,3 +144,5 @@ void ConditionWidget::refreshInfo(const QString &)
 {
     m_info->refresh();
 }
+
+#include "moc_ConditionWidget.cpp"

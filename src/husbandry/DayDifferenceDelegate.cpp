@@ -34,3 +34,5 @@ QSize DayDifferenceDelegate::sizeHint(const QStyleOptionViewItem &option, const 
 {
     return {option.rect.width(), option.rect.height() + 10};
 }
+
+#include "moc_DayDifferenceDelegate.cpp"

@@ -39,3 +39,5 @@ void FehlerInputDlg::ok_pressed()
     if (check.ok())
         accept(); // else told by the store; the text stays
 }
+
+#include "moc_FehlerInputDlg.cpp"

@@ -157,3 +157,5 @@ void FehlerWidget::modEntry()
         loadBodyData(m_animal);
     delete dialog;
 }
+
+#include "moc_FehlerWidget.cpp"

@@ -297,3 +297,5 @@ void IllnessWidget::popTheContextMenu(const QPoint &pos)
 {
     contextMenu()->popup(m_view->viewport()->mapToGlobal(pos));
 }
+
+#include "moc_IllnessWidget.cpp"

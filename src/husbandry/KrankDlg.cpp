@@ -300,3 +300,5 @@ MEDIKATION_ KrankDlg::treatment() const
     treatment.end = parseDate(m_date->dateText()).addDays(treatment.dauer);
     return treatment;
 }
+
+#include "moc_KrankDlg.cpp"

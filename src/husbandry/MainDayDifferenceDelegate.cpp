@@ -13,3 +13,5 @@ QSize MainDayDifferenceDelegate::sizeHint(const QStyleOptionViewItem &option, co
     const bool hasText = !index.data(Qt::DisplayRole).toString().isEmpty();
     return {option.rect.width(), option.rect.height() + (hasText ? 20 : 0)};
 }
+
+#include "moc_MainDayDifferenceDelegate.cpp"

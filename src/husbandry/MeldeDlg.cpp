@@ -206,3 +206,5 @@ void MeldeDlg::doAllDate()
     if (!day.isEmpty())
         cleanAll(day);
 }
+
+#include "moc_MeldeDlg.cpp"

@@ -119,3 +119,5 @@ void WaageInputDlg::ok_pressed()
     }
     accept();
 }
+
+#include "moc_WaageInputDlg.cpp"

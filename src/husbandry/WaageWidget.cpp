@@ -448,3 +448,5 @@ void WaageWidget::popTheContextMenu(const QPoint &pos)
 {
     contextMenu()->popup(m_view->viewport()->mapToGlobal(pos));
 }
+
+#include "moc_WaageWidget.cpp"

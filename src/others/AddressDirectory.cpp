@@ -99,3 +99,5 @@ void AddressDirectory::followNames()
         showNone();
     }
 }
+
+#include "moc_AddressDirectory.cpp"

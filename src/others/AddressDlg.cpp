@@ -92,3 +92,5 @@ void AddressDlg::closeEvent(QCloseEvent *event)
     event->accept();
     reject();
 }
+
+#include "moc_AddressDlg.cpp"

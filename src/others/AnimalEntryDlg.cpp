@@ -279,3 +279,5 @@ void AnimalEntryDlg::addFirstRows(int sexSpan, DateEdit *death)
     addRow(5, tr("geboren:"), m_birth, 2);
     addRow(6, tr("verstorben:"), death, 2);
 }
+
+#include "moc_AnimalEntryDlg.cpp"

@@ -192,3 +192,5 @@ void BackDirectDlg::delEntry()
     m_nextCurrent.aimAt(neighbour); // its rows go once the list follows the store
     m_current = QPersistentModelIndex();
 }
+
+#include "moc_BackDirectDlg.cpp"

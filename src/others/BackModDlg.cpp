@@ -86,3 +86,5 @@ void BackModDlg::ok_pressed()
         return;
     accept();
 }
+
+#include "moc_BackModDlg.cpp"

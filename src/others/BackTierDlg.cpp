@@ -151,3 +151,5 @@ RUECKNAHME_ BackTierDlg::ruecknahme() const
     takeBack.remark = m_remark->toPlainText();
     return takeBack;
 }
+
+#include "moc_BackTierDlg.cpp"

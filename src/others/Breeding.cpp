@@ -245,3 +245,5 @@ QString Breeding::currentBecken() const
 {
     return m_combo->currentText();
 }
+
+#include "moc_Breeding.cpp"

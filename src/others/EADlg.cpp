@@ -24,3 +24,5 @@ void EADlg::closeMe()
 {
     reject();
 }
+
+#include "moc_EADlg.cpp"

@@ -123,3 +123,5 @@ void EntryPhoto::choosePicture()
     m_name = bare;
     showPicture(*target);
 }
+
+#include "moc_EntryPhoto.cpp"

@@ -292,3 +292,5 @@ void ErhaltWidget::loadPurchase(const QString &key)
     m_weight->setText(weighing.gramm);
     m_weighingId = weighing.id.trimmed();
 }
+
+#include "moc_ErhaltWidget.cpp"

@@ -243,3 +243,5 @@ void ExtraAdressDlg::closeEvent(QCloseEvent *event)
     event->accept();
     accept();
 }
+
+#include "moc_ExtraAdressDlg.cpp"

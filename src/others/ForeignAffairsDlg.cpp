@@ -406,3 +406,5 @@ void ForeignAffairsDlg::resetDouble()
     m_key.clear();
     loadBasicData(QString());
 }
+
+#include "moc_ForeignAffairsDlg.cpp"

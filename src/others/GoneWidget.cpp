@@ -513,3 +513,5 @@ bool GoneWidget::changedSinceLoad(int field, const QStringList &now) const
 {
     return m_loadedKey.isEmpty() || now.at(field) != m_shown.value(field);
 }
+
+#include "moc_GoneWidget.cpp"

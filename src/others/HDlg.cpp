@@ -110,3 +110,5 @@ void HDlg::closeEvent(QCloseEvent *event)
     event->accept();
     reject();
 }
+
+#include "moc_HDlg.cpp"

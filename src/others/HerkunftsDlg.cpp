@@ -350,3 +350,5 @@ void HerkunftsDlg::openLink(const QUrl &url)
 {
     ContactLinks::open(this, url);
 }
+
+#include "moc_HerkunftsDlg.cpp"

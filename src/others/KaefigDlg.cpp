@@ -34,3 +34,5 @@ QString KaefigDlg::selectedBecken() const
 {
     return m_cage->currentBecken();
 }
+
+#include "moc_KaefigDlg.cpp"

@@ -191,3 +191,5 @@ void MultiOldieDlg::reduce()
                                                           {QString::number(deleted)}));
     accept();
 }
+
+#include "moc_MultiOldieDlg.cpp"

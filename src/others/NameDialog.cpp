@@ -67,3 +67,5 @@ void NameDialog::ok_pressed()
     }
     accept();
 }
+
+#include "moc_NameDialog.cpp"

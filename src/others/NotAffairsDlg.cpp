@@ -398,3 +398,5 @@ void NotAffairsDlg::doPflegevertrag()
     m_exitCode = QStringLiteral("-100");
     accept();
 }
+
+#include "moc_NotAffairsDlg.cpp"

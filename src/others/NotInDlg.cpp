@@ -417,3 +417,5 @@ void NotInDlg::ok_pressed()
     m_key = key;
     accept();
 }
+
+#include "moc_NotInDlg.cpp"

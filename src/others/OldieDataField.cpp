@@ -102,3 +102,5 @@ void OldieDataField::mousePressEvent(QMouseEvent *)
     else
         close();
 }
+
+#include "moc_OldieDataField.cpp"

@@ -215,3 +215,5 @@ std::optional<ForeignAnimalSave::Entry> OldieInDlg::askAnimal(QWidget *parent, i
     entry.m_handBack = true;
     return entry.exec() == QDialog::Accepted ? entry.m_entered : std::nullopt;
 }
+
+#include "moc_OldieInDlg.cpp"

@@ -130,3 +130,5 @@ QString ParentChoice::key() const
     const QString key = m_box->currentData().toString().trimmed();
     return key.isEmpty() ? QStringLiteral("n") : key;
 }
+
+#include "moc_ParentChoice.cpp"

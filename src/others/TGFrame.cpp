@@ -29,3 +29,5 @@ void TGFrame::btClicked()
 {
     emit showTG();
 }
+
+#include "moc_TGFrame.cpp"

@@ -82,3 +82,5 @@ void AhnenSelectWidget::closeEvent(QCloseEvent *event)
     reject();
     event->accept();
 }
+
+#include "moc_AhnenSelectWidget.cpp"

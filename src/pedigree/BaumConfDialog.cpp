@@ -36,3 +36,5 @@ void BaumConfDialog::ok_pressed()
     BaumDesign::instance().sync();
     accept();
 }
+
+#include "moc_BaumConfDialog.cpp"

@@ -68,3 +68,5 @@ void BaumSizeDialog::ok_pressed()
     design.sync();
     accept();
 }
+
+#include "moc_BaumSizeDialog.cpp"

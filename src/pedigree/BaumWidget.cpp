@@ -473,3 +473,5 @@ bool BaumWidget::printSheet()
 {
     return printOnDefaultPrinter();
 }
+
+#include "moc_BaumWidget.cpp"

@@ -319,3 +319,5 @@ void BloodWidget::closeAllFor()
 {
     m_tree->collapse(m_contextIndex.siblingAtColumn(Term));
 }
+
+#include "moc_BloodWidget.cpp"

@@ -142,3 +142,5 @@ QIcon boxStyleIcon(const BoxStyle &style)
     PageBox::paint(painter, box, small, PageBox::brush(small, box, box.width()));
     return QIcon(pixmap);
 }
+
+#include "moc_BoxPreview.cpp"

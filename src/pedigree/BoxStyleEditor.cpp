@@ -344,3 +344,5 @@ void BoxStyleEditor::saveDesign()
     if (m_keys.alignKey >= 0)
         store.setInt(m_keys.alignKey, m_orientation->currentIndex());
 }
+
+#include "moc_BoxStyleEditor.cpp"

@@ -50,3 +50,5 @@ ConfigBaumWidget::ConfigBaumWidget(QWidget *parent, int kind)
         setFrameStyle(QFrame::Box | QFrame::Sunken);
     showOrientation(title);
 }
+
+#include "moc_ConfigBaumWidget.cpp"

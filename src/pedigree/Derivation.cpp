@@ -340,3 +340,5 @@ void Derivation::openStammTier()
 {
     emit openStamm(m_contextId);
 }
+
+#include "moc_Derivation.cpp"

@@ -373,3 +373,5 @@ bool EBaumWidget::printChart()
 {
     return printWithDialog();
 }
+
+#include "moc_EBaumWidget.cpp"

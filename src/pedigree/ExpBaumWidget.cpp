@@ -89,3 +89,5 @@ void ExpBaumWidget::zoomIn() { m_chart->zoom(1); }
 void ExpBaumWidget::zoomOut() { m_chart->zoom(-1); }
 
 void ExpBaumWidget::print() { m_chart->printChart(); }
+
+#include "moc_ExpBaumWidget.cpp"

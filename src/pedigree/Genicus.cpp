@@ -418,3 +418,5 @@ bool Genicus::saveJungImage(const QString &youngId)
     }
     return true;
 }
+
+#include "moc_Genicus.cpp"

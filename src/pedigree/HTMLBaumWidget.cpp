@@ -484,3 +484,5 @@ void HTMLBaumWidget::print()
 }
 
 void HTMLBaumWidget::exitus() { accept(); }
+
+#include "moc_HTMLBaumWidget.cpp"

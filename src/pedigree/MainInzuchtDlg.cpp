@@ -435,3 +435,5 @@ void MainInzuchtDlg::openLink(const QUrl &url)
         m_chosenId.clear();
     }
 }
+
+#include "moc_MainInzuchtDlg.cpp"

@@ -496,3 +496,5 @@ void OverTreeWidget::drawForkLines(QPainter &painter, const QRect &r, const QRec
     painter.drawLine(fOut, f);
     painter.drawLine(mOut, m);
 }
+
+#include "moc_OverTreeWidget.cpp"

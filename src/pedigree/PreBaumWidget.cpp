@@ -222,3 +222,5 @@ void PreBaumWidget::zuchterMe()
     if (SheetTitleDialogs::breederBlock.open(m_sheet))
         m_sheet->reloadDesign();
 }
+
+#include "moc_PreBaumWidget.cpp"

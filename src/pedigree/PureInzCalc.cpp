@@ -122,3 +122,5 @@ QString PureInzCalc::report(bool shortForm) const
     html += QStringLiteral("</table></td></tr><tr><td colspan=4><hr></td></tr>");
     return html + summaryRows(shortForm) + note;
 }
+
+#include "moc_PureInzCalc.cpp"

@@ -38,3 +38,5 @@ void RenderArea::paintEvent(QPaintEvent *)
     for (int i = 0; i < 4; ++i)
         painter.drawText(QRect(m_box.left(), m_box.top() + 1 + 10 * i, m_box.width(), 14), Qt::AlignCenter, lines[i]);
 }
+
+#include "moc_RenderArea.cpp"

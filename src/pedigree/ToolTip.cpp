@@ -35,3 +35,5 @@ void ToolTip::leaveEvent(QEvent *event)
     hide();
     QLabel::leaveEvent(event);
 }
+
+#include "moc_ToolTip.cpp"

@@ -48,3 +48,5 @@ void TreeOptDlg::ok_pressed()
     settings.writeString(SettingId::NoTreetips, QString::number(m_noTips->isChecked() ? 1 : 0));
     accept();
 }
+
+#include "moc_TreeOptDlg.cpp"

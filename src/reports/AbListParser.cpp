@@ -158,3 +158,5 @@ HtmlFragment AbListParser::stockAnimals()
     }
     return html.isEmpty() ? html : html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
+
+#include "moc_AbListParser.cpp"

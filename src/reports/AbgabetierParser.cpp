@@ -78,3 +78,5 @@ HtmlFragment AbgabetierParser::closing()
 {
     return HtmlTemplate(tr("</table></td></tr></table>")).fill();
 }
+
+#include "moc_AbgabetierParser.cpp"

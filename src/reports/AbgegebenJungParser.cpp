@@ -79,3 +79,5 @@ HtmlFragment AbgegebenJungParser::closing()
 {
     return listDocument().closing();
 }
+
+#include "moc_AbgegebenJungParser.cpp"

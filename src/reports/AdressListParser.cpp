@@ -48,3 +48,5 @@ HtmlFragment AdressListParser::closing()
 {
     return HtmlTemplate(tr("</table></td></tr></table></body>")).fill();
 }
+
+#include "moc_AdressListParser.cpp"

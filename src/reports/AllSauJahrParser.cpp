@@ -93,3 +93,5 @@ HtmlFragment AllSauJahrParser::yearSection(int year, const QList<WURF_> &litters
                       .fill({year, stats.litters(), stats.young(), stats.averageSize(), stats.stillbornShare(),
                              stats.maleShare(), stats.femaleShare()});
 }
+
+#include "moc_AllSauJahrParser.cpp"

@@ -95,3 +95,5 @@ HtmlFragment BeckenParser::closing()
 {
     return HtmlTemplate(tr("</table></td></tr></table>")).fill();
 }
+
+#include "moc_BeckenParser.cpp"

@@ -75,3 +75,5 @@ HtmlFragment DataPageParser::litters()
         {HtmlTemplate(tr("<tr><td bgcolor=#FFF0E1><font size=+2><b>Würfe</b></font></td></tr>")).fill(),
          HtmlTemplate(tr("<tr><td bgcolor=#FFF0E1><font size=+2><b>Vater von</b></font></td></tr>")).fill()});
 }
+
+#include "moc_DataPageParser.cpp"

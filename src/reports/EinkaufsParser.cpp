@@ -102,3 +102,5 @@ HtmlFragment EinkaufsParser::closing()
 {
     return HtmlTemplate(tr("</table></td></tr></table>")).fill();
 }
+
+#include "moc_EinkaufsParser.cpp"

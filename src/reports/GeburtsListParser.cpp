@@ -86,3 +86,5 @@ HtmlFragment GeburtsListParser::closing()
 {
     return HtmlTemplate(tr("</table>")).fill();
 }
+
+#include "moc_GeburtsListParser.cpp"

@@ -99,3 +99,5 @@ HtmlFragment GesamtListParser::closing()
 {
     return listDocument().closing();
 }
+
+#include "moc_GesamtListParser.cpp"

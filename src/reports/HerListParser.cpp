@@ -159,3 +159,5 @@ HtmlFragment HerListParser::foreignBredAnimals()
     }
     return html;
 }
+
+#include "moc_HerListParser.cpp"

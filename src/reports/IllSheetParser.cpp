@@ -64,3 +64,5 @@ HtmlFragment IllSheetParser::closing()
 {
     return listDocument().closing();
 }
+
+#include "moc_IllSheetParser.cpp"

@@ -87,3 +87,5 @@ HtmlFragment MedParser::closing()
 {
     return HtmlTemplate(tr("</table>")).fill();
 }
+
+#include "moc_MedParser.cpp"

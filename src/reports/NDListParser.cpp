@@ -112,3 +112,5 @@ bool NDListParser::youngFemaleEntry(const QString &id, Entry &entry) const
              firstMating};
     return true;
 }
+
+#include "moc_NDListParser.cpp"

@@ -381,3 +381,5 @@ void OverOPW::closeWidget()
 {
     hide();
 }
+
+#include "moc_OverOPW.cpp"

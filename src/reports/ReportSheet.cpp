@@ -52,3 +52,5 @@ void ReportSheet::advance(StepProgress *progress, int step)
     progress->setStep(step);
     m_canceled = progress->wasCanceled();
 }
+
+#include "moc_ReportSheet.cpp"

@@ -70,3 +70,5 @@ HtmlFragment StammSexListParser::closing()
 {
     return listDocument(columns(m_numbering)).closing();
 }
+
+#include "moc_StammSexListParser.cpp"

@@ -104,3 +104,5 @@ HtmlFragment StammSexStatusListParser::closing()
 {
     return listDocument().closing();
 }
+
+#include "moc_StammSexStatusListParser.cpp"

@@ -31,3 +31,5 @@ HtmlFragment TGBuchParser::closing()
 {
     return HtmlTemplate(tr("</table>")).fill();
 }
+
+#include "moc_TGBuchParser.cpp"

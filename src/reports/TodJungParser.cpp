@@ -75,3 +75,5 @@ HtmlFragment TodJungParser::closing()
 {
     return listDocument().closing();
 }
+
+#include "moc_TodJungParser.cpp"

@@ -66,3 +66,5 @@ HtmlFragment TrophyParser::closing()
 {
     return HtmlTemplate(tr("</table>")).fill();
 }
+
+#include "moc_TrophyParser.cpp"

@@ -168,3 +168,5 @@ HtmlFragment VerkaufsParser::stockPart()
         html += rows.totalRow(total);
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
+
+#include "moc_VerkaufsParser.cpp"

@@ -117,3 +117,5 @@ HtmlFragment VerpaaWurfParser::litterRows(const QString &animalId)
         {HtmlTemplate(tr("<tr><td bgcolor=#FFF0E1><font size=+1><b>Würfe</b></font></td></tr>")).fill(),
          HtmlTemplate(tr("<tr><td bgcolor=#FFF0E1><font size=+1><b>Vater von</b></font></td></tr>")).fill()});
 }
+
+#include "moc_VerpaaWurfParser.cpp"

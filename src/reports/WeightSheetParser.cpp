@@ -124,3 +124,5 @@ HtmlFragment WeightSheetParser::closing()
 {
     return listDocument().closing();
 }
+
+#include "moc_WeightSheetParser.cpp"

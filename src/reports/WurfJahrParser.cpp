@@ -93,3 +93,5 @@ HtmlFragment WurfJahrParser::yearSection(int year, const QList<WURF_> &litters)
         html += colours.next({row});
     return html + HtmlTemplate(tr("</table></td></tr>")).fill() + ZBWurfJahrParser::yearSums(year, stats);
 }
+
+#include "moc_WurfJahrParser.cpp"

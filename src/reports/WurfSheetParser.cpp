@@ -123,3 +123,5 @@ HtmlFragment WurfSheetParser::youngRows()
     }
     return html;
 }
+
+#include "moc_WurfSheetParser.cpp"

@@ -202,3 +202,5 @@ HtmlFragment YoungDataPageParser::pedigree()
                            "</td></tr><tr><td><center><img src=\"%2\"/></center></td></tr></table></td></tr>"))
         .fill({fileUrl(Genicus::imagePath())});
 }
+
+#include "moc_YoungDataPageParser.cpp"

@@ -154,3 +154,5 @@ QString ZBWurfJahrParser::parentName(const QString &id)
     m_names.insert(id, name.isNull() ? QStringLiteral("") : name);
     return m_names.value(id);
 }
+
+#include "moc_ZBWurfJahrParser.cpp"

@@ -334,3 +334,5 @@ HtmlFragment ZuDaParser::colourRows() const
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
+
+#include "moc_ZuDaParser.cpp"

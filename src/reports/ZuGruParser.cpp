@@ -115,3 +115,5 @@ HtmlFragment ZuGruParser::memberRows(const QList<StammListRow> &members) const
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
+
+#include "moc_ZuGruParser.cpp"

@@ -365,3 +365,5 @@ void AAWidget::doAnfse()
         m_requests->appendRow(cells);
     }
 }
+
+#include "moc_AAWidget.cpp"

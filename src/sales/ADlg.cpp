@@ -33,3 +33,5 @@ void ADlg::ok_pressed()
 {
     reject();
 }
+
+#include "moc_ADlg.cpp"

@@ -358,3 +358,5 @@ void AbnehmerDlg::snipAdress()
 {
     QApplication::clipboard()->setText(m_address->document()->toPlainText(), QClipboard::Clipboard);
 }
+
+#include "moc_AbnehmerDlg.cpp"

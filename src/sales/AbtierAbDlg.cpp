@@ -296,3 +296,5 @@ void AbtierAbDlg::ok_pressed()
     if (SaleHandOver(ObjectDataStore::instance()).write(handOver, m_modify))
         accept();
 }
+
+#include "moc_AbtierAbDlg.cpp"

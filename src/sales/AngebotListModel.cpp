@@ -180,3 +180,5 @@ void AngebotListModel::sort(int column, Qt::SortOrder order)
         m_rows = std::move(rows);
     });
 }
+
+#include "moc_AngebotListModel.cpp"

@@ -230,3 +230,5 @@ void AngebotWidget::applyFilter(int modelRow)
     const bool shown = AngebotFilter::matches(m_filterKind, m_model->line(modelRow).entry);
     m_view->setRowHidden(modelRow, QModelIndex(), !shown);
 }
+
+#include "moc_AngebotWidget.cpp"

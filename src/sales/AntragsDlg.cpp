@@ -215,3 +215,5 @@ void AntragsDlg::newAbnehmer()
     m_buyer->insertItem(0, designation);
     m_buyer->setCurrentIndex(0);
 }
+
+#include "moc_AntragsDlg.cpp"

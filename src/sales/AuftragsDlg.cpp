@@ -147,3 +147,5 @@ void AuftragsDlg::gotoJungtier(const QString &key)
     m_gotoKey = key;
     accept();
 }
+
+#include "moc_AuftragsDlg.cpp"

@@ -334,3 +334,5 @@ void BezahlDlg::ok_pressed()
     if (payment.reserve(reservation))
         accept();
 }
+
+#include "moc_BezahlDlg.cpp"

@@ -380,3 +380,5 @@ void GlobalAdressViewer::outputList()
     output.setText(html);
     output.exec();
 }
+
+#include "moc_GlobalAdressViewer.cpp"

@@ -40,3 +40,5 @@ QSize MainAngebotDelegate::sizeHint(const QStyleOptionViewItem &option, const QM
 {
     return {option.rect.width() + MinimumWidth, option.rect.height() + 20};
 }
+
+#include "moc_MainAngebotDelegate.cpp"

@@ -235,3 +235,5 @@ void NachfrageResultModel::sort(int column, Qt::SortOrder order)
         m_rows = std::move(rows);
     });
 }
+
+#include "moc_NachfrageResultModel.cpp"

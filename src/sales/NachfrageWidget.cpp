@@ -240,3 +240,5 @@ void NachfrageWidget::selectAndOpenAnfrage(const QString &requestId)
     m_requestView->setCurrentIndex(first);
     singleClick(first);
 }
+
+#include "moc_NachfrageWidget.cpp"

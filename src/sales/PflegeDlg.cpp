@@ -160,3 +160,5 @@ void PflegeDlg::print()
     }
     PrintedReport::preview(*m_printer, browser.document());
 }
+
+#include "moc_PflegeDlg.cpp"

@@ -207,3 +207,5 @@ QString PflegeVertrag::defaultCommonText()
               "nötigen Kenntnisse verfügt, dass Räume und Haltungsbedingungen artgerecht sind und dass er die Tiere "
               "nach den Vorgaben des Tierhalters bestmöglich versorgen wird.");
 }
+
+#include "moc_PflegeVertrag.cpp"

@@ -72,3 +72,5 @@ void QuestWidget::supplyMissingPictures(const QString &iconsFolder)
                                         QImage(SalesPictures::builtInPath(file)));
     }
 }
+
+#include "moc_QuestWidget.cpp"

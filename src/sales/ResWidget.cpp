@@ -254,3 +254,5 @@ void ResWidget::goToAb()
     if (!menuCell(BuyerColumn).trimmed().isEmpty())
         emit showTheAbnehmer(buyer, 1);
 }
+
+#include "moc_ResWidget.cpp"

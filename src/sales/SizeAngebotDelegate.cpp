@@ -25,3 +25,5 @@ QSize SizeAngebotDelegate::sizeHint(const QStyleOptionViewItem &option, const QM
 {
     return {40, option.rect.height()};
 }
+
+#include "moc_SizeAngebotDelegate.cpp"

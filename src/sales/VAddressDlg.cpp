@@ -41,3 +41,5 @@ void VAddressDlg::saveOk()
     storeStyle();
     accept();
 }
+
+#include "moc_VAddressDlg.cpp"

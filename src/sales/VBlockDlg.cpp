@@ -118,3 +118,5 @@ void VBlockDlg::storeChecks()
             m_shown.write(m_checkKeys.at(i), VLayoutControls::flag(m_checks.at(i)->isChecked()));
     }
 }
+
+#include "moc_VBlockDlg.cpp"

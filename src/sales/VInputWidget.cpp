@@ -203,3 +203,5 @@ void VInputWidget::chooseBuyer(const QString &designation)
     m_buyers->setCurrentIndex(m_buyers->findText(designation, Qt::MatchFixedString));
     emit newAbnehmer(designation);
 }
+
+#include "moc_VInputWidget.cpp"

@@ -74,3 +74,5 @@ void VTextDlg::removeClicked()
     m_font->setEnabled(on);
     m_size->setEnabled(on);
 }
+
+#include "moc_VTextDlg.cpp"

@@ -21,3 +21,5 @@ void VTierDlg::saveOk()
     storeStyle();
     accept();
 }
+
+#include "moc_VTierDlg.cpp"

@@ -173,3 +173,5 @@ void VTitleDlg::showPicture()
                                                              : image.scaledToHeight(48, Qt::FastTransformation);
     m_preview->setPixmap(QPixmap::fromImage(shown));
 }
+
+#include "moc_VTitleDlg.cpp"

@@ -92,3 +92,5 @@ void VVorschauWidget::printPreview()
     printer->setFooterText(HtmlFooter);
     printer->preview(m_view->document(), tr("Druckvorschau..."));
 }
+
+#include "moc_VVorschauWidget.cpp"

@@ -68,3 +68,5 @@ void VZahlDlg::saveOk()
     storeStyle();
     accept();
 }
+
+#include "moc_VZahlDlg.cpp"

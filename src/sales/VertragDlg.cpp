@@ -97,3 +97,5 @@ void VertragDlg::print()
 {
     m_preview->printPreview();
 }
+
+#include "moc_VertragDlg.cpp"

@@ -305,3 +305,5 @@ QList<QStandardItem *> WegWidget::animalRow(const AbgabeRow &row) const
     cells[KeyColumn]->setText(animal.key);
     return cells;
 }
+
+#include "moc_WegWidget.cpp"

@@ -55,3 +55,5 @@ bool AccentRoomDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, c
 {
     return m_inner->helpEvent(event, view, option, index);
 }
+
+#include "moc_AccentRoomDelegate.cpp"

@@ -82,3 +82,5 @@ void AmountValidator::refuse(QLineEdit *field, const QString &title, const QStri
     field->selectAll();
     field->setFocus();
 }
+
+#include "moc_AmountValidator.cpp"

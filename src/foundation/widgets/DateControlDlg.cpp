@@ -26,3 +26,5 @@ void DateControlDlg::cancelClicked()
 {
     reject();
 }
+
+#include "moc_DateControlDlg.cpp"

@@ -52,3 +52,5 @@ void DateDlg::ok_pressed()
     }
     accept();
 }
+
+#include "moc_DateDlg.cpp"

@@ -390,3 +390,5 @@ void DateEdit::enterNoDateMode()
     m_placeholder->show();
     emit textChanged(QString());
 }
+
+#include "moc_DateEdit.cpp"

@@ -27,3 +27,5 @@ void DateMultiControlDlg::finish()
     m_text += tr("</ul></p><br><p>Wollen Sie den Eintrag ändern?</p></qt>");
     label()->setText(m_text);
 }
+
+#include "moc_DateMultiControlDlg.cpp"

@@ -44,3 +44,5 @@ void DateQuestionDlg::secClicked()
     m_change = 1;
     accept();
 }
+
+#include "moc_DateQuestionDlg.cpp"

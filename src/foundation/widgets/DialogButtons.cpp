@@ -111,3 +111,5 @@ void DialogButtons::preferCancel()
     m_cancel->setDefault(true);
     m_cancel->setFocus();
 }
+
+#include "moc_DialogButtons.cpp"

@@ -52,3 +52,5 @@ void IntroLabel::paintEvent(QPaintEvent *event)
     painter.drawText(QRect(QPoint(width() - 120, 10), QPoint(width() - 1, 39)), Qt::AlignLeft,
                      QLatin1String(VersionText));
 }
+
+#include "moc_IntroLabel.cpp"

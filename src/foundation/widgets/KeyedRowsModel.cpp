@@ -52,3 +52,5 @@ void KeyedRowsModel::sortRows(const QList<QVariant> &keys, Qt::SortOrder order,
     changePersistentIndexList(from, to);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
+
+#include "moc_KeyedRowsModel.cpp"

@@ -87,3 +87,5 @@ void MandatoryFields::update()
     if (m_ok)
         m_ok->setEnabled(filled());
 }
+
+#include "moc_MandatoryFields.cpp"

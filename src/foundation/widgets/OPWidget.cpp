@@ -68,3 +68,5 @@ void OPWidget::closeWidget()
 {
     emit sendClose();
 }
+
+#include "moc_OPWidget.cpp"

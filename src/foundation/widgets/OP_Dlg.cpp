@@ -23,3 +23,5 @@ void OP_Dlg::ok_pressed()
 {
     accept();
 }
+
+#include "moc_OP_Dlg.cpp"

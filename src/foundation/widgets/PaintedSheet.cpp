@@ -135,3 +135,5 @@ bool PaintedSheet::paintOn(QPrinter &printer, Target::Kind kind)
     }
     return done;
 }
+
+#include "moc_PaintedSheet.cpp"

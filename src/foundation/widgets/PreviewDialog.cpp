@@ -69,3 +69,5 @@ void PreviewDialog::pdf()
     m_printChosen = false;
     accept();
 }
+
+#include "moc_PreviewDialog.cpp"

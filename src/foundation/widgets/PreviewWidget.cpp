@@ -145,3 +145,5 @@ void PreviewWidget::mouseReleaseEvent(QMouseEvent *event)
     m_pressPosition = QPoint();
     event->accept();
 }
+
+#include "moc_PreviewWidget.cpp"

@@ -87,3 +87,5 @@ void SMessageBox::clicker(int id)
     m_choice = id;
     accept();
 }
+
+#include "moc_SMessageBox.cpp"

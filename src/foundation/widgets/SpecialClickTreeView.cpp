@@ -27,3 +27,5 @@ void SpecialClickTreeView::mouseReleaseEvent(QMouseEvent *event)
         return;
     QTreeView::mouseReleaseEvent(event);
 }
+
+#include "moc_SpecialClickTreeView.cpp"

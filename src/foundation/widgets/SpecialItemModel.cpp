@@ -191,3 +191,5 @@ void SpecialItemModel::moveContents(QStandardItem *parent, const std::vector<int
         }
     }
 }
+
+#include "moc_SpecialItemModel.cpp"

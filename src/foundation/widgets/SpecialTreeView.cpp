@@ -20,3 +20,5 @@ void SpecialTreeView::mouseReleaseEvent(QMouseEvent *event)
         return;
     QTreeView::mouseReleaseEvent(event);
 }
+
+#include "moc_SpecialTreeView.cpp"

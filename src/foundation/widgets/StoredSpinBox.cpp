@@ -44,3 +44,5 @@ QString StoredSpinBox::written() const { return m_kept.written(QString::number(v
 bool StoredSpinBox::isChanged() const { return m_kept.changed(QString::number(value())); }
 
 int StoredSpinBox::number() const { return showsStoredText() ? m_storedNumber : value(); }
+
+#include "moc_StoredSpinBox.cpp"

@@ -430,3 +430,5 @@ void TextPrinter::reportPdfFailure(const QString &fileName) const
     MessageBoxes::warning(m_parentWidget, tr("PDF-Datei erstellen"),
                           tr("Die PDF-Datei konnte nicht geschrieben werden:\n%1").arg(QDir::toNativeSeparators(fileName)));
 }
+
+#include "moc_TextPrinter.cpp"

@@ -15,3 +15,5 @@ QValidator::State WholeNumberValidator::validate(QString &input, int &) const
     }
     return input.toInt() <= m_top ? Acceptable : Invalid;
 }
+
+#include "moc_WholeNumberValidator.cpp"
