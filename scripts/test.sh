@@ -14,8 +14,8 @@ echo "test: building the program, the tests and (unless QUIEK_BENCHMARKS=OFF) th
 # fewer units parse the shared headers, so the whole run costs less CPU time
 # (a change then rebuilds its whole library; QUIEK_UNITY_BATCH_SIZE=16 while working).
 batch="${QUIEK_UNITY_BATCH_SIZE:-0}"
-# QUIEK_OPTIMIZE=1 compiles with -O1 instead of -O2: the tests check behaviour,
-# not speed, and -O1 compiles in about four fifths of the time (the CI run uses
+# QUIEK_OPTIMIZE=N compiles with -ON instead of -O2: the tests check behaviour,
+# not speed; -O0 made the whole run cost the least CPU time (the CI run uses
 # it; the program and the benchmarks are built with -O2).
 optimize=()
 if [ -n "${QUIEK_OPTIMIZE:-}" ]; then
