@@ -365,12 +365,12 @@ QString valueText(const QVariant &value)
     }
     case QMetaType::QRect: {
         const QRect r = value.toRect();
-        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        return QStringLiteral("@Rect(%1 %2 %3 %4)").arg(QString::number(r.x()), QString::number(r.y()), QString::number(r.width()), QString::number(r.height()));
     }
     case QMetaType::QSize:
-        return QStringLiteral("@Size(%1 %2)").arg(value.toSize().width()).arg(value.toSize().height());
+        return QStringLiteral("@Size(%1 %2)").arg(QString::number(value.toSize().width()), QString::number(value.toSize().height()));
     case QMetaType::QPoint:
-        return QStringLiteral("@Point(%1 %2)").arg(value.toPoint().x()).arg(value.toPoint().y());
+        return QStringLiteral("@Point(%1 %2)").arg(QString::number(value.toPoint().x()), QString::number(value.toPoint().y()));
     default: {
         QByteArray bytes;
         {
