@@ -1,17 +1,15 @@
 #include "PieData.h"
 
-double PieData::sum() const
+void PieData::add(const PieSlice &slice)
 {
-    double total = 0.0;
-    for (const PieSlice &slice : m_slices)
-        total += slice.value();
-    return total;
+    m_slices.append(slice);
+    m_sum += slice.value();
+    m_startAngles.clear();
 }
 
 double PieData::fraction(int i) const
 {
-    const double total = sum();
-    return total > 0.0 ? m_slices.at(i).value() / total : 0.0;
+    return m_sum > 0.0 ? m_slices.at(i).value() / m_sum : 0.0;
 }
 
 int PieData::spanAngle(int i) const
@@ -21,10 +19,20 @@ int PieData::spanAngle(int i) const
 
 int PieData::startAngle(int i) const
 {
+    if (m_startAngles.size() != m_slices.size())
+        fillStartAngles();
+    return m_startAngles.at(i);
+}
+
+void PieData::fillStartAngles() const
+{
+    m_startAngles.clear();
+    m_startAngles.reserve(m_slices.size());
     int start = 0;
-    for (int before = 0; before < i; ++before)
-        start += spanAngle(before);
-    return start;
+    for (int i = 0; i < count(); ++i) {
+        m_startAngles.append(start);
+        start += spanAngle(i);
+    }
 }
 
 QString PieData::fractionText(int i, int precision) const

@@ -10,7 +10,7 @@ class PieData
 public:
     static constexpr int fullCircle = 5760;
 
-    void add(const PieSlice &slice) { m_slices.append(slice); }
+    void add(const PieSlice &slice);
     int count() const { return int(m_slices.size()); }
 
     // 0 for every slice while the values add up to nothing.
@@ -24,7 +24,9 @@ public:
     QString percentText(int i) const;
 
 private:
-    double sum() const;
+    void fillStartAngles() const;
 
     QList<PieSlice> m_slices;
+    double m_sum = 0.0;
+    mutable QList<int> m_startAngles; // filled on first use after a slice is added
 };

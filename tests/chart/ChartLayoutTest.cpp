@@ -196,6 +196,13 @@ TEST(PieAngles, SpansAndTexts)
     EXPECT_EQ(thirds.spanAngle(3), 0);
     const PieData nothing = pieOf({0, 0});
     EXPECT_EQ(nothing.spanAngle(1), 0);
+
+    PieData growing = pieOf({1, 1});
+    EXPECT_EQ(growing.startAngle(1), 2880);
+    growing.add(PieSlice(QStringLiteral("c"), 2)); // angles read before a slice is added are not kept
+    EXPECT_EQ(growing.startAngle(1), 1440);
+    EXPECT_EQ(growing.startAngle(2), 2880);
+    EXPECT_EQ(growing.spanAngle(2), 2880);
 }
 
 TEST(PieGeometry, ChartInTheCentredSquare)
