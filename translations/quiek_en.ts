@@ -1696,6 +1696,13 @@ Legen Sie den Abnehmer mit dem Knopf &quot;+&quot; rechts neben der Abnehmerlist
     </message>
 </context>
 <context>
+    <name>ArrivalSave</name>
+    <message>
+        <source>Geburtsgewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArztDlg</name>
     <message>
         <source>Neuen Arzt anlegen...</source>
@@ -2623,11 +2630,14 @@ Präfix-ZAHL-Postfix</source>
     </message>
 </context>
 <context>
-    <name>BaseImportWidget</name>
+    <name>BaseImportSave</name>
     <message>
         <source>unbek.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>BaseImportWidget</name>
     <message>
         <source>Kategorie</source>
         <translation type="unfinished"></translation>
@@ -2668,17 +2678,6 @@ Import trotzdem fortsetzen?</source>
     </message>
     <message>
         <source>Für den neuen Züchter ist keine freie Bezeichnung zu finden. Bitte wählen Sie einen bekannten Züchter oder benennen Sie einen um.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stammtier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Anlegen eines neuen Datensatzes für das Importtier wurde abgebrochen oder ist gescheitert.
-
-Bitte wenden Sie sich an:
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2801,37 +2800,6 @@ Bitte wenden Sie sich an:
     </message>
     <message>
         <source>Hinweise</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BaumParser</name>
-    <message>
-        <source>%1: %2 laut Datei %3, im Bestand %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mutter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vater</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weiblich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>männlich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2969,30 +2937,6 @@ derselbe, der unter dieser Bezeichnung in Ihrer Datenbank eingetragen ist?</sour
     </message>
     <message>
         <source>Stammbaum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weiblich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>männlich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mutter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vater</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 bleibt %3, die Datei nennt %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6974,10 +6918,6 @@ Klicken Sie hier für mehr Infos...</source>
     </message>
     <message>
         <source>Ohne Geburtsdatum kann kein Geburtsgewicht festgelegt werden!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geburtsgewicht</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15609,6 +15549,25 @@ einfügen bzw. weglassen</source>
     </message>
 </context>
 <context>
+    <name>PedigreeAssignSave</name>
+    <message>
+        <source>Mutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bleibt %3, die Datei nennt %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PedigreeSectionParser</name>
     <message>
         <source>Stammbaum</source>
@@ -19505,6 +19464,13 @@ Bitte legen Sie zuerst für beide Elternteile einen Farbschlag fest.</source>
     </message>
 </context>
 <context>
+    <name>VariantPedigreeSave</name>
+    <message>
+        <source>%1: %2 laut Datei %3, im Bestand %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VerkaufsParser</name>
     <message>
         <source>&lt;!doctype html public &quot;-//w3c//dtd html 4.0//de&quot;&gt;&lt;html&gt;&lt;head&gt;&lt;title&gt;Verkäufe&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;table bgcolor=#FFFFFF width=%1&gt;&lt;tr&gt;&lt;td&gt;&lt;table bgcolor=#E2E2E2 border=0 width=100%&gt;&lt;tr&gt;&lt;td align=&quot;center&quot;&gt;&lt;font size=+2&gt;Verkäufe Jungtiere/Stammtiere&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/td&gt;&lt;/tr&gt;</source>
@@ -20376,14 +20342,6 @@ oder durch Doppelklicken mit der Maus auf den Locus.</source>
 </context>
 <context>
     <name>WurfImportWidget</name>
-    <message>
-        <source>weiblich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>männlich</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Wurf</source>
         <translation type="unfinished"></translation>

@@ -3,6 +3,7 @@
 #include "CurrentAfterRefresh.h"
 #include "LitterMenuState.h"
 #include "LitterYoungEntries.h"
+#include "Result.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -59,8 +60,9 @@ public:
     // Rewrites one litter in place after it was edited; the young keys read.
     QStringList refreshWurf(const QString &litterId, const QModelIndex &litterRow);
     // Appends the rows of a newly stored litter, expanded, and offers to link it
-    // to a mating entry.
-    void showNewLitter(const QString &litterId);
+    // to a mating entry; a failed write of the entry or its link is answered
+    // (the store has told it), the litter staying shown.
+    Result<void> showNewLitter(const QString &litterId);
     void selectThisJungtier(const QString &litterId, const QString &number);
 
     bool isFemale() const { return m_isFemale; }
@@ -151,8 +153,9 @@ private:
     QString topLevelText(const QModelIndex &index, int column) const;
     // The key of the litter's partner (column 12 of its partner row); empty when there is none.
     QString partnerKeyOf(const QModelIndex &index) const;
-    void linkToMatingEntry(const WURF_ &litter, const QString &litterId);
-    void addMatingEntry(const WURF_ &litter, const QString &litterId);
+    // The new litter's mating entry as the user chooses it: linked, made, or left to the entry dialog.
+    Result<void> linkToMatingEntry(const WURF_ &litter, const QString &litterId);
+    Result<void> addMatingEntry(const WURF_ &litter, const QString &litterId);
 
     bool m_isFemale = true;
     QString m_lossHeader;

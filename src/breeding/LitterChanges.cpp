@@ -1,6 +1,7 @@
 #include "Litter.h"
 
 #include "LitterDeletion.h"
+#include "MatingSave.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
@@ -56,32 +57,34 @@ void Litter::delLitter()
     m_nextCurrent.aimAt(neighbour);
 }
 
-void Litter::showNewLitter(const QString &litterId)
+Result<void> Litter::showNewLitter(const QString &litterId)
 {
     const QString id = litterId.simplified();
     if (id.isEmpty()) // a litter that could not be stored leaves nothing to show or link
-        return;
+        return {};
     const WURF_ litter = ObjectDataStore::instance().litters().getWurf(id);
     QStandardItem *litterItem = appendLitterRow(litter, id, false);
     if (ObjectDataStore::instance().litters().getJungtierIds(id).isEmpty())
         m_model->item(litterItem->row(), SexColumn)->setText(QString());
     m_view->expand(litterItem->index());
-    linkToMatingEntry(litter, id);
+    return linkToMatingEntry(litter, id);
 }
 
-void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
+Result<void> Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
 {
     ZUCHTPAAR_ entry;
     entry.male = litter.father;
     entry.female = litter.mother;
     entry.wurf = litterId;
     entry.remark = QStringLiteral("");
-    // The mating list shows it once the page follows the store; a failure has been told by the store.
-    const WriteCheck check;
-    ObjectDataStore::instance().breeding().addZuchtpaar(entry);
+    // The entry with its key and remark is one change; the mating list shows it once the page follows the store.
+    const Result<QString> made = MatingSave(ObjectDataStore::instance()).save(QString(), entry, QString(), {});
+    if (!made)
+        return made.error();
+    return {};
 }
 
-void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
+Result<void> Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
 {
     const QList<ZUCHTPAAR_> candidates = ObjectDataStore::instance().breeding().getZuchtpaareForWurf(litter);
     if (candidates.isEmpty()) {
@@ -89,13 +92,11 @@ void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
                                                      tr("Es wurde kein passender Zuchteintrag gefunden,\nsoll ein "
                                                         "entsprechender Zuchteintrag angelegt werden?"),
                                                      {tr("&Automatisch anlegen"), tr("&Manuell anlegen")});
-        if (answer != 1) {
-            addMatingEntry(litter, litterId);
-            return;
-        }
+        if (answer != 1)
+            return addMatingEntry(litter, litterId);
         ZuchtInDlg dialog(this, QString(), litterId);
         dialog.exec();
-        return;
+        return {};
     }
     if (candidates.size() == 1) {
         const ZUCHTPAAR_ &candidate = candidates.first();
@@ -105,19 +106,19 @@ void Litter::linkToMatingEntry(const WURF_ &litter, const QString &litterId)
                "Zuchteintrag mit diesem Wurf verknüpft werden?")
                 .arg(candidate.matedText, candidate.remark),
             {tr("&Verknüpfen"), tr("&Nein, weiter")});
-        if (answer == 0) {
-            // The mating list shows the link once the page follows the store.
-            const WriteCheck check;
-            ObjectDataStore::instance().breeding().setZuchtpaarWurf(candidate.id, litterId);
-        }
-        return;
+        if (answer != 0)
+            return {};
+        // The mating list shows the link once the page follows the store.
+        const WriteCheck check;
+        ObjectDataStore::instance().breeding().setZuchtpaarWurf(candidate.id, litterId);
+        return check.result();
     }
     QStringList ids;
     for (const ZUCHTPAAR_ &candidate : candidates)
         ids.append(candidate.id);
     ZuchtWurfSelectDlg dialog(this, ids, litterId);
     if (dialog.exec() != QDialog::Accepted || dialog.isLinked())
-        return;
+        return {};
     MessageBoxes::information(this, tr("Zuchteintrag"), tr("Der Zuchteintrag wird automatisch angelegt!"));
-    addMatingEntry(litter, litterId);
+    return addMatingEntry(litter, litterId);
 }

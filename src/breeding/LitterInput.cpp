@@ -11,7 +11,8 @@ void Litter::doInput()
     LitterDlg dialog(this, QString(), QString(), LitterDlg::BaseTab);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    showNewLitter(dialog.litterId());
+    // The litter is stored: a failed mating entry (told by the store) leaves it shown, the entry to be made later.
+    (void)showNewLitter(dialog.litterId());
 }
 
 void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clickedIndex, int page)

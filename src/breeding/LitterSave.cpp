@@ -23,13 +23,11 @@
 #include "StudbookRule.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
-#include "WriteCheck.h"
 
 #include <tuple>
 
 LitterSave::LitterSave(ObjectDataStore &store)
     : m_store(store)
-    , m_check(store)
 {
 }
 
@@ -53,49 +51,40 @@ bool LitterSave::placeParents(WURF_ &litter, const STAMMTIER_ &current, const QS
 Result<QString> LitterSave::create(const Input &input)
 {
     StoreTransaction transaction(m_store);
-    m_check.restart();
     WURF_ litter;
     litter.mother = input.mother;
     litter.father = input.father;
     litter.dateText = input.dateText;
-    if (!placeNewPartner(input, litter))
-        return transaction.failure();
+    placeNewPartner(input, litter);
     const QString id = m_store.litters().addWurf(litter).simplified();
-    if (id.isEmpty() || !written())
-        return transaction.failure();
+    if (id.isEmpty())
+        return transaction.failure(); // the young's keys are made from it
 
     WURFTEXT_ text;
     text.id = id;
     text.bez = input.designation;
     text.remark = QStringLiteral("");
     m_store.litters().addWurfText(text);
-    if (!written())
-        return transaction.failure();
     JUNGWAAGEDATEN_ dates;
     dates.id = id;
     dates.dates = {userDateToDayString(input.dateText)};
     m_store.husbandry().addJungWaageDaten(dates);
-    if (!written())
-        return transaction.failure();
-    for (const QString &number : input.presentNumbers) {
-        if (!writeYoung(input, id, number, true, false))
-            return transaction.failure();
+    for (const QString &number : input.presentNumbers)
+        writeYoung(input, id, number, true, false);
+    if (input.remarksChanged) {
+        saveWurfBemerkung(id, input.remarks);
+        saveJungtierBemerkungen(id, input.remarks);
     }
-    if (input.remarksChanged && !(saveWurfBemerkung(id, input.remarks) && saveJungtierBemerkungen(id, input.remarks)))
-        return transaction.failure();
     // The weighing page writes the birth column, which holds the editor's birth weights.
     writeWeights(id, input.weighings, true);
     const QString rule = advanceZBRule(input.rule, true);
     m_store.writeSettings(SettingsChange().set(SettingId::GeneaOver, rule));
-    if (!written())
-        return transaction.failure();
     return transaction.commit(id);
 }
 
 Result<QString> LitterSave::update(const Input &input)
 {
     StoreTransaction transaction(m_store);
-    m_check.restart();
     const QString &id = input.litterId;
     if (input.baseChanged) {
         WURF_ litter;
@@ -103,63 +92,48 @@ Result<QString> LitterSave::update(const Input &input)
         litter.mother = input.mother;
         litter.father = input.father;
         litter.dateText = input.dateText;
-        if (!placeNewPartner(input, litter))
-            return transaction.failure();
+        placeNewPartner(input, litter);
         m_store.litters().modWurf(litter);
-        if (!written())
-            return transaction.failure();
         WURFTEXT_ text;
         text.id = id;
         text.bez = input.designation;
         m_store.litters().modWurfText(text);
-        if (!written())
-            return transaction.failure();
     }
-    if (input.remarksChanged && !saveWurfBemerkung(id, input.remarks))
-        return transaction.failure();
-    if (input.weightsChanged && !writeWeights(id, input.weighings, false))
-        return transaction.failure();
+    if (input.remarksChanged)
+        saveWurfBemerkung(id, input.remarks);
+    if (input.weightsChanged)
+        writeWeights(id, input.weighings, false);
 
     for (const QString &number : input.presentNumbers) {
         const bool added = input.addedNumbers.contains(number);
-        if ((added || input.touchedNumbers.contains(number)) && !writeYoung(input, id, number, added, true))
-            return transaction.failure();
+        if (added || input.touchedNumbers.contains(number))
+            writeYoung(input, id, number, added, true);
     }
     for (const QString &number : input.touchedNumbers) {
         if (input.presentNumbers.contains(number))
             continue;
         const QString youngId = AnimalKey::young(id, number);
-        if (!inTurn({[&] { m_store.litters().delJungtier(youngId); }, [&] { m_store.litters().delJungtierExtras(youngId); }}))
-            return transaction.failure();
+        m_store.litters().delJungtier(youngId);
+        m_store.litters().delJungtierExtras(youngId);
     }
     // Numbers proposed to young of this litter are used: they must not be proposed again.
-    if (input.rule != input.storedRule) {
+    if (input.rule != input.storedRule)
         m_store.writeSettings(SettingsChange().set(SettingId::GeneaOver, input.rule));
-    }
-    if (input.remarksChanged && !saveJungtierBemerkungen(id, input.remarks))
-        return transaction.failure();
+    if (input.remarksChanged)
+        saveJungtierBemerkungen(id, input.remarks);
     if (input.adjustStockBirthDates)
         adjustStockBirthDates(id, input.dateText);
-    if (!written())
-        return transaction.failure();
     return transaction.commit(id);
 }
 
-bool LitterSave::placeNewPartner(const Input &input, WURF_ &litter)
+void LitterSave::placeNewPartner(const Input &input, WURF_ &litter)
 {
     if (!input.newPartner)
-        return true;
+        return;
     const ForeignAnimalSave::Entry &entry = *input.newPartner;
     const Result<QString> added =
         ForeignAnimalSave(m_store).save(QString(), entry.animal, entry.dates, entry.colour, entry.skin);
-    const QString key = added ? added->simplified() : QString();
-    (input.newPartnerIsFather ? litter.father : litter.mother) = key;
-    return !key.isEmpty() && written();
-}
-
-bool LitterSave::written() const
-{
-    return m_check.ok();
+    (input.newPartnerIsFather ? litter.father : litter.mother) = added ? added->simplified() : QString();
 }
 
 QString LitterSave::buyerKey(const QString &designation)
@@ -176,8 +150,8 @@ QString LitterSave::buyerKey(const QString &designation)
 }
 
 // One young's rows: the record, its colour row, defects remark, extras row,
-// castration value and, where asked, its birth weight; false once a write failed.
-bool LitterSave::writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
+// castration value and, where asked, its birth weight.
+void LitterSave::writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
                             bool withBirthWeight)
 {
     const QString youngId = AnimalKey::young(litterId.simplified(), number.simplified());
@@ -191,27 +165,25 @@ bool LitterSave::writeYoung(const Input &input, const QString &litterId, const Q
     if (!added)
         return writeStoredYoung(input, number, young, withBirthWeight);
 
-    const COLOR_ colour = pending.colour.toColor();
     young.abnehmer = buyerKey(young.abnehmer);
-    if (!written())
-        return false;
     young.birthText = input.dateText;
     young.sid = QStringLiteral("");
     const JUNGWAAGE_ weight = birthWeight(input, number, youngId);
     if (withBirthWeight)
         young.ex1 = weight.dateText;
-    QList<std::function<void()>> writes;
-    writes << [&] { m_store.litters().addJungtier(young); } << [&] { m_store.litters().addJungtierColor(youngId, colour); };
+    m_store.litters().addJungtier(young);
+    m_store.litters().addJungtierColor(youngId, pending.colour.toColor());
     STAMMEXTRA_ extra;
     extra.id = youngId;
     extra.skin = pending.colour.skin;
-    writes << [&] { m_store.husbandry().setBemerkung2(youngId + QStringLiteral("E"), extras.defects); }
-           << [&] { m_store.stock().modStammExtra(extra); };
+    m_store.husbandry().setBemerkung2(youngId + QStringLiteral("E"), extras.defects);
+    m_store.stock().modStammExtra(extra);
     if (young.sex.simplified().startsWith(tr("K")))
-        writes << [&] { m_store.info().setInfo(youngId, extras.castration); };
-    if (withBirthWeight)
-        writes << [&] { m_store.husbandry().modJungWaage(weight); } << [&] { m_store.litters().setJungtierEx1(youngId, weight.dateText); };
-    return inTurn(writes);
+        m_store.info().setInfo(youngId, extras.castration);
+    if (withBirthWeight) {
+        m_store.husbandry().modJungWaage(weight);
+        m_store.litters().setJungtierEx1(youngId, weight.dateText);
+    }
 }
 
 JUNGWAAGE_ LitterSave::birthWeight(const Input &input, const QString &number, const QString &youngId) const
@@ -227,7 +199,7 @@ JUNGWAAGE_ LitterSave::birthWeight(const Input &input, const QString &number, co
     return weight;
 }
 
-bool LitterSave::writeStoredYoung(const Input &input, const QString &number, JUNGTIER_ young, bool withBirthWeight)
+void LitterSave::writeStoredYoung(const Input &input, const QString &number, JUNGTIER_ young, bool withBirthWeight)
 {
     const QString youngId = young.tid;
     const Young pending = input.young.value(number);
@@ -246,71 +218,61 @@ bool LitterSave::writeStoredYoung(const Input &input, const QString &number, JUN
     const bool recordChanged = modWrites(young) != modWrites(stored);
     const bool deathChanged = young.deathText != stored.deathText || young.cause != stored.cause;
     // A designation read for the stored buyer key keeps the key.
-    if (young.abnehmer != stored.abnehmer) {
+    if (young.abnehmer != stored.abnehmer)
         young.abnehmer = buyerKey(young.abnehmer);
-        if (!written())
-            return false;
-    }
     const COLOR_ colour = pending.colour.toColor();
     STAMMEXTRA_ extra;
     extra.id = youngId;
     extra.skin = pending.colour.skin;
     const JUNGWAAGE_ weight = birthWeight(input, number, youngId);
+    // Every row is compared as stored before the first of them is written.
+    const bool colourChanged = colour != m_store.litters().getJungtierColor(youngId).toColor();
+    const bool defectsChanged = extras.defects != m_store.husbandry().getBemerkung2Raw(youngId + QStringLiteral("E"));
+    const bool skinChanged = !extra.skin.isEmpty() && extra.skin != m_store.stock().getStammExtra(youngId).skin;
+    const bool castrationChanged =
+        young.sex.simplified().startsWith(tr("K")) && extras.castration != m_store.info().getInfo(youngId);
+    const bool weightChanged = withBirthWeight && weight.gramm != m_store.husbandry().getJungWaage(weight.id).gramm;
 
-    QList<std::function<void()>> writes;
     if (deathChanged && !young.deathText.simplified().isEmpty() && !young.cause.simplified().isEmpty())
-        writes << [&] { m_store.sales().delReservierung(youngId); };
+        m_store.sales().delReservierung(youngId);
     if (recordChanged)
-        writes << [&] { m_store.litters().modJungtier(youngId, young); };
-    if (colour != m_store.litters().getJungtierColor(youngId).toColor())
-        writes << [&] { m_store.litters().modJungtierColor(youngId, colour); };
-    if (extras.defects != m_store.husbandry().getBemerkung2Raw(youngId + QStringLiteral("E")))
-        writes << [&] { m_store.husbandry().setBemerkung2(youngId + QStringLiteral("E"), extras.defects); };
-    if (!extra.skin.isEmpty() && extra.skin != m_store.stock().getStammExtra(youngId).skin)
-        writes << [&] { m_store.stock().modStammExtra(extra); };
-    if (young.sex.simplified().startsWith(tr("K")) && extras.castration != m_store.info().getInfo(youngId))
-        writes << [&] { m_store.info().setInfo(youngId, extras.castration); };
-    if (withBirthWeight && weight.gramm != m_store.husbandry().getJungWaage(weight.id).gramm)
-        writes << [&] { m_store.husbandry().modJungWaage(weight); } << [&] { m_store.litters().setJungtierEx1(youngId, weight.dateText); };
-    return inTurn(writes);
-}
-
-bool LitterSave::inTurn(const QList<std::function<void()>> &writes)
-{
-    for (const std::function<void()> &write : writes) {
-        write();
-        if (!written())
-            return false;
+        m_store.litters().modJungtier(youngId, young);
+    if (colourChanged)
+        m_store.litters().modJungtierColor(youngId, colour);
+    if (defectsChanged)
+        m_store.husbandry().setBemerkung2(youngId + QStringLiteral("E"), extras.defects);
+    if (skinChanged)
+        m_store.stock().modStammExtra(extra);
+    if (castrationChanged)
+        m_store.info().setInfo(youngId, extras.castration);
+    if (weightChanged) {
+        m_store.husbandry().modJungWaage(weight);
+        m_store.litters().setJungtierEx1(youngId, weight.dateText);
     }
-    return true;
 }
 
 // The litter's own remark and group photo where the page changed them; a removed photo is written empty.
-bool LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks)
+void LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks)
 {
     if (!remarks.litter)
-        return true;
+        return;
     const QString id = litterId.simplified();
     WURFTEXT_ text = m_store.exports().getWurfTextRaw(id);
     text.id = id;
     text.remark = remarks.litter->remark;
     text.picture = remarks.litter->photo;
     m_store.litters().modWurfText(text);
-    return written();
 }
 
 // The remark and photo of every stored young the page changed, under its own key.
-bool LitterSave::saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks)
+void LitterSave::saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks)
 {
     for (const QString &stored : m_store.litters().getJungtierIds(litterId)) {
         const QString youngId = stored.simplified();
         const auto own = remarks.young.constFind(AnimalKey::youngNumber(youngId).simplified());
         if (own != remarks.young.constEnd())
             m_store.litters().setWurfBemerkung(youngId, own->remark, own->photo);
-        if (!written())
-            return false;
     }
-    return true;
 }
 
 // Young taken into the stock were born on the litter's day.
@@ -320,7 +282,5 @@ void LitterSave::adjustStockBirthDates(const QString &litterId, const QString &d
         const QString stock = m_store.litters().getJungtier(youngId.simplified()).sid.simplified();
         if (!stock.isEmpty())
             m_store.stock().setStammField(stock, day, StammField::Birth);
-        if (!written())
-            return;
     }
 }

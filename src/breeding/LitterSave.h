@@ -7,7 +7,6 @@
 #include "LitterRemarks.h"
 #include "LitterWeighings.h"
 #include "Result.h"
-#include "WriteCheck.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -15,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class ObjectDataStore;
@@ -87,27 +85,22 @@ public:
     static bool placeParents(WURF_ &litter, const STAMMTIER_ &current, const QString &partner);
 
 private:
-    // Every write since the save began reached the tables; a save stops at the
-    // first that did not, so that the user hears of one failure.
-    bool written() const;
-    // Runs the writes in their order up to the first that failed; false then.
-    bool inTurn(const QList<std::function<void()>> &writes);
-    // The parents with a new partner written in the empty place; false when its write failed.
-    bool placeNewPartner(const Input &input, WURF_ &litter);
-    bool writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
+    // The parents with a new partner written in the empty place.
+    void placeNewPartner(const Input &input, WURF_ &litter);
+    void writeYoung(const Input &input, const QString &litterId, const QString &number, bool added,
                     bool withBirthWeight);
     // A stored young's rows whose values differ from the stored ones.
-    bool writeStoredYoung(const Input &input, const QString &number, JUNGTIER_ young, bool withBirthWeight);
+    void writeStoredYoung(const Input &input, const QString &number, JUNGTIER_ young, bool withBirthWeight);
     // The young's weight in the birth column as the editor leaves it.
     JUNGWAAGE_ birthWeight(const Input &input, const QString &number, const QString &youngId) const;
     QString buyerKey(const QString &designation);
-    bool saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks);
-    bool saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks);
+    void saveWurfBemerkung(const QString &litterId, const LitterRemarks &remarks);
+    void saveJungtierBemerkungen(const QString &litterId, const LitterRemarks &remarks);
     void adjustStockBirthDates(const QString &litterId, const QString &day);
-    bool writeWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter,
+    void writeWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter,
                       QStringList *dates = nullptr);
-    bool writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column);
+    void writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column);
+    void dropMarkDate(const QString &youngId, const QString &day);
 
     ObjectDataStore &m_store;
-    WriteCheck m_check;
 };

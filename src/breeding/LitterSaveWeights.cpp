@@ -27,7 +27,7 @@ QStringList sortedDays(const QStringList &days)
 }
 } // namespace
 
-bool LitterSave::writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column)
+void LitterSave::writeWeight(const QString &litterId, const LitterWeighings &weighings, int row, int column)
 {
     const QString &day = weighings.days[column];
     const LitterWeighings::Cell &cell = weighings.cells[row][column];
@@ -37,30 +37,27 @@ bool LitterSave::writeWeight(const QString &litterId, const LitterWeighings &wei
     weight.wid = litterId;
     weight.dateText = day;
     weight.gramm = cell.grams;
-    QList<std::function<void()>> writes{[&] { m_store.husbandry().modJungWaage(weight); }};
+    m_store.husbandry().modJungWaage(weight);
     switch (cell.mark) {
-    case LitterWeighings::BirthMark: writes << [&] { m_store.litters().setJungtierEx1(weight.tid, day); }; break;
-    case LitterWeighings::WeaningMark: writes << [&] { m_store.litters().setJungtierCode(weight.tid, day); }; break;
-    case LitterWeighings::SaleMark: writes << [&] { m_store.litters().setJungtierEx2(weight.tid, day); }; break;
+    case LitterWeighings::BirthMark: m_store.litters().setJungtierEx1(weight.tid, day); break;
+    case LitterWeighings::WeaningMark: m_store.litters().setJungtierCode(weight.tid, day); break;
+    case LitterWeighings::SaleMark: m_store.litters().setJungtierEx2(weight.tid, day); break;
     default: break;
     }
     if (cell.mark != LitterWeighings::BirthMark && day == weighings.birthDay)
-        writes << [&] { m_store.litters().setJungtierEx1(weight.tid, day); };
-    return inTurn(writes);
+        m_store.litters().setJungtierEx1(weight.tid, day);
 }
 
 Result<QStringList> LitterSave::saveWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter)
 {
-    m_check.restart();
     StoreTransaction transaction(m_store);
     QStringList dates = weighings.allDates;
-    if (!writeWeights(litterId, weighings, newLitter, &dates))
-        return transaction.failure();
+    writeWeights(litterId, weighings, newLitter, &dates);
     return transaction.commit(dates);
 }
 
 // dates: set to the litter's weighing days as they now stand.
-bool LitterSave::writeWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter,
+void LitterSave::writeWeights(const QString &litterId, const LitterWeighings &weighings, bool newLitter,
                               QStringList *dates)
 {
     const QString id = litterId.simplified();
@@ -77,16 +74,12 @@ bool LitterSave::writeWeights(const QString &litterId, const LitterWeighings &we
             removed.append(JUNGWAAGE_::keyOf(youngId(row), day));
     }
     m_store.husbandry().delJungWaagen(removed);
-    if (!written())
-        return false;
 
     for (int column = 0; column < columns; ++column) {
         if (!weighings.newDates.contains(weighings.days[column]))
             continue;
-        for (int row = 0; row < rows; ++row) {
-            if (!writeWeight(id, weighings, row, column))
-                return false;
-        }
+        for (int row = 0; row < rows; ++row)
+            writeWeight(id, weighings, row, column);
     }
     const bool birthOnly = newLitter && weighings.newDates.isEmpty() && columns > 0;
     for (int row = 0; birthOnly && row < rows; ++row) {
@@ -96,38 +89,32 @@ bool LitterSave::writeWeights(const QString &litterId, const LitterWeighings &we
         weight.wid = id;
         weight.dateText = weighings.birthDay;
         weight.gramm = weighings.cells[row][0].grams;
-        if (!inTurn({[&] { m_store.husbandry().modJungWaage(weight); },
-                     [&] { m_store.litters().setJungtierEx1(weight.tid, weighings.birthDay); }}))
-            return false;
+        m_store.husbandry().modJungWaage(weight);
+        m_store.litters().setJungtierEx1(weight.tid, weighings.birthDay);
     }
     if (!weighings.removedDates.isEmpty() || !weighings.newDates.isEmpty() || birthOnly) {
         JUNGWAAGEDATEN_ stored;
         stored.id = id;
         stored.dates = sortedDays(weighings.allDates);
         m_store.husbandry().modJungWaageDaten(stored);
-        if (!written())
-            return false;
         if (dates)
             *dates = stored.dates;
     }
     for (const LitterWeighings::Change &change : weighings.changes) {
         if (change.row >= rows || change.column >= columns)
             continue;
-        if (!writeWeight(id, weighings, change.row, change.column))
-            return false;
-        if (change.markChange && weighings.cells[change.row][change.column].mark == LitterWeighings::NoMark) {
-            // A removed mark takes the young's stored date of that mark with it.
-            const QString young = youngId(change.row);
-            const QString &day = weighings.days[change.column];
-            const JUNGTIER_ stored = m_store.litters().getJungtier(young);
-            QList<std::function<void()>> writes;
-            if (stored.code.simplified() == day)
-                writes << [&] { m_store.litters().setJungtierCode(young, QString()); };
-            if (stored.ex2.simplified() == day)
-                writes << [&] { m_store.litters().setJungtierEx2(young, QString()); };
-            if (!inTurn(writes))
-                return false;
-        }
+        writeWeight(id, weighings, change.row, change.column);
+        if (change.markChange && weighings.cells[change.row][change.column].mark == LitterWeighings::NoMark)
+            dropMarkDate(youngId(change.row), weighings.days[change.column]);
     }
-    return true;
+}
+
+// A removed mark takes the young's stored date of that mark with it.
+void LitterSave::dropMarkDate(const QString &youngId, const QString &day)
+{
+    const JUNGTIER_ stored = m_store.litters().getJungtier(youngId);
+    if (stored.code.simplified() == day)
+        m_store.litters().setJungtierCode(youngId, QString());
+    if (stored.ex2.simplified() == day)
+        m_store.litters().setJungtierEx2(youngId, QString());
 }

@@ -44,6 +44,17 @@ QStringList initials(SexKind kind)
     return letters;
 }
 
+QString stored(SexKind kind)
+{
+    switch (kind) {
+    case SexKind::Female: return QStringLiteral("weiblich");
+    case SexKind::Male: return QStringLiteral("männlich");
+    case SexKind::Castrate: return QStringLiteral("Kastrat");
+    case SexKind::Unknown: break;
+    }
+    return QString();
+}
+
 SexKind kind(const QString &word) { return kindOf(QStringView(word)); }
 
 SexKind kind(QLatin1String word) { return kindOf(word); }

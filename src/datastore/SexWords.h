@@ -18,5 +18,7 @@ inline bool isMale(const QString &word) { return kind(word) == SexKind::Male; }
 bool same(const QString &a, const QString &b);
 // The first letters that mark a kind, for seeking the words as key beginnings.
 QStringList initials(SexKind kind);
+// The word a new row stores for a kind; empty for Unknown.
+QString stored(SexKind kind);
 
 } // namespace SexWords

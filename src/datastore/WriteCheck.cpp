@@ -18,6 +18,13 @@ bool WriteCheck::ok() const
     return m_store.failedWrites() == m_failedBefore;
 }
 
+Result<void> WriteCheck::result() const
+{
+    if (ok())
+        return {};
+    return Error::io(m_store.failureText());
+}
+
 void WriteCheck::restart()
 {
     m_failedBefore = m_store.failedWrites();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QtGlobal>
 
 class ObjectDataStore;
@@ -17,6 +19,8 @@ public:
     explicit WriteCheck(const ObjectDataStore &store);
 
     bool ok() const;
+    // ok() as an outcome: a failure carries the text the store told.
+    Result<void> result() const;
     // Counts from now on, after a failure that has been dealt with.
     void restart();
 

@@ -10,8 +10,6 @@
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // The text before the first blank and the text after it; both empty without a blank.
@@ -56,7 +54,7 @@ Result<QString> BaseImportSave::addOrigin(const IMPORTZUECHTER_ &breeder)
 
 QString BaseImportSave::writeOrigin(const IMPORTZUECHTER_ &breeder, const StoreTransaction &transaction)
 {
-    HERKUNFT_ origin = originOf(breeder, QCoreApplication::translate("BaseImportWidget", "unbek."));
+    HERKUNFT_ origin = originOf(breeder, unknownBreeder());
     const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
     origin.bez = OriginDesignation::findFree(origin.bez, width, [this](const QString &bez) {
         return !m_store.addresses().getHerkunftIdByName(bez).trimmed().isEmpty();

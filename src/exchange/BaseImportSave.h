@@ -6,6 +6,7 @@
 #include "Result.h"
 #include "STAMMTIER_.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class ObjectDataStore;
@@ -19,6 +20,8 @@ class StoreTransaction;
 // its refusals.
 class BaseImportSave
 {
+    Q_DECLARE_TR_FUNCTIONS(BaseImportSave)
+
 public:
     enum class Failure { None, NoFreeDesignation, Origin, Animal, Extras };
 
@@ -47,6 +50,8 @@ public:
     // The new origin as the breeder record gives it; unknownName stands in for a
     // breeder without designation, name and kennel name.
     static HERKUNFT_ originOf(const IMPORTZUECHTER_ &breeder, const QString &unknownName);
+    // The designation of a new origin whose breeder has none of the three.
+    static QString unknownBreeder() { return tr("unbek."); }
     // Appends the origin of the breeder under a designation no origin bears yet;
     // answers its ID.
     Result<QString> addOrigin(const IMPORTZUECHTER_ &breeder);

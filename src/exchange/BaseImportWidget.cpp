@@ -16,7 +16,6 @@
 #include "SpecialTreeView.h"
 #include "StammSectionParser.h"
 #include "StoreStock.h"
-#include "SupportAddress.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
 
@@ -159,22 +158,11 @@ QString BaseImportWidget::save(bool newOrigin, const QString &origin)
     }
     if (imported)
         return imported->animalId;
-    switch (baseSave.failure()) {
-    case BaseImportSave::Failure::NoFreeDesignation:
+    // A failed write has been told by the store, naming its file; the page keeps what it shows.
+    if (baseSave.failure() == BaseImportSave::Failure::NoFreeDesignation)
         MessageBoxes::information(this, tr("Züchter"),
                                   tr("Für den neuen Züchter ist keine freie Bezeichnung zu finden. Bitte wählen Sie "
                                      "einen bekannten Züchter oder benennen Sie einen um."));
-        break;
-    case BaseImportSave::Failure::Animal:
-        MessageBoxes::information(this, tr("Stammtier"),
-                                  tr("Das Anlegen eines neuen Datensatzes für das Importtier wurde abgebrochen oder "
-                                     "ist gescheitert.\n\nBitte wenden Sie sich an:\n") +
-                                      SupportAddress);
-        break;
-    case BaseImportSave::Failure::None:
-    case BaseImportSave::Failure::Origin:
-    case BaseImportSave::Failure::Extras: break; // the store has told the user
-    }
     return QString();
 }
 

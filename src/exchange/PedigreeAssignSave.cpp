@@ -18,12 +18,9 @@
 #include "StorePedigree.h"
 #include "StoreStock.h"
 #include "StoreTransaction.h"
-
-#include <QCoreApplication>
+#include "VariantImport.h"
 
 namespace {
-
-QString assignText(const char *source) { return QCoreApplication::translate("BaumPreviewDlg", source); }
 
 bool isNewEntry(const QString &id) { return id.isEmpty() || id == PedigreeAssignSave::NewEntry; }
 
@@ -35,13 +32,11 @@ bool breederFromFile(const PedigreeAssignSave::Row &row)
 
 QString breederKey(const IMPORTZUECHTER_ &breeder) { return breeder.clan + breeder.name + breeder.designation; }
 
-QString unknownBreeder() { return QCoreApplication::translate("BaseImportWidget", "unbek."); }
-
 HERKUNFT_ newOriginOf(const IMPORTZUECHTER_ &breeder)
 {
     IMPORTZUECHTER_ trimmed = breeder;
     trimmed.place = breeder.place.trimmed();
-    return BaseImportSave::originOf(trimmed, unknownBreeder());
+    return BaseImportSave::originOf(trimmed, BaseImportSave::unknownBreeder());
 }
 
 struct OriginChoice
@@ -57,7 +52,7 @@ OriginChoice chooseDesignation(QString designation, const std::function<bool(con
                                const PedigreeAssignSave::SameBreeder &sameBreeder)
 {
     const int width = ObjectDataStore::columnWidth(store::TableId::Origin, QStringLiteral("BEZ"));
-    if (designation != unknownBreeder()) {
+    if (designation != BaseImportSave::unknownBreeder()) {
         while (taken(designation) && designation.size() < width) {
             if (sameBreeder(designation))
                 return {designation, true};
@@ -65,12 +60,6 @@ OriginChoice chooseDesignation(QString designation, const std::function<bool(con
         }
     }
     return {OriginDesignation::findFree(designation, width, taken), false};
-}
-
-QString sexOfPath(const QString &path)
-{
-    return path.endsWith(QLatin1Char('m')) ? assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "weiblich"))
-                                           : assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "männlich"));
 }
 
 } // namespace
@@ -198,7 +187,7 @@ QString PedigreeAssignSave::createAnimal(const Row &row, const QString &origin)
     animal.clan = origin;
     animal.clanName = row.breeder.clan;
     animal.birthText = t[2];
-    animal.sex = sexOfPath(row.path);
+    animal.sex = VariantImport::sexOfPath(row.path);
     animal.color = t[11];
     const QString id = m_store.foreign().addFremdtier(animal).trimmed();
     if (id.isEmpty())
@@ -249,6 +238,17 @@ void PedigreeAssignSave::linkParents(const QString &key, const QString &mother, 
     }
 }
 
+QString PedigreeAssignSave::parentRole(bool mother)
+{
+    return mother ? tr("Mutter") : tr("Vater");
+}
+
+QString PedigreeAssignSave::loopRefused(const QString &animal, const QString &parent, bool mother)
+{
+    return tr("%1: %2 als %3 machte das Tier zu seinem eigenen Vorfahren und wird nicht eingetragen")
+        .arg(animal, parent, parentRole(mother));
+}
+
 // The parent to write, or null to leave the stored one.
 QString PedigreeAssignSave::linkedParent(const QString &key, const QString &stored, const QString &fromFile,
                                          bool mother, Linked &outcome)
@@ -256,23 +256,17 @@ QString PedigreeAssignSave::linkedParent(const QString &key, const QString &stor
     if (fromFile.isEmpty() || stored.trimmed() == fromFile)
         return QString();
     StoreParentSource names;
-    const QString role = mother ? assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "Mutter"))
-                                : assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg", "Vater"));
     const auto named = [&names](const QString &animal) {
         const QString name = names.name(animal);
         return (name.isEmpty() ? animal : name) + QStringLiteral(" (") + animal + QLatin1Char(')');
     };
     if (AnimalKey::isKnown(stored.trimmed())) {
-        outcome.kept.append(assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg",
-                                                         "%1: %2 bleibt %3, die Datei nennt %4"))
-                                .arg(named(key), role, named(stored.trimmed()), named(fromFile)));
+        outcome.kept.append(tr("%1: %2 bleibt %3, die Datei nennt %4")
+                                .arg(named(key), parentRole(mother), named(stored.trimmed()), named(fromFile)));
         return QString();
     }
     if (wouldLoop(key, fromFile)) {
-        outcome.refused.append(assignText(QT_TRANSLATE_NOOP("BaumPreviewDlg",
-                                                            "%1: %2 als %3 machte das Tier zu seinem eigenen "
-                                                            "Vorfahren und wird nicht eingetragen"))
-                                   .arg(named(key), named(fromFile), role));
+        outcome.refused.append(loopRefused(named(key), named(fromFile), mother));
         return QString();
     }
     return fromFile;

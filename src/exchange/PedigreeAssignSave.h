@@ -4,6 +4,7 @@
 #include "IMPORTZUECHTER_.h"
 #include "Result.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -23,6 +24,8 @@ class ObjectDataStore;
 // is refused and reported.
 class PedigreeAssignSave
 {
+    Q_DECLARE_TR_FUNCTIONS(PedigreeAssignSave)
+
 public:
     // The assignment marking a new entry.
     static inline const QString NewEntry = QStringLiteral("nnn");
@@ -68,6 +71,10 @@ public:
     static bool wouldLoop(const QString &child, const QString &parent);
     // The walk of wouldLoop gives up (and refuses) after this many ancestors.
     static constexpr int MaxWalk = 50000;
+    // "Mutter" or "Vater", the role a parent is reported in.
+    static QString parentRole(bool mother);
+    // The report of a parent refused because it would make the animal its own ancestor.
+    static QString loopRefused(const QString &animal, const QString &parent, bool mother);
 
 private:
     // Fills the animal's parents where the folder has none. A null parent is not given.

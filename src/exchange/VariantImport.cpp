@@ -6,9 +6,8 @@
 #include "ExchangeFormat.h"
 #include "ImportValue.h"
 #include "ObjectDataStore.h"
+#include "SexWords.h"
 #include "StoreIds.h"
-
-#include <QCoreApplication>
 
 namespace VariantImport {
 
@@ -27,9 +26,7 @@ QString engineDate(const QString &text) { return userDate(text, ExchangeFormat::
 
 QString sexOfPath(const QString &path)
 {
-    return path.endsWith(QCoreApplication::translate("BaumParser", "m"))
-               ? QCoreApplication::translate("BaumParser", "weiblich")
-               : QCoreApplication::translate("BaumParser", "männlich");
+    return SexWords::stored(path.endsWith(QLatin1Char('m')) ? SexKind::Female : SexKind::Male);
 }
 
 COLOR_ colour(const QString &text)

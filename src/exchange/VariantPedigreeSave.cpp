@@ -13,8 +13,6 @@
 #include "VariantImport.h"
 #include "WurfImportSave.h"
 
-#include <QCoreApplication>
-
 VariantPedigreeSave::VariantPedigreeSave(ObjectDataStore &store) : m_store(store) {}
 
 Result<QStringList> VariantPedigreeSave::save(const QList<BaumParser::Row> &rows, const QString &animalId)
@@ -93,24 +91,20 @@ void VariantPedigreeSave::fillParent(const QString &child, const QString &known,
                                      QString &toWrite)
 {
     const QString stored = known.trimmed();
-    const QString role =
-        mother ? QCoreApplication::translate("BaumParser", "Mutter") : QCoreApplication::translate("BaumParser", "Vater");
     if (!AnimalKey::isKnown(stored)) {
         // A missing parent gets the text's, or "n"; an animal never becomes its own ancestor.
         const bool loops = !fromText.isEmpty() && PedigreeAssignSave::wouldLoop(child, fromText);
         if (loops)
-            m_differences.append(QCoreApplication::translate("BaumParser", "%1: %2 als %3 machte das Tier zu seinem "
-                                                                           "eigenen Vorfahren und wird nicht eingetragen")
-                                     .arg(m_store.animals().getTierName(child), m_store.animals().getTierName(fromText),
-                                          role));
+            m_differences.append(PedigreeAssignSave::loopRefused(
+                m_store.animals().getTierName(child), m_store.animals().getTierName(fromText), mother));
         toWrite = fromText.isEmpty() || loops ? QStringLiteral("n") : fromText;
         if (stored == toWrite)
             toWrite = QString();
         return;
     }
     if (!fromText.isEmpty() && fromText != stored) {
-        m_differences.append(QCoreApplication::translate("BaumParser", "%1: %2 laut Datei %3, im Bestand %4")
-                                 .arg(m_store.animals().getTierName(child), role, m_store.animals().getTierName(fromText),
-                                      m_store.animals().getTierName(stored)));
+        m_differences.append(tr("%1: %2 laut Datei %3, im Bestand %4")
+                                 .arg(m_store.animals().getTierName(child), PedigreeAssignSave::parentRole(mother),
+                                      m_store.animals().getTierName(fromText), m_store.animals().getTierName(stored)));
     }
 }

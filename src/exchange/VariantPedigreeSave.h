@@ -3,6 +3,7 @@
 #include "BaumParser.h"
 #include "Result.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ class ObjectDataStore;
 // store) leaves the tables as they were.
 class VariantPedigreeSave
 {
+    Q_DECLARE_TR_FUNCTIONS(VariantPedigreeSave)
+
 public:
     explicit VariantPedigreeSave(ObjectDataStore &store);
 

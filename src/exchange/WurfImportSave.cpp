@@ -19,8 +19,6 @@
 #include "WURF_.h"
 #include "StoreTransaction.h"
 
-#include <QCoreApplication>
-
 Result<void> WurfImportSave::takeOver(const QList<LitterBlockImport> &litters, const QString &animalId, bool female,
                                       QList<Progress> &progress)
 {
@@ -89,8 +87,7 @@ QString WurfImportSave::addForeignAnimal(ObjectDataStore &store, const FREMDTIER
 
 QString WurfImportSave::sexWordOf(const QString &text)
 {
-    return SexWords::isFemale(text) ? QCoreApplication::translate("WurfImportWidget", "weiblich")
-                                    : QCoreApplication::translate("WurfImportWidget", "männlich");
+    return SexWords::stored(SexWords::isFemale(text) ? SexKind::Female : SexKind::Male);
 }
 
 QString WurfImportSave::addPartner(const LitterPartnerImport &partner, const QString &origin)

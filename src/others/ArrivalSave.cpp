@@ -12,8 +12,6 @@
 #include "StringTables.h"
 #include "WeighingDay.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 QString arrivalWritten(const QString &text)
@@ -47,7 +45,7 @@ void ArrivalSave::writeBirthWeighing(const Purchase &purchase, WAAGE_ &weighing)
     weighing.tid = purchase.animal.trimmed();
     weighing.dateText = weighingDay(purchase.birthText);
     weighing.gramm = purchase.weight;
-    weighing.grund = QCoreApplication::translate("ErhaltWidget", "Geburtsgewicht");
+    weighing.grund = tr("Geburtsgewicht");
     const QString found = m_store.husbandry().getWaageOfDate(weighing.tid, weighing.dateText).id.trimmed();
     if (purchase.weighingId.isEmpty() && !found.isEmpty())
         weighing.id = found; // stored by a save before: overwritten, not appended again

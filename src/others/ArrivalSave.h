@@ -3,6 +3,7 @@
 #include "Result.h"
 #include "WAAGE_.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class ObjectDataStore;
@@ -13,6 +14,8 @@ class ObjectDataStore;
 // an own litter). A failed write (told by the store) leaves every table as it was.
 class ArrivalSave
 {
+    Q_DECLARE_TR_FUNCTIONS(ArrivalSave)
+
 public:
     struct Purchase
     {

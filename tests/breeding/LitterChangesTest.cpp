@@ -152,7 +152,7 @@ TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
     const QString entryId = store().breeding().addZuchtpaar(entry);
     const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
 
-    m_tree.showNewLitter(litter);
+    EXPECT_TRUE(m_tree.showNewLitter(litter));
     ASSERT_EQ(m_tree.model()->rowCount(), 3);
     EXPECT_EQ(m_tree.model()->index(2, Litter::RealIdColumn).data().toString(), litter);
     EXPECT_TRUE(m_tree.view()->isExpanded(m_tree.model()->index(2, 0)));
@@ -170,7 +170,7 @@ TEST_F(LitterChangesTest, WithoutACandidateTheEntryIsMadeAndAnnounced)
     loadFor(m_bella);
     addEntry(m_bruno, m_bella, "01.01.2025", QString()); // too long before
     const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
-    m_tree.showNewLitter(litter);
+    EXPECT_TRUE(m_tree.showNewLitter(litter));
     settle();
     EXPECT_EQ(titles(), QStringList{"Kein Zuchteintrag"});
     EXPECT_EQ(entryLitters(), (QStringList{"", litter})) << "the page shows the entry made";
@@ -182,6 +182,44 @@ TEST_F(LitterChangesTest, WithoutACandidateTheEntryIsMadeAndAnnounced)
     EXPECT_EQ(entry.male, m_bruno);
     EXPECT_EQ(entry.female, m_bella);
 }
+
+// The new litter's mating entry is one row, made or linked after the question:
+// whichever write of it fails, the store tells it once, naming the file, the
+// answer carries that text, the files stay as before and the litter stays shown.
+struct MatingEntryCase
+{
+    const char *name;
+    bool candidate; // an entry of the pair waits for the litter: it is linked, else one is made
+};
+
+class MatingEntryFailureTest : public LitterChangesTest, public testing::WithParamInterface<MatingEntryCase>
+{
+};
+
+TEST_P(MatingEntryFailureTest, AFailedWriteIsToldOnceAndAnswered)
+{
+    buildHerd();
+    loadFor(m_bella);
+    ZUCHTPAAR_ waiting;
+    waiting.male = m_bruno;
+    waiting.female = m_bella;
+    waiting.matedText = "22.09.2025";
+    waiting.remark = "ruhig";
+    const QString entry = GetParam().candidate ? store().breeding().addZuchtpaar(waiting) : QString();
+    const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
+    const int failed = checkEachWriteFailing([&] { return m_tree.showNewLitter(litter); }, 1);
+    EXPECT_GE(failed, 1);
+    EXPECT_GE(rowOf(litter), 0) << "the litter stays shown";
+    settle();
+    EXPECT_EQ(entryLitters().count(litter), 1) << "the run that got through made or linked the entry once";
+    if (GetParam().candidate) {
+        EXPECT_EQ(store().breeding().getZuchtpaar(entry).wurf.trimmed(), litter);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, MatingEntryFailureTest,
+                         testing::Values(MatingEntryCase{"Made", false}, MatingEntryCase{"Linked", true}),
+                         [](const testing::TestParamInfo<MatingEntryCase> &info) { return std::string(info.param.name); });
 
 // The litter with its young and the entries that name it go together or not at
 // all: each failed write leaves the files as they were and the tree with the litter.

@@ -53,4 +53,15 @@ TEST(SexWordsInitials, EveryInitialClassifiesAsItsKind)
     EXPECT_TRUE(SexWords::initials(SexKind::Unknown).isEmpty());
 }
 
+// A new row stores the German word, which reads back as its kind.
+TEST(SexWordsStored, TheGermanWordOfEachKind)
+{
+    EXPECT_EQ(SexWords::stored(SexKind::Female), "weiblich");
+    EXPECT_EQ(SexWords::stored(SexKind::Male), QString::fromUtf8("männlich"));
+    EXPECT_EQ(SexWords::stored(SexKind::Castrate), "Kastrat");
+    EXPECT_TRUE(SexWords::stored(SexKind::Unknown).isEmpty());
+    for (SexKind kind : {SexKind::Female, SexKind::Male, SexKind::Castrate})
+        EXPECT_EQ(SexWords::kind(SexWords::stored(kind)), kind);
+}
+
 } // namespace

@@ -99,6 +99,17 @@ int databaseErrors(const ToldUser &told)
     return count;
 }
 
+// What else the step told: its questions, and any message of its own.
+QStringList otherMessages(const ToldUser &told)
+{
+    QStringList others;
+    for (const QString &message : told.messages) {
+        if (!message.startsWith(QStringLiteral("Datenbankfehler | ")))
+            others.append(message);
+    }
+    return others;
+}
+
 } // namespace
 
 // Plain system calls: a step reads the folder hundreds of times, and Qt's
@@ -160,6 +171,7 @@ int checkEveryFailedWrite(const Step &step)
 
     int writes = 0;
     TableFiles reference;
+    QStringList asked;
     {
         const ToldUser told;
         step.open();
@@ -171,6 +183,7 @@ int checkEveryFailedWrite(const Step &step)
         xbase::DiskFile::setStepHook({});
         EXPECT_TRUE(done) << told.messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(databaseErrors(told), 0) << told.messages.join(QLatin1Char('\n')).toStdString();
+        asked = otherMessages(told);
         reference = tableFiles();
     }
     EXPECT_FALSE(reference == before) << "the step wrote nothing";
@@ -190,6 +203,7 @@ int checkEveryFailedWrite(const Step &step)
         }
         EXPECT_FALSE(done);
         EXPECT_EQ(databaseErrors(told), 1) << told.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(otherMessages(told), asked) << "told once, by the store";
         now = tableFiles();
         EXPECT_TRUE(now == before) << "changed: " << differing(now, before).toStdString();
         told.messages.clear();

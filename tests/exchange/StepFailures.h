@@ -28,7 +28,7 @@ struct Step
 // then for every k from 1 to that count: the tables as before the step, the
 // window opened anew, OK with the k-th write failing reports failure, leaves
 // every table file byte for byte as before and tells the user of one database
-// error; OK pressed again succeeds and leaves the tables byte for byte as the
+// error and of nothing the successful run did not ask or say; OK pressed again succeeds and leaves the tables byte for byte as the
 // reference run left them. The tables the step makes exist before it (made
 // empty) unless the step says otherwise. The number of writes, for the test to check that the step wrote at
 // all; the step has run successfully once at the end.
