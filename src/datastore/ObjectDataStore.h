@@ -70,7 +70,6 @@ struct ZUCHTGRUPPE_;
 struct ZUCHTPAAR_;
 using AddDataRecord = IMPORTZUECHTER_;
 
-class AbgabeRecords;
 class AbnehmerRecords;
 class AbstammungRecords;
 class AddressRows;
@@ -110,7 +109,6 @@ class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
-class TodRecords;
 class VerpaarungRecords;
 class WurfRecords;
 class ZuchtgruppeRecords;
@@ -362,8 +360,6 @@ private:
     std::unique_ptr<SearchRecords> m_search;
     std::unique_ptr<AbstammungRecords> m_abstammung;
     std::unique_ptr<DatabaseExport> m_export;
-    std::unique_ptr<AbgabeRecords> m_abgaben;
-    std::unique_ptr<TodRecords> m_tode;
     std::unique_ptr<NachfrageRecords> m_nachfragen;
     std::unique_ptr<ReservierungRecords> m_reservierungen;
     std::unique_ptr<RuecknahmeRecords> m_ruecknahmen;

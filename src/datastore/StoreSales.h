@@ -3,14 +3,18 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
+namespace xbase {
+class Table;
+} // namespace xbase
+
 // Hand-overs, deaths, requests, reservations, the rows of the animals on offer, take-backs and buyer counts.
 // Reached as ObjectDataStore::instance().sales().
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(AbnehmerRecords &abnehmer, JungtierRecords &jungtiere, AbgabeRecords &abgaben, TodRecords &tode,
-               NachfrageRecords &nachfragen, ReservierungRecords &reservierungen, RuecknahmeRecords &ruecknahmen,
-               AngebotRows &angebot);
+    StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, JungtierRecords &jungtiere,
+               JungtierLists &jungtierLists, NachfrageRecords &nachfragen, ReservierungRecords &reservierungen,
+               RuecknahmeRecords &ruecknahmen, AngebotRows &angebot);
 
     STORE_WRITE void delReservierung(const QString &id);
     // Hand-overs and deaths of stock animals
@@ -85,10 +89,16 @@ public:
     bool hasRuecknahmeOfTier(const QString &animal);
 
 private:
+    // Hand-overs (staab.dbf), one row per stock animal; a young keeps its hand-over in its own row.
+    // Deaths (stato.dbf), one row per stock animal; a young keeps its death in its own row.
+    enum class AbgabeRemark { Left, Simplified, AsStored };
+    static ABGABE_ readAbgabe(const xbase::Table &row, AbgabeRemark remark);
+
+    StoreCore &m_core;
     AbnehmerRecords &m_abnehmer;
+    StammRecords &m_stamm;
     JungtierRecords &m_jungtiere;
-    AbgabeRecords &m_abgaben;
-    TodRecords &m_tode;
+    JungtierLists &m_jungtierLists;
     NachfrageRecords &m_nachfragen;
     ReservierungRecords &m_reservierungen;
     RuecknahmeRecords &m_ruecknahmen;
