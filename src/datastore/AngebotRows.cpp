@@ -10,15 +10,13 @@
 #include "ElternRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
-#include "NachfrageRecords.h"
-#include "ReservierungRecords.h"
-#include "RuecknahmeRecords.h"
 #include "STAMMTIER_.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
 #include "StammLists.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
+#include "StoreSales.h"
 #include "StoreCore.h"
 #include "TableRows.h"
 #include "TierLookup.h"
@@ -221,9 +219,9 @@ QHash<QString, AngebotRows::ColourCells> AngebotRows::colourCells(Id table, cons
 void AngebotRows::readSalesTables(Lookups &lookups)
 {
     lookups.whole = true;
-    lookups.reservations = m_sources.reservations.byAnimal();
-    lookups.requests = m_sources.requests.idsByStatus();
-    lookups.takenBack = m_sources.takeBacks.tiere();
+    lookups.reservations = m_sources.sales.reservierungenByAnimal();
+    lookups.requests = m_sources.sales.nachfrageIdsByStatus();
+    lookups.takenBack = m_sources.sales.ruecknahmeTiere();
 }
 
 AngebotRow AngebotRows::youngRow(YoungColumns &columns, Lookups &lookups)
@@ -288,9 +286,9 @@ void AngebotRows::addSale(AngebotRow &row, Lookups &lookups)
         row.requestId = lookups.requests.value(row.key);
         row.boughtBack = lookups.takenBack.contains(row.key);
     } else {
-        reservation = m_sources.reservations.get(row.key);
-        row.requestId = m_sources.requests.idByStatus(row.key).simplified();
-        row.boughtBack = m_sources.takeBacks.hasOfTier(row.key);
+        reservation = m_sources.sales.getReservierung(row.key);
+        row.requestId = m_sources.sales.getNachfrageIdByStatus(row.key).simplified();
+        row.boughtBack = m_sources.sales.hasRuecknahmeOfTier(row.key);
     }
     row.reserved = reservation.reserved;
     row.payment = reservation.payment;

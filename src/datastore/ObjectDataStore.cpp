@@ -15,12 +15,10 @@
 #include "StoreSales.h"
 #include "StoreStock.h"
 
-#include "AbgabeRecords.h"
 #include "AbnehmerRecords.h"
 #include "AbstammungRecords.h"
 #include "AddressRows.h"
 #include "AhnenRecords.h"
-#include "AngebotRows.h"
 #include "AnimalRows.h"
 #include "ArztRecords.h"
 #include "BeckenRecords.h"
@@ -44,15 +42,12 @@
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "KrankheitRecords.h"
-#include "NachfrageRecords.h"
 #include "NotizRecords.h"
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
 #include "PhotoRecords.h"
 #include "PostenRecords.h"
 #include "PropRecords.h"
-#include "ReservierungRecords.h"
-#include "RuecknahmeRecords.h"
 #include "SearchRecords.h"
 #include "SingletonRegistry.h"
 #include "StammColorRecords.h"
@@ -63,7 +58,6 @@
 #include "StoreCore.h"
 #include "TerminRecords.h"
 #include "TierLookup.h"
-#include "TodRecords.h"
 #include "TranslationRecords.h"
 #include "TrophyRecords.h"
 #include "VerpaarungRecords.h"
@@ -110,14 +104,6 @@ ObjectDataStore::ObjectDataStore()
       m_search(std::make_unique<SearchRecords>(*m_core, *m_stamm, *m_fremdtiere, *m_jungtiere)),
       m_abstammung(std::make_unique<AbstammungRecords>(*m_stamm, *m_fremdtierLists)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
-      m_abgaben(std::make_unique<AbgabeRecords>(*m_core, *m_stamm, *m_jungtiere, *m_jungtierLists)),
-      m_tode(std::make_unique<TodRecords>(*m_core, *m_stamm)),
-      m_nachfragen(std::make_unique<NachfrageRecords>(*m_core)),
-      m_reservierungen(std::make_unique<ReservierungRecords>(*m_core)),
-      m_ruecknahmen(std::make_unique<RuecknahmeRecords>(*m_core)),
-      m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{
-          *m_core, *m_jungtiere, *m_jungtierLists, *m_stamm, *m_stammLists, *m_stammColors, *m_stammExtras,
-          *m_eltern, *m_wuerfe, *m_lookup, *m_abnehmer, *m_reservierungen, *m_nachfragen, *m_ruecknahmen})),
       m_becken(std::make_unique<BeckenRecords>(*m_core)),
       m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
       m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),
@@ -143,8 +129,9 @@ ObjectDataStore::ObjectDataStore()
     m_groupForeign = std::make_unique<StoreForeign>(*m_herkunft, *m_fremdtiere, *m_fremdtierLists, *m_nottiere,
                                                     *m_lookup);
     m_groupAnimals = std::make_unique<StoreAnimals>(*m_lookup, *m_search);
-    m_groupSales = std::make_unique<StoreSales>(*m_abnehmer, *m_jungtiere, *m_abgaben, *m_tode, *m_nachfragen,
-                                                *m_reservierungen, *m_ruecknahmen, *m_angebot);
+    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_abnehmer, *m_stamm, *m_stammLists, *m_stammColors,
+                                                *m_stammExtras, *m_eltern, *m_jungtiere, *m_jungtierLists, *m_wuerfe,
+                                                *m_lookup);
     m_groupCages = std::make_unique<StoreCages>(*m_becken, *m_beckenTiere);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_zuchtpaare, *m_verpaarungen, *m_zuchtgruppen);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_jungtiere, *m_bemerkungen, *m_krankheiten, *m_waagen,

@@ -1,126 +1,236 @@
 #include "StoreSales.h"
 
 #include "ABGABE_.h"
-#include "AbgabeRecords.h"
 #include "AbgabeRow.h"
 #include "AbnehmerRecords.h"
 #include "AngebotRow.h"
 #include "AngebotRows.h"
+#include "AnimalKey.h"
+#include "JUNGTIER_.h"
+#include "JungtierLists.h"
 #include "JungtierRecords.h"
-#include "NACHFRAGE_.h"
-#include "NachfrageRecords.h"
-#include "NachfrageRow.h"
-#include "RESERVIERUNG_.h"
-#include "RUECKNAHME_.h"
-#include "ReservierungRecords.h"
-#include "RuecknahmeRecords.h"
+#include "SexWords.h"
+#include "StammRecords.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
 #include "TOD_.h"
-#include "TodRecords.h"
+#include "TableRows.h"
 
-StoreSales::StoreSales(AbnehmerRecords &abnehmer, JungtierRecords &jungtiere, AbgabeRecords &abgaben, TodRecords &tode,
-                       NachfrageRecords &nachfragen, ReservierungRecords &reservierungen,
-                       RuecknahmeRecords &ruecknahmen, AngebotRows &angebot)
-    : m_abnehmer(abnehmer), m_jungtiere(jungtiere), m_abgaben(abgaben), m_tode(tode), m_nachfragen(nachfragen),
-      m_reservierungen(reservierungen), m_ruecknahmen(ruecknahmen), m_angebot(angebot)
+#include <algorithm>
+
+using Id = store::TableId;
+
+namespace {
+constexpr int StatusCode = 9;
+constexpr int SexCode = 4;
+const QString HandedOver = QStringLiteral("2");
+constexpr int FirstYear = 1971;
+constexpr int LastYear = 2199;
+} // namespace
+
+StoreSales::StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, StammLists &stammLists,
+                       StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
+                       JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe,
+                       TierLookup &lookup)
+    : m_core(core), m_abnehmer(abnehmer), m_stamm(stamm), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists),
+      m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{core, jungtiere, jungtierLists, stamm, stammLists,
+                                                                   stammColors, stammExtras, eltern, wuerfe, lookup,
+                                                                   abnehmer, *this}))
 {
 }
 
-// Hand-overs and deaths of stock animals
-bool StoreSales::hasAbgabe(const QString &id) { return m_abgaben.has(id); }
-void StoreSales::addAbgabe(const ABGABE_ &handOver) { m_abgaben.add(handOver); }
-void StoreSales::modAbgabe(const QString &id, const ABGABE_ &handOver, bool markHandedOver)
-{
-    m_abgaben.mod(id, handOver, markHandedOver);
-}
-bool StoreSales::delAbgabe(const QString &id) { return m_abgaben.del(id); }
-ABGABE_ StoreSales::getAbgabe(const QString &key, bool byAnimal) { return m_abgaben.get(key, byAnimal); }
-QList<ABGABE_> StoreSales::getAllAbgaben() { return m_abgaben.all(); }
-QList<ABGABE_> StoreSales::getAbgabenOfAbnehmer(const QString &buyer) { return m_abgaben.ofBuyer(buyer); }
-QString StoreSales::getAbgabePreis(const QString &id) { return m_abgaben.preis(id); }
-void StoreSales::setAbgabePreis(const QString &id, const QString &price) { m_abgaben.setPreis(id, price); }
-QList<int> StoreSales::getAbgabeYears() { return m_abgaben.years(); }
-void StoreSales::addTod(const TOD_ &death) { m_tode.add(death); }
-TOD_ StoreSales::getTod(const QString &id) { return m_tode.get(id); }
-void StoreSales::modTod(const QString &id, const TOD_ &death) { m_tode.mod(id, death); }
-bool StoreSales::delTod(const QString &id) { return m_tode.del(id); }
-QList<int> StoreSales::getTodYears(int filter) { return m_tode.years(filter); }
+StoreSales::~StoreSales() = default;
 
-// Requests and reservations
-QString StoreSales::addNachfrage(const NACHFRAGE_ &request) { return m_nachfragen.add(request); }
-NACHFRAGE_ StoreSales::getNachfrage(const QString &id) { return m_nachfragen.get(id); }
-QList<NachfrageRow> StoreSales::getNachfrageRows()
+// Hand-overs of stock animals
+bool StoreSales::hasAbgabe(const QString &animal) { return m_core.hasKey(Id::Staab, tag::ID, col::ID, animal); }
+
+void StoreSales::addAbgabe(const ABGABE_ &handOver)
 {
-    QHash<QString, QString> names; // by buyer ID: most buyers ask more than once
-    QList<NachfrageRow> rows;
-    for (NACHFRAGE_ &request : m_nachfragen.all()) {
-        auto name = names.constFind(request.buyer);
-        if (name == names.constEnd())
-            name = names.insert(request.buyer, m_abnehmer.name(request.buyer).simplified());
-        rows.append({std::move(request), *name});
+    if (hasAbgabe(handOver.id))
+        return modAbgabe(handOver.id, handOver, false);
+    const QString picture = StoreCore::datePicture();
+    m_core.appendRow(Id::Staab, [&](rows::FieldWriter &w) {
+        w.text(col::ID, handOver.id)
+            .textIfSet(col::IDAB, handOver.buyer)
+            .dateIfSet(col::ABAM, handOver.dateText, picture)
+            .amountIfSet(col::PREIS, handOver.price)
+            .memoIfSet(col::BEM, handOver.remark)
+            .text(col::ART, m_core.defaultSpecies());
+    });
+}
+
+void StoreSales::modAbgabe(const QString &animal, const ABGABE_ &handOver, bool markHandedOver)
+{
+    if (markHandedOver) {
+        const quint64 failedBefore = m_core.failedWrites();
+        m_stamm.setField(animal, HandedOver, StatusCode);
+        if (m_core.failedWrites() != failedBefore)
+            return; // told; the hand-over is not written after its status failed
     }
-    return rows;
+    if (!hasAbgabe(animal)) {
+        ABGABE_ added = handOver;
+        added.id = animal;
+        return addAbgabe(added);
+    }
+    m_core.writeKeyRow(Id::Staab, tag::ID, col::ID, animal, [&](rows::FieldWriter &w) {
+        // A record without its animal's key would leave the row keyed by nothing.
+        if (!handOver.id.isEmpty())
+            w.text(col::ID, handOver.id);
+        w.date(col::ABAM, handOver.dateText, StoreCore::datePicture());
+        if (!handOver.buyer.isEmpty())
+            w.text(col::IDAB, handOver.buyer);
+        w.amountIfSet(col::PREIS, handOver.price).memoIfSet(col::BEM, handOver.remark);
+    });
 }
-void StoreSales::modNachfrage(const QString &id, const NACHFRAGE_ &request) { m_nachfragen.mod(id, request); }
-void StoreSales::setNachfrageStatus(const QString &id, const QString &status)
+
+bool StoreSales::delAbgabe(const QString &animal)
 {
-    m_nachfragen.setStatus(id, status);
+    return m_core.dropKeyRow(Id::Staab, tag::ID, col::ID, animal, true);
 }
-QString StoreSales::getNachfrageIdByStatus(const QString &status) { return m_nachfragen.idByStatus(status); }
-int StoreSales::countNachfragen(const QString &buyer) { return m_nachfragen.count(buyer); }
-void StoreSales::delNachfrage(const QString &id) { m_nachfragen.del(id); }
-void StoreSales::delNachfrageByStatus(const QString &status) { m_nachfragen.delByStatus(status); }
-void StoreSales::addReservierung(const RESERVIERUNG_ &reservation) { m_reservierungen.add(reservation); }
-void StoreSales::delReservierung(const QString &id) { m_jungtiere.delReservierung(id); }
-void StoreSales::modReservierung(const RESERVIERUNG_ &reservation) { m_reservierungen.mod(reservation); }
-RESERVIERUNG_ StoreSales::getReservierung(const QString &id) { return m_reservierungen.get(id); }
-void StoreSales::setReservierungArt(const QString &id, const QString &payment)
+
+ABGABE_ StoreSales::getAbgabe(const QString &key, bool byAnimal)
 {
-    m_reservierungen.setArt(id, payment);
+    const xbase::Table *row =
+        byAnimal ? m_core.findKey(Id::Staab, tag::ID, col::ID, key) : m_core.findKey(Id::Staab, tag::IDAB, col::IDAB, key);
+    return row ? readAbgabe(*row, AbgabeRemark::AsStored) : ABGABE_();
 }
-int StoreSales::countReservierungen(const QString &buyer) { return m_reservierungen.count(buyer); }
-QStringList StoreSales::getReservierteTiereOfAbnehmer(const QString &buyer)
+
+QList<ABGABE_> StoreSales::getAbgabenOfAbnehmer(const QString &buyer)
 {
-    return m_reservierungen.reservedOfBuyer(buyer);
+    QList<ABGABE_> handOvers;
+    // A blank key would gather every row without a buyer.
+    if (buyer.trimmed().isEmpty())
+        return handOvers;
+    m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, buyer,
+                         [&](xbase::Table &row) { handOvers.append(readAbgabe(row, AbgabeRemark::Simplified)); });
+    return handOvers;
 }
-QStringList StoreSales::getReservierteTiere() { return m_reservierungen.reserved(); }
-QList<AngebotRow> StoreSales::getAngebotRows() { return m_angebot.all(); }
-QList<AngebotRow> StoreSales::getAngebotSuchRows() { return m_angebot.forSearch(); }
-AngebotRow StoreSales::getAngebotRow(const QString &key) { return m_angebot.one(key); }
-QList<AngebotRow> StoreSales::getReservierungRows() { return m_angebot.ofKeys(m_reservierungen.reserved()); }
+
+ABGABE_ StoreSales::readAbgabe(const xbase::Table &row, AbgabeRemark remark)
+{
+    ABGABE_ handOver;
+    const rows::Day day = rows::day(row, col::ABAM, StoreCore::datePicture());
+    handOver.id = rows::text(row, col::ID);
+    handOver.buyer = rows::text(row, col::IDAB);
+    handOver.dateText = day.text;
+    handOver.price = rows::text(row, col::PREIS);
+    if (remark == AbgabeRemark::Simplified)
+        handOver.remark = rows::memoText(row, col::BEM);
+    else if (remark == AbgabeRemark::AsStored)
+        handOver.remark = rows::orEmpty(rows::memo(row, col::BEM));
+    handOver.date = day.date;
+    return handOver;
+}
+
+QList<ABGABE_> StoreSales::getAllAbgaben()
+{
+    QList<ABGABE_> handOvers;
+    xbase::Table *table = m_core.table(Id::Staab);
+    if (!table)
+        return handOvers;
+    const rows::PositionGuard keep(*table);
+    table->selectTag(table->tagIndex(tag::ABAM));
+    m_core.forEachRow(Id::Staab, [&](xbase::Table &row) { handOvers.append(readAbgabe(row, AbgabeRemark::Left)); });
+    return handOvers;
+}
+
+QString StoreSales::getAbgabePreis(const QString &animal)
+{
+    if (AnimalKey::isYoung(animal))
+        return m_jungtiere.get(animal).ex3;
+    return getAbgabe(animal, true).price;
+}
+
+void StoreSales::setAbgabePreis(const QString &animal, const QString &price)
+{
+    auto fill = [&](rows::FieldWriter &w) { w.amount(col::PREIS, price); };
+    if (!m_core.writeKeyRow(Id::Staab, tag::ID, col::ID, animal, fill) && !hasAbgabe(animal))
+        m_core.appendRow(Id::Staab, [&](rows::FieldWriter &w) { w.text(col::ID, animal).amount(col::PREIS, price); });
+}
+
+QList<int> StoreSales::getAbgabeYears()
+{
+    QList<int> years;
+    auto take = [&years](int year) {
+        if (year >= FirstYear && year <= LastYear && !years.contains(year))
+            years.append(year);
+    };
+    for (const int year : m_jungtierLists.abgabeJahre())
+        take(year);
+    m_core.forEachRow(Id::Staab, [&](xbase::Table &row) {
+        take(static_cast<int>(rows::number(rows::stored(row, col::ABAM).left(4))));
+    });
+    std::sort(years.begin(), years.end());
+    return years;
+}
+
+// Deaths of stock animals
+void StoreSales::addTod(const TOD_ &death)
+{
+    if (m_core.hasKey(Id::Stato, tag::ID, col::ID, death.id))
+        return;
+    m_core.appendRow(Id::Stato, [&](rows::FieldWriter &w) {
+        w.text(col::ID, death.id)
+            .dateIfSet(col::WANN, death.dateText, StoreCore::datePicture())
+            .memoIfSet(col::WARUM, death.cause)
+            .text(col::ART, m_core.defaultSpecies());
+    });
+}
+
+TOD_ StoreSales::getTod(const QString &animal)
+{
+    TOD_ death;
+    const xbase::Table *row = m_core.findKey(Id::Stato, tag::ID, col::ID, animal);
+    if (!row)
+        return death;
+    const rows::Day day = rows::day(*row, col::WANN, StoreCore::datePicture());
+    death.id = rows::text(*row, col::ID);
+    death.dateText = day.text;
+    death.cause = rows::orEmpty(rows::memo(*row, col::WARUM)); // as stored, for the editor to keep
+    death.date = day.date;
+    return death;
+}
+
+void StoreSales::modTod(const QString &animal, const TOD_ &death)
+{
+    m_core.writeKeyRow(Id::Stato, tag::ID, col::ID, animal, [&](rows::FieldWriter &w) {
+        // A record without its animal's key would leave the row keyed by nothing.
+        if (!death.id.isEmpty())
+            w.text(col::ID, death.id);
+        w.date(col::WANN, death.dateText, StoreCore::datePicture()).memo(col::WARUM, rows::orEmpty(death.cause));
+    });
+}
+
+bool StoreSales::delTod(const QString &animal) { return m_core.dropKeyRow(Id::Stato, tag::ID, col::ID, animal, true); }
+
+QList<int> StoreSales::getTodYears(int filter)
+{
+    const SexKind left = filter == 0 ? SexKind::Female : filter == 1 ? SexKind::Male : SexKind::Unknown;
+    QList<int> years;
+    m_core.forEachRow(Id::Stato, [&](xbase::Table &row) {
+        const int year = static_cast<int>(rows::number(rows::stored(row, col::WANN).left(4)));
+        if (years.contains(year))
+            return;
+        if (left != SexKind::Unknown && SexWords::kind(m_stamm.field(rows::stored(row, col::ID), SexCode)) == left)
+            return;
+        years.append(year);
+    });
+    std::sort(years.begin(), years.end());
+    return years;
+}
+
+// The rows of the animals on offer, of the reserved ones and of the hand-overs
+QList<AngebotRow> StoreSales::getAngebotRows() { return m_angebot->all(); }
+QList<AngebotRow> StoreSales::getAngebotSuchRows() { return m_angebot->forSearch(); }
+AngebotRow StoreSales::getAngebotRow(const QString &key) { return m_angebot->one(key); }
+QList<AngebotRow> StoreSales::getReservierungRows() { return m_angebot->ofKeys(getReservierteTiere()); }
 QList<AngebotRow> StoreSales::getReservierungRowsOfAbnehmer(const QString &buyer)
 {
-    return m_angebot.ofKeys(m_reservierungen.reservedOfBuyer(buyer));
+    return m_angebot->ofKeys(getReservierteTiereOfAbnehmer(buyer));
 }
-QList<AbgabeRow> StoreSales::getAbgabeRows(int year) { return m_angebot.handOversOfYear(year); }
+QList<AbgabeRow> StoreSales::getAbgabeRows(int year) { return m_angebot->handOversOfYear(year); }
 QList<AbgabeRow> StoreSales::getAbgabeRowsOfAbnehmer(const QString &buyer)
 {
-    return m_angebot.handOversOfBuyer(buyer);
+    return m_angebot->handOversOfBuyer(buyer);
 }
-QHash<QString, AbnehmerCounts> StoreSales::getAbnehmerCounts() { return m_angebot.buyerCounts(); }
-QList<NachfrageRow> StoreSales::getNachfrageRowsOfAbnehmer(const QString &buyer)
-{
-    const QString wanted = buyer.simplified();
-    QList<NachfrageRow> rows = getNachfrageRows();
-    rows.removeIf([&](const NachfrageRow &row) { return row.request.buyer.simplified() != wanted; });
-    return rows;
-}
-
-// Take-backs
-void StoreSales::addRuecknahme(const RUECKNAHME_ &takeBack) { m_ruecknahmen.add(takeBack); }
-void StoreSales::modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack) { m_ruecknahmen.mod(id, takeBack); }
-bool StoreSales::delRuecknahme(const QString &id) { return m_ruecknahmen.del(id); }
-RUECKNAHME_ StoreSales::getRuecknahme(const QString &id) { return m_ruecknahmen.get(id); }
-QList<RUECKNAHME_> StoreSales::getRuecknahmenOfTier(const QString &animal)
-{
-    return m_ruecknahmen.ofTier(animal);
-}
-RUECKNAHME_ StoreSales::getRuecknahmeOfTierAndAbnehmer(const QString &animal, const QString &buyer)
-{
-    return m_ruecknahmen.ofTierAndAbnehmer(animal, buyer);
-}
-QStringList StoreSales::getRuecknahmeTiereOfAbnehmer(const QString &buyer)
-{
-    return m_ruecknahmen.tiereOfAbnehmer(buyer);
-}
-bool StoreSales::hasRuecknahme(const QString &id) { return m_ruecknahmen.has(id); }
-bool StoreSales::hasRuecknahmeOfTier(const QString &animal) { return m_ruecknahmen.hasOfTier(animal); }
+QHash<QString, AbnehmerCounts> StoreSales::getAbnehmerCounts() { return m_angebot->buyerCounts(); }

@@ -3,14 +3,33 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
+#include <memory>
+
+class AbnehmerRecords;
+class AngebotRows;
+class ElternRecords;
+class JungtierLists;
+class JungtierRecords;
+class StammColorRecords;
+class StammExtraRecords;
+class StammLists;
+class StammRecords;
+class StoreCore;
+class TierLookup;
+class WurfRecords;
+namespace xbase {
+class Table;
+} // namespace xbase
+
 // Hand-overs, deaths, requests, reservations, the rows of the animals on offer, take-backs and buyer counts.
 // Reached as ObjectDataStore::instance().sales().
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(AbnehmerRecords &abnehmer, JungtierRecords &jungtiere, AbgabeRecords &abgaben, TodRecords &tode,
-               NachfrageRecords &nachfragen, ReservierungRecords &reservierungen, RuecknahmeRecords &ruecknahmen,
-               AngebotRows &angebot);
+    StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, StammLists &stammLists,
+               StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
+               JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe, TierLookup &lookup);
+    ~StoreSales();
 
     STORE_WRITE void delReservierung(const QString &id);
     // Hand-overs and deaths of stock animals
@@ -85,12 +104,37 @@ public:
     bool hasRuecknahmeOfTier(const QString &animal);
 
 private:
+    // The rows on offer read the request, reservation and take-back tables whole, through the reads below.
+    friend class AngebotRows;
+
+    // Hand-overs (staab.dbf), one row per stock animal; a young keeps its hand-over in its own row.
+    // Deaths (stato.dbf), one row per stock animal; a young keeps its death in its own row.
+    enum class AbgabeRemark { Left, Simplified, AsStored };
+    static ABGABE_ readAbgabe(const xbase::Table &row, AbgabeRemark remark);
+
+    // Requests (will.dbf). A request's status names the animal reserved for it and is blank while the
+    // request is open.
+    static NACHFRAGE_ readNachfrage(const xbase::Table &row);
+    QList<NACHFRAGE_> allNachfragen(); // in the order of the ID tag
+    bool findNachfrageByStatus(const QString &status);
+    // What getNachfrageIdByStatus finds for every animal a request names, both simplified.
+    QHash<QString, QString> nachfrageIdsByStatus();
+
+    // Reservations (have.dbf), at most one row per animal. A row whose flag is cleared keeps the
+    // appointment and payment.
+    static RESERVIERUNG_ readReservierung(const xbase::Table &row);
+    // Every row by its simplified animal key, the first where a damaged table repeats one.
+    QHash<QString, RESERVIERUNG_> reservierungenByAnimal();
+
+    // Take-backs (backrev.dbf); an animal may come back more than once. Undoing the hand-over itself
+    // is the caller's business.
+    static RUECKNAHME_ readRuecknahme(const xbase::Table &row, bool remarkAsStored = false);
+    QSet<QString> ruecknahmeTiere(); // every animal taken back, simplified
+
+    StoreCore &m_core;
     AbnehmerRecords &m_abnehmer;
+    StammRecords &m_stamm;
     JungtierRecords &m_jungtiere;
-    AbgabeRecords &m_abgaben;
-    TodRecords &m_tode;
-    NachfrageRecords &m_nachfragen;
-    ReservierungRecords &m_reservierungen;
-    RuecknahmeRecords &m_ruecknahmen;
-    AngebotRows &m_angebot;
+    JungtierLists &m_jungtierLists;
+    std::unique_ptr<AngebotRows> m_angebot;
 };

@@ -2,7 +2,6 @@
 
 #include "OwnCoreFixture.h"
 
-#include "AbgabeRecords.h"
 #include "AbnehmerRecords.h"
 #include "AddressRows.h"
 #include "ElternRecords.h"
@@ -15,7 +14,7 @@
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 
-// The stock, young and hand-over groups stacked on a core of their own, as the
+// The stock and young groups stacked on a core of their own, as the
 // facade stacks them.
 class GroupStackTest : public OwnCoreTest
 {
@@ -38,5 +37,4 @@ protected:
     StammRecords m_stock{m_core, m_origins, m_parents, m_colours, m_extras};
     JungtierRecords m_young{m_core, m_buyers, m_extras};
     JungtierLists m_youngLists{m_core, m_young};
-    AbgabeRecords m_handOvers{m_core, m_stock, m_young, m_youngLists};
 };

@@ -18,14 +18,12 @@ struct STAMMTIER_;
 class ElternRecords;
 class JungtierLists;
 class JungtierRecords;
-class NachfrageRecords;
-class ReservierungRecords;
-class RuecknahmeRecords;
 class StammColorRecords;
 class StammLists;
 class StammExtraRecords;
 class StammRecords;
 class StoreCore;
+class StoreSales;
 class TierLookup;
 class WurfRecords;
 namespace xbase {
@@ -53,9 +51,7 @@ public:
         WurfRecords &litters;
         TierLookup &lookup;
         AbnehmerRecords &buyers;
-        ReservierungRecords &reservations;
-        NachfrageRecords &requests;
-        RuecknahmeRecords &takeBacks;
+        StoreSales &sales; // the group it belongs to: requests, reservations and take-backs
     };
 
     explicit AngebotRows(const Sources &sources);

@@ -1,12 +1,11 @@
-#include "OwnCoreFixture.h"
+#include "SalesGroupFixture.h"
 #include "StoreSales.h"
 
 #include "RUECKNAHME_.h"
-#include "RuecknahmeRecords.h"
 
 namespace {
 
-class RuecknahmeTest : public OwnCoreTest
+class RuecknahmeTest : public SalesGroupTest
 {
 protected:
     static RUECKNAHME_ takeBack(const QString &animal, const QString &buyer, const QString &remark = "zu laut")
@@ -21,8 +20,6 @@ protected:
         t.remark = remark;
         return t;
     }
-
-    RuecknahmeRecords m_takeBacks{m_core};
 };
 
 } // namespace
@@ -30,13 +27,13 @@ protected:
 TEST_F(RuecknahmeTest, NewIdsStepByFivePastTakenOnes)
 {
     for (int i = 0; i < 3; ++i)
-        m_takeBacks.add(takeBack("7", "4"));
+        m_sales.addRuecknahme(takeBack("7", "4"));
     m_core.setInfo("BACKR_ID", "2");
-    m_takeBacks.add(takeBack("8", "4"));
+    m_sales.addRuecknahme(takeBack("8", "4"));
     EXPECT_EQ(m_core.info("BACKR_ID"), "9");
-    ASSERT_TRUE(m_takeBacks.del("1"));
+    ASSERT_TRUE(m_sales.delRuecknahme("1"));
     m_core.setInfo("BACKR_ID", "2");
-    m_takeBacks.add(takeBack("9", "4"));
+    m_sales.addRuecknahme(takeBack("9", "4"));
 
     EXPECT_EQ(dbfRows("backrev.dbf", {"ID", "TID"}), (QStringList{"2|7", "3|7", "8|8", "13|9"}));
     EXPECT_EQ(m_core.info("BACKR_ID"), "14");
@@ -46,44 +43,44 @@ TEST_F(RuecknahmeTest, NewIdsStepByFivePastTakenOnes)
 
 TEST_F(RuecknahmeTest, EachAnimalOfABuyerGetsItsOwnTakeBack)
 {
-    m_takeBacks.add(takeBack("7", "4", "sieben"));
-    m_takeBacks.add(takeBack("8", "4", "acht"));
-    m_takeBacks.add(takeBack("8", "5", "acht bei fünf"));
+    m_sales.addRuecknahme(takeBack("7", "4", "sieben"));
+    m_sales.addRuecknahme(takeBack("8", "4", "acht"));
+    m_sales.addRuecknahme(takeBack("8", "5", "acht bei fünf"));
 
-    EXPECT_EQ(m_takeBacks.ofTierAndAbnehmer("7", "4").remark, "sieben");
-    EXPECT_EQ(m_takeBacks.ofTierAndAbnehmer("8", "4").remark, "acht");
-    EXPECT_EQ(m_takeBacks.ofTierAndAbnehmer("8", "5").remark, "acht bei fünf");
-    EXPECT_EQ(m_takeBacks.ofTierAndAbnehmer("7", "5"), RUECKNAHME_());
-    EXPECT_EQ(m_takeBacks.tiereOfAbnehmer("4"), (QStringList{"7      ", "8      "}));
+    EXPECT_EQ(m_sales.getRuecknahmeOfTierAndAbnehmer("7", "4").remark, "sieben");
+    EXPECT_EQ(m_sales.getRuecknahmeOfTierAndAbnehmer("8", "4").remark, "acht");
+    EXPECT_EQ(m_sales.getRuecknahmeOfTierAndAbnehmer("8", "5").remark, "acht bei fünf");
+    EXPECT_EQ(m_sales.getRuecknahmeOfTierAndAbnehmer("7", "5"), RUECKNAHME_());
+    EXPECT_EQ(m_sales.getRuecknahmeTiereOfAbnehmer("4"), (QStringList{"7      ", "8      "}));
 }
 
 TEST_F(RuecknahmeTest, AnAnimalTakenBackTwiceListsBothWithTheirIds)
 {
-    m_takeBacks.add(takeBack("7", "4", "erstes Mal"));
-    m_takeBacks.add(takeBack("7", "4", "zweites Mal"));
-    const QList<RUECKNAHME_> both = m_takeBacks.ofTier("7");
+    m_sales.addRuecknahme(takeBack("7", "4", "erstes Mal"));
+    m_sales.addRuecknahme(takeBack("7", "4", "zweites Mal"));
+    const QList<RUECKNAHME_> both = m_sales.getRuecknahmenOfTier("7");
     ASSERT_EQ(both.size(), 2);
     EXPECT_EQ(both[0].id, "1");
     EXPECT_EQ(both[1].id, "2");
     EXPECT_EQ(both[1].remark, "zweites Mal");
-    EXPECT_EQ(m_takeBacks.tiereOfAbnehmer("4"), (QStringList{"7      ", "7      "}));
+    EXPECT_EQ(m_sales.getRuecknahmeTiereOfAbnehmer("4"), (QStringList{"7      ", "7      "}));
 
     RUECKNAHME_ expected = both[1];
     expected.id = QString();
-    EXPECT_EQ(m_takeBacks.get("2"), expected);
+    EXPECT_EQ(m_sales.getRuecknahme("2"), expected);
     EXPECT_EQ(expected.handOverText, "01.03.2024");
     EXPECT_FALSE(expected.back.isValid()) << "readers leave the dates null";
 }
 
 TEST_F(RuecknahmeTest, NullMembersKeepWhatIsStored)
 {
-    m_takeBacks.add(takeBack("7", "4"));
+    m_sales.addRuecknahme(takeBack("7", "4"));
     RUECKNAHME_ change;
     change.animal = "7";
     change.backPrice = "15";
-    m_takeBacks.mod("1", change);
-    m_takeBacks.mod("2", change);
-    const RUECKNAHME_ read = m_takeBacks.get("1");
+    m_sales.modRuecknahme("1", change);
+    m_sales.modRuecknahme("2", change);
+    const RUECKNAHME_ read = m_sales.getRuecknahme("1");
     EXPECT_EQ(read.backPrice, "15");
     EXPECT_EQ(read.remark, "zu laut");
     EXPECT_EQ(read.buyer, "4");
@@ -92,12 +89,12 @@ TEST_F(RuecknahmeTest, NullMembersKeepWhatIsStored)
 
 TEST_F(RuecknahmeTest, DeletingTellsWhetherARowWentAway)
 {
-    m_takeBacks.add(takeBack("7", "4"));
-    EXPECT_TRUE(m_takeBacks.hasOfTier("7"));
-    EXPECT_TRUE(m_takeBacks.del("1"));
-    EXPECT_FALSE(m_takeBacks.del("1"));
-    EXPECT_FALSE(m_takeBacks.has("1"));
-    EXPECT_FALSE(m_takeBacks.hasOfTier("7"));
+    m_sales.addRuecknahme(takeBack("7", "4"));
+    EXPECT_TRUE(m_sales.hasRuecknahmeOfTier("7"));
+    EXPECT_TRUE(m_sales.delRuecknahme("1"));
+    EXPECT_FALSE(m_sales.delRuecknahme("1"));
+    EXPECT_FALSE(m_sales.hasRuecknahme("1"));
+    EXPECT_FALSE(m_sales.hasRuecknahmeOfTier("7"));
     EXPECT_TRUE(dbfRows("backrev.dbf", {"ID"}).isEmpty());
 }
 

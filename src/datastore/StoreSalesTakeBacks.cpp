@@ -1,4 +1,4 @@
-#include "RuecknahmeRecords.h"
+#include "StoreSales.h"
 
 #include "RUECKNAHME_.h"
 #include "StoreColumns.h"
@@ -25,9 +25,7 @@ QString padded(const xbase::Table &row, const QString &field, const QString &key
 }
 } // namespace
 
-RuecknahmeRecords::RuecknahmeRecords(StoreCore &core) : m_core(core) {}
-
-void RuecknahmeRecords::add(const RUECKNAHME_ &takeBack)
+void StoreSales::addRuecknahme(const RUECKNAHME_ &takeBack)
 {
     m_core.appendWithNewKey(store::IdCounter::Ruecknahme, [&](rows::FieldWriter &w) {
         w.text(col::TID, takeBack.animal);
@@ -35,7 +33,7 @@ void RuecknahmeRecords::add(const RUECKNAHME_ &takeBack)
     });
 }
 
-void RuecknahmeRecords::mod(const QString &id, const RUECKNAHME_ &takeBack)
+void StoreSales::modRuecknahme(const QString &id, const RUECKNAHME_ &takeBack)
 {
     m_core.writeKeyRow(Id::Backrev, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
         w.text(col::TID, takeBack.animal);
@@ -43,10 +41,10 @@ void RuecknahmeRecords::mod(const QString &id, const RUECKNAHME_ &takeBack)
     });
 }
 
-bool RuecknahmeRecords::del(const QString &id) { return m_core.dropKeyRow(Id::Backrev, tag::ID, col::ID, id, true); }
+bool StoreSales::delRuecknahme(const QString &id) { return m_core.dropKeyRow(Id::Backrev, tag::ID, col::ID, id, true); }
 
 // Members 2 to 8; the dates stay null.
-RUECKNAHME_ RuecknahmeRecords::read(const xbase::Table &row, bool remarkAsStored)
+RUECKNAHME_ StoreSales::readRuecknahme(const xbase::Table &row, bool remarkAsStored)
 {
     const QString picture = StoreCore::datePicture();
     RUECKNAHME_ takeBack;
@@ -60,38 +58,38 @@ RUECKNAHME_ RuecknahmeRecords::read(const xbase::Table &row, bool remarkAsStored
     return takeBack;
 }
 
-RUECKNAHME_ RuecknahmeRecords::get(const QString &id)
+RUECKNAHME_ StoreSales::getRuecknahme(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Backrev, tag::ID, col::ID, id);
-    return row ? read(*row, true) : RUECKNAHME_();
+    return row ? readRuecknahme(*row, true) : RUECKNAHME_();
 }
 
-QList<RUECKNAHME_> RuecknahmeRecords::ofTier(const QString &animal)
+QList<RUECKNAHME_> StoreSales::getRuecknahmenOfTier(const QString &animal)
 {
     QList<RUECKNAHME_> takeBacks;
     m_core.forEachKeyRow(Id::Backrev, tag::TID, col::TID, animal, [&takeBacks](xbase::Table &row) {
-        RUECKNAHME_ takeBack = read(row);
+        RUECKNAHME_ takeBack = readRuecknahme(row);
         takeBack.id = rows::text(row, col::ID);
         takeBacks.append(takeBack);
     });
     return takeBacks;
 }
 
-RUECKNAHME_ RuecknahmeRecords::ofTierAndAbnehmer(const QString &animal, const QString &buyer)
+RUECKNAHME_ StoreSales::getRuecknahmeOfTierAndAbnehmer(const QString &animal, const QString &buyer)
 {
     RUECKNAHME_ found;
     bool done = false;
     m_core.forEachRow(Id::Backrev, [&](xbase::Table &row) {
         if (!done && rows::stored(row, col::TID) == padded(row, col::TID, animal) &&
             rows::stored(row, col::AN) == padded(row, col::AN, buyer)) {
-            found = read(row);
+            found = readRuecknahme(row);
             done = true;
         }
     });
     return found;
 }
 
-QStringList RuecknahmeRecords::tiereOfAbnehmer(const QString &buyer)
+QStringList StoreSales::getRuecknahmeTiereOfAbnehmer(const QString &buyer)
 {
     QStringList animals;
     m_core.forEachRow(Id::Backrev, [&](xbase::Table &row) {
@@ -101,14 +99,14 @@ QStringList RuecknahmeRecords::tiereOfAbnehmer(const QString &buyer)
     return animals;
 }
 
-bool RuecknahmeRecords::has(const QString &id) { return m_core.hasKey(Id::Backrev, tag::ID, col::ID, id); }
+bool StoreSales::hasRuecknahme(const QString &id) { return m_core.hasKey(Id::Backrev, tag::ID, col::ID, id); }
 
-bool RuecknahmeRecords::hasOfTier(const QString &animal)
+bool StoreSales::hasRuecknahmeOfTier(const QString &animal)
 {
     return m_core.hasKey(Id::Backrev, tag::TID, col::TID, animal);
 }
 
-QSet<QString> RuecknahmeRecords::tiere()
+QSet<QString> StoreSales::ruecknahmeTiere()
 {
     QSet<QString> animals;
     m_core.forEachRow(Id::Backrev, [&animals](xbase::Table &row) { animals.insert(rows::text(row, col::TID)); });

@@ -1,11 +1,10 @@
-#include "GroupStackFixture.h"
+#include "SalesGroupFixture.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
 
 #include "ABGABE_.h"
 #include "JUNGTIER_.h"
 #include "TOD_.h"
-#include "TodRecords.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 
@@ -30,12 +29,10 @@ TOD_ death(const QString &animal, const QString &date, const QString &cause)
     return d;
 }
 
-class AbgabeTest : public GroupStackTest
+class AbgabeTest : public SalesGroupTest
 {
 protected:
     QString status(const QString &id) { return m_stock.field(id, 9); }
-
-    TodRecords m_deaths{m_core, m_stock};
 };
 
 class MarkHandedOver : public AbgabeTest, public ::testing::WithParamInterface<bool>
@@ -49,11 +46,11 @@ TEST_P(MarkHandedOver, AnAnimalWithoutRowGetsOneAndItsStatusOnlyWithTheFlag)
     const bool mark = GetParam();
     const QString id = addStock("Flocke", "w");
     m_core.setDefaultSpecies("3");
-    m_handOvers.mod(id, handOver(QString(), "4", "02.05.2024", "30"), mark);
+    m_sales.modAbgabe(id, handOver(QString(), "4", "02.05.2024", "30"), mark);
 
     EXPECT_EQ(status(id), mark ? "2" : "1");
     EXPECT_EQ(dbfRows("staab.dbf", {"ID", "IDAB", "ABAM", "PREIS", "ART"}), QStringList{id + "|4|2024-05-02|30|3"});
-    const ABGABE_ read = m_handOvers.get(id, true);
+    const ABGABE_ read = m_sales.getAbgabe(id, true);
     EXPECT_EQ(read.id, id);
     EXPECT_EQ(read.dateText, "02.05.2024");
     EXPECT_EQ(read.date, QDate(2024, 5, 2));
@@ -67,8 +64,8 @@ TEST_F(AbgabeTest, AddingAgainOverwritesTheRowKeepsAnEmptyBuyerAndLeavesTheStatu
     const QString id = addStock("Flocke", "w");
     ABGABE_ first = handOver(id, "4", "02.05.2024", "30");
     first.remark = "mit Futter";
-    m_handOvers.add(first);
-    m_handOvers.add(handOver(id, "", "03.06.2024", "35"));
+    m_sales.addAbgabe(first);
+    m_sales.addAbgabe(handOver(id, "", "03.06.2024", "35"));
 
     EXPECT_EQ(dbfRows("staab.dbf", {"ID", "IDAB", "ABAM", "PREIS", "BEM"}),
               QStringList{id + "|4|2024-06-03|35|mit Futter"});
@@ -77,9 +74,9 @@ TEST_F(AbgabeTest, AddingAgainOverwritesTheRowKeepsAnEmptyBuyerAndLeavesTheStatu
 
 TEST_F(AbgabeTest, ARecordWithoutItsKeyDoesNotUnkeyTheRow)
 {
-    m_handOvers.add(handOver("7", "4", "02.05.2024", "30"));
-    m_handOvers.mod("7", handOver(QString(), "", "", QString()), false);
-    const ABGABE_ read = m_handOvers.get("7", true);
+    m_sales.addAbgabe(handOver("7", "4", "02.05.2024", "30"));
+    m_sales.modAbgabe("7", handOver(QString(), "", "", QString()), false);
+    const ABGABE_ read = m_sales.getAbgabe("7", true);
     EXPECT_EQ(read.id, "7");
     EXPECT_EQ(read.dateText, "") << "a null date blanks the date";
     EXPECT_FALSE(read.date.isValid());
@@ -88,11 +85,11 @@ TEST_F(AbgabeTest, ARecordWithoutItsKeyDoesNotUnkeyTheRow)
 
 TEST_F(AbgabeTest, ByBuyerTheFirstHandOverInBuyerOrderIsRead)
 {
-    m_handOvers.add(handOver("7", "5", "01.01.2024", "10"));
-    m_handOvers.add(handOver("8", "4", "02.01.2024", "20"));
-    m_handOvers.add(handOver("9", "4", "03.01.2024", "30"));
-    EXPECT_EQ(m_handOvers.get("4", false).id, "8");
-    EXPECT_EQ(m_handOvers.get("6", false), ABGABE_());
+    m_sales.addAbgabe(handOver("7", "5", "01.01.2024", "10"));
+    m_sales.addAbgabe(handOver("8", "4", "02.01.2024", "20"));
+    m_sales.addAbgabe(handOver("9", "4", "03.01.2024", "30"));
+    EXPECT_EQ(m_sales.getAbgabe("4", false).id, "8");
+    EXPECT_EQ(m_sales.getAbgabe("6", false), ABGABE_());
 }
 
 TEST_F(AbgabeTest, AYoungsPriceComesFromItsOwnRowAStockAnimalsFromTheHandOver)
@@ -102,28 +99,28 @@ TEST_F(AbgabeTest, AYoungsPriceComesFromItsOwnRowAStockAnimalsFromTheHandOver)
     young.tid = "12j3";
     young.ex3 = "45 Euro";
     m_young.add(young);
-    m_handOvers.add(handOver("12", "4", "02.05.2024", "30"));
-    m_handOvers.add(handOver("12j3", "4", "02.05.2024", "99")); // never read for a young
+    m_sales.addAbgabe(handOver("12", "4", "02.05.2024", "30"));
+    m_sales.addAbgabe(handOver("12j3", "4", "02.05.2024", "99")); // never read for a young
 
-    EXPECT_EQ(m_handOvers.preis("12j3"), "45 Euro");
-    EXPECT_EQ(m_handOvers.preis("12"), "30");
-    EXPECT_TRUE(m_handOvers.preis("13").isNull());
+    EXPECT_EQ(m_sales.getAbgabePreis("12j3"), "45 Euro");
+    EXPECT_EQ(m_sales.getAbgabePreis("12"), "30");
+    EXPECT_TRUE(m_sales.getAbgabePreis("13").isNull());
 }
 
 TEST_F(AbgabeTest, SettingAPriceWithoutRowAppendsOnlyKeyAndPrice)
 {
     m_core.setDefaultSpecies("3");
-    m_handOvers.setPreis("7", "25");
-    m_handOvers.setPreis("7", "27");
+    m_sales.setAbgabePreis("7", "25");
+    m_sales.setAbgabePreis("7", "27");
     EXPECT_EQ(dbfRows("staab.dbf", {"ID", "IDAB", "ABAM", "PREIS", "ART"}), QStringList{"7|||27|"});
 }
 
 TEST_F(AbgabeTest, DeletingReportsWhetherThereWasARow)
 {
-    m_handOvers.add(handOver("7", "4", "02.05.2024", "30"));
-    EXPECT_TRUE(m_handOvers.del("7"));
-    EXPECT_FALSE(m_handOvers.del("7"));
-    EXPECT_FALSE(m_handOvers.has("7"));
+    m_sales.addAbgabe(handOver("7", "4", "02.05.2024", "30"));
+    EXPECT_TRUE(m_sales.delAbgabe("7"));
+    EXPECT_FALSE(m_sales.delAbgabe("7"));
+    EXPECT_FALSE(m_sales.hasAbgabe("7"));
     EXPECT_TRUE(dbfRows("staab.dbf", {"ID"}).isEmpty());
 }
 
@@ -132,7 +129,7 @@ TEST_F(AbgabeTest, HandOverYearsTakeYoungAndStockBetween1971And2199)
     for (const auto &[key, date] : QList<std::pair<QString, QString>>{
              {"1", "01.01.1970"}, {"2", "31.12.1971"}, {"3", "01.01.2024"}, {"4", "05.05.2024"}, {"5", "31.12.2199"},
              {"6", "01.01.2200"}, {"7", ""}})
-        m_handOvers.add(handOver(key, "4", date, "1"));
+        m_sales.addAbgabe(handOver(key, "4", date, "1"));
     JUNGTIER_ young;
     young.tid = "1j1";
     young.handOverText = "01.06.2019";
@@ -141,30 +138,30 @@ TEST_F(AbgabeTest, HandOverYearsTakeYoungAndStockBetween1971And2199)
     young.handOverText = "";
     m_young.add(young);
 
-    EXPECT_EQ(m_handOvers.years(), (QList<int>{1971, 2019, 2024, 2199}));
+    EXPECT_EQ(m_sales.getAbgabeYears(), (QList<int>{1971, 2019, 2024, 2199}));
 }
 
 TEST_F(AbgabeTest, ASecondDeathKeepsTheFirst)
 {
     m_core.setDefaultSpecies("3");
-    m_deaths.add(death("7", "01.02.2024", "Alter"));
-    m_deaths.add(death("7", "05.02.2024", "Unfall"));
+    m_sales.addTod(death("7", "01.02.2024", "Alter"));
+    m_sales.addTod(death("7", "05.02.2024", "Unfall"));
     EXPECT_EQ(dbfRows("stato.dbf", {"ID", "WANN", "WARUM", "ART"}), QStringList{"7|2024-02-01|Alter|3"});
 }
 
 // The cause reads back as stored, for the editor to keep what the breeder typed.
 TEST_F(AbgabeTest, ADeathReadsBackWithItsCauseAsStoredAndIsOverwrittenOrDeleted)
 {
-    m_deaths.add(death("7", "01.02.2024", "Herz\n  schwach"));
-    EXPECT_EQ(m_deaths.get("7"), (TOD_{"7", "01.02.2024", "Herz\n  schwach", QDate(2024, 2, 1)}));
+    m_sales.addTod(death("7", "01.02.2024", "Herz\n  schwach"));
+    EXPECT_EQ(m_sales.getTod("7"), (TOD_{"7", "01.02.2024", "Herz\n  schwach", QDate(2024, 2, 1)}));
 
-    m_deaths.mod("7", death("7", QString(), QString()));
-    EXPECT_EQ(m_deaths.get("7"), (TOD_{"7", "", "", QDate()}));
-    m_deaths.mod("8", death("8", "01.01.2024", "x"));
-    EXPECT_EQ(m_deaths.get("8"), TOD_());
+    m_sales.modTod("7", death("7", QString(), QString()));
+    EXPECT_EQ(m_sales.getTod("7"), (TOD_{"7", "", "", QDate()}));
+    m_sales.modTod("8", death("8", "01.01.2024", "x"));
+    EXPECT_EQ(m_sales.getTod("8"), TOD_());
 
-    EXPECT_TRUE(m_deaths.del("7"));
-    EXPECT_FALSE(m_deaths.del("7"));
+    EXPECT_TRUE(m_sales.delTod("7"));
+    EXPECT_FALSE(m_sales.delTod("7"));
 }
 
 namespace {
@@ -181,18 +178,18 @@ protected:
     void SetUp() override
     {
         AbgabeTest::SetUp();
-        m_deaths.add(death(addStock("Bock", "männlich"), "01.02.2020", "a"));
-        m_deaths.add(death(addStock("Sau", "weiblich"), "01.02.2021", "b"));
-        m_deaths.add(death(addStock("Kastrat", "Kastrat"), "01.02.2022", "c"));
-        m_deaths.add(death(addStock("Sau2", "weiblich"), "01.02.2022", "d"));
-        m_deaths.add(death("99", "", "ohne Tier und Datum"));
+        m_sales.addTod(death(addStock("Bock", "männlich"), "01.02.2020", "a"));
+        m_sales.addTod(death(addStock("Sau", "weiblich"), "01.02.2021", "b"));
+        m_sales.addTod(death(addStock("Kastrat", "Kastrat"), "01.02.2022", "c"));
+        m_sales.addTod(death(addStock("Sau2", "weiblich"), "01.02.2022", "d"));
+        m_sales.addTod(death("99", "", "ohne Tier und Datum"));
     }
 };
 } // namespace
 
 TEST_P(DeathYears, FollowTheSexFilter)
 {
-    EXPECT_EQ(m_deaths.years(GetParam().filter), GetParam().years);
+    EXPECT_EQ(m_sales.getTodYears(GetParam().filter), GetParam().years);
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, DeathYears,
@@ -226,8 +223,8 @@ TEST_F(StoreTest, HandOversAndDeathsThroughTheStore)
 TEST_F(AbgabeTest, AHandOverPriceWiderThanItsColumnIsRefusedAndTheOldOneStays)
 {
     const QString id = addStock("Flocke", "w");
-    m_handOvers.mod(id, handOver(QString(), "4", "02.05.2024", "30"), true);
-    m_handOvers.mod(id, handOver(QString(), "4", "02.05.2024", "99999999999"), true);
+    m_sales.modAbgabe(id, handOver(QString(), "4", "02.05.2024", "30"), true);
+    m_sales.modAbgabe(id, handOver(QString(), "4", "02.05.2024", "99999999999"), true);
     EXPECT_EQ(dbfRows("staab.dbf", {"ID", "PREIS"}), QStringList{id + "|30"});
     ASSERT_EQ(m_reporter.warnings.size(), 1);
     EXPECT_TRUE(m_reporter.warnings.first().contains("staab.dbf")) << m_reporter.warnings.first().toStdString();

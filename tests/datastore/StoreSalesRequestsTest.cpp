@@ -1,14 +1,12 @@
-#include "OwnCoreFixture.h"
+#include "SalesGroupFixture.h"
 #include "StoreSales.h"
 
 #include "NACHFRAGE_.h"
-#include "NachfrageRecords.h"
 #include "RESERVIERUNG_.h"
-#include "ReservierungRecords.h"
 
 namespace {
 
-class NachfrageTest : public OwnCoreTest
+class NachfrageTest : public SalesGroupTest
 {
 protected:
     static NACHFRAGE_ request(const QString &buyer, const QString &status = QString())
@@ -30,9 +28,6 @@ protected:
         r.remark = QStringLiteral("holt ab");
         return r;
     }
-
-    NachfrageRecords m_requests{m_core};
-    ReservierungRecords m_reservations{m_core};
 };
 
 } // namespace
@@ -41,10 +36,10 @@ TEST_F(NachfrageTest, ANewRequestKeepsNoMatterForColourCodeAndSex)
 {
     NACHFRAGE_ r = request("4");
     r.deadlineText = "31.12.2024";
-    EXPECT_EQ(m_requests.add(r), "1");
+    EXPECT_EQ(m_sales.addNachfrage(r), "1");
     EXPECT_EQ(dbfRows("will.dbf", {"ID", "ABN", "SEX", "COLOR", "CODE", "DATE", "VOM", "STATUS", "ART"}),
               QStringList{"1|4|no matter|no matter|no matter|2024-12-31|||"});
-    const NACHFRAGE_ read = m_requests.get("1");
+    const NACHFRAGE_ read = m_sales.getNachfrage("1");
     EXPECT_EQ(read.id, "1");
     EXPECT_EQ(read.deadlineText, "31.12.2024");
     EXPECT_EQ(read.deadline, QDate(2024, 12, 31));
@@ -55,53 +50,53 @@ TEST_F(NachfrageTest, ANewRequestKeepsNoMatterForColourCodeAndSex)
 
 TEST_F(NachfrageTest, ACounterNamingAnExistingRequestGivesAFreeId)
 {
-    ASSERT_EQ(m_requests.add(request("4")), "1");
-    ASSERT_EQ(m_requests.add(request("5")), "2");
+    ASSERT_EQ(m_sales.addNachfrage(request("4")), "1");
+    ASSERT_EQ(m_sales.addNachfrage(request("5")), "2");
     m_core.setInfo("NAF_ID", "1"); // a counter lost or put back
 
-    EXPECT_EQ(m_requests.add(request("6")), "12");
+    EXPECT_EQ(m_sales.addNachfrage(request("6")), "12");
     EXPECT_EQ(dbfRows("will.dbf", {"ID", "ABN"}), (QStringList{"1|4", "2|5", "12|6"}));
-    EXPECT_EQ(m_requests.get("1").buyer, "4") << "the old request is untouched";
+    EXPECT_EQ(m_sales.getNachfrage("1").buyer, "4") << "the old request is untouched";
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
 TEST_F(NachfrageTest, ABlankStatusNeverFindsTheOpenRequests)
 {
-    m_requests.add(request("4"));
-    const QString reservedFor = m_requests.add(request("5", "17"));
+    m_sales.addNachfrage(request("4"));
+    const QString reservedFor = m_sales.addNachfrage(request("5", "17"));
 
-    EXPECT_TRUE(m_requests.idByStatus("").isNull());
-    EXPECT_EQ(m_requests.idByStatus("17"), reservedFor.leftJustified(7));
-    m_requests.delByStatus("");
+    EXPECT_TRUE(m_sales.getNachfrageIdByStatus("").isNull());
+    EXPECT_EQ(m_sales.getNachfrageIdByStatus("17"), reservedFor.leftJustified(7));
+    m_sales.delNachfrageByStatus("");
     EXPECT_EQ(dbfRows("will.dbf", {"ID"}).size(), 2);
-    m_requests.delByStatus("17");
+    m_sales.delNachfrageByStatus("17");
     EXPECT_EQ(dbfRows("will.dbf", {"ID"}), QStringList{"1"});
 }
 
 TEST_F(NachfrageTest, ANullStatusKeepsTheStoredOneAnEmptyOneClearsIt)
 {
-    const QString id = m_requests.add(request("4", "17"));
+    const QString id = m_sales.addNachfrage(request("4", "17"));
     NACHFRAGE_ changed = request("5");
-    m_requests.mod(id, changed);
-    EXPECT_EQ(m_requests.get(id).status, "17");
-    EXPECT_EQ(m_requests.get(id).buyer, "5");
+    m_sales.modNachfrage(id, changed);
+    EXPECT_EQ(m_sales.getNachfrage(id).status, "17");
+    EXPECT_EQ(m_sales.getNachfrage(id).buyer, "5");
     changed.status = "";
-    m_requests.mod(id, changed);
-    EXPECT_EQ(m_requests.get(id).status, "");
-    m_requests.setStatus(id, "18");
-    EXPECT_EQ(m_requests.get(id).status, "18");
+    m_sales.modNachfrage(id, changed);
+    EXPECT_EQ(m_sales.getNachfrage(id).status, "");
+    m_sales.setNachfrageStatus(id, "18");
+    EXPECT_EQ(m_sales.getNachfrage(id).status, "18");
 }
 
 TEST_F(NachfrageTest, RequestsAreCountedPerBuyerAndDeleted)
 {
-    m_requests.add(request("4"));
-    const QString second = m_requests.add(request("4"));
-    m_requests.add(request("5"));
-    EXPECT_EQ(m_requests.count("4"), 2);
-    m_requests.del(second);
-    EXPECT_EQ(m_requests.count("4"), 1);
-    EXPECT_EQ(m_requests.count("6"), 0);
-    EXPECT_EQ(m_requests.get(second), NACHFRAGE_());
+    m_sales.addNachfrage(request("4"));
+    const QString second = m_sales.addNachfrage(request("4"));
+    m_sales.addNachfrage(request("5"));
+    EXPECT_EQ(m_sales.countNachfragen("4"), 2);
+    m_sales.delNachfrage(second);
+    EXPECT_EQ(m_sales.countNachfragen("4"), 1);
+    EXPECT_EQ(m_sales.countNachfragen("6"), 0);
+    EXPECT_EQ(m_sales.getNachfrage(second), NACHFRAGE_());
 }
 
 namespace {
@@ -119,10 +114,10 @@ class Payments : public NachfrageTest, public ::testing::WithParamInterface<Paym
 
 TEST_P(Payments, AreStoredInTheirShortForm)
 {
-    m_reservations.add(reservation("7", "4", true, GetParam().payment));
+    m_sales.addReservierung(reservation("7", "4", true, GetParam().payment));
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "RES", "TERMIN", "BEM", "ART"}),
               QStringList{QStringLiteral("7|4|1|2024-05-10|holt ab|") + GetParam().stored});
-    EXPECT_EQ(m_reservations.get("7").payment, GetParam().payment);
+    EXPECT_EQ(m_sales.getReservierung("7").payment, GetParam().payment);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Payments,
@@ -132,14 +127,14 @@ INSTANTIATE_TEST_SUITE_P(Values, Payments,
 
 TEST_F(NachfrageTest, AClearedFlagKeepsTheRowButNoLongerCountsAsReserved)
 {
-    m_reservations.add(reservation("7", "4", true, 25.5));
-    m_reservations.add(reservation("8", "4", true, 0));
-    m_reservations.mod(reservation("7", QString(), false, 25.5));
+    m_sales.addReservierung(reservation("7", "4", true, 25.5));
+    m_sales.addReservierung(reservation("8", "4", true, 0));
+    m_sales.modReservierung(reservation("7", QString(), false, 25.5));
 
-    EXPECT_EQ(m_reservations.count("4"), 1);
-    EXPECT_EQ(m_reservations.reservedOfBuyer("4"), QStringList{"8      "});
-    EXPECT_EQ(m_reservations.reserved(), QStringList{"8      "});
-    const RESERVIERUNG_ kept = m_reservations.get("7");
+    EXPECT_EQ(m_sales.countReservierungen("4"), 1);
+    EXPECT_EQ(m_sales.getReservierteTiereOfAbnehmer("4"), QStringList{"8      "});
+    EXPECT_EQ(m_sales.getReservierteTiere(), QStringList{"8      "});
+    const RESERVIERUNG_ kept = m_sales.getReservierung("7");
     EXPECT_FALSE(kept.reserved);
     EXPECT_EQ(kept.buyer, QString("4").leftJustified(80));
     EXPECT_EQ(kept.appointmentText, "10.05.2024");
@@ -150,12 +145,12 @@ TEST_F(NachfrageTest, AClearedFlagKeepsTheRowButNoLongerCountsAsReserved)
 
 TEST_F(NachfrageTest, ChangingTheReservationOfAnAnimalWithoutRowAppendsOne)
 {
-    m_reservations.mod(reservation("7", "4", true, 0));
-    EXPECT_TRUE(m_reservations.get("7").reserved);
-    m_reservations.setArt("7", "1111");
-    m_reservations.setArt("9", "1111");
+    m_sales.modReservierung(reservation("7", "4", true, 0));
+    EXPECT_TRUE(m_sales.getReservierung("7").reserved);
+    m_sales.setReservierungArt("7", "1111");
+    m_sales.setReservierungArt("9", "1111");
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{"7|1111"});
-    EXPECT_EQ(m_reservations.get("9"), RESERVIERUNG_());
+    EXPECT_EQ(m_sales.getReservierung("9"), RESERVIERUNG_());
 }
 
 TEST_F(StoreTest, RequestsAndReservationsThroughTheStore)
@@ -181,12 +176,12 @@ TEST_F(StoreTest, RequestsAndReservationsThroughTheStore)
 // The payment column holds seven characters: 99999.99 would be stored as 99999.9.
 TEST_F(NachfrageTest, APaymentTheColumnCannotHoldWholeIsRefusedAndTheStoredOneStays)
 {
-    m_reservations.mod(reservation("7", "4", true, 25.5));
-    m_reservations.mod(reservation("7", "4", true, 99999.99));
+    m_sales.modReservierung(reservation("7", "4", true, 25.5));
+    m_sales.modReservierung(reservation("7", "4", true, 99999.99));
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{"7|25.5"});
     ASSERT_EQ(m_reporter.warnings.size(), 1);
     EXPECT_TRUE(m_reporter.warnings.first().contains("ART: \"99999.99\" ist länger als die 7 Zeichen"))
         << m_reporter.warnings.first().toStdString();
-    m_reservations.mod(reservation("7", "4", true, 99999.9));
+    m_sales.modReservierung(reservation("7", "4", true, 99999.9));
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ART"}), QStringList{"7|99999.9"});
 }
