@@ -26,8 +26,6 @@
 #include "BeckenRecords.h"
 #include "BeckenTierRecords.h"
 #include "BemerkungRecords.h"
-#include "BestandRecords.h"
-#include "BuchungRecords.h"
 #include "CalendarRecords.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
@@ -49,7 +47,6 @@
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
 #include "PhotoRecords.h"
-#include "PostenRecords.h"
 #include "PropRecords.h"
 #include "ReservierungRecords.h"
 #include "RuecknahmeRecords.h"
@@ -88,10 +85,6 @@ ObjectDataStore::ObjectDataStore()
       m_extraAdressen(std::make_unique<ExtraAdresseRecords>(*m_core, *m_addresses)),
       m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
       m_partner(std::make_unique<PartnerKeys>(*m_aerzte, *m_extraAdressen, *m_herkunft)),
-      m_einnahmen(std::make_unique<BuchungRecords>(*m_core, TableId::Einbu, IdCounter::Einnahme)),
-      m_ausgaben(std::make_unique<BuchungRecords>(*m_core, TableId::Ausbu, IdCounter::Ausgabe)),
-      m_bestand(std::make_unique<BestandRecords>(*m_core)),
-      m_posten(std::make_unique<PostenRecords>(*m_core, *m_bestand, *m_einnahmen, *m_ausgaben)),
       m_eltern(std::make_unique<ElternRecords>(*m_core)),
       m_stammExtras(std::make_unique<StammExtraRecords>(*m_core)),
       m_stammColors(std::make_unique<StammColorRecords>(*m_core, *m_stammExtras)),
@@ -136,7 +129,7 @@ ObjectDataStore::ObjectDataStore()
     m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_props, *m_eltern);
     m_groupAddresses = std::make_unique<StoreAddresses>(*m_addresses, *m_herkunft, *m_herkunftTiere, *m_abnehmer,
                                                         *m_extraAdressen, *m_aerzte, *m_partner);
-    m_groupCashBook = std::make_unique<StoreCashBook>(*m_einnahmen, *m_ausgaben, *m_bestand, *m_posten);
+    m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
     m_groupStock = std::make_unique<StoreStock>(*m_core, *m_stammColors, *m_stammExtras, *m_stamm, *m_stammLists);
     m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_stammExtras, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
     m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_fremdtiere, *m_ahnen);
