@@ -47,7 +47,6 @@
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
 #include "PhotoRecords.h"
-#include "PropRecords.h"
 #include "ReservierungRecords.h"
 #include "RuecknahmeRecords.h"
 #include "SearchRecords.h"
@@ -78,7 +77,6 @@ ObjectDataStore &ObjectDataStore::instance()
 
 ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
-      m_props(std::make_unique<PropRecords>(*m_core)),
       m_herkunft(std::make_unique<HerkunftRecords>(*m_core, *m_addresses)),
       m_herkunftTiere(std::make_unique<HerkunftTierRecords>(*m_core)),
       m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core, *m_addresses)),
@@ -126,7 +124,7 @@ ObjectDataStore::ObjectDataStore()
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
-    m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_props, *m_eltern);
+    m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_eltern);
     m_groupAddresses = std::make_unique<StoreAddresses>(*m_addresses, *m_herkunft, *m_herkunftTiere, *m_abnehmer,
                                                         *m_extraAdressen, *m_aerzte, *m_partner);
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);

@@ -96,7 +96,6 @@ class NottierRecords;
 class PartnerKeys;
 class PendingSettings;
 class SettingsChange;
-class PropRecords;
 class ReservierungRecords;
 class RuecknahmeRecords;
 class SearchRecords;
@@ -331,7 +330,6 @@ private:
     // In the order of their dependencies, which the constructor follows.
     std::unique_ptr<StoreCore> m_core;
     std::unique_ptr<AddressRows> m_addresses;
-    std::unique_ptr<PropRecords> m_props;
     std::unique_ptr<HerkunftRecords> m_herkunft;
     std::unique_ptr<HerkunftTierRecords> m_herkunftTiere;
     std::unique_ptr<AbnehmerRecords> m_abnehmer;
