@@ -49,7 +49,6 @@
 #include "PhotoRecords.h"
 #include "ReservierungRecords.h"
 #include "RuecknahmeRecords.h"
-#include "SearchRecords.h"
 #include "SingletonRegistry.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
@@ -98,7 +97,6 @@ ObjectDataStore::ObjectDataStore()
       m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_jungtiere,
                                             *m_wuerfe)),
       m_ahnen(std::make_unique<AhnenRecords>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_lookup)),
-      m_search(std::make_unique<SearchRecords>(*m_core, *m_stamm, *m_fremdtiere, *m_jungtiere)),
       m_abstammung(std::make_unique<AbstammungRecords>(*m_stamm, *m_fremdtierLists)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_abgaben(std::make_unique<AbgabeRecords>(*m_core, *m_stamm, *m_jungtiere, *m_jungtierLists)),
@@ -133,7 +131,7 @@ ObjectDataStore::ObjectDataStore()
     m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_fremdtiere, *m_ahnen);
     m_groupForeign = std::make_unique<StoreForeign>(*m_herkunft, *m_fremdtiere, *m_fremdtierLists, *m_nottiere,
                                                     *m_lookup);
-    m_groupAnimals = std::make_unique<StoreAnimals>(*m_lookup, *m_search);
+    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_stamm, *m_fremdtiere, *m_jungtiere);
     m_groupSales = std::make_unique<StoreSales>(*m_abnehmer, *m_jungtiere, *m_abgaben, *m_tode, *m_nachfragen,
                                                 *m_reservierungen, *m_ruecknahmen, *m_angebot);
     m_groupCages = std::make_unique<StoreCages>(*m_becken, *m_beckenTiere);

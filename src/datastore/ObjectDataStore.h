@@ -98,7 +98,6 @@ class PendingSettings;
 class SettingsChange;
 class ReservierungRecords;
 class RuecknahmeRecords;
-class SearchRecords;
 class StammColorRecords;
 class StammExtraRecords;
 class StammLists;
@@ -350,7 +349,6 @@ private:
     std::unique_ptr<NottierRecords> m_nottiere;
     std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<AhnenRecords> m_ahnen;
-    std::unique_ptr<SearchRecords> m_search;
     std::unique_ptr<AbstammungRecords> m_abstammung;
     std::unique_ptr<DatabaseExport> m_export;
     std::unique_ptr<AbgabeRecords> m_abgaben;
