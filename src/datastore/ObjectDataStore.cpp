@@ -17,7 +17,6 @@
 
 #include "AbgabeRecords.h"
 #include "AbnehmerRecords.h"
-#include "AbstammungRecords.h"
 #include "AddressRows.h"
 #include "AhnenRecords.h"
 #include "AngebotRows.h"
@@ -97,7 +96,6 @@ ObjectDataStore::ObjectDataStore()
       m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_jungtiere,
                                             *m_wuerfe)),
       m_ahnen(std::make_unique<AhnenRecords>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_lookup)),
-      m_abstammung(std::make_unique<AbstammungRecords>(*m_stamm, *m_fremdtierLists)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_abgaben(std::make_unique<AbgabeRecords>(*m_core, *m_stamm, *m_jungtiere, *m_jungtierLists)),
       m_tode(std::make_unique<TodRecords>(*m_core, *m_stamm)),
@@ -141,7 +139,7 @@ ObjectDataStore::ObjectDataStore()
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup, *m_termine,
                                                       *m_notizen, *m_diary, *m_calendar);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_translations, *m_favoriten);
-    m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_abstammung, *m_export);
+    m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_fremdtierLists, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
 

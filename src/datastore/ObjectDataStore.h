@@ -72,7 +72,6 @@ using AddDataRecord = IMPORTZUECHTER_;
 
 class AbgabeRecords;
 class AbnehmerRecords;
-class AbstammungRecords;
 class AddressRows;
 class AngebotRows;
 class AhnenRecords;
@@ -349,7 +348,6 @@ private:
     std::unique_ptr<NottierRecords> m_nottiere;
     std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<AhnenRecords> m_ahnen;
-    std::unique_ptr<AbstammungRecords> m_abstammung;
     std::unique_ptr<DatabaseExport> m_export;
     std::unique_ptr<AbgabeRecords> m_abgaben;
     std::unique_ptr<TodRecords> m_tode;
