@@ -18,7 +18,6 @@
 #include "AbgabeRecords.h"
 #include "AbnehmerRecords.h"
 #include "AddressRows.h"
-#include "AhnenRecords.h"
 #include "AngebotRows.h"
 #include "AnimalRows.h"
 #include "ArztRecords.h"
@@ -95,7 +94,6 @@ ObjectDataStore::ObjectDataStore()
       m_nottiere(std::make_unique<NottierRecords>(*m_core, *m_animalRows, *m_herkunft, *m_stammExtras)),
       m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_jungtiere,
                                             *m_wuerfe)),
-      m_ahnen(std::make_unique<AhnenRecords>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_lookup)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_abgaben(std::make_unique<AbgabeRecords>(*m_core, *m_stamm, *m_jungtiere, *m_jungtierLists)),
       m_tode(std::make_unique<TodRecords>(*m_core, *m_stamm)),
@@ -126,7 +124,8 @@ ObjectDataStore::ObjectDataStore()
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
     m_groupStock = std::make_unique<StoreStock>(*m_core, *m_stammColors, *m_stammExtras, *m_stamm, *m_stammLists);
     m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_stammExtras, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
-    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_fremdtiere, *m_ahnen);
+    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere,
+                                                      *m_lookup);
     m_groupForeign = std::make_unique<StoreForeign>(*m_herkunft, *m_fremdtiere, *m_fremdtierLists, *m_nottiere,
                                                     *m_lookup);
     m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_stamm, *m_fremdtiere, *m_jungtiere);

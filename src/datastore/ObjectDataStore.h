@@ -74,7 +74,6 @@ class AbgabeRecords;
 class AbnehmerRecords;
 class AddressRows;
 class AngebotRows;
-class AhnenRecords;
 class AnimalRows;
 class ArztRecords;
 class DatabaseExport;
@@ -347,7 +346,6 @@ private:
     std::unique_ptr<FremdtierLists> m_fremdtierLists;
     std::unique_ptr<NottierRecords> m_nottiere;
     std::unique_ptr<TierLookup> m_lookup;
-    std::unique_ptr<AhnenRecords> m_ahnen;
     std::unique_ptr<DatabaseExport> m_export;
     std::unique_ptr<AbgabeRecords> m_abgaben;
     std::unique_ptr<TodRecords> m_tode;
