@@ -35,7 +35,6 @@
 #include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
 #include "HerkunftRecords.h"
-#include "HerkunftTierRecords.h"
 #include "JungWaageRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
@@ -75,7 +74,6 @@ ObjectDataStore &ObjectDataStore::instance()
 ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
       m_herkunft(std::make_unique<HerkunftRecords>(*m_core, *m_addresses)),
-      m_herkunftTiere(std::make_unique<HerkunftTierRecords>(*m_core)),
       m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core, *m_addresses)),
       m_extraAdressen(std::make_unique<ExtraAdresseRecords>(*m_core, *m_addresses)),
       m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
@@ -119,7 +117,7 @@ ObjectDataStore::ObjectDataStore()
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
     m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_eltern);
-    m_groupAddresses = std::make_unique<StoreAddresses>(*m_addresses, *m_herkunft, *m_herkunftTiere, *m_abnehmer,
+    m_groupAddresses = std::make_unique<StoreAddresses>(*m_core, *m_addresses, *m_herkunft, *m_abnehmer,
                                                         *m_extraAdressen, *m_aerzte, *m_partner);
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
     m_groupStock = std::make_unique<StoreStock>(*m_core, *m_stammColors, *m_stammExtras, *m_stamm, *m_stammLists);

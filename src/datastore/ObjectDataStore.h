@@ -86,7 +86,6 @@ class FremdtierLists;
 class FremdtierRecords;
 class HerkunftRecords;
 class ImportMatchIndex;
-class HerkunftTierRecords;
 class JungtierLists;
 class JungtierRecords;
 class NachfrageRecords;
@@ -328,7 +327,6 @@ private:
     std::unique_ptr<StoreCore> m_core;
     std::unique_ptr<AddressRows> m_addresses;
     std::unique_ptr<HerkunftRecords> m_herkunft;
-    std::unique_ptr<HerkunftTierRecords> m_herkunftTiere;
     std::unique_ptr<AbnehmerRecords> m_abnehmer;
     std::unique_ptr<ExtraAdresseRecords> m_extraAdressen;
     std::unique_ptr<ArztRecords> m_aerzte;
