@@ -3,11 +3,9 @@
 // article's bookings with one rewrite of each table; the second benchmark
 // deletes the same bookings one by one, each with its own rewrite, for comparison.
 #include "AUSGABE_.h"
-#include "BestandRecords.h"
-#include "BuchungRecords.h"
 #include "EINNAHME_.h"
 #include "POSTEN_.h"
-#include "PostenRecords.h"
+#include "StoreCashBook.h"
 #include "StoreCore.h"
 
 #include <QCoreApplication>
@@ -22,15 +20,12 @@ namespace {
 constexpr int BookingsPerTable = 1000;
 constexpr int OtherBookings = 500;
 
-// The cash-book groups on a core of their own in a fresh folder.
+// The cash-book group on a core of their own in a fresh folder.
 struct CashBook
 {
     QTemporaryDir dir;
     StoreCore core{dir.path()};
-    BuchungRecords income{core, store::TableId::Einbu, store::IdCounter::Einnahme};
-    BuchungRecords expenses{core, store::TableId::Ausbu, store::IdCounter::Ausgabe};
-    BestandRecords stock{core};
-    PostenRecords articles{core, stock, income, expenses};
+    StoreCashBook cashBook{core};
     QString article;
     QStringList incomeIds, expenseIds;
 
@@ -38,10 +33,10 @@ struct CashBook
     {
         POSTEN_ heu;
         heu.bez = QStringLiteral("Heu");
-        article = articles.add(heu);
+        article = cashBook.addPosten(heu);
         POSTEN_ stroh;
         stroh.bez = QStringLiteral("Stroh");
-        const QString other = articles.add(stroh);
+        const QString other = cashBook.addPosten(stroh);
         for (int i = 0; i < BookingsPerTable + OtherBookings; ++i) {
             const QString posid = i < BookingsPerTable ? article : other;
             EINNAHME_ in;
@@ -50,8 +45,8 @@ struct CashBook
             AUSGABE_ out;
             out.posid = posid;
             out.preis = QStringLiteral("2.50");
-            const QString inId = income.add(in);
-            const QString outId = expenses.add(out);
+            const QString inId = cashBook.addEinnahme(in);
+            const QString outId = cashBook.addAusgabe(out);
             if (posid == article) {
                 incomeIds.append(inId);
                 expenseIds.append(outId);
@@ -66,9 +61,9 @@ void BM_DelPostenWith2000Bookings(benchmark::State &state)
         state.PauseTiming();
         auto book = std::make_unique<CashBook>();
         state.ResumeTiming();
-        book->articles.del(book->article);
+        book->cashBook.delPosten(book->article);
         state.PauseTiming();
-        if (book->income.has(book->incomeIds.first()) || book->articles.has(book->article))
+        if (book->cashBook.hasEinnahme(book->incomeIds.first()) || book->cashBook.hasPosten(book->article))
             state.SkipWithError("bookings left");
         book.reset();
         state.ResumeTiming();
@@ -82,9 +77,9 @@ void BM_Delete2000BookingsOneByOne(benchmark::State &state)
         auto book = std::make_unique<CashBook>();
         state.ResumeTiming();
         for (const QString &id : std::as_const(book->incomeIds))
-            book->income.del(id);
+            book->cashBook.delEinnahme(id);
         for (const QString &id : std::as_const(book->expenseIds))
-            book->expenses.del(id);
+            book->cashBook.delAusgabe(id);
         state.PauseTiming();
         book.reset();
         state.ResumeTiming();

@@ -16,16 +16,12 @@
 #include "StoreStock.h"
 
 #include "AbnehmerRecords.h"
-#include "AbstammungRecords.h"
 #include "AddressRows.h"
-#include "AhnenRecords.h"
 #include "AnimalRows.h"
 #include "ArztRecords.h"
 #include "BeckenRecords.h"
 #include "BeckenTierRecords.h"
 #include "BemerkungRecords.h"
-#include "BestandRecords.h"
-#include "BuchungRecords.h"
 #include "CalendarRecords.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
@@ -37,7 +33,6 @@
 #include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
 #include "HerkunftRecords.h"
-#include "HerkunftTierRecords.h"
 #include "JungWaageRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
@@ -46,9 +41,6 @@
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
 #include "PhotoRecords.h"
-#include "PostenRecords.h"
-#include "PropRecords.h"
-#include "SearchRecords.h"
 #include "SingletonRegistry.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
@@ -75,17 +67,11 @@ ObjectDataStore &ObjectDataStore::instance()
 
 ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
-      m_props(std::make_unique<PropRecords>(*m_core)),
       m_herkunft(std::make_unique<HerkunftRecords>(*m_core, *m_addresses)),
-      m_herkunftTiere(std::make_unique<HerkunftTierRecords>(*m_core)),
       m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core, *m_addresses)),
       m_extraAdressen(std::make_unique<ExtraAdresseRecords>(*m_core, *m_addresses)),
       m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
       m_partner(std::make_unique<PartnerKeys>(*m_aerzte, *m_extraAdressen, *m_herkunft)),
-      m_einnahmen(std::make_unique<BuchungRecords>(*m_core, TableId::Einbu, IdCounter::Einnahme)),
-      m_ausgaben(std::make_unique<BuchungRecords>(*m_core, TableId::Ausbu, IdCounter::Ausgabe)),
-      m_bestand(std::make_unique<BestandRecords>(*m_core)),
-      m_posten(std::make_unique<PostenRecords>(*m_core, *m_bestand, *m_einnahmen, *m_ausgaben)),
       m_eltern(std::make_unique<ElternRecords>(*m_core)),
       m_stammExtras(std::make_unique<StammExtraRecords>(*m_core)),
       m_stammColors(std::make_unique<StammColorRecords>(*m_core, *m_stammExtras)),
@@ -100,9 +86,6 @@ ObjectDataStore::ObjectDataStore()
       m_nottiere(std::make_unique<NottierRecords>(*m_core, *m_animalRows, *m_herkunft, *m_stammExtras)),
       m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_jungtiere,
                                             *m_wuerfe)),
-      m_ahnen(std::make_unique<AhnenRecords>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_lookup)),
-      m_search(std::make_unique<SearchRecords>(*m_core, *m_stamm, *m_fremdtiere, *m_jungtiere)),
-      m_abstammung(std::make_unique<AbstammungRecords>(*m_stamm, *m_fremdtierLists)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_becken(std::make_unique<BeckenRecords>(*m_core)),
       m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
@@ -119,16 +102,17 @@ ObjectDataStore::ObjectDataStore()
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
-    m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_props, *m_eltern);
-    m_groupAddresses = std::make_unique<StoreAddresses>(*m_addresses, *m_herkunft, *m_herkunftTiere, *m_abnehmer,
+    m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_eltern);
+    m_groupAddresses = std::make_unique<StoreAddresses>(*m_core, *m_addresses, *m_herkunft, *m_abnehmer,
                                                         *m_extraAdressen, *m_aerzte, *m_partner);
-    m_groupCashBook = std::make_unique<StoreCashBook>(*m_einnahmen, *m_ausgaben, *m_bestand, *m_posten);
+    m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
     m_groupStock = std::make_unique<StoreStock>(*m_core, *m_stammColors, *m_stammExtras, *m_stamm, *m_stammLists);
     m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_stammExtras, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
-    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_fremdtiere, *m_ahnen);
+    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere,
+                                                      *m_lookup);
     m_groupForeign = std::make_unique<StoreForeign>(*m_herkunft, *m_fremdtiere, *m_fremdtierLists, *m_nottiere,
                                                     *m_lookup);
-    m_groupAnimals = std::make_unique<StoreAnimals>(*m_lookup, *m_search);
+    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_stamm, *m_fremdtiere, *m_jungtiere);
     m_groupSales = std::make_unique<StoreSales>(*m_core, *m_abnehmer, *m_stamm, *m_stammLists, *m_stammColors,
                                                 *m_stammExtras, *m_eltern, *m_jungtiere, *m_jungtierLists, *m_wuerfe,
                                                 *m_lookup);
@@ -139,7 +123,7 @@ ObjectDataStore::ObjectDataStore()
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup, *m_termine,
                                                       *m_notizen, *m_diary, *m_calendar);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_translations, *m_favoriten);
-    m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_abstammung, *m_export);
+    m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_fremdtierLists, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
 

@@ -8,19 +8,18 @@
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
-#include "HerkunftTierRecords.h"
 #include "NAMEIDLISTEN_.h"
 #include "PartnerKeys.h"
 
-StoreAddresses::StoreAddresses(AddressRows &addresses, HerkunftRecords &herkunft, HerkunftTierRecords &herkunftTiere,
+StoreAddresses::StoreAddresses(StoreCore &core, AddressRows &addresses, HerkunftRecords &herkunft,
                                AbnehmerRecords &abnehmer, ExtraAdresseRecords &extraAdressen, ArztRecords &aerzte,
                                PartnerKeys &partner)
-    : m_addresses(addresses), m_herkunft(herkunft), m_herkunftTiere(herkunftTiere), m_abnehmer(abnehmer),
+    : m_core(core), m_addresses(addresses), m_herkunft(herkunft), m_abnehmer(abnehmer),
       m_extraAdressen(extraAdressen), m_aerzte(aerzte), m_partner(partner)
 {
 }
 
-// Origins, bought animals and address memos
+// Origins and address memos
 QString StoreAddresses::getHerkunftIdByName(const QString &designation) { return m_herkunft.idByName(designation); }
 QString StoreAddresses::getHerkunftNameLike(const QString &designation)
 {
@@ -47,13 +46,6 @@ QString StoreAddresses::getHerkunftName(const QString &key) { return m_herkunft.
 QString StoreAddresses::getHerkunftFullName(const QString &key) { return m_herkunft.fullName(key); }
 QString StoreAddresses::getHerkunftClanByName(const QString &designation) { return m_herkunft.clanByName(designation); }
 void StoreAddresses::setHerkunftClan(const HERKUNFT_ &origin) { m_herkunft.setClan(origin); }
-void StoreAddresses::addHerkunftTier(const HERKUNFTTIER_ &bought) { m_herkunftTiere.add(bought); }
-void StoreAddresses::modHerkunftTier(const HERKUNFTTIER_ &bought) { m_herkunftTiere.mod(bought); }
-void StoreAddresses::setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought) { m_herkunftTiere.setHerkunft(bought); }
-HERKUNFTTIER_ StoreAddresses::getHerkunftTier(const QString &animal) { return m_herkunftTiere.get(animal); }
-QList<HERKUNFTTIER_> StoreAddresses::getHerkunftTierRows() { return m_herkunftTiere.all(); }
-bool StoreAddresses::hasHerkunftTier(const QString &animal) { return m_herkunftTiere.has(animal); }
-QList<int> StoreAddresses::getHerkunftTierYears() { return m_herkunftTiere.years(); }
 bool StoreAddresses::hasAdressMemo(const QString &key) { return m_addresses.hasMemo(key); }
 
 // Buyers

@@ -8,9 +8,8 @@
 class StoreAddresses : public StoreGroup
 {
 public:
-    StoreAddresses(AddressRows &addresses, HerkunftRecords &herkunft, HerkunftTierRecords &herkunftTiere,
-                   AbnehmerRecords &abnehmer, ExtraAdresseRecords &extraAdressen, ArztRecords &aerzte,
-                   PartnerKeys &partner);
+    StoreAddresses(StoreCore &core, AddressRows &addresses, HerkunftRecords &herkunft, AbnehmerRecords &abnehmer,
+                   ExtraAdresseRecords &extraAdressen, ArztRecords &aerzte, PartnerKeys &partner);
 
     // Origins
     QString getHerkunftIdByName(const QString &designation); // the ID as stored
@@ -37,14 +36,15 @@ public:
     QString getHerkunftFullName(const QString &key);
     QString getHerkunftClanByName(const QString &designation);
     STORE_WRITE void setHerkunftClan(const HERKUNFT_ &origin);
+    // Bought animals (originanim.dbf): which origin an animal came from, when and for what.
     STORE_WRITE void addHerkunftTier(const HERKUNFTTIER_ &bought);
-    STORE_WRITE void modHerkunftTier(const HERKUNFTTIER_ &bought);
+    STORE_WRITE void modHerkunftTier(const HERKUNFTTIER_ &bought); // adds when the animal has no row
     STORE_WRITE void setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought);
     HERKUNFTTIER_ getHerkunftTier(const QString &animal);
     // Every purchase in the order of the day it was obtained (undated first), without remarks.
     QList<HERKUNFTTIER_> getHerkunftTierRows();
     bool hasHerkunftTier(const QString &animal);
-    QList<int> getHerkunftTierYears();
+    QList<int> getHerkunftTierYears(); // distinct purchase years, ascending
     bool hasAdressMemo(const QString &key);
     bool hasAbnehmerName(const QString &designation);
     STORE_WRITE QString addAbnehmer(const ADRESSE_ &buyer, bool designationOnly);
@@ -84,9 +84,9 @@ public:
     QStringList getHerkunftNames(); // every designation, in the reader's order of names (NameOrder)
 
 private:
+    StoreCore &m_core;
     AddressRows &m_addresses;
     HerkunftRecords &m_herkunft;
-    HerkunftTierRecords &m_herkunftTiere;
     AbnehmerRecords &m_abnehmer;
     ExtraAdresseRecords &m_extraAdressen;
     ArztRecords &m_aerzte;

@@ -3,12 +3,18 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
+#include <QList>
+
+#include <functional>
+#include <utility>
+
 // Lookups by any animal key and the wildcard searches.
 // Reached as ObjectDataStore::instance().animals().
 class StoreAnimals : public StoreGroup
 {
 public:
-    StoreAnimals(TierLookup &lookup, SearchRecords &search);
+    StoreAnimals(StoreCore &core, TierLookup &lookup, StammRecords &stock, FremdtierRecords &foreign,
+                 JungtierRecords &young);
 
     // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
     bool isValidTierId(const QString &key);
@@ -33,6 +39,29 @@ public:
     SUCHTREFFER_ searchStammExtras(const QString &pattern, int sex);
 
 private:
+    struct NameSearch
+    {
+        store::TableId table;
+        const QString &first;         // compared field of criterion 0
+        const QString &second;        // compared field of criterion 1
+        const QString &key;           // key column of a hit, as stored
+        const QString &detail;        // detail column of a hit
+        bool simplifiedDetail;        // else as stored
+        const QString *tag;           // selected before every search, or none
+        const QString *beginsWithTag; // selected before a begins-with search, or none
+    };
+    SUCHTREFFER_ searchNames(const NameSearch &search, const QString &text, int sex, int criterion);
+    QList<std::pair<QString, QString>> matchingColourRows(store::TableId id, const QString &text, int criterion);
+    // Hits among the colour rows of a table whose animal, looked up by its key
+    // for name and sex, passes the sex filter.
+    SUCHTREFFER_ colourRowHits(store::TableId id, const QString &pattern, int sex, int criterion,
+                               const std::function<std::pair<QString, QString>(const QString &)> &nameAndSex);
+    SUCHTREFFER_ stockHits(const QList<std::pair<QString, QString>> &found, int sex);
+    static bool passesSexFilter(const QString &sex, int filter);
+
+    StoreCore &m_core;
     TierLookup &m_lookup;
-    SearchRecords &m_search;
+    StammRecords &m_stock;
+    FremdtierRecords &m_foreign;
+    JungtierRecords &m_young;
 };

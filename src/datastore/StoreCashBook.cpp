@@ -1,59 +1,148 @@
 #include "StoreCashBook.h"
 
-#include "AUSGABE_.h"
-#include "BESTAND_.h"
-#include "BestandRecords.h"
-#include "BuchungRecords.h"
-#include "EINNAHME_.h"
 #include "POSTEN_.h"
-#include "PostenRecords.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "TableRows.h"
 
-StoreCashBook::StoreCashBook(BuchungRecords &einnahmen, BuchungRecords &ausgaben, BestandRecords &bestand,
-                             PostenRecords &posten)
-    : m_einnahmen(einnahmen), m_ausgaben(ausgaben), m_bestand(bestand), m_posten(posten)
+using Id = store::TableId;
+
+namespace {
+
+// Every column but the ID; a null member stores blanks.
+void writeColumns(rows::FieldWriter &w, const POSTEN_ &article)
+{
+    w.text(col::BEZ, article.bez)
+        .text(col::MENGE, article.menge)
+        .text(col::SUFFIX, article.suffix)
+        .amount(col::PREIS, article.preis)
+        .text(col::NACH, article.nach)
+        .text(col::MINDEST, article.mindest)
+        .text(col::HAENDLER, article.haendler)
+        .text(col::X2, article.x2)
+        .text(col::KAT, article.kat)
+        .memo(col::DESC, rows::orEmpty(article.desc));
+}
+
+// The columns a list shows: all but the description memo.
+POSTEN_ readListColumns(const xbase::Table &row)
+{
+    POSTEN_ article;
+    article.id = rows::text(row, col::ID);
+    article.bez = rows::text(row, col::BEZ);
+    article.menge = rows::text(row, col::MENGE);
+    article.suffix = rows::text(row, col::SUFFIX);
+    article.preis = rows::text(row, col::PREIS);
+    article.nach = rows::text(row, col::NACH);
+    article.mindest = rows::text(row, col::MINDEST);
+    article.haendler = rows::text(row, col::HAENDLER);
+    article.x2 = rows::text(row, col::X2);
+    article.kat = rows::text(row, col::KAT);
+    return article;
+}
+
+POSTEN_ read(const xbase::Table &row)
+{
+    POSTEN_ article = readListColumns(row);
+    article.desc = rows::orEmpty(rows::memo(row, col::DESC));
+    return article;
+}
+
+} // namespace
+
+StoreCashBook::StoreCashBook(StoreCore &core) : m_core(core)
 {
 }
 
 // Articles
-QString StoreCashBook::addPosten(const POSTEN_ &article) { return m_posten.add(article); }
-POSTEN_ StoreCashBook::getPosten(const QString &id) { return m_posten.get(id); }
-bool StoreCashBook::hasPosten(const QString &id) { return m_posten.has(id); }
-void StoreCashBook::modPosten(const POSTEN_ &article) { m_posten.mod(article); }
-void StoreCashBook::delPosten(const QString &id) { m_posten.del(id); }
-QStringList StoreCashBook::getPostenIds() { return m_posten.ids(); }
-QList<POSTEN_> StoreCashBook::getPostenRows() { return m_posten.rows(); }
-QStringList StoreCashBook::getPostenNamesOfKat(const QString &category) { return m_posten.namesOfKat(category); }
-QString StoreCashBook::getPostenSuffix(const QString &designation) { return m_posten.suffix(designation); }
-QString StoreCashBook::getPostenIdByName(const QString &designation, const QString &category) { return m_posten.idByName(designation, category); }
-POSTEN_ StoreCashBook::getPostenByName(const QString &designation, const QString &category) { return m_posten.getByName(designation, category); }
+QString StoreCashBook::addPosten(const POSTEN_ &article)
+{
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Posten,
+                                             [&](rows::FieldWriter &w) { writeColumns(w, article); });
+    return key ? *key : QString();
+}
 
-// Income and consumption bookings
-QString StoreCashBook::addEinnahme(const EINNAHME_ &booking) { return m_einnahmen.add(booking); }
-EINNAHME_ StoreCashBook::getEinnahme(const QString &id) { return m_einnahmen.get<EINNAHME_>(id); }
-QList<EINNAHME_> StoreCashBook::getEinnahmeRows(const QString &datePrefix) { return m_einnahmen.rows<EINNAHME_>(datePrefix); }
-bool StoreCashBook::hasEinnahme(const QString &id) { return m_einnahmen.has(id); }
-void StoreCashBook::modEinnahme(const EINNAHME_ &booking) { m_einnahmen.mod(booking); }
-void StoreCashBook::delEinnahme(const QString &id) { m_einnahmen.del(id); }
-void StoreCashBook::delEinnahmenOfPosten(const QString &article) { m_einnahmen.delOfPosten(article); }
+POSTEN_ StoreCashBook::getPosten(const QString &id)
+{
+    const xbase::Table *row = m_core.findKey(Id::Artman, tag::ID, col::ID, id);
+    return row ? read(*row) : POSTEN_{};
+}
 
-// Expense and purchase bookings
-QString StoreCashBook::addAusgabe(const AUSGABE_ &booking) { return m_ausgaben.add(booking); }
-AUSGABE_ StoreCashBook::getAusgabe(const QString &id) { return m_ausgaben.get<AUSGABE_>(id); }
-QList<AUSGABE_> StoreCashBook::getAusgabeRows(const QString &datePrefix) { return m_ausgaben.rows<AUSGABE_>(datePrefix); }
-bool StoreCashBook::hasAusgabe(const QString &id) { return m_ausgaben.has(id); }
-void StoreCashBook::modAusgabe(const AUSGABE_ &booking) { m_ausgaben.mod(booking); }
-void StoreCashBook::delAusgabe(const QString &id) { m_ausgaben.del(id); }
-void StoreCashBook::delAusgabenOfPosten(const QString &article) { m_ausgaben.delOfPosten(article); }
+bool StoreCashBook::hasPosten(const QString &id)
+{
+    return m_core.hasKey(Id::Artman, tag::ID, col::ID, id);
+}
 
-// Stock
-void StoreCashBook::addBestand(const BESTAND_ &stock) { m_bestand.add(stock); }
-BESTAND_ StoreCashBook::getBestand(const QString &article) { return m_bestand.get(article); }
-QList<BESTAND_> StoreCashBook::getBestandRows() { return m_bestand.rows(); }
-void StoreCashBook::setBestandDesc(const BESTAND_ &stock) { m_bestand.setDesc(stock); }
-void StoreCashBook::setBestandNach(const BESTAND_ &stock) { m_bestand.setNach(stock); }
-void StoreCashBook::setBestandAmounts(const BESTAND_ &stock) { m_bestand.setAmounts(stock); }
-void StoreCashBook::delBestand(const QString &article) { m_bestand.del(article); }
-void StoreCashBook::reduceBestand(const EINNAHME_ &booking) { m_bestand.reduce(booking.posid, booking.menge); }
-void StoreCashBook::reduceBestand(const AUSGABE_ &booking) { m_bestand.reduce(booking.posid, booking.menge); }
-void StoreCashBook::increaseBestand(const EINNAHME_ &booking) { m_bestand.increase(booking.posid, booking.menge, booking.preis); }
-void StoreCashBook::increaseBestand(const AUSGABE_ &booking) { m_bestand.increase(booking.posid, booking.menge, booking.preis); }
+void StoreCashBook::modPosten(const POSTEN_ &article)
+{
+    if (!hasPosten(article.id)) {
+        addPosten(article);
+        return;
+    }
+    m_core.writeKeyRow(Id::Artman, tag::ID, col::ID, article.id,
+                       [&](rows::FieldWriter &w) { writeColumns(w, article); });
+}
+
+void StoreCashBook::delPosten(const QString &id)
+{
+    if (!hasPosten(id))
+        return;
+    // The article goes with its stock and bookings, or nothing goes.
+    m_core.beginTransaction();
+    delBestand(id);
+    delBookingsOfPosten(Einnahmen, id);
+    delBookingsOfPosten(Ausgaben, id);
+    m_core.dropKeyRow(Id::Artman, tag::ID, col::ID, id, true);
+    m_core.endTransaction();
+}
+
+QStringList StoreCashBook::getPostenIds()
+{
+    QStringList ids;
+    xbase::Table *t = m_core.table(Id::Artman);
+    if (!t)
+        return ids;
+    t->selectTag(t->tagIndex(tag::BEZ));
+    m_core.forEachRow(Id::Artman, [&](xbase::Table &row) { ids.append(rows::stored(row, col::ID)); });
+    return ids;
+}
+
+QList<POSTEN_> StoreCashBook::getPostenRows()
+{
+    QList<POSTEN_> articles;
+    xbase::Table *t = m_core.table(Id::Artman);
+    if (!t)
+        return articles;
+    t->selectTag(t->tagIndex(tag::ID));
+    m_core.forEachRow(Id::Artman, [&](xbase::Table &row) { articles.append(readListColumns(row)); });
+    return articles;
+}
+
+QStringList StoreCashBook::getPostenNamesOfKat(const QString &category)
+{
+    QStringList names;
+    m_core.forEachKeyRow(Id::Artman, tag::KAT, col::KAT, category,
+                         [&](xbase::Table &row) { names.append(rows::text(row, col::BEZ)); });
+    return names;
+}
+
+// The unit and ", "; empty when no article has the designation.
+QString StoreCashBook::getPostenSuffix(const QString &designation)
+{
+    const xbase::Table *row = m_core.findKey(Id::Artman, tag::BEZ, col::BEZ, designation);
+    return row ? rows::text(*row, col::SUFFIX) + QStringLiteral(", ") : QStringLiteral("");
+}
+
+// Only the first article of the designation counts; another category's article
+// that comes first in the tag hides a later one.
+QString StoreCashBook::getPostenIdByName(const QString &designation, const QString &category)
+{
+    const xbase::Table *row = m_core.findKey(Id::Artman, tag::BEZ, col::BEZ, designation);
+    return row && rows::text(*row, col::KAT) == category ? rows::stored(*row, col::ID) : QStringLiteral("");
+}
+
+POSTEN_ StoreCashBook::getPostenByName(const QString &designation, const QString &category)
+{
+    const xbase::Table *row = m_core.findKey(Id::Artman, tag::BEZ, col::BEZ, designation);
+    return row && rows::text(*row, col::KAT) == category ? read(*row) : POSTEN_{};
+}

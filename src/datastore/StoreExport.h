@@ -8,11 +8,12 @@
 class StoreExport : public StoreGroup
 {
 public:
-    StoreExport(StammRecords &stamm, WurfRecords &wuerfe, AbstammungRecords &abstammung,
+    StoreExport(StammRecords &stamm, WurfRecords &wuerfe, FremdtierLists &fremdtierLists,
                 DatabaseExport &databaseExport);
 
     // The last readers of the animal tables, and the whole-database export
     QString getStammStatusText(const QString &id); // not translated; empty for code 5 and up
+    // From the table that holds the animal: "u" keys are foreign-bred, every other key a stock animal.
     ABSTAMMUNG_ getTierAbstammungRecord(const QString &key);
     QList<int> getWurfYears();                // 1971 to 2199, ascending
     WURFTEXT_ getWurfTextRaw(const QString &id); // the picture and the remark as stored
@@ -21,6 +22,6 @@ public:
 private:
     StammRecords &m_stamm;
     WurfRecords &m_wuerfe;
-    AbstammungRecords &m_abstammung;
+    FremdtierLists &m_fremdtierLists;
     DatabaseExport &m_export;
 };

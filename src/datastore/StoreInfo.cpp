@@ -1,11 +1,13 @@
 #include "StoreInfo.h"
 
 #include "ElternRecords.h"
-#include "PropRecords.h"
+#include "StoreColumns.h"
 #include "StoreCore.h"
+#include "TableRows.h"
 
-StoreInfo::StoreInfo(StoreCore &core, PropRecords &props, ElternRecords &eltern)
-    : m_core(core), m_props(props), m_eltern(eltern)
+using Id = store::TableId;
+
+StoreInfo::StoreInfo(StoreCore &core, ElternRecords &eltern) : m_core(core), m_eltern(eltern)
 {
 }
 
@@ -13,5 +15,17 @@ StoreInfo::StoreInfo(StoreCore &core, PropRecords &props, ElternRecords &eltern)
 void StoreInfo::setInfo(const QString &key, const QString &value, bool) { m_core.setInfo(key, value); }
 QString StoreInfo::getInfo(const QString &key) { return m_core.info(key); }
 bool StoreInfo::hasTierId(const QString &key) { return m_eltern.hasTierId(key); }
-QString StoreInfo::getProp(const QString &key) { return m_props.get(key); }
-void StoreInfo::setProp(const QString &key, const QString &value) { m_props.set(key, value); }
+
+QString StoreInfo::getProp(const QString &key)
+{
+    const xbase::Table *row = m_core.findKey(Id::Props, tag::WHAT, col::WHAT, key);
+    return row ? rows::text(*row, col::PROP) : QString();
+}
+
+void StoreInfo::setProp(const QString &key, const QString &value)
+{
+    if (m_core.findKey(Id::Props, tag::WHAT, col::WHAT, key))
+        m_core.writeRow(Id::Props, [&](rows::FieldWriter &w) { w.text(col::PROP, value); });
+    else if (m_core.table(Id::Props))
+        m_core.appendRow(Id::Props, [&](rows::FieldWriter &w) { w.text(col::WHAT, key).text(col::PROP, value); });
+}

@@ -3,12 +3,18 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
+#include <QCoreApplication>
+#include <QSet>
+#include <QStringList>
+
 // Parent links, children, re-pointing of animal keys, pedigree boxes, foreign ancestors and successful pairs.
 // Reached as ObjectDataStore::instance().pedigree().
 class StorePedigree : public StoreGroup
 {
+    Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StorePedigree(StoreCore &core, ElternRecords &eltern, FremdtierRecords &fremdtiere, AhnenRecords &ahnen);
+    StorePedigree(StoreCore &core, ElternRecords &eltern, StammRecords &stamm, StammColorRecords &stammColors,
+                  FremdtierRecords &fremdtiere, TierLookup &lookup);
 
     using ParentRole = store::ParentRole;
 
@@ -35,7 +41,7 @@ public:
     // Pedigree boxes and the foreign ancestors that go with a deleted stock animal
     AHNENBOX_ getAhnenBox(const QString &key);         // name, breed/colour, sex
     AHNENBOX_ getAhnenElternPair(const QString &key);  // mother key, father key
-    const QStringList &getFremdeVorfahren(const QString &key);
+    const QStringList &getFremdeVorfahren(const QString &key); // holds until the next call
     void collectFremdeVorfahren(const QString &foreignKey, const QString &deletedKey);
     bool isFremdtierReferenced(const QString &key, ParentRole role, const QString &deletedKey);
 
@@ -43,8 +49,14 @@ public:
     PAARE_ getErfolgreichePaare();
 
 private:
+    void addFremdenVorfahr(const QString &parent, ParentRole role, const QString &deletedKey);
+
     StoreCore &m_core;
     ElternRecords &m_eltern;
+    StammRecords &m_stamm;
+    StammColorRecords &m_stammColors;
     FremdtierRecords &m_fremdtiere;
-    AhnenRecords &m_ahnen;
+    TierLookup &m_lookup;
+    QStringList m_fremdeVorfahren;
+    QSet<QString> m_vorfahrenVisited;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreAddresses.h"
 #include "StoreFixture.h"
 
 #include "ADRESSE_.h"
@@ -10,7 +11,6 @@
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
-#include "HerkunftTierRecords.h"
 #include "PartnerKeys.h"
 
 #include <QTemporaryDir>
@@ -63,9 +63,9 @@ protected:
     StoreCore m_core{m_dir.path()};
     AddressRows m_addresses{m_core};
     HerkunftRecords m_origins{m_core, m_addresses};
-    HerkunftTierRecords m_bought{m_core};
     AbnehmerRecords m_buyers{m_core, m_addresses};
     ExtraAdresseRecords m_others{m_core, m_addresses};
     ArztRecords m_vets{m_core, m_addresses};
     PartnerKeys m_partners{m_vets, m_others, m_origins};
+    StoreAddresses m_group{m_core, m_addresses, m_origins, m_buyers, m_others, m_vets, m_partners};
 };

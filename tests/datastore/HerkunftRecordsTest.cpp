@@ -172,61 +172,13 @@ TEST_F(HerkunftRecordsTest, DeletingAnOriginTakesItsBoughtAnimalsAndMemosAlong)
         HERKUNFTTIER_ b;
         b.id = originKey;
         b.tid = animal;
-        m_bought.add(b);
+        m_group.addHerkunftTier(b);
     }
     ASSERT_TRUE(m_origins.del(gone));
     EXPECT_TRUE(m_origins.name(gone).isNull());
     EXPECT_EQ(onDisk("originanim.dbf", {"ID", "T_ID"}), QStringList{stays + "|13"});
     EXPECT_EQ(onDisk("address_add.dbf", {"ID"}), QStringList{stays + "hm"});
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
-}
-
-TEST_F(HerkunftRecordsTest, BoughtAnimalsAreAddedChangedAndMoved)
-{
-    const QString first = m_origins.add(origin("Erste"), false);
-    const QString second = m_origins.add(origin("Zweite"), false);
-    HERKUNFTTIER_ b;
-    b.id = first;
-    b.tid = "42";
-    b.got = "03.04.2021";
-    b.euro = "25";
-    m_bought.mod(b); // no row yet: appended
-    ASSERT_TRUE(m_bought.has("42"));
-    HERKUNFTTIER_ read = m_bought.get("42");
-    EXPECT_EQ(read.got, "03.04.2021");
-    EXPECT_EQ(read.gotDate, QDate(2021, 4, 3));
-    EXPECT_EQ(read.euro, "25");
-    EXPECT_TRUE(read.id.isNull() && read.tid.isNull());
-
-    HERKUNFTTIER_ change;
-    change.tid = "42";
-    change.bem = "ruhig";
-    m_bought.mod(change);
-    read = m_bought.get("42");
-    EXPECT_EQ(read.got, "") << "a null date stores a blank date";
-    EXPECT_EQ(read.euro, "");
-    EXPECT_EQ(read.bem, "ruhig");
-
-    HERKUNFTTIER_ move;
-    move.id = second;
-    move.tid = "42";
-    m_bought.setHerkunft(move);
-    EXPECT_EQ(onDisk("originanim.dbf", {"ID", "T_ID", "ART"}), QStringList{second + "|42|3"});
-    EXPECT_EQ(m_bought.get("43"), HERKUNFTTIER_{});
-}
-
-TEST_F(HerkunftRecordsTest, PurchaseYearsAreDistinctSortedAndPlausible)
-{
-    const QString key = m_origins.add(origin("Bachs"), false);
-    int animal = 1;
-    for (const char *got : {"01.01.2020", "05.05.1970", "", "01.02.2018", "09.09.2020", "31.12.1971"}) {
-        HERKUNFTTIER_ b;
-        b.id = key;
-        b.tid = QString::number(animal++);
-        b.got = got;
-        m_bought.add(b);
-    }
-    EXPECT_EQ(m_bought.years(), (QList<int>{1971, 2018, 2020}));
 }
 
 TEST_F(HerkunftRecordsTest, AnEmptyRemarkOfAnOriginOrBuyerReadsBackEmptyNotNull)

@@ -1,4 +1,4 @@
-#include "BuchungRecords.h"
+#include "StoreCashBook.h"
 
 #include "AUSGABE_.h"
 #include "DatePicture.h"
@@ -76,15 +76,10 @@ void writeOwnUse(rows::FieldWriter &w, const Booking &booking, bool added)
 
 } // namespace
 
-BuchungRecords::BuchungRecords(StoreCore &core, store::TableId table, store::IdCounter counter)
-    : m_core(core), m_table(table), m_counter(counter)
-{
-}
-
 template<class Booking>
-QString BuchungRecords::add(const Booking &booking)
+QString StoreCashBook::addBooking(BookingTable bookings, const Booking &booking)
 {
-    const auto key = m_core.appendWithNewKey(m_counter, [&](rows::FieldWriter &w) {
+    const auto key = m_core.appendWithNewKey(bookings.counter, [&](rows::FieldWriter &w) {
         writeColumns(w, booking);
         writeOwnUse(w, booking, true);
         w.text(col::KORR, flag(booking.korr));
@@ -117,12 +112,12 @@ Booking readBuchungColumns(const xbase::Table &row, const QString &picture)
 } // namespace
 
 template<class Booking>
-QList<Booking> BuchungRecords::rows(const QString &datePrefix)
+QList<Booking> StoreCashBook::bookingRows(BookingTable bookings, const QString &datePrefix)
 {
-    QList<Booking> bookings;
-    xbase::Table *t = m_core.table(m_table);
+    QList<Booking> found;
+    xbase::Table *t = m_core.table(bookings.table);
     if (!t)
-        return bookings;
+        return found;
     t->selectTag(t->tagIndex(tag::DATUM));
     const QByteArray prefix = datePrefix.toLatin1();
     const int date = rows::column(*t, col::DATUM);
@@ -133,15 +128,15 @@ QList<Booking> BuchungRecords::rows(const QString &datePrefix)
             break;
         Booking booking = readBuchungColumns<Booking>(*t, picture);
         booking.date = DatePicture::toDate(stored);
-        bookings.append(booking);
+        found.append(booking);
     }
-    return bookings;
+    return found;
 }
 
 template<class Booking>
-Booking BuchungRecords::get(const QString &id)
+Booking StoreCashBook::getBooking(BookingTable bookings, const QString &id)
 {
-    const xbase::Table *row = m_core.findKey(m_table, tag::ID, col::ID, id);
+    const xbase::Table *row = m_core.findKey(bookings.table, tag::ID, col::ID, id);
     if (!row)
         return Booking{};
     Booking booking = readBuchungColumns<Booking>(*row, StoreCore::datePicture());
@@ -150,41 +145,56 @@ Booking BuchungRecords::get(const QString &id)
 }
 
 template<class Booking>
-void BuchungRecords::mod(const Booking &booking)
+void StoreCashBook::modBooking(BookingTable bookings, const Booking &booking)
 {
-    if (!m_core.writeKeyRow(m_table, tag::ID, col::ID, booking.id,
+    if (!m_core.writeKeyRow(bookings.table, tag::ID, col::ID, booking.id,
                             [&](rows::FieldWriter &w) {
                                 writeColumns(w, booking);
                                 writeOwnUse(w, booking, false);
                             }) &&
-        !has(booking.id))
-        add(booking);
+        !hasBooking(bookings, booking.id))
+        addBooking(bookings, booking);
 }
 
-bool BuchungRecords::has(const QString &id)
+bool StoreCashBook::hasBooking(BookingTable bookings, const QString &id)
 {
-    return m_core.hasKey(m_table, tag::ID, col::ID, id);
+    return m_core.hasKey(bookings.table, tag::ID, col::ID, id);
 }
 
-void BuchungRecords::del(const QString &id)
+void StoreCashBook::delBooking(BookingTable bookings, const QString &id)
 {
-    m_core.dropKeyRow(m_table, tag::ID, col::ID, id, true);
+    m_core.dropKeyRow(bookings.table, tag::ID, col::ID, id, true);
 }
 
 // One pack at the end rewrites the table once, however many bookings go.
-void BuchungRecords::delOfPosten(const QString &article)
+void StoreCashBook::delBookingsOfPosten(BookingTable bookings, const QString &article)
 {
-    const int marked = m_core.forEachKeyRow(m_table, tag::POS, col::POSID, article,
-                                            [&](xbase::Table &) { m_core.markDeleted(m_table); });
+    const int marked = m_core.forEachKeyRow(bookings.table, tag::POS, col::POSID, article,
+                                            [&](xbase::Table &) { m_core.markDeleted(bookings.table); });
     if (marked > 0)
-        m_core.packTable(m_table, true);
+        m_core.packTable(bookings.table, true);
 }
 
-template QString BuchungRecords::add<EINNAHME_>(const EINNAHME_ &);
-template QString BuchungRecords::add<AUSGABE_>(const AUSGABE_ &);
-template EINNAHME_ BuchungRecords::get<EINNAHME_>(const QString &);
-template QList<EINNAHME_> BuchungRecords::rows<EINNAHME_>(const QString &);
-template QList<AUSGABE_> BuchungRecords::rows<AUSGABE_>(const QString &);
-template AUSGABE_ BuchungRecords::get<AUSGABE_>(const QString &);
-template void BuchungRecords::mod<EINNAHME_>(const EINNAHME_ &);
-template void BuchungRecords::mod<AUSGABE_>(const AUSGABE_ &);
+// Income and consumption bookings
+QString StoreCashBook::addEinnahme(const EINNAHME_ &booking) { return addBooking(Einnahmen, booking); }
+EINNAHME_ StoreCashBook::getEinnahme(const QString &id) { return getBooking<EINNAHME_>(Einnahmen, id); }
+QList<EINNAHME_> StoreCashBook::getEinnahmeRows(const QString &datePrefix)
+{
+    return bookingRows<EINNAHME_>(Einnahmen, datePrefix);
+}
+bool StoreCashBook::hasEinnahme(const QString &id) { return hasBooking(Einnahmen, id); }
+void StoreCashBook::modEinnahme(const EINNAHME_ &booking) { modBooking(Einnahmen, booking); }
+void StoreCashBook::delEinnahme(const QString &id) { delBooking(Einnahmen, id); }
+void StoreCashBook::delEinnahmenOfPosten(const QString &article) { delBookingsOfPosten(Einnahmen, article); }
+
+// Expense and purchase bookings
+QString StoreCashBook::addAusgabe(const AUSGABE_ &booking) { return addBooking(Ausgaben, booking); }
+AUSGABE_ StoreCashBook::getAusgabe(const QString &id) { return getBooking<AUSGABE_>(Ausgaben, id); }
+QList<AUSGABE_> StoreCashBook::getAusgabeRows(const QString &datePrefix)
+{
+    return bookingRows<AUSGABE_>(Ausgaben, datePrefix);
+}
+bool StoreCashBook::hasAusgabe(const QString &id) { return hasBooking(Ausgaben, id); }
+void StoreCashBook::modAusgabe(const AUSGABE_ &booking) { modBooking(Ausgaben, booking); }
+void StoreCashBook::delAusgabe(const QString &id) { delBooking(Ausgaben, id); }
+void StoreCashBook::delAusgabenOfPosten(const QString &article) { delBookingsOfPosten(Ausgaben, article); }

@@ -3,11 +3,8 @@
 
 #include "AUSGABE_.h"
 #include "BESTAND_.h"
-#include "BestandRecords.h"
-#include "BuchungRecords.h"
 #include "EINNAHME_.h"
 #include "POSTEN_.h"
-#include "PostenRecords.h"
 #include "StoreColumns.h"
 #include "TableRows.h"
 
@@ -17,8 +14,8 @@ namespace {
 
 using Id = store::TableId;
 
-// The cash-book groups on a core of their own, without the facade.
-class KassenRecordsTest : public StoreTest
+// The cash-book group on a core of their own, without the facade.
+class StoreCashBookTest : public StoreTest
 {
 protected:
     void SetUp() override
@@ -41,7 +38,7 @@ protected:
         article.suffix = unit;
         article.preis = price;
         article.menge = quantity;
-        return m_articles.add(article);
+        return m_cashBook.addPosten(article);
     }
 
     void addStock(const QString &article, const QString &quantity, const QString &value)
@@ -51,7 +48,7 @@ protected:
         stock.menge = quantity;
         stock.wert = value;
         stock.nach = "0";
-        m_stock.add(stock);
+        m_cashBook.addBestand(stock);
     }
 
     QString addIncome(const QString &article, bool correction = false)
@@ -62,7 +59,7 @@ protected:
         booking.preis = "2.00";
         booking.korr = correction;
         booking.datum = "05.06.2024";
-        return m_income.add(booking);
+        return m_cashBook.addEinnahme(booking);
     }
 
     QString addExpense(const QString &article)
@@ -71,20 +68,35 @@ protected:
         booking.posid = article;
         booking.menge = "1";
         booking.preis = "2.00";
-        return m_expenses.add(booking);
+        return m_cashBook.addAusgabe(booking);
+    }
+
+    // A sale of the quantity, or a purchase of it for the price, as a booking moves the stock.
+    void sell(const QString &article, const QString &quantity)
+    {
+        EINNAHME_ sale;
+        sale.posid = article;
+        sale.menge = quantity;
+        m_cashBook.reduceBestand(sale);
+    }
+
+    void buy(const QString &article, const QString &quantity, const QString &price)
+    {
+        AUSGABE_ purchase;
+        purchase.posid = article;
+        purchase.menge = quantity;
+        purchase.preis = price;
+        m_cashBook.increaseBestand(purchase);
     }
 
     QTemporaryDir m_dir;
     StoreCore m_core{m_dir.path()};
-    BuchungRecords m_income{m_core, Id::Einbu, store::IdCounter::Einnahme};
-    BuchungRecords m_expenses{m_core, Id::Ausbu, store::IdCounter::Ausgabe};
-    BestandRecords m_stock{m_core};
-    PostenRecords m_articles{m_core, m_stock, m_income, m_expenses};
+    StoreCashBook m_cashBook{m_core};
 };
 
 } // namespace
 
-TEST_F(KassenRecordsTest, SalesAndPurchasesRevalueTheStock)
+TEST_F(StoreCashBookTest, SalesAndPurchasesRevalueTheStock)
 {
     struct Case
     {
@@ -105,19 +117,19 @@ TEST_F(KassenRecordsTest, SalesAndPurchasesRevalueTheStock)
         const QString article = QString::number(++n);
         addStock(article, c.menge, c.wert);
         if (c.sale)
-            m_stock.reduce(article, c.quantity);
+            sell(article, c.quantity);
         else
-            m_stock.increase(article, c.quantity, c.price);
-        const BESTAND_ after = m_stock.get(article);
+            buy(article, c.quantity, c.price);
+        const BESTAND_ after = m_cashBook.getBestand(article);
         EXPECT_EQ(after.menge + "|" + after.wert, c.mengeAfter + "|" + c.wertAfter) << c.what;
     }
     EXPECT_EQ(onDisk("bestman.dbf", {"ID", "MENGE", "WERT"}).first(), "1|6.00|15.00");
-    m_stock.reduce("99", "1"); // no stock row: nothing happens
+    sell("99", "1"); // no stock row: nothing happens
     EXPECT_EQ(onDisk("bestman.dbf", {"ID"}).size(), 4);
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
-TEST_F(KassenRecordsTest, TheUnitValueFallsBackOnTheArticle)
+TEST_F(StoreCashBookTest, TheUnitValueFallsBackOnTheArticle)
 {
     struct Case
     {
@@ -134,24 +146,24 @@ TEST_F(KassenRecordsTest, TheUnitValueFallsBackOnTheArticle)
     for (const Case &c : cases) {
         const QString article = addArticle("Heu", "Futter", "Sack", c.articlePrice, c.articleMenge);
         addStock(article, c.stockMenge, c.stockWert);
-        EXPECT_DOUBLE_EQ(m_stock.get(article).unitValue, c.unitValue) << c.what;
+        EXPECT_DOUBLE_EQ(m_cashBook.getBestand(article).unitValue, c.unitValue) << c.what;
     }
-    const BESTAND_ none = m_stock.get("99");
+    const BESTAND_ none = m_cashBook.getBestand("99");
     EXPECT_TRUE(none.id.isNull());
     EXPECT_EQ(none.unitValue, 0);
 }
 
-TEST_F(KassenRecordsTest, ModifyingAnIncomeBookingKeepsItsCorrectionFlag)
+TEST_F(StoreCashBookTest, ModifyingAnIncomeBookingKeepsItsCorrectionFlag)
 {
     const QString id = addIncome("1", true);
-    EINNAHME_ change = m_income.get<EINNAHME_>(id);
+    EINNAHME_ change = m_cashBook.getEinnahme(id);
     ASSERT_TRUE(change.korr);
     change.korr = false;
     change.verbrauch = false;
     change.kunde = "x3";
     change.menge = "7";
-    m_income.mod(change);
-    const EINNAHME_ read = m_income.get<EINNAHME_>(id);
+    m_cashBook.modEinnahme(change);
+    const EINNAHME_ read = m_cashBook.getEinnahme(id);
     EXPECT_TRUE(read.korr);
     EXPECT_FALSE(read.verbrauch);
     EXPECT_EQ(read.kunde, "x3");
@@ -163,88 +175,88 @@ TEST_F(KassenRecordsTest, ModifyingAnIncomeBookingKeepsItsCorrectionFlag)
 
 // An editor writes back what it read: a single record's memo comes as stored,
 // line breaks and blanks kept; the lists read none.
-TEST_F(KassenRecordsTest, ASingleRecordGivesItsMemoAsStored)
+TEST_F(StoreCashBookTest, ASingleRecordGivesItsMemoAsStored)
 {
     const QString memo = QStringLiteral("  zwei\r\nZeilen  \r\n");
     POSTEN_ article;
     article.bez = "Heu";
     article.kat = "Futter";
     article.desc = memo;
-    const QString id = m_articles.add(article);
+    const QString id = m_cashBook.addPosten(article);
     BESTAND_ stock;
     stock.id = id;
     stock.desc = memo;
-    m_stock.add(stock);
+    m_cashBook.addBestand(stock);
     EINNAHME_ sale;
     sale.posid = id;
     sale.desc = memo;
-    const QString sold = m_income.add(sale);
+    const QString sold = m_cashBook.addEinnahme(sale);
     AUSGABE_ purchase;
     purchase.posid = id;
     purchase.desc = memo;
-    const QString bought = m_expenses.add(purchase);
+    const QString bought = m_cashBook.addAusgabe(purchase);
 
-    EXPECT_EQ(m_articles.get(id).desc, memo);
-    EXPECT_EQ(m_articles.getByName("Heu", "Futter").desc, memo);
-    EXPECT_EQ(m_stock.get(id).desc, memo);
-    EXPECT_EQ(m_income.get<EINNAHME_>(sold).desc, memo);
-    EXPECT_EQ(m_expenses.get<AUSGABE_>(bought).desc, memo);
-    EXPECT_TRUE(m_articles.rows().value(0).desc.isEmpty());
-    EXPECT_TRUE(m_income.rows<EINNAHME_>(QString()).value(0).desc.isEmpty());
+    EXPECT_EQ(m_cashBook.getPosten(id).desc, memo);
+    EXPECT_EQ(m_cashBook.getPostenByName("Heu", "Futter").desc, memo);
+    EXPECT_EQ(m_cashBook.getBestand(id).desc, memo);
+    EXPECT_EQ(m_cashBook.getEinnahme(sold).desc, memo);
+    EXPECT_EQ(m_cashBook.getAusgabe(bought).desc, memo);
+    EXPECT_TRUE(m_cashBook.getPostenRows().value(0).desc.isEmpty());
+    EXPECT_TRUE(m_cashBook.getEinnahmeRows(QString()).value(0).desc.isEmpty());
     addArticle("Stroh", "Streu");
-    EXPECT_EQ(m_articles.get("2").desc, "") << "no memo reads empty, never null";
-    EXPECT_FALSE(m_articles.get("2").desc.isNull());
+    EXPECT_EQ(m_cashBook.getPosten("2").desc, "") << "no memo reads empty, never null";
+    EXPECT_FALSE(m_cashBook.getPosten("2").desc.isNull());
 }
 
 // Another installation may have written the own-consumption flag otherwise
 // than "1"; a change that keeps its meaning leaves it as it is.
-TEST_F(KassenRecordsTest, ModifyingABookingKeepsItsOwnUseFlagAsStoredWhileItsMeaningStays)
+TEST_F(StoreCashBookTest, ModifyingABookingKeepsItsOwnUseFlagAsStoredWhileItsMeaningStays)
 {
     const QString id = addIncome("1");
     ASSERT_TRUE(m_core.writeKeyRow(Id::Einbu, tag::ID, col::ID, id,
                                    [](rows::FieldWriter &w) { w.text(col::VERBRAUCH, QStringLiteral("2")); }));
-    EINNAHME_ change = m_income.get<EINNAHME_>(id);
+    EINNAHME_ change = m_cashBook.getEinnahme(id);
     ASSERT_TRUE(change.verbrauch);
     change.menge = "3";
-    m_income.mod(change);
+    m_cashBook.modEinnahme(change);
     EXPECT_EQ(onDisk("einbu.dbf", {"MENGE", "VERBRAUCH"}), QStringList{"3|2"});
     change.verbrauch = false;
-    m_income.mod(change);
+    m_cashBook.modEinnahme(change);
     EXPECT_EQ(onDisk("einbu.dbf", {"MENGE", "VERBRAUCH"}), QStringList{"3|0"});
 }
 
-TEST_F(KassenRecordsTest, ModifyingAMissingBookingAddsItAnew)
+TEST_F(StoreCashBookTest, ModifyingAMissingBookingAddsItAnew)
 {
     AUSGABE_ booking;
     booking.id = "55";
     booking.posid = "1";
     booking.handler = "a5";
     booking.korr = true;
-    m_expenses.mod(booking);
+    m_cashBook.modAusgabe(booking);
     EXPECT_EQ(onDisk("ausbu.dbf", {"ID", "HANDLER", "KORR"}), QStringList{"1|a5|1"});
-    const AUSGABE_ read = m_expenses.get<AUSGABE_>("1");
+    const AUSGABE_ read = m_cashBook.getAusgabe("1");
     EXPECT_EQ(read.handler, "a5");
     EXPECT_EQ(read.datum, "  .  .    ") << "a blank date keeps the picture";
-    EXPECT_EQ(m_expenses.get<AUSGABE_>("2"), AUSGABE_{});
+    EXPECT_EQ(m_cashBook.getAusgabe("2"), AUSGABE_{});
 }
 
-TEST_F(KassenRecordsTest, ChangingADeletedArticleAddsANewOne)
+TEST_F(StoreCashBookTest, ChangingADeletedArticleAddsANewOne)
 {
     const QString first = addArticle("Heu", "Futter");
-    POSTEN_ article = m_articles.get(first);
-    m_articles.del(first);
+    POSTEN_ article = m_cashBook.getPosten(first);
+    m_cashBook.delPosten(first);
     article.bez = "Stroh";
-    m_articles.mod(article);
-    EXPECT_FALSE(m_articles.has(first));
+    m_cashBook.modPosten(article);
+    EXPECT_FALSE(m_cashBook.hasPosten(first));
     EXPECT_EQ(onDisk("artman.dbf", {"ID", "BEZ", "KAT", "SUFFIX"}), QStringList{"2|Stroh|Futter|Sack"});
     article.id = "2";
     article.preis = "9.99";
-    m_articles.mod(article);
-    EXPECT_EQ(m_articles.get("2").preis, "9.99");
+    m_cashBook.modPosten(article);
+    EXPECT_EQ(m_cashBook.getPosten("2").preis, "9.99");
     EXPECT_EQ(onDisk("artman.dbf", {"ID"}).size(), 1);
 }
 
-TEST_F(KassenRecordsTest, DeletingAnArticleRemovesItsStockAndEveryBooking)
+TEST_F(StoreCashBookTest, DeletingAnArticleRemovesItsStockAndEveryBooking)
 {
     const QString gone = addArticle("Heu", "Futter");
     const QString stays = addArticle("Stroh", "Streu");
@@ -256,7 +268,7 @@ TEST_F(KassenRecordsTest, DeletingAnArticleRemovesItsStockAndEveryBooking)
     }
     const QString income = addIncome(stays);
     const QString expense = addExpense(stays);
-    m_articles.del(gone);
+    m_cashBook.delPosten(gone);
     EXPECT_EQ(onDisk("artman.dbf", {"ID"}), QStringList{stays});
     EXPECT_EQ(onDisk("bestman.dbf", {"ID"}), QStringList{stays});
     EXPECT_EQ(onDisk("einbu.dbf", {"ID", "POSID"}), QStringList{income + "|" + stays});
@@ -264,24 +276,24 @@ TEST_F(KassenRecordsTest, DeletingAnArticleRemovesItsStockAndEveryBooking)
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
-TEST_F(KassenRecordsTest, ArticleLookupsByDesignationAndCategory)
+TEST_F(StoreCashBookTest, ArticleLookupsByDesignationAndCategory)
 {
     const QString heu = addArticle("Heu", "Futter", "Sack");
     addArticle("Heu", "Streu", "Ballen");
     const QString stroh = addArticle("Stroh", "Streu", "Ballen");
-    EXPECT_EQ(m_articles.suffix("Heu"), "Sack, ");
-    EXPECT_EQ(m_articles.suffix("Unbekannt"), "");
-    EXPECT_EQ(m_articles.idByName("Heu", "Futter"), heu.leftJustified(7));
-    EXPECT_EQ(m_articles.idByName("Heu", "Streu"), "") << "the first Heu hides the later one";
-    EXPECT_EQ(m_articles.getByName("Stroh", "Streu").suffix, "Ballen");
-    EXPECT_EQ(m_articles.getByName("Stroh", "Futter"), POSTEN_{});
-    EXPECT_EQ(m_articles.namesOfKat("Streu"), (QStringList{"Heu", "Stroh"}));
-    EXPECT_EQ(m_articles.ids().size(), 3);
-    EXPECT_EQ(m_articles.ids().last(), stroh.leftJustified(7));
-    EXPECT_EQ(m_articles.get("99"), POSTEN_{});
+    EXPECT_EQ(m_cashBook.getPostenSuffix("Heu"), "Sack, ");
+    EXPECT_EQ(m_cashBook.getPostenSuffix("Unbekannt"), "");
+    EXPECT_EQ(m_cashBook.getPostenIdByName("Heu", "Futter"), heu.leftJustified(7));
+    EXPECT_EQ(m_cashBook.getPostenIdByName("Heu", "Streu"), "") << "the first Heu hides the later one";
+    EXPECT_EQ(m_cashBook.getPostenByName("Stroh", "Streu").suffix, "Ballen");
+    EXPECT_EQ(m_cashBook.getPostenByName("Stroh", "Futter"), POSTEN_{});
+    EXPECT_EQ(m_cashBook.getPostenNamesOfKat("Streu"), (QStringList{"Heu", "Stroh"}));
+    EXPECT_EQ(m_cashBook.getPostenIds().size(), 3);
+    EXPECT_EQ(m_cashBook.getPostenIds().last(), stroh.leftJustified(7));
+    EXPECT_EQ(m_cashBook.getPosten("99"), POSTEN_{});
 }
 
-TEST_F(KassenRecordsTest, EveryCashBookTableStepsOverATakenCounter)
+TEST_F(StoreCashBookTest, EveryCashBookTableStepsOverATakenCounter)
 {
     struct Case
     {

@@ -1,4 +1,4 @@
-#include "HerkunftTierRecords.h"
+#include "StoreAddresses.h"
 
 #include "HERKUNFTTIER_.h"
 #include "StoreColumns.h"
@@ -15,11 +15,7 @@ constexpr int OriginFirstYear = 1971;
 constexpr int OriginLastYear = 2199;
 } // namespace
 
-HerkunftTierRecords::HerkunftTierRecords(StoreCore &core) : m_core(core)
-{
-}
-
-void HerkunftTierRecords::add(const HERKUNFTTIER_ &bought)
+void StoreAddresses::addHerkunftTier(const HERKUNFTTIER_ &bought)
 {
     m_core.appendRow(Id::Originanim, [&](rows::FieldWriter &w) {
         w.text(col::ID, bought.id)
@@ -31,10 +27,10 @@ void HerkunftTierRecords::add(const HERKUNFTTIER_ &bought)
     });
 }
 
-void HerkunftTierRecords::mod(const HERKUNFTTIER_ &bought)
+void StoreAddresses::modHerkunftTier(const HERKUNFTTIER_ &bought)
 {
-    if (!has(bought.tid))
-        return add(bought);
+    if (!hasHerkunftTier(bought.tid))
+        return addHerkunftTier(bought);
     m_core.writeKeyRow(Id::Originanim, tag::IDT, col::T_ID, bought.tid, [&](rows::FieldWriter &w) {
         w.date(col::GOT, bought.got, StoreCore::datePicture())
             .memo(col::BEM, rows::orEmpty(bought.bem))
@@ -42,7 +38,7 @@ void HerkunftTierRecords::mod(const HERKUNFTTIER_ &bought)
     });
 }
 
-void HerkunftTierRecords::setHerkunft(const HERKUNFTTIER_ &bought)
+void StoreAddresses::setHerkunftTierHerkunft(const HERKUNFTTIER_ &bought)
 {
     if (bought.id.isNull())
         return;
@@ -50,7 +46,7 @@ void HerkunftTierRecords::setHerkunft(const HERKUNFTTIER_ &bought)
                        [&](rows::FieldWriter &w) { w.text(col::ID, bought.id); });
 }
 
-HERKUNFTTIER_ HerkunftTierRecords::get(const QString &animal)
+HERKUNFTTIER_ StoreAddresses::getHerkunftTier(const QString &animal)
 {
     HERKUNFTTIER_ bought;
     const xbase::Table *row = m_core.findKey(Id::Originanim, tag::IDT, col::T_ID, animal);
@@ -64,7 +60,7 @@ HERKUNFTTIER_ HerkunftTierRecords::get(const QString &animal)
     return bought;
 }
 
-QList<HERKUNFTTIER_> HerkunftTierRecords::all()
+QList<HERKUNFTTIER_> StoreAddresses::getHerkunftTierRows()
 {
     QList<HERKUNFTTIER_> bought;
     xbase::Table *table = m_core.table(Id::Originanim);
@@ -86,12 +82,12 @@ QList<HERKUNFTTIER_> HerkunftTierRecords::all()
     return bought;
 }
 
-bool HerkunftTierRecords::has(const QString &animal)
+bool StoreAddresses::hasHerkunftTier(const QString &animal)
 {
     return m_core.hasKey(Id::Originanim, tag::IDT, col::T_ID, animal);
 }
 
-QList<int> HerkunftTierRecords::years()
+QList<int> StoreAddresses::getHerkunftTierYears()
 {
     QList<int> years;
     xbase::Table *t = m_core.table(Id::Originanim);

@@ -1,6 +1,8 @@
-#include "BestandRecords.h"
+#include "StoreCashBook.h"
 
+#include "AUSGABE_.h"
 #include "BESTAND_.h"
+#include "EINNAHME_.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -27,11 +29,7 @@ double perUnit(double value, double quantity)
 
 } // namespace
 
-BestandRecords::BestandRecords(StoreCore &core) : m_core(core)
-{
-}
-
-void BestandRecords::add(const BESTAND_ &stock)
+void StoreCashBook::addBestand(const BESTAND_ &stock)
 {
     m_core.appendRow(Id::Bestman, [&](rows::FieldWriter &w) {
         w.text(col::ID, stock.id)
@@ -43,7 +41,7 @@ void BestandRecords::add(const BESTAND_ &stock)
     });
 }
 
-BESTAND_ BestandRecords::get(const QString &article)
+BESTAND_ StoreCashBook::getBestand(const QString &article)
 {
     BESTAND_ stock;
     const xbase::Table *row = m_core.findKey(Id::Bestman, tag::ID, col::ID, article);
@@ -65,7 +63,7 @@ BESTAND_ BestandRecords::get(const QString &article)
     return stock;
 }
 
-QList<BESTAND_> BestandRecords::rows()
+QList<BESTAND_> StoreCashBook::getBestandRows()
 {
     QList<BESTAND_> stocks;
     xbase::Table *t = m_core.table(Id::Bestman);
@@ -84,24 +82,35 @@ QList<BESTAND_> BestandRecords::rows()
     return stocks;
 }
 
-void BestandRecords::setDesc(const BESTAND_ &stock)
+void StoreCashBook::setBestandDesc(const BESTAND_ &stock)
 {
     m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
                        [&](rows::FieldWriter &w) { w.memo(col::DESC, rows::orEmpty(stock.desc)); });
 }
 
-void BestandRecords::setNach(const BESTAND_ &stock)
+void StoreCashBook::setBestandNach(const BESTAND_ &stock)
 {
     m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
                        [&](rows::FieldWriter &w) { w.text(col::NACH, stock.nach); });
 }
 
-void BestandRecords::del(const QString &article)
+void StoreCashBook::setBestandAmounts(const BESTAND_ &stock)
+{
+    m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
+                       [&](rows::FieldWriter &w) { w.text(col::MENGE, stock.menge).text(col::WERT, stock.wert); });
+}
+
+void StoreCashBook::delBestand(const QString &article)
 {
     m_core.dropKeyRow(Id::Bestman, tag::ID, col::ID, article, true);
 }
 
-void BestandRecords::reduce(const QString &article, const QString &quantity)
+void StoreCashBook::reduceBestand(const EINNAHME_ &booking) { reduceStock(booking.posid, booking.menge); }
+void StoreCashBook::reduceBestand(const AUSGABE_ &booking) { reduceStock(booking.posid, booking.menge); }
+void StoreCashBook::increaseBestand(const EINNAHME_ &booking) { increaseStock(booking.posid, booking.menge, booking.preis); }
+void StoreCashBook::increaseBestand(const AUSGABE_ &booking) { increaseStock(booking.posid, booking.menge, booking.preis); }
+
+void StoreCashBook::reduceStock(const QString &article, const QString &quantity)
 {
     revalue(article, [&](double menge, double wert) {
         const double left = menge - quantity.trimmed().toDouble();
@@ -109,21 +118,15 @@ void BestandRecords::reduce(const QString &article, const QString &quantity)
     });
 }
 
-void BestandRecords::increase(const QString &article, const QString &quantity, const QString &price)
+void StoreCashBook::increaseStock(const QString &article, const QString &quantity, const QString &price)
 {
     revalue(article, [&](double menge, double wert) {
         return std::pair{menge + quantity.trimmed().toDouble(), wert + price.trimmed().toDouble()};
     });
 }
 
-void BestandRecords::setAmounts(const BESTAND_ &stock)
-{
-    m_core.writeKeyRow(Id::Bestman, tag::ID, col::ID, stock.id,
-                       [&](rows::FieldWriter &w) { w.text(col::MENGE, stock.menge).text(col::WERT, stock.wert); });
-}
-
 // Quantity and value of the stock row as the change gives them, with two decimals.
-void BestandRecords::revalue(const QString &article, const Change &change)
+void StoreCashBook::revalue(const QString &article, const Change &change)
 {
     const xbase::Table *row = m_core.findKey(Id::Bestman, tag::ID, col::ID, article);
     if (!row)
