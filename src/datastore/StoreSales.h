@@ -103,9 +103,14 @@ public:
     bool hasRuecknahme(const QString &id);
     bool hasRuecknahmeOfTier(const QString &animal);
 
+    // The three tables whole, as the rows on offer read them.
+    // What getNachfrageIdByStatus finds for every animal a request names, both simplified.
+    QHash<QString, QString> nachfrageIdsByStatus();
+    // Every reservation by its simplified animal key, the first where a damaged table repeats one.
+    QHash<QString, RESERVIERUNG_> reservierungenByAnimal();
+    QSet<QString> ruecknahmeTiere(); // every animal taken back, simplified
+
 private:
-    // The rows on offer read the request, reservation and take-back tables whole, through the reads below.
-    friend class AngebotRows;
 
     // Hand-overs (staab.dbf), one row per stock animal; a young keeps its hand-over in its own row.
     // Deaths (stato.dbf), one row per stock animal; a young keeps its death in its own row.
@@ -117,19 +122,14 @@ private:
     static NACHFRAGE_ readNachfrage(const xbase::Table &row);
     QList<NACHFRAGE_> allNachfragen(); // in the order of the ID tag
     bool findNachfrageByStatus(const QString &status);
-    // What getNachfrageIdByStatus finds for every animal a request names, both simplified.
-    QHash<QString, QString> nachfrageIdsByStatus();
 
     // Reservations (have.dbf), at most one row per animal. A row whose flag is cleared keeps the
     // appointment and payment.
     static RESERVIERUNG_ readReservierung(const xbase::Table &row);
-    // Every row by its simplified animal key, the first where a damaged table repeats one.
-    QHash<QString, RESERVIERUNG_> reservierungenByAnimal();
 
     // Take-backs (backrev.dbf); an animal may come back more than once. Undoing the hand-over itself
     // is the caller's business.
     static RUECKNAHME_ readRuecknahme(const xbase::Table &row, bool remarkAsStored = false);
-    QSet<QString> ruecknahmeTiere(); // every animal taken back, simplified
 
     StoreCore &m_core;
     AbnehmerRecords &m_abnehmer;
