@@ -25,7 +25,6 @@
 #include "ArztRecords.h"
 #include "BeckenRecords.h"
 #include "BeckenTierRecords.h"
-#include "BemerkungRecords.h"
 #include "BestandRecords.h"
 #include "BuchungRecords.h"
 #include "CalendarRecords.h"
@@ -40,15 +39,12 @@
 #include "GenCodeNotation.h"
 #include "HerkunftRecords.h"
 #include "HerkunftTierRecords.h"
-#include "JungWaageRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
-#include "KrankheitRecords.h"
 #include "NachfrageRecords.h"
 #include "NotizRecords.h"
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
-#include "PhotoRecords.h"
 #include "PostenRecords.h"
 #include "PropRecords.h"
 #include "ReservierungRecords.h"
@@ -65,9 +61,7 @@
 #include "TierLookup.h"
 #include "TodRecords.h"
 #include "TranslationRecords.h"
-#include "TrophyRecords.h"
 #include "VerpaarungRecords.h"
-#include "WaageRecords.h"
 #include "WurfRecords.h"
 #include "ZuchtgruppeRecords.h"
 #include "ZuchtpaarRecords.h"
@@ -120,13 +114,8 @@ ObjectDataStore::ObjectDataStore()
           *m_eltern, *m_wuerfe, *m_lookup, *m_abnehmer, *m_reservierungen, *m_nachfragen, *m_ruecknahmen})),
       m_becken(std::make_unique<BeckenRecords>(*m_core)),
       m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
-      m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),
-      m_zuchtpaare(std::make_unique<ZuchtpaarRecords>(*m_core, *m_bemerkungen, *m_stamm)),
       m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),
       m_zuchtgruppen(std::make_unique<ZuchtgruppeRecords>(*m_core)),
-      m_krankheiten(std::make_unique<KrankheitRecords>(*m_core)), m_waagen(std::make_unique<WaageRecords>(*m_core)),
-      m_jungWaagen(std::make_unique<JungWaageRecords>(*m_core)),
-      m_photos(std::make_unique<PhotoRecords>(*m_core, *m_stamm)), m_trophies(std::make_unique<TrophyRecords>(*m_core)),
       m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
       m_translations(std::make_unique<TranslationRecords>(*m_core)), m_diary(std::make_unique<DiaryRecords>(*m_core)),
       m_favoriten(std::make_unique<FavoritRecords>(*m_core)), m_calendar(std::make_unique<CalendarRecords>(*m_core)),
@@ -146,9 +135,9 @@ ObjectDataStore::ObjectDataStore()
     m_groupSales = std::make_unique<StoreSales>(*m_abnehmer, *m_jungtiere, *m_abgaben, *m_tode, *m_nachfragen,
                                                 *m_reservierungen, *m_ruecknahmen, *m_angebot);
     m_groupCages = std::make_unique<StoreCages>(*m_becken, *m_beckenTiere);
+    m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_stamm);
+    m_zuchtpaare = std::make_unique<ZuchtpaarRecords>(*m_core, *m_groupHusbandry, *m_stamm);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_zuchtpaare, *m_verpaarungen, *m_zuchtgruppen);
-    m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_jungtiere, *m_bemerkungen, *m_krankheiten, *m_waagen,
-                                                        *m_jungWaagen, *m_photos, *m_trophies);
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup, *m_termine,
                                                       *m_notizen, *m_diary, *m_calendar);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_translations, *m_favoriten);
@@ -250,6 +239,6 @@ QString ObjectDataStore::stripVerpaarungPrefix(const QString &text)
     return DatabaseExport::stripPrefix(text, QLatin1Char('F'));
 }
 
-QString ObjectDataStore::awardTextKey(const QString &animal) { return TrophyRecords::awardTextKey(animal); }
+QString ObjectDataStore::awardTextKey(const QString &animal) { return StoreHusbandry::awardTextKey(animal); }
 
 #include "moc_ObjectDataStore.cpp"

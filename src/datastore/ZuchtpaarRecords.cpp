@@ -1,12 +1,12 @@
 #include "ZuchtpaarRecords.h"
 
-#include "BemerkungRecords.h"
 #include "DatePicture.h"
 #include "FixedDatePicture.h"
 #include "SexWords.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreHusbandry.h"
 #include "TableRows.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
@@ -46,7 +46,7 @@ void readDates(const xbase::Table &row, ZUCHTPAAR_ &pair)
 }
 } // namespace
 
-ZuchtpaarRecords::ZuchtpaarRecords(StoreCore &core, BemerkungRecords &remarks, StammRecords &stock)
+ZuchtpaarRecords::ZuchtpaarRecords(StoreCore &core, StoreHusbandry &remarks, StammRecords &stock)
     : m_core(core), m_remarks(remarks), m_stock(stock)
 {
 }
@@ -60,7 +60,7 @@ QString ZuchtpaarRecords::add(const ZUCHTPAAR_ &pair)
     if (!key)
         return QString();
     if (!pair.remark.isNull())
-        m_remarks.set2(*key, pair.remark);
+        m_remarks.setBemerkung2(*key, pair.remark);
     return *key;
 }
 
@@ -89,7 +89,7 @@ void ZuchtpaarRecords::mod(const ZUCHTPAAR_ &pair)
         });
     });
     if (found > 0 && written && !pair.remark.isNull())
-        m_remarks.set2(pair.id, pair.remark);
+        m_remarks.setBemerkung2(pair.id, pair.remark);
 }
 
 // Every row of the key goes; the table is packed once afterwards. The remarks stay.
@@ -214,7 +214,7 @@ QList<ZUCHTPAAR_> ZuchtpaarRecords::forWurf(const WURF_ &litter)
         ZUCHTPAAR_ pair;
         pair.id = rows::stored(row, col::BEMID);
         pair.matedText = since.text;
-        pair.remark = m_remarks.get2(pair.id);
+        pair.remark = m_remarks.getBemerkung2(pair.id);
         pairs.append(pair);
     });
     return pairs;

@@ -2,7 +2,6 @@
 #include "StoreBreeding.h"
 #include "StoreHusbandry.h"
 
-#include "BemerkungRecords.h"
 #include "VERPAARUNG_.h"
 #include "VerpaarungRecords.h"
 #include "ZUCHTGRUPPE_.h"
@@ -33,7 +32,6 @@ protected:
 
     VerpaarungRecords m_litters{m_core};
     ZuchtgruppeRecords m_groups{m_core};
-    BemerkungRecords m_remarks{m_core};
 };
 
 } // namespace
@@ -137,50 +135,6 @@ TEST_F(ZuchtgruppeTest, NamesFollowTheStoredBytesUpperCaseFirst)
     m_groups.add(group("Zeta"));
     m_groups.add(group("Beta"));
     EXPECT_EQ(m_groups.names(), (QStringList{"Beta", "Zeta", "alpha"}));
-}
-
-TEST_F(ZuchtgruppeTest, RemarksReadBackOnOneLineAndNullWhenAbsent)
-{
-    m_remarks.set("7", "Zeile eins\n  Zeile zwei ");
-    EXPECT_EQ(m_remarks.get("7"), "Zeile eins Zeile zwei");
-    EXPECT_TRUE(m_remarks.get("8").isNull());
-    EXPECT_TRUE(m_remarks.get2("7").isNull());
-}
-
-TEST_F(ZuchtgruppeTest, TheRawSecondRemarkKeepsItsLineBreaks)
-{
-    m_remarks.set2("12E", "Zeile eins\n  Zeile zwei ");
-    EXPECT_EQ(m_remarks.get2("12E"), "Zeile eins Zeile zwei");
-    EXPECT_EQ(m_remarks.get2Raw("12E"), "Zeile eins\n  Zeile zwei ");
-    EXPECT_TRUE(m_remarks.get2Raw("13E").isNull());
-    m_remarks.set2("13E", "");
-    EXPECT_TRUE(m_remarks.get2Raw("13E").isNull()) << "an empty text adds no row";
-}
-
-TEST_F(ZuchtgruppeTest, AnEmptyFirstRemarkMakesARowAnEmptySecondOneDoesNot)
-{
-    m_remarks.set("7", "");
-    m_remarks.set2("7", "");
-    EXPECT_EQ(dbfRows("bem.dbf", {"ID", "BEM"}), QStringList{"7|"});
-    EXPECT_TRUE(dbfRows("bem2.dbf", {"ID"}).isEmpty());
-    EXPECT_EQ(m_remarks.get("7"), "");
-
-    m_remarks.set2("7", "voll");
-    m_remarks.set2("7", "");
-    EXPECT_EQ(dbfRows("bem2.dbf", {"ID", "BEM"}), QStringList{"7|"});
-}
-
-TEST_F(ZuchtgruppeTest, DeletingTheSecondRemarkFallsBackToTheFirst)
-{
-    m_remarks.set("7", "eins");
-    m_remarks.set2("7", "zwei");
-    EXPECT_TRUE(m_remarks.del2("7"));
-    EXPECT_EQ(m_remarks.get("7"), "eins");
-    EXPECT_TRUE(m_remarks.get2("7").isNull());
-    EXPECT_TRUE(m_remarks.del2("7"));
-    EXPECT_TRUE(m_remarks.get("7").isNull());
-    EXPECT_FALSE(m_remarks.del2("7"));
-    EXPECT_FALSE(m_remarks.del("7"));
 }
 
 TEST_F(StoreTest, GroupsForeignLittersAndRemarksThroughTheStore)

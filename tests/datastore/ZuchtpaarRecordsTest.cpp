@@ -2,7 +2,6 @@
 #include "StoreBreeding.h"
 #include "StoreHusbandry.h"
 
-#include "BemerkungRecords.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
 #include "ZuchtpaarRecords.h"
@@ -41,7 +40,7 @@ protected:
         return ids;
     }
 
-    BemerkungRecords m_remarks{m_core};
+    StoreHusbandry m_remarks{m_core, m_young, m_stock};
     ZuchtpaarRecords m_pairs{m_core, m_remarks, m_stock};
 };
 
@@ -71,7 +70,7 @@ TEST_F(ZuchtpaarTest, TheFirstPairIsZp1AndTheCounterMovesOn)
     EXPECT_EQ(addPair("1", "3", ""), "zp2");
     EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "MID", "WID", "SEIT", "ZUS", "TRENN", "WURF"}),
               (QStringList{"zp1|1|2|2024-03-01|20240225||", "zp2|1|3||||"}));
-    EXPECT_EQ(m_remarks.get2("zp1"), "ruhig");
+    EXPECT_EQ(m_remarks.getBemerkung2("zp1"), "ruhig");
 }
 
 TEST_F(ZuchtpaarTest, ACounterNamingAnExistingPairGivesAFreeId)
@@ -113,12 +112,12 @@ TEST_F(ZuchtpaarTest, ChangingKeepsNullMembersAndDeletingKeepsTheRemark)
     EXPECT_EQ(read.male, "5");
     EXPECT_EQ(read.matedText, "01.03.2024");
     EXPECT_EQ(read.separatedText, "20.03.2024");
-    EXPECT_EQ(m_remarks.get2(id), "getrennt");
+    EXPECT_EQ(m_remarks.getBemerkung2(id), "getrennt");
 
     m_pairs.del(id);
     EXPECT_EQ(m_pairs.get(id), ZUCHTPAAR_());
     EXPECT_TRUE(dbfRows("stazu.dbf", {"BEMID"}).isEmpty());
-    EXPECT_EQ(m_remarks.get2(id), "getrennt");
+    EXPECT_EQ(m_remarks.getBemerkung2(id), "getrennt");
 }
 
 TEST_F(ZuchtpaarTest, ClearingALitterLinkBlanksOnlyTheAnimalsEntriesOfThatLitter)
@@ -167,7 +166,7 @@ TEST_F(ZuchtpaarTest, WithoutMatingDateThePutTogetherDateIsUsedAndOffered)
 {
     addPair("1", "2", "", "01.01.2024");
     addPair("1", "2", "", "");
-    m_remarks.set2("zp1", "erstes\nPaar");
+    m_remarks.setBemerkung2("zp1", "erstes\nPaar");
     const QList<ZUCHTPAAR_> offered = m_pairs.forWurf(litter("10.03.2024"));
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered[0].id, QString("zp1").leftJustified(30));

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-class BemerkungRecords;
 class StammRecords;
 class StoreCore;
+class StoreHusbandry;
 struct WURF_;
 struct ZUCHTPAAR_;
 namespace xbase {
@@ -22,7 +22,7 @@ class ZuchtpaarRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    ZuchtpaarRecords(StoreCore &core, BemerkungRecords &remarks, StammRecords &stock);
+    ZuchtpaarRecords(StoreCore &core, StoreHusbandry &remarks, StammRecords &stock);
 
     QString add(const ZUCHTPAAR_ &pair); // the new ID; null when it could not be stored
     ZUCHTPAAR_ get(const QString &id);   // the remark member stays null
@@ -44,6 +44,6 @@ private:
     void dropKeyRows(const QString &tag, const QString &field, const QString &key);
 
     StoreCore &m_core;
-    BemerkungRecords &m_remarks;
+    StoreHusbandry &m_remarks;
     StammRecords &m_stock;
 };
