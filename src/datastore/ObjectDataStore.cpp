@@ -61,10 +61,7 @@
 #include "TierLookup.h"
 #include "TodRecords.h"
 #include "TranslationRecords.h"
-#include "VerpaarungRecords.h"
 #include "WurfRecords.h"
-#include "ZuchtgruppeRecords.h"
-#include "ZuchtpaarRecords.h"
 
 #include <utility>
 
@@ -114,8 +111,6 @@ ObjectDataStore::ObjectDataStore()
           *m_eltern, *m_wuerfe, *m_lookup, *m_abnehmer, *m_reservierungen, *m_nachfragen, *m_ruecknahmen})),
       m_becken(std::make_unique<BeckenRecords>(*m_core)),
       m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
-      m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),
-      m_zuchtgruppen(std::make_unique<ZuchtgruppeRecords>(*m_core)),
       m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
       m_translations(std::make_unique<TranslationRecords>(*m_core)), m_diary(std::make_unique<DiaryRecords>(*m_core)),
       m_favoriten(std::make_unique<FavoritRecords>(*m_core)), m_calendar(std::make_unique<CalendarRecords>(*m_core)),
@@ -136,8 +131,7 @@ ObjectDataStore::ObjectDataStore()
                                                 *m_reservierungen, *m_ruecknahmen, *m_angebot);
     m_groupCages = std::make_unique<StoreCages>(*m_becken, *m_beckenTiere);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_stamm);
-    m_zuchtpaare = std::make_unique<ZuchtpaarRecords>(*m_core, *m_groupHusbandry, *m_stamm);
-    m_groupBreeding = std::make_unique<StoreBreeding>(*m_zuchtpaare, *m_verpaarungen, *m_zuchtgruppen);
+    m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_stamm);
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup, *m_termine,
                                                       *m_notizen, *m_diary, *m_calendar);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_translations, *m_favoriten);

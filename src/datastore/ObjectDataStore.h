@@ -110,10 +110,7 @@ class StoreCore;
 class StoreReporter;
 class TierLookup;
 class TodRecords;
-class VerpaarungRecords;
 class WurfRecords;
-class ZuchtgruppeRecords;
-class ZuchtpaarRecords;
 // Husbandry, health, calendar and colour-term records
 class DiaryRecords;
 class FavoritRecords;
@@ -364,9 +361,6 @@ private:
     std::unique_ptr<AngebotRows> m_angebot;
     std::unique_ptr<BeckenRecords> m_becken;
     std::unique_ptr<BeckenTierRecords> m_beckenTiere;
-    std::unique_ptr<ZuchtpaarRecords> m_zuchtpaare;
-    std::unique_ptr<VerpaarungRecords> m_verpaarungen;
-    std::unique_ptr<ZuchtgruppeRecords> m_zuchtgruppen;
     // Husbandry, health, calendar and colour-term records
     std::unique_ptr<TerminRecords> m_termine;
     std::unique_ptr<NotizRecords> m_notizen;

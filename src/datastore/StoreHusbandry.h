@@ -106,7 +106,6 @@ public:
     STORE_WRITE void setTrophyKomment(const TROPHY_ &result); // appends a row for an animal without results
 
 private:
-    // Record numbers of the owner's photo rows with the row number, in tag order.
     QList<int> photoRowsNumbered(const QString &id, int row, bool firstOnly);
 
     enum class TrophyMemos { OnOneLine, AsStored };
