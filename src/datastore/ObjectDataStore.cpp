@@ -21,7 +21,6 @@
 #include "ArztRecords.h"
 #include "BeckenRecords.h"
 #include "BeckenTierRecords.h"
-#include "BemerkungRecords.h"
 #include "CalendarRecords.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
@@ -33,14 +32,11 @@
 #include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
 #include "HerkunftRecords.h"
-#include "JungWaageRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
-#include "KrankheitRecords.h"
 #include "NotizRecords.h"
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
-#include "PhotoRecords.h"
 #include "SingletonRegistry.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
@@ -51,12 +47,7 @@
 #include "TerminRecords.h"
 #include "TierLookup.h"
 #include "TranslationRecords.h"
-#include "TrophyRecords.h"
-#include "VerpaarungRecords.h"
-#include "WaageRecords.h"
 #include "WurfRecords.h"
-#include "ZuchtgruppeRecords.h"
-#include "ZuchtpaarRecords.h"
 
 #include <utility>
 
@@ -89,13 +80,6 @@ ObjectDataStore::ObjectDataStore()
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_becken(std::make_unique<BeckenRecords>(*m_core)),
       m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
-      m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),
-      m_zuchtpaare(std::make_unique<ZuchtpaarRecords>(*m_core, *m_bemerkungen, *m_stamm)),
-      m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),
-      m_zuchtgruppen(std::make_unique<ZuchtgruppeRecords>(*m_core)),
-      m_krankheiten(std::make_unique<KrankheitRecords>(*m_core)), m_waagen(std::make_unique<WaageRecords>(*m_core)),
-      m_jungWaagen(std::make_unique<JungWaageRecords>(*m_core)),
-      m_photos(std::make_unique<PhotoRecords>(*m_core, *m_stamm)), m_trophies(std::make_unique<TrophyRecords>(*m_core)),
       m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
       m_translations(std::make_unique<TranslationRecords>(*m_core)), m_diary(std::make_unique<DiaryRecords>(*m_core)),
       m_favoriten(std::make_unique<FavoritRecords>(*m_core)), m_calendar(std::make_unique<CalendarRecords>(*m_core)),
@@ -117,9 +101,8 @@ ObjectDataStore::ObjectDataStore()
                                                 *m_stammExtras, *m_eltern, *m_jungtiere, *m_jungtierLists, *m_wuerfe,
                                                 *m_lookup);
     m_groupCages = std::make_unique<StoreCages>(*m_becken, *m_beckenTiere);
-    m_groupBreeding = std::make_unique<StoreBreeding>(*m_zuchtpaare, *m_verpaarungen, *m_zuchtgruppen);
-    m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_jungtiere, *m_bemerkungen, *m_krankheiten, *m_waagen,
-                                                        *m_jungWaagen, *m_photos, *m_trophies);
+    m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_stamm);
+    m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_stamm);
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup, *m_termine,
                                                       *m_notizen, *m_diary, *m_calendar);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_translations, *m_favoriten);
@@ -221,6 +204,6 @@ QString ObjectDataStore::stripVerpaarungPrefix(const QString &text)
     return DatabaseExport::stripPrefix(text, QLatin1Char('F'));
 }
 
-QString ObjectDataStore::awardTextKey(const QString &animal) { return TrophyRecords::awardTextKey(animal); }
+QString ObjectDataStore::awardTextKey(const QString &animal) { return StoreHusbandry::awardTextKey(animal); }
 
 #include "moc_ObjectDataStore.cpp"

@@ -77,7 +77,6 @@ class ArztRecords;
 class DatabaseExport;
 class BeckenRecords;
 class BeckenTierRecords;
-class BemerkungRecords;
 class ElternRecords;
 class ExtraAdresseRecords;
 class FremdtierLists;
@@ -97,22 +96,14 @@ class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
-class VerpaarungRecords;
 class WurfRecords;
-class ZuchtgruppeRecords;
-class ZuchtpaarRecords;
 // Husbandry, health, calendar and colour-term records
 class DiaryRecords;
 class FavoritRecords;
-class JungWaageRecords;
-class KrankheitRecords;
 class NotizRecords;
-class PhotoRecords;
 class TerminRecords;
 class CalendarRecords;
 class TranslationRecords;
-class TrophyRecords;
-class WaageRecords;
 // The groups of record operations (Store*.h)
 class StoreInfo;
 class StoreAddresses;
@@ -341,16 +332,7 @@ private:
     std::unique_ptr<DatabaseExport> m_export;
     std::unique_ptr<BeckenRecords> m_becken;
     std::unique_ptr<BeckenTierRecords> m_beckenTiere;
-    std::unique_ptr<BemerkungRecords> m_bemerkungen;
-    std::unique_ptr<ZuchtpaarRecords> m_zuchtpaare;
-    std::unique_ptr<VerpaarungRecords> m_verpaarungen;
-    std::unique_ptr<ZuchtgruppeRecords> m_zuchtgruppen;
     // Husbandry, health, calendar and colour-term records
-    std::unique_ptr<KrankheitRecords> m_krankheiten;
-    std::unique_ptr<WaageRecords> m_waagen;
-    std::unique_ptr<JungWaageRecords> m_jungWaagen;
-    std::unique_ptr<PhotoRecords> m_photos;
-    std::unique_ptr<TrophyRecords> m_trophies;
     std::unique_ptr<TerminRecords> m_termine;
     std::unique_ptr<NotizRecords> m_notizen;
     std::unique_ptr<TranslationRecords> m_translations;

@@ -2,10 +2,8 @@
 #include "StoreBreeding.h"
 #include "StoreHusbandry.h"
 
-#include "BemerkungRecords.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
-#include "ZuchtpaarRecords.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ protected:
         pair.matedText = mated;
         pair.togetherText = together;
         pair.wurf = wurf;
-        return m_pairs.add(pair);
+        return m_pairs.addZuchtpaar(pair);
     }
 
     static WURF_ litter(const QString &date)
@@ -41,8 +39,8 @@ protected:
         return ids;
     }
 
-    BemerkungRecords m_remarks{m_core};
-    ZuchtpaarRecords m_pairs{m_core, m_remarks, m_stock};
+    StoreHusbandry m_remarks{m_core, m_young, m_stock};
+    StoreBreeding m_pairs{m_core, m_remarks, m_stock};
 };
 
 struct LitterDayCase
@@ -66,12 +64,12 @@ TEST_F(ZuchtpaarTest, TheFirstPairIsZp1AndTheCounterMovesOn)
     pair.matedText = "01.03.2024";
     pair.togetherText = "25.02.2024";
     pair.remark = "ruhig";
-    EXPECT_EQ(m_pairs.add(pair), "zp1");
+    EXPECT_EQ(m_pairs.addZuchtpaar(pair), "zp1");
     EXPECT_EQ(m_core.info("ZP_ID"), "2");
     EXPECT_EQ(addPair("1", "3", ""), "zp2");
     EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "MID", "WID", "SEIT", "ZUS", "TRENN", "WURF"}),
               (QStringList{"zp1|1|2|2024-03-01|20240225||", "zp2|1|3||||"}));
-    EXPECT_EQ(m_remarks.get2("zp1"), "ruhig");
+    EXPECT_EQ(m_remarks.getBemerkung2("zp1"), "ruhig");
 }
 
 TEST_F(ZuchtpaarTest, ACounterNamingAnExistingPairGivesAFreeId)
@@ -80,13 +78,13 @@ TEST_F(ZuchtpaarTest, ACounterNamingAnExistingPairGivesAFreeId)
     addPair("1", "3", "01.03.2024");
     m_core.setInfo("ZP_ID", "1");
     EXPECT_EQ(addPair("1", "4", "01.03.2024"), "zp12");
-    EXPECT_EQ(m_pairs.get("zp1").female, "2") << "the old pair is untouched";
+    EXPECT_EQ(m_pairs.getZuchtpaar("zp1").female, "2") << "the old pair is untouched";
 }
 
 TEST_F(ZuchtpaarTest, APairReadsBackWithTwelveBlanksForNoLitter)
 {
     const QString id = addPair("1", "2", "01.03.2024", "25.02.2024");
-    const ZUCHTPAAR_ read = m_pairs.get(id);
+    const ZUCHTPAAR_ read = m_pairs.getZuchtpaar(id);
     EXPECT_EQ(read.id, id);
     EXPECT_EQ(read.wurf, QString(12, ' '));
     EXPECT_EQ(read.matedText, "01.03.2024");
@@ -96,7 +94,7 @@ TEST_F(ZuchtpaarTest, APairReadsBackWithTwelveBlanksForNoLitter)
     EXPECT_EQ(read.separatedText, "");
     EXPECT_FALSE(read.separated.isValid());
     EXPECT_TRUE(read.remark.isNull());
-    EXPECT_EQ(m_pairs.get("zp9"), ZUCHTPAAR_());
+    EXPECT_EQ(m_pairs.getZuchtpaar("zp9"), ZUCHTPAAR_());
 }
 
 TEST_F(ZuchtpaarTest, ChangingKeepsNullMembersAndDeletingKeepsTheRemark)
@@ -108,17 +106,17 @@ TEST_F(ZuchtpaarTest, ChangingKeepsNullMembersAndDeletingKeepsTheRemark)
     change.female = "2";
     change.separatedText = "20.03.2024";
     change.remark = "getrennt";
-    m_pairs.mod(change);
-    const ZUCHTPAAR_ read = m_pairs.get(id);
+    m_pairs.modZuchtpaar(change);
+    const ZUCHTPAAR_ read = m_pairs.getZuchtpaar(id);
     EXPECT_EQ(read.male, "5");
     EXPECT_EQ(read.matedText, "01.03.2024");
     EXPECT_EQ(read.separatedText, "20.03.2024");
-    EXPECT_EQ(m_remarks.get2(id), "getrennt");
+    EXPECT_EQ(m_remarks.getBemerkung2(id), "getrennt");
 
-    m_pairs.del(id);
-    EXPECT_EQ(m_pairs.get(id), ZUCHTPAAR_());
+    m_pairs.delZuchtpaar(id);
+    EXPECT_EQ(m_pairs.getZuchtpaar(id), ZUCHTPAAR_());
     EXPECT_TRUE(dbfRows("stazu.dbf", {"BEMID"}).isEmpty());
-    EXPECT_EQ(m_remarks.get2(id), "getrennt");
+    EXPECT_EQ(m_remarks.getBemerkung2(id), "getrennt");
 }
 
 TEST_F(ZuchtpaarTest, ClearingALitterLinkBlanksOnlyTheAnimalsEntriesOfThatLitter)
@@ -127,13 +125,13 @@ TEST_F(ZuchtpaarTest, ClearingALitterLinkBlanksOnlyTheAnimalsEntriesOfThatLitter
     addPair("1", "2", "01.02.2024", QString(), "7");
     addPair("1", "3", "01.03.2024", QString(), "7");
     addPair("4", "2", "01.04.2024", QString(), "7");
-    EXPECT_TRUE(m_pairs.clearWurf("1", true, "7"));
+    EXPECT_TRUE(m_pairs.clearZuchtpaarWurf("1", true, "7"));
     EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), (QStringList{"zp1|8", "zp2|", "zp3|", "zp4|7"}));
-    EXPECT_TRUE(m_pairs.clearWurf("2", false, " 8 "));
+    EXPECT_TRUE(m_pairs.clearZuchtpaarWurf("2", false, " 8 "));
     EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID", "WURF"}), (QStringList{"zp1|", "zp2|", "zp3|", "zp4|7"}));
-    EXPECT_TRUE(m_pairs.clearWurf("2", false, QString())) << "an empty litter key clears nothing";
-    EXPECT_TRUE(m_pairs.hasForWurf("7"));
-    EXPECT_FALSE(m_pairs.hasForWurf("8"));
+    EXPECT_TRUE(m_pairs.clearZuchtpaarWurf("2", false, QString())) << "an empty litter key clears nothing";
+    EXPECT_TRUE(m_pairs.hasZuchtpaarForWurf("7"));
+    EXPECT_FALSE(m_pairs.hasZuchtpaarForWurf("8"));
 }
 
 TEST_F(ZuchtpaarTest, EntriesOfAnAnimalOrALitterAreDeletedTogether)
@@ -141,10 +139,10 @@ TEST_F(ZuchtpaarTest, EntriesOfAnAnimalOrALitterAreDeletedTogether)
     addPair("1", "2", "01.01.2024", QString(), "7");
     addPair("1", "3", "01.02.2024", QString(), "7");
     addPair("4", "3", "01.03.2024");
-    m_pairs.delOfWurf("7");
+    m_pairs.delZuchtpaareOfWurf("7");
     EXPECT_EQ(dbfRows("stazu.dbf", {"BEMID"}), QStringList{"zp3"});
     addPair("4", "5", "01.04.2024");
-    m_pairs.delOfTier("4", true);
+    m_pairs.delZuchtpaareOfTier("4", true);
     EXPECT_TRUE(dbfRows("stazu.dbf", {"BEMID"}).isEmpty());
 }
 
@@ -153,7 +151,7 @@ TEST_P(LitterDays, ALitterIsOfferedForAPairDatedOneTo159DaysBefore)
     const QDate mated(2024, 1, 10);
     addPair("1", "2", mated.toString("dd.MM.yyyy"));
     const QString born = mated.addDays(GetParam().daysAfter).toString("dd.MM.yyyy");
-    EXPECT_EQ(ids(m_pairs.forWurf(litter(born))), GetParam().offered ? QStringList{"zp1"} : QStringList{});
+    EXPECT_EQ(ids(m_pairs.getZuchtpaareForWurf(litter(born))), GetParam().offered ? QStringList{"zp1"} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, LitterDays,
@@ -167,8 +165,8 @@ TEST_F(ZuchtpaarTest, WithoutMatingDateThePutTogetherDateIsUsedAndOffered)
 {
     addPair("1", "2", "", "01.01.2024");
     addPair("1", "2", "", "");
-    m_remarks.set2("zp1", "erstes\nPaar");
-    const QList<ZUCHTPAAR_> offered = m_pairs.forWurf(litter("10.03.2024"));
+    m_remarks.setBemerkung2("zp1", "erstes\nPaar");
+    const QList<ZUCHTPAAR_> offered = m_pairs.getZuchtpaareForWurf(litter("10.03.2024"));
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered[0].id, QString("zp1").leftJustified(30));
     EXPECT_EQ(offered[0].matedText, "01.01.2024");
@@ -180,18 +178,18 @@ TEST_F(ZuchtpaarTest, OnlyUnlinkedPairsOfTheLittersParentsAreOffered)
     addPair("1", "2", "01.01.2024", QString(), "7");
     addPair("3", "2", "01.01.2024");
     addPair("1", "4", "01.01.2024");
-    EXPECT_TRUE(m_pairs.forWurf(litter("10.03.2024")).isEmpty());
+    EXPECT_TRUE(m_pairs.getZuchtpaareForWurf(litter("10.03.2024")).isEmpty());
 }
 
 TEST_F(ZuchtpaarTest, TheLatestUnlinkedPairAfter1980Wins)
 {
-    EXPECT_EQ(m_pairs.latest("2"), ZUCHTPAAR_());
+    EXPECT_EQ(m_pairs.getLatestZuchtpaar("2"), ZUCHTPAAR_());
     addPair("1", "2", "01.01.1980");
     addPair("1", "2", "01.05.2024", QString(), "7");
-    EXPECT_EQ(m_pairs.latest("2"), ZUCHTPAAR_());
+    EXPECT_EQ(m_pairs.getLatestZuchtpaar("2"), ZUCHTPAAR_());
     addPair("1", "2", "01.03.2024");
     addPair("5", "2", "01.06.2024", "01.02.2024"); // its put-together date counts, not the later mating date
-    const ZUCHTPAAR_ latest = m_pairs.latest("2");
+    const ZUCHTPAAR_ latest = m_pairs.getLatestZuchtpaar("2");
     EXPECT_EQ(latest.id, QString("zp3").leftJustified(30));
     EXPECT_EQ(latest.wurf, QString(12, ' '));
     EXPECT_EQ(latest.mated, QDate(2024, 3, 1));
@@ -201,9 +199,9 @@ TEST_F(ZuchtpaarTest, AnOpenPairIsOneWithoutLitterDatedOnOrAfterTheDay)
 {
     addPair("1", "2", "01.03.2024", QString(), "7");
     addPair("1", "2", "", "01.02.2024");
-    EXPECT_TRUE(m_pairs.hasOpen("2", QDate(2024, 2, 1)));
-    EXPECT_FALSE(m_pairs.hasOpen("2", QDate(2024, 2, 2)));
-    EXPECT_FALSE(m_pairs.hasOpen("3", QDate(2000, 1, 1)));
+    EXPECT_TRUE(m_pairs.hasOpenZuchtpaar("2", QDate(2024, 2, 1)));
+    EXPECT_FALSE(m_pairs.hasOpenZuchtpaar("2", QDate(2024, 2, 2)));
+    EXPECT_FALSE(m_pairs.hasOpenZuchtpaar("3", QDate(2000, 1, 1)));
 }
 
 TEST_F(ZuchtpaarTest, AnAnimalsIdsAndMatingDatesFollowItsSex)
@@ -213,10 +211,12 @@ TEST_F(ZuchtpaarTest, AnAnimalsIdsAndMatingDatesFollowItsSex)
     addPair(male, female, "01.03.2024");
     addPair(male, "9", "");
     addPair("8", female, "01.05.2024");
-    EXPECT_EQ(m_pairs.ids(male, false), (QStringList{QString("zp1").leftJustified(30), QString("zp2").leftJustified(30)}));
-    EXPECT_EQ(m_pairs.ids(female, true), (QStringList{QString("zp1").leftJustified(30), QString("zp3").leftJustified(30)}));
-    EXPECT_EQ(m_pairs.dates(male), QStringList{"01.03.2024"});
-    EXPECT_EQ(m_pairs.dates(female), (QStringList{"01.03.2024", "01.05.2024"}));
+    EXPECT_EQ(m_pairs.getZuchtpaarIds(male, false),
+              (QStringList{QString("zp1").leftJustified(30), QString("zp2").leftJustified(30)}));
+    EXPECT_EQ(m_pairs.getZuchtpaarIds(female, true),
+              (QStringList{QString("zp1").leftJustified(30), QString("zp3").leftJustified(30)}));
+    EXPECT_EQ(m_pairs.getZuchtpaarDates(male), QStringList{"01.03.2024"});
+    EXPECT_EQ(m_pairs.getZuchtpaarDates(female), (QStringList{"01.03.2024", "01.05.2024"}));
 }
 
 TEST_F(StoreTest, BreedingPairsThroughTheStore)

@@ -1,7 +1,6 @@
-#include "GroupFixture.h"
+#include "HusbandryGroupFixture.h"
 
 #include "KRANKHEIT_.h"
-#include "KrankheitRecords.h"
 #include "MEDIKATION_.h"
 #include "ProgramSettings.h"
 
@@ -9,7 +8,7 @@
 
 namespace {
 
-using KrankheitTest = GroupTest<KrankheitRecords>;
+using KrankheitTest = HusbandryGroupTest;
 
 KRANKHEIT_ illness(const QString &id, const QString &date = "03.04.2024")
 {
@@ -42,8 +41,8 @@ MEDIKATION_ treatment(const QString &illness, int days, const QDate &end = QDate
 TEST_F(KrankheitTest, AnIllnessReadsBackAsStoredWithTheStoresSpecies)
 {
     core().setDefaultSpecies("3");
-    group().add(illness("k1"));
-    const KRANKHEIT_ read = group().get("k1");
+    group().addKrankheit(illness("k1"));
+    const KRANKHEIT_ read = group().getKrankheit("k1");
     EXPECT_EQ(read.id, "k1");
     EXPECT_EQ(read.tid, "12");
     EXPECT_EQ(read.dateText, "03.04.2024");
@@ -51,33 +50,33 @@ TEST_F(KrankheitTest, AnIllnessReadsBackAsStoredWithTheStoresSpecies)
     EXPECT_EQ(read.azid, "4");
     EXPECT_EQ(read.med, "Tee");
     EXPECT_TRUE(read.date.isNull());
-    EXPECT_EQ(group().ofTier("12").value(0).bem, "Husten und Schnupfen");
+    EXPECT_EQ(group().getKrankheitenOfTier("12").value(0).bem, "Husten und Schnupfen");
     EXPECT_EQ(dbfRows("ill.dbf", {"ID", "TID", "DATE", "ART"}), QStringList{"k1|12|2024-04-03|3"});
-    EXPECT_EQ(group().get("k2"), KRANKHEIT_());
+    EXPECT_EQ(group().getKrankheit("k2"), KRANKHEIT_());
 }
 
 TEST_F(KrankheitTest, AnIllnessWithoutDateAndAChangedOneReadBack)
 {
-    group().add(illness("k1", QString()));
-    EXPECT_EQ(group().get("k1").dateText, "");
+    group().addKrankheit(illness("k1", QString()));
+    EXPECT_EQ(group().getKrankheit("k1").dateText, "");
     KRANKHEIT_ changed = illness("k1", "05.06.2024");
     changed.med = QString();
-    group().mod(changed);
-    EXPECT_EQ(group().get("k1").dateText, "05.06.2024");
-    EXPECT_EQ(group().get("k1").med, "");
-    group().mod(illness("k9"));
+    group().modKrankheit(changed);
+    EXPECT_EQ(group().getKrankheit("k1").dateText, "05.06.2024");
+    EXPECT_EQ(group().getKrankheit("k1").med, "");
+    group().modKrankheit(illness("k9"));
     EXPECT_EQ(dbfRows("ill.dbf", {"ID"}), QStringList{"k1"}) << "an unknown ID changes nothing";
 }
 
 TEST_F(KrankheitTest, TheIllnessesOfAnAnimalAreListedWithTheirDatesInTheUsersFormat)
 {
     ProgramSettings::instance().writeString(SettingId::Ddmmccyy, "CCYY-MM-DD");
-    group().add(illness("k1", "2008-03-03"));
+    group().addKrankheit(illness("k1", "2008-03-03"));
     KRANKHEIT_ other = illness("k2", "2008-03-04");
     other.tid = "13";
-    group().add(other);
-    group().add(illness("k3", QString()));
-    const QList<KRANKHEIT_> list = group().ofTier("12");
+    group().addKrankheit(other);
+    group().addKrankheit(illness("k3", QString()));
+    const QList<KRANKHEIT_> list = group().getKrankheitenOfTier("12");
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list[0].id, "k1");
     EXPECT_EQ(list[0].dateText, "2008-03-03");
@@ -131,10 +130,10 @@ TEST_F(KrankheitTest, ChangingATreatmentOverwritesItOrAppendsOne)
 TEST_F(KrankheitTest, DeletingAnIllnessRemovesItsTreatment)
 {
     for (const QString &id : {"k1", "k2"}) {
-        group().add(illness(id));
+        group().addKrankheit(illness(id));
         group().addMedikation(treatment(id, 5));
     }
-    group().del("k1");
+    group().delKrankheit("k1");
     EXPECT_EQ(dbfRows("ill.dbf", {"ID"}), QStringList{"k2"});
     EXPECT_EQ(dbfRows("idau.dbf", {"KID"}), QStringList{"k2"});
     EXPECT_EQ(group().getMedikation("k1"), MEDIKATION_());
@@ -142,7 +141,7 @@ TEST_F(KrankheitTest, DeletingAnIllnessRemovesItsTreatment)
 
 TEST_F(KrankheitTest, DeletingAnUnknownIllnessLeavesBothTablesUntouched)
 {
-    group().add(illness("k1"));
+    group().addKrankheit(illness("k1"));
     group().addMedikation(treatment("k1", 5));
     group().addMedikation(treatment("k7", 5)); // a treatment whose illness is gone
     const auto bytes = [this](const QString &name) {
@@ -153,7 +152,7 @@ TEST_F(KrankheitTest, DeletingAnUnknownIllnessLeavesBothTablesUntouched)
     QList<QByteArray> before;
     for (const QString &name : files)
         before.append(bytes(name));
-    group().del("k7");
+    group().delKrankheit("k7");
     for (int i = 0; i < files.size(); ++i)
         EXPECT_EQ(bytes(files[i]), before[i]) << files[i].toStdString();
     EXPECT_EQ(dbfRows("idau.dbf", {"KID"}), (QStringList{"k1", "k7"}));

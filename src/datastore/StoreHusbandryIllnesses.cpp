@@ -1,4 +1,4 @@
-#include "KrankheitRecords.h"
+#include "StoreHusbandry.h"
 
 #include "KRANKHEIT_.h"
 #include "MEDIKATION_.h"
@@ -35,7 +35,7 @@ void writeTreatment(rows::FieldWriter &w, const MEDIKATION_ &treatment)
 }
 } // namespace
 
-void KrankheitRecords::add(const KRANKHEIT_ &illness)
+void StoreHusbandry::addKrankheit(const KRANKHEIT_ &illness)
 {
     m_core.appendRow(Id::Ill, [&](rows::FieldWriter &w) {
         writeIllness(w, illness);
@@ -43,7 +43,7 @@ void KrankheitRecords::add(const KRANKHEIT_ &illness)
     });
 }
 
-KRANKHEIT_ KrankheitRecords::get(const QString &id)
+KRANKHEIT_ StoreHusbandry::getKrankheit(const QString &id)
 {
     KRANKHEIT_ illness;
     const xbase::Table *row = m_core.findKey(Id::Ill, tag::ID, col::ID, id);
@@ -58,7 +58,7 @@ KRANKHEIT_ KrankheitRecords::get(const QString &id)
     return illness;
 }
 
-QList<KRANKHEIT_> KrankheitRecords::ofTier(const QString &animal)
+QList<KRANKHEIT_> StoreHusbandry::getKrankheitenOfTier(const QString &animal)
 {
     QList<KRANKHEIT_> illnesses;
     m_core.forEachKeyRow(Id::Ill, tag::TID, col::TID, animal, [&](xbase::Table &row) {
@@ -76,13 +76,13 @@ QList<KRANKHEIT_> KrankheitRecords::ofTier(const QString &animal)
     return illnesses;
 }
 
-void KrankheitRecords::mod(const KRANKHEIT_ &illness)
+void StoreHusbandry::modKrankheit(const KRANKHEIT_ &illness)
 {
     m_core.writeKeyRow(Id::Ill, tag::ID, col::ID, illness.id,
                        [&](rows::FieldWriter &w) { writeIllness(w, illness); });
 }
 
-void KrankheitRecords::del(const QString &id)
+void StoreHusbandry::delKrankheit(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Ill, tag::ID, col::ID, id);
     if (!row)
@@ -92,7 +92,7 @@ void KrankheitRecords::del(const QString &id)
 }
 
 // Rows are only marked during the walks and each table is packed once at the end.
-void KrankheitRecords::delOfTier(const QString &animal)
+void StoreHusbandry::delKrankheitenOfTier(const QString &animal)
 {
     QStringList illnesses;
     m_core.forEachKeyRow(Id::Ill, tag::TID, col::TID, animal, [&](xbase::Table &row) {
@@ -107,7 +107,7 @@ void KrankheitRecords::delOfTier(const QString &animal)
     m_core.packTable(Id::Ill, true);
 }
 
-void KrankheitRecords::addMedikation(const MEDIKATION_ &treatment)
+void StoreHusbandry::addMedikation(const MEDIKATION_ &treatment)
 {
     m_core.appendRow(Id::Idau, [&](rows::FieldWriter &w) {
         w.text(col::KID, orEmpty(treatment.kid));
@@ -115,7 +115,7 @@ void KrankheitRecords::addMedikation(const MEDIKATION_ &treatment)
     });
 }
 
-MEDIKATION_ KrankheitRecords::getMedikation(const QString &illness)
+MEDIKATION_ StoreHusbandry::getMedikation(const QString &illness)
 {
     MEDIKATION_ treatment;
     const xbase::Table *row = m_core.findKey(Id::Idau, tag::KID, col::KID, illness);
@@ -132,7 +132,7 @@ MEDIKATION_ KrankheitRecords::getMedikation(const QString &illness)
     return treatment;
 }
 
-void KrankheitRecords::modMedikation(const MEDIKATION_ &treatment)
+void StoreHusbandry::modMedikation(const MEDIKATION_ &treatment)
 {
     if (m_core.findKey(Id::Idau, tag::KID, col::KID, treatment.kid))
         m_core.writeRow(Id::Idau, [&](rows::FieldWriter &w) { writeTreatment(w, treatment); });
@@ -140,12 +140,12 @@ void KrankheitRecords::modMedikation(const MEDIKATION_ &treatment)
         addMedikation(treatment);
 }
 
-void KrankheitRecords::delMedikation(const QString &illness)
+void StoreHusbandry::delMedikation(const QString &illness)
 {
     m_core.dropKeyRow(Id::Idau, tag::KID, col::KID, illness, true);
 }
 
-QList<MEDIKATION_> KrankheitRecords::laufendeMedikationen(const QDate &day)
+QList<MEDIKATION_> StoreHusbandry::getLaufendeMedikationen(const QDate &day)
 {
     QList<MEDIKATION_> running;
     xbase::Table *table = m_core.table(Id::Idau);

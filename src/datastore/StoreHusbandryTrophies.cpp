@@ -1,4 +1,4 @@
-#include "TrophyRecords.h"
+#include "StoreHusbandry.h"
 
 #include "DatePicture.h"
 #include "InfoKeys.h"
@@ -27,7 +27,7 @@ void writeResult(rows::FieldWriter &w, const TROPHY_ &result)
 }
 } // namespace
 
-QString TrophyRecords::add(const TROPHY_ &result)
+QString StoreHusbandry::addTrophy(const TROPHY_ &result)
 {
     const auto key = m_core.appendWithNewKey(store::IdCounter::Trophy, [&](rows::FieldWriter &w) {
         w.text(col::TID, orEmpty(result.tid));
@@ -36,28 +36,28 @@ QString TrophyRecords::add(const TROPHY_ &result)
     return key ? *key : QString();
 }
 
-QString TrophyRecords::findId(const QString &id)
+QString StoreHusbandry::findTrophyId(const QString &id)
 {
     return m_core.hasKey(Id::Shf, tag::ID, col::ID, id) ? id : QString();
 }
 
-TROPHY_ TrophyRecords::get(const QString &id)
+TROPHY_ StoreHusbandry::getTrophy(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Shf, tag::ID, col::ID, id);
-    return row ? readRow(*row, Memos::AsStored) : TROPHY_();
+    return row ? readTrophyRow(*row, TrophyMemos::AsStored) : TROPHY_();
 }
 
-QList<TROPHY_> TrophyRecords::list(const QString &animal)
+QList<TROPHY_> StoreHusbandry::getTrophyList(const QString &animal)
 {
     QList<TROPHY_> results;
-    if (animal.trimmed().isEmpty() || !fitsTid(animal.trimmed()))
+    if (animal.trimmed().isEmpty() || !fitsTrophyTid(animal.trimmed()))
         return results;
     m_core.forEachKeyRow(Id::Shf, tag::TID, col::TID, animal.trimmed(),
-                         [&](xbase::Table &row) { results.append(readRow(row)); });
+                         [&](xbase::Table &row) { results.append(readTrophyRow(row)); });
     return results;
 }
 
-QList<TROPHY_> TrophyRecords::listByDate()
+QList<TROPHY_> StoreHusbandry::getTrophiesByDate()
 {
     QList<TROPHY_> results;
     xbase::Table *table = m_core.table(Id::Shf);
@@ -65,17 +65,17 @@ QList<TROPHY_> TrophyRecords::listByDate()
         return results;
     table->selectTag(table->tagIndex(tag::DATE));
     m_core.forEachRow(Id::Shf, [&](xbase::Table &row) {
-        TROPHY_ result = readRow(row);
+        TROPHY_ result = readTrophyRow(row);
         result.tid = rows::stored(row, col::TID);
         results.append(result);
     });
     return results;
 }
 
-TROPHY_ TrophyRecords::readRow(const xbase::Table &row, Memos memos) const
+TROPHY_ StoreHusbandry::readTrophyRow(const xbase::Table &row, TrophyMemos memos) const
 {
     const auto memo = [&](const QString &column) {
-        return memos == Memos::AsStored ? orEmpty(rows::memo(row, column)) : rows::memoText(row, column);
+        return memos == TrophyMemos::AsStored ? orEmpty(rows::memo(row, column)) : rows::memoText(row, column);
     };
     TROPHY_ result;
     result.id = rows::stored(row, col::ID);
@@ -90,49 +90,49 @@ TROPHY_ TrophyRecords::readRow(const xbase::Table &row, Memos memos) const
     return result;
 }
 
-void TrophyRecords::mod(const TROPHY_ &result)
+void StoreHusbandry::modTrophy(const TROPHY_ &result)
 {
     m_core.writeKeyRow(Id::Shf, tag::ID, col::ID, result.id, [&](rows::FieldWriter &w) { writeResult(w, result); });
 }
 
-bool TrophyRecords::del(const QString &id) { return m_core.dropKeyRow(Id::Shf, tag::ID, col::ID, id, true); }
+bool StoreHusbandry::delTrophy(const QString &id) { return m_core.dropKeyRow(Id::Shf, tag::ID, col::ID, id, true); }
 
-bool TrophyRecords::fitsTid(const QString &tid)
+bool StoreHusbandry::fitsTrophyTid(const QString &tid)
 {
     const xbase::Table *t = m_core.table(Id::Shf);
     return t && rows::fits(*t, col::TID, tid);
 }
 
-QString TrophyRecords::awardTextKey(const QString &animal) { return AwardPrefix + animal.trimmed(); }
+QString StoreHusbandry::awardTextKey(const QString &animal) { return AwardPrefix + animal.trimmed(); }
 
-QString TrophyRecords::awardRowId(const QString &tid)
+QString StoreHusbandry::awardRowId(const QString &tid)
 {
     const QString id = m_core.info(infokey::AwardTextPrefix + tid.mid(AwardPrefix.size()));
-    return !id.isEmpty() && findId(id) == id ? id : QString();
+    return !id.isEmpty() && findTrophyId(id) == id ? id : QString();
 }
 
 // The earliest appended result comes first among equal keys.
-const xbase::Table *TrophyRecords::kommentRow(const QString &animal)
+const xbase::Table *StoreHusbandry::trophyKommentRow(const QString &animal)
 {
     const QString tid = animal.trimmed();
-    if (tid.startsWith(AwardPrefix) && !fitsTid(tid)) {
+    if (tid.startsWith(AwardPrefix) && !fitsTrophyTid(tid)) {
         if (const QString own = awardRowId(tid); !own.isNull())
             return m_core.findKey(Id::Shf, tag::ID, col::ID, own);
     }
     return m_core.findKey(Id::Shf, tag::TID, col::TID, animal);
 }
 
-QString TrophyRecords::komment(const QString &animal)
+QString StoreHusbandry::getTrophyKomment(const QString &animal)
 {
-    const xbase::Table *row = kommentRow(animal);
+    const xbase::Table *row = trophyKommentRow(animal);
     return row ? rows::memoText(*row, col::KOMMENT) : QStringLiteral("");
 }
 
-void TrophyRecords::setKomment(const TROPHY_ &result)
+void StoreHusbandry::setTrophyKomment(const TROPHY_ &result)
 {
     const QString tid = result.tid.trimmed();
-    if (tid.startsWith(AwardPrefix) && !fitsTid(tid)) {
-        setLongKomment(tid, orEmpty(result.komment));
+    if (tid.startsWith(AwardPrefix) && !fitsTrophyTid(tid)) {
+        setLongTrophyKomment(tid, orEmpty(result.komment));
         return;
     }
     if (m_core.findKey(Id::Shf, tag::TID, col::TID, result.tid)) {
@@ -145,7 +145,7 @@ void TrophyRecords::setKomment(const TROPHY_ &result)
 }
 
 // The old row of the cut TID may be another animal's: it is left alone.
-void TrophyRecords::setLongKomment(const QString &tid, const QString &text)
+void StoreHusbandry::setLongTrophyKomment(const QString &tid, const QString &text)
 {
     if (const QString own = awardRowId(tid); !own.isNull()) {
         m_core.writeKeyRow(Id::Shf, tag::ID, col::ID, own, [&](rows::FieldWriter &w) { w.memo(col::KOMMENT, text); });

@@ -1,4 +1,4 @@
-#include "PhotoRecords.h"
+#include "StoreHusbandry.h"
 
 #include "AppPaths.h"
 #include "PHOTO_.h"
@@ -22,7 +22,7 @@ QString slotPath(const xbase::Table &row, int slot)
 QString storedName(const QString &path) { return AppPaths::instance().stripPicturePath(path); }
 } // namespace
 
-void PhotoRecords::add(const QString &id, const QString &path, const QString &caption, int row, int slot)
+void StoreHusbandry::addPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot)
 {
     if (!pictureColumn(slot))
         return;
@@ -36,7 +36,7 @@ void PhotoRecords::add(const QString &id, const QString &path, const QString &ca
 
 // Record numbers of the owner's rows with the row number, in tag order. They
 // are written after the walk, so that no write moves the walk's position.
-QList<int> PhotoRecords::rowsNumbered(const QString &id, int row, bool firstOnly)
+QList<int> StoreHusbandry::photoRowsNumbered(const QString &id, int row, bool firstOnly)
 {
     QList<int> found;
     m_core.forEachKeyRow(Id::Npho, tag::ID, col::ID, id, [&](xbase::Table &t) {
@@ -46,11 +46,11 @@ QList<int> PhotoRecords::rowsNumbered(const QString &id, int row, bool firstOnly
     return found;
 }
 
-void PhotoRecords::set(const QString &id, const QString &path, const QString &caption, int row, int slot)
+void StoreHusbandry::setPhoto(const QString &id, const QString &path, const QString &caption, int row, int slot)
 {
-    const QList<int> numbered = rowsNumbered(id, row, false);
+    const QList<int> numbered = photoRowsNumbered(id, row, false);
     if (numbered.isEmpty()) {
-        add(id, path, caption, row, slot);
+        addPhoto(id, path, caption, row, slot);
         return;
     }
     const QString *column = pictureColumn(slot);
@@ -62,12 +62,12 @@ void PhotoRecords::set(const QString &id, const QString &path, const QString &ca
     }
 }
 
-void PhotoRecords::setCurrentStamm(const QString &path, const QString &caption, int row, int slot)
+void StoreHusbandry::setCurrentStammPhoto(const QString &path, const QString &caption, int row, int slot)
 {
     const QString id = m_stamm.current().id;
-    const QList<int> numbered = rowsNumbered(id, row, true);
+    const QList<int> numbered = photoRowsNumbered(id, row, true);
     if (numbered.isEmpty()) {
-        add(id, path, caption, row, slot);
+        addPhoto(id, path, caption, row, slot);
         return;
     }
     if (!pictureColumn(slot) || m_core.handle(Id::Npho)->go(numbered.first()) != xbase::Status::Ok)
@@ -80,7 +80,7 @@ void PhotoRecords::setCurrentStamm(const QString &path, const QString &caption, 
     });
 }
 
-QList<PHOTO_> PhotoRecords::list(const QString &id)
+QList<PHOTO_> StoreHusbandry::getPhotoList(const QString &id)
 {
     QList<PHOTO_> photos;
     m_core.forEachKeyRow(Id::Npho, tag::ID, col::ID, id, [&](xbase::Table &row) {
@@ -98,7 +98,7 @@ QList<PHOTO_> PhotoRecords::list(const QString &id)
     return photos;
 }
 
-QStringList PhotoRecords::paths(const QString &id)
+QStringList StoreHusbandry::getPhotoPaths(const QString &id)
 {
     QStringList names;
     m_core.forEachKeyRow(Id::Npho, tag::ID, col::ID, id, [&](xbase::Table &row) {
