@@ -61,12 +61,8 @@ void Litter::showNewLitter(const QString &litterId)
     const QString id = litterId.simplified();
     if (id.isEmpty()) // a litter that could not be stored leaves nothing to show or link
         return;
-    const WURF_ litter = ObjectDataStore::instance().litters().getWurf(id);
-    QStandardItem *litterItem = appendLitterRow(litter, id, false);
-    if (ObjectDataStore::instance().litters().getJungtierIds(id).isEmpty())
-        m_model->item(litterItem->row(), SexColumn)->setText(QString());
-    m_view->expand(litterItem->index());
-    linkToMatingEntry(litter, id);
+    m_openAfterRefresh.insert(id, false); // shown open once the page follows the store
+    linkToMatingEntry(ObjectDataStore::instance().litters().getWurf(id), id);
 }
 
 void Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)
