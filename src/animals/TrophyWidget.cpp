@@ -11,6 +11,7 @@
 #include "StoreHusbandry.h"
 #include "TROPHY_.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "TrophyDlg.h"
 #include "WriteCheck.h"
 
@@ -112,10 +113,14 @@ TrophyWidget::TrophyWidget(QWidget *parent) : QWidget(parent)
     connect(edit, &QPushButton::clicked, this, &TrophyWidget::modInput);
     connect(remove, &QPushButton::clicked, this, &TrophyWidget::delListView);
     connect(m_view, &QWidget::customContextMenuRequested, this, &TrophyWidget::popTheContextMenu);
-    // The strip names the animal as other windows stored it; the results are this page's own.
+    // The strip names the animal as other windows stored it; the results show what any window stored.
     followStore(this, ObjectDataStore::instance(), {store::TableGroup::Stamm}, [this] {
         if (!m_key.isEmpty())
             refreshInfo();
+    });
+    followStore(this, ObjectDataStore::instance(), {store::TableGroup::Trophy}, [this] {
+        if (!m_key.isEmpty())
+            reloadList();
     });
 }
 
@@ -126,12 +131,24 @@ void TrophyWidget::loadAnimal(const QString &key)
     m_key = key.trimmed();
     refreshInfo();
     m_remarks->loadData(m_key);
+    fillList();
+}
+
+// The animal's results in the order the user sorted them.
+void TrophyWidget::fillList()
+{
     m_model->removeRows(0, m_model->rowCount());
     for (const TROPHY_ &result : ObjectDataStore::instance().husbandry().getTrophyList(m_key))
         m_model->appendRow(rowItems(result));
     const int sorted = m_view->header()->sortIndicatorSection();
     if (sorted >= 0 && sorted < ColumnCount)
         m_view->sortByColumn(sorted, m_view->header()->sortIndicatorOrder());
+}
+
+void TrophyWidget::reloadList()
+{
+    TreeViewState::refill(*m_view, {Id}, [this] { fillList(); });
+    m_nextCurrent.apply(*m_view);
 }
 
 void TrophyWidget::clearAnimal()
@@ -172,17 +189,6 @@ QList<QStandardItem *> TrophyWidget::rowItems(const TROPHY_ &result)
     return items;
 }
 
-void TrophyWidget::writeRow(int row, const TROPHY_ &result)
-{
-    const QList<QStandardItem *> items = rowItems(result);
-    for (int column = 0; column < ColumnCount; ++column) {
-        if (column != Id)
-            m_model->setItem(row, column, items.at(column));
-        else
-            delete items.at(column);
-    }
-}
-
 int TrophyWidget::currentRow() const
 {
     const QModelIndex current = m_view->currentIndex();
@@ -194,10 +200,7 @@ QString TrophyWidget::rowId(int row) const { return m_model->item(row, Id)->text
 void TrophyWidget::doInput()
 {
     TrophyDlg dialog(this, QString(), m_key);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_model->appendRow(rowItems(ObjectDataStore::instance().husbandry().getTrophy(dialog.resultId())));
-    m_lastRow = m_model->rowCount() - 1;
+    dialog.exec(); // the new result shows once the list follows the store
 }
 
 void TrophyWidget::modInput()
@@ -210,10 +213,7 @@ void TrophyWidget::modInput()
         return;
     }
     TrophyDlg dialog(this, rowId(row), m_key);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    writeRow(row, ObjectDataStore::instance().husbandry().getTrophy(dialog.resultId()));
-    m_lastRow = row;
+    dialog.exec(); // the row shows the change once the list follows the store
 }
 
 void TrophyWidget::delListView()
@@ -231,10 +231,10 @@ void TrophyWidget::delListView()
         {tr("&Ja"), tr("&Nein")});
     if (answer != 0)
         return;
+    const QString neighbour = m_nextCurrent.neighbourOf(*m_view, m_model->index(row, Id));
     if (!ObjectDataStore::instance().husbandry().delTrophy(rowId(row)))
         return; // the store has told why; the row stays as stored
-    m_model->removeRow(row);
-    m_lastRow = row;
+    m_nextCurrent.aimAt(neighbour); // the row goes once the list follows the store
 }
 
 void TrophyWidget::doAbsLine()

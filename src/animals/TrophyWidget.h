@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CurrentAfterRefresh.h"
+
 #include <QWidget>
 
 class AnimalInfoFrame;
@@ -13,7 +15,7 @@ struct TROPHY_;
 
 // The show-results page: the current stock animal's awards, placings and
 // prizes, the award text its pedigree certificates print, and the remarks on
-// its body build.
+// its body build. The list follows the store: its commands only write.
 class TrophyWidget : public QWidget
 {
     Q_OBJECT
@@ -42,7 +44,8 @@ public slots:
 
 private:
     static QList<QStandardItem *> rowItems(const TROPHY_ &result);
-    void writeRow(int row, const TROPHY_ &result);
+    void fillList();
+    void reloadList();
     int currentRow() const;
     QString rowId(int row) const;
     // False when the write failed (told by the store).
@@ -54,5 +57,5 @@ private:
     SpecialClickTreeView *m_view = nullptr;
     Remarks *m_remarks = nullptr;
     QMenu *m_menu = nullptr;
-    int m_lastRow = -1;
+    CurrentAfterRefresh m_nextCurrent{Id};
 };

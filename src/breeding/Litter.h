@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -57,8 +58,6 @@ public:
     // open and current as the user left them, a deleted litter's neighbour current.
     void reloadWuerfe(const QString &animalKey);
     void clearWuerfe();
-    // Rewrites one litter in place after it was edited; the young keys read.
-    QStringList refreshWurf(const QString &litterId, const QModelIndex &litterRow);
     // Appends the rows of a newly stored litter, expanded, and offers to link it
     // to a mating entry; a failed write of the entry or its link is answered
     // (the store has told it), the litter staying shown.
@@ -150,6 +149,8 @@ private:
     void writePartnerRow(QStandardItem *litterItem, int row, const WURF_ &litter);
     QString ageText(const WURF_ &litter) const;
     int lastLitterRow(const QString &litterId) const;
+    // Opens the litters the user's last command made or changed, once the page has read the store.
+    void openAfterRefresh();
     QString topLevelText(const QModelIndex &index, int column) const;
     // The key of the litter's partner (column 12 of its partner row); empty when there is none.
     QString partnerKeyOf(const QModelIndex &index) const;
@@ -168,6 +169,7 @@ private:
     QList<QStandardItem *> m_litterItems;
     QList<QStandardItem *> m_strengthItems;
     CurrentAfterRefresh m_nextCurrent{RealIdColumn};
+    QHash<QString, bool> m_openAfterRefresh; // litter key: with its strength row
     QList<QToolButton *> m_buttons;
     QSet<QAction *> m_waiting;
 

@@ -62,12 +62,8 @@ Result<void> Litter::showNewLitter(const QString &litterId)
     const QString id = litterId.simplified();
     if (id.isEmpty()) // a litter that could not be stored leaves nothing to show or link
         return {};
-    const WURF_ litter = ObjectDataStore::instance().litters().getWurf(id);
-    QStandardItem *litterItem = appendLitterRow(litter, id, false);
-    if (ObjectDataStore::instance().litters().getJungtierIds(id).isEmpty())
-        m_model->item(litterItem->row(), SexColumn)->setText(QString());
-    m_view->expand(litterItem->index());
-    return linkToMatingEntry(litter, id);
+    m_openAfterRefresh.insert(id, false); // shown open once the page follows the store
+    return linkToMatingEntry(ObjectDataStore::instance().litters().getWurf(id), id);
 }
 
 Result<void> Litter::addMatingEntry(const WURF_ &litter, const QString &litterId)

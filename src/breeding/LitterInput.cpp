@@ -3,7 +3,6 @@
 #include "LitterDlg.h"
 #include "MessageBoxes.h"
 #include "SpecialTreeView.h"
-#include "WaitCursor.h"
 #include "YoungStatus.h"
 
 void Litter::doInput()
@@ -22,10 +21,8 @@ void Litter::modInput(const QModelIndex &litterIndex, const QModelIndex &clicked
     const QString youngKey =
         code > YoungStatus::PartnerRow ? clickedIndex.siblingAtColumn(RealIdColumn).data().toString() : QString();
     LitterDlg dialog(this, litterId, youngKey, page);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const WaitCursor busy;
-    refreshWurf(dialog.litterId(), litterIndex.siblingAtColumn(WurfColumn));
+    if (dialog.exec() == QDialog::Accepted) // the litter shows open with its young once the page follows the store
+        m_openAfterRefresh.insert(dialog.litterId().simplified(), true);
 }
 
 bool Litter::openCurrent(int page, const QString &missing)

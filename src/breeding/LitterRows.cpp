@@ -22,6 +22,8 @@
 
 #include <QBrush>
 
+#include <utility>
+
 namespace {
 
 // Litter and partner rows stand out from the young.
@@ -75,6 +77,21 @@ void Litter::reloadWuerfe(const QString &animalKey)
 {
     TreeViewState::refill(*m_view, {RealIdColumn}, [&] { loadWuerfe(animalKey); });
     m_nextCurrent.apply(*m_view);
+    openAfterRefresh();
+}
+
+void Litter::openAfterRefresh()
+{
+    const QHash<QString, bool> open = std::exchange(m_openAfterRefresh, {});
+    for (qsizetype i = 0; i < m_litterItems.size(); ++i) {
+        const QModelIndex litter = m_litterItems.at(i)->index();
+        const auto wanted = open.constFind(litter.siblingAtColumn(RealIdColumn).data().toString().simplified());
+        if (wanted == open.cend())
+            continue;
+        m_view->expand(litter);
+        if (*wanted)
+            m_view->expand(m_strengthItems.at(i)->index());
+    }
 }
 
 QStandardItem *Litter::appendLitterRow(const WURF_ &litter, const QString &litterId, bool withSortKey)
@@ -154,24 +171,6 @@ void Litter::writePartnerRow(QStandardItem *litterItem, int row, const WURF_ &li
         cellAt(litterItem, row, column);
     cellAt(litterItem, row, RealIdColumn)->setText(partner.id);
     cellAt(litterItem, row, CodeColumn)->setText(QString::number(YoungStatus::PartnerRow));
-}
-
-QStringList Litter::refreshWurf(const QString &litterId, const QModelIndex &litterRow)
-{
-    const QModelIndex top = topLevelIndex(litterRow);
-    if (!top.isValid())
-        return {};
-    QList<QStandardItem *> row;
-    for (int column = 0; column < ColumnCount; ++column)
-        row.append(m_model->itemFromIndex(top.siblingAtColumn(column)));
-    if (row.contains(nullptr))
-        return {};
-    const QString id = litterId.simplified();
-    QStandardItem *strength = fillLitter(row, ObjectDataStore::instance().litters().getWurf(id), id);
-    m_view->expand(top.siblingAtColumn(WurfColumn));
-    m_view->expand(strength->index());
-    m_model->sort(WurfColumn, Qt::AscendingOrder);
-    return ObjectDataStore::instance().litters().getJungtierIds(id);
 }
 
 int Litter::lastLitterRow(const QString &litterId) const

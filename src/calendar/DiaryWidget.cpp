@@ -21,11 +21,13 @@
 #include "SpecialTreeView.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -35,8 +37,6 @@
 #include <algorithm>
 
 namespace {
-
-enum DiaryColumn { DiaryDateColumn, DiaryTextColumn, DiaryWhatColumn, DiaryIdColumn };
 
 // The category's letter in its colour, the icon of its box and of its rows.
 QIcon diaryGlyph(int category)
@@ -73,15 +73,21 @@ DiaryWidget::DiaryWidget(QWidget *parent, const QString &animalKey) : QDialog(pa
     buildWindow();
     newZeitraum(ThisYear);
     using G = ObjectDataStore::TableGroup;
-    // Own entries are kept by the dialog itself, so that a new one stays until the next reload. The
-    // animal is read again: its name heads the diary, its status says whether a hand-over or a death shows.
+    // The entries and the events as any window stored them.
     followStore(this, ObjectDataStore::instance(),
-                {G::Stamm, G::StammStatus, G::Abnehmer, G::Wurf, G::Krankheit, G::Waage, G::JungWaage, G::Trophy},
-                [this] {
-                    m_animal = ObjectDataStore::instance().stock().getStammtier(m_animalKey);
-                    m_heading->setText(headingText());
-                    reloadAll();
-                });
+                {G::Diary, G::Stamm, G::StammStatus, G::Abnehmer, G::Wurf, G::Krankheit, G::Waage, G::JungWaage,
+                 G::Trophy},
+                [this] { followChange(); });
+}
+
+// The animal is read again: its name heads the diary, its status says whether
+// a hand-over or a death shows. The rows keep their order and the current one.
+void DiaryWidget::followChange()
+{
+    m_animal = ObjectDataStore::instance().stock().getStammtier(m_animalKey);
+    m_heading->setText(headingText());
+    TreeViewState::refill(*m_view, {DiaryIdColumn}, [this] { fillRows(); });
+    m_nextCurrent.apply(*m_view);
 }
 
 QString DiaryWidget::headingText() const
@@ -247,6 +253,12 @@ void DiaryWidget::setUserTimeLoad()
 
 void DiaryWidget::reloadAll()
 {
+    m_addedHere.clear();
+    fillRows();
+}
+
+void DiaryWidget::fillRows()
+{
     m_hidden.fill(false);
     for (QString &target : m_targets)
         target.clear();
@@ -257,6 +269,20 @@ void DiaryWidget::reloadAll()
         if (m_boxes[category]->isChecked())
             loadCategory(category);
     }
+    QSet<QString> shown;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        shown.insert(m_model->item(row, DiaryIdColumn)->text().trimmed());
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const QString &id : std::as_const(m_addedHere)) {
+        const DIARY_ entry = store.calendar().getDiary(id);
+        if (!entry.id.trimmed().isEmpty() && !shown.contains(entry.id.trimmed())) {
+            appendRow(DiaryEvents::entryRow(entry));
+            fitTextColumn();
+        }
+    }
+    const int sorted = m_view->header()->sortIndicatorSection();
+    if (sorted >= 0 && sorted < m_model->columnCount())
+        m_view->sortByColumn(sorted, m_view->header()->sortIndicatorOrder());
 }
 
 void DiaryWidget::loadCategory(int category)
@@ -324,10 +350,8 @@ QString DiaryWidget::currentKey() const
 void DiaryWidget::doInput()
 {
     DiaryDlg editor(this, QString(), m_animalKey);
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    appendRow(DiaryEvents::entryRow(ObjectDataStore::instance().calendar().getDiary(editor.entryId())));
-    fitTextColumn();
+    if (editor.exec() == QDialog::Accepted)
+        m_addedHere.insert(editor.entryId()); // shown once the list follows the store
 }
 
 bool DiaryWidget::checkEditable(const QString &noRowText, const QString &notOwnText)
@@ -351,15 +375,8 @@ void DiaryWidget::modInput()
                        tr("Sie können nur die Einträge bearbeiten, die hier im Tagebuch eingetragen wurden!\n\n"
                           "Das trifft nicht für die eingeblendeten Zusatztermine zu.")))
         return;
-    const int row = m_view->currentIndex().row();
     DiaryDlg editor(this, currentKey(), m_animalKey);
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    const DiaryEvent event = DiaryEvents::entryRow(ObjectDataStore::instance().calendar().getDiary(editor.entryId()));
-    m_model->item(row, DiaryDateColumn)->setText(event.dateText);
-    m_model->item(row, DiaryDateColumn)->setData(event.date, SpecialItem::SortKeyRole);
-    m_model->item(row, DiaryTextColumn)->setText(event.text);
-    fitTextColumn();
+    editor.exec(); // the row shows the change once the list follows the store
 }
 
 void DiaryWidget::delInput()
@@ -369,12 +386,12 @@ void DiaryWidget::delInput()
                        tr("Sie können nur die Einträge löschen, die hier im Tagebuch eingetragen wurden!\n\n"
                           "Das trifft nicht für die eingeblendeten Zusatztermine zu.")))
         return;
-    const int row = m_view->currentIndex().row();
+    const QString neighbour = m_nextCurrent.neighbourOfCurrent(*m_view);
     ObjectDataStore &store = ObjectDataStore::instance();
     const WriteCheck check(store);
     store.calendar().delDiary(currentKey());
-    if (check.ok())
-        m_model->removeRow(row);
+    if (check.ok()) // the row goes once the list follows the store
+        m_nextCurrent.aimAt(neighbour);
 }
 
 QIcon DiaryWidget::glyph(int category) { return diaryGlyph(category); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CurrentAfterRefresh.h"
 #include "DiaryEvent.h"
 #include "STAMMTIER_.h"
 
 #include <QDialog>
 #include <QIcon>
 #include <QList>
+#include <QSet>
 
 #include <array>
 
@@ -21,13 +23,15 @@ class QWidget;
 
 // The diary of one stock animal: its own entries and the events of its records
 // by period and category. A jump is not made here: the dialog sets a target and
-// ends accepted, and its opener goes there.
+// ends accepted, and its opener goes there. The list follows the store: its
+// commands only write.
 class DiaryWidget : public QDialog
 {
     Q_OBJECT
 
 public:
     enum Period { ThisYear, LastYear, ThisMonth, LastMonth, UserDefined };
+    enum DiaryColumn { DiaryDateColumn, DiaryTextColumn, DiaryWhatColumn, DiaryIdColumn };
 
     DiaryWidget(QWidget *parent, const QString &animalKey);
 
@@ -72,6 +76,8 @@ private:
     void toggleCategory(int category);
     void loadCategory(int category);
     void appendRow(const DiaryEvent &event);
+    void fillRows();
+    void followChange();
     void fitTextColumn();
     int currentCategory() const;
     QString currentKey() const;
@@ -96,4 +102,7 @@ private:
     QMenu *m_menu = nullptr;
     QLabel *m_heading = nullptr;
     QList<QAction *> m_actions;
+    // Entries made here since the last load: shown whatever the period in force.
+    QSet<QString> m_addedHere;
+    CurrentAfterRefresh m_nextCurrent{DiaryIdColumn};
 };

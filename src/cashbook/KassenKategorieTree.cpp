@@ -22,6 +22,12 @@ KassenKategorieTree::KassenKategorieTree(QStandardItemModel *model, QTreeView *v
 
 void KassenKategorieTree::begin()
 {
+    m_closed.clear();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex category = m_model->index(row, 0);
+        if (!m_view->isExpanded(category))
+            m_closed.insert(category.data().toString());
+    }
     m_model->removeRows(0, m_model->rowCount());
     m_categories.clear();
     for (const QString &name : KassenKategorien::all())
@@ -64,7 +70,8 @@ void KassenKategorieTree::finish()
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
         QStandardItem *category = m_model->item(row, 0);
         if (category->hasChildren()) {
-            m_view->expand(category->index());
+            if (!m_closed.contains(category->text()))
+                m_view->expand(category->index());
             count(category);
         } else {
             m_categories.remove(category->text());

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class QStandardItem;
@@ -10,18 +11,19 @@ class QTreeView;
 
 // The category tree of the article and stock lists: one bold row per cash-book
 // category, its articles as children, and the count of its articles; a
-// category without articles is left out.
+// category without articles is left out. A category the user closed stays
+// closed when the tree is filled again.
 class KassenKategorieTree
 {
 public:
     KassenKategorieTree(QStandardItemModel *model, QTreeView *view);
 
-    // Empties the model and puts in the seven category rows.
+    // Notes the categories the user closed, empties the model and puts in the seven category rows.
     void begin();
     // Appends an article row under its category; false (and the cells gone)
     // when the category is none of the seven.
     bool append(const QString &category, const QList<QStandardItem *> &cells);
-    // Expands the categories, writes their counts and drops the empty ones.
+    // Expands the categories but the closed ones, writes their counts and drops the empty ones.
     void finish();
 
     // Makes the article row with that ID current, when there is one.
@@ -36,4 +38,5 @@ private:
     QStandardItemModel *m_model;
     QTreeView *m_view;
     QHash<QString, QStandardItem *> m_categories;
+    QSet<QString> m_closed;
 };

@@ -1,6 +1,7 @@
 #include "PostenListView.h"
 
 #include "AnzeigeDataField.h"
+#include "CurrentAfterRefresh.h"
 #include "KassenAmount.h"
 #include "KassenKategorieTree.h"
 #include "FollowStore.h"
@@ -15,6 +16,7 @@
 #include "StoreAddresses.h"
 #include "StoreCashBook.h"
 #include "WaitCursor.h"
+#include "WriteCheck.h"
 
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -131,8 +133,13 @@ void PostenListView::delInput()
         {tr("&Ja, löschen"), tr("&Nein, abbrechen")});
     if (answer != 0)
         return;
+    // The article's row goes once the list follows the store; its neighbour becomes current.
+    const QString neighbour = CurrentAfterRefresh(Id).neighbourOfCurrent(*m_view);
     WaitCursor wait;
+    const WriteCheck check;
     ObjectDataStore::instance().cashBook().delPosten(id);
+    if (check.ok())
+        m_select = neighbour;
 }
 
 void PostenListView::anzeigen()

@@ -157,6 +157,8 @@ void BeckenOverviewWindow::reloadKeepingView()
 {
     const bool hadSelection = m_selected.isValid();
     TreeViewState::refill(*m_view, {ColBid, ColTid}, [this] { loadData(); });
+    m_nextCage.apply(*m_view);
+    m_nextAnimal.apply(*m_view);
     if (hadSelection)
         aSingleClick(m_view->currentIndex());
 }
@@ -222,8 +224,7 @@ QAction *BeckenOverviewWindow::findAction(const QString &text) const
     return nullptr;
 }
 
-void BeckenOverviewWindow::fillBeckenCells(const QList<QStandardItem *> &cells, const BECKEN_ &cage,
-                                           bool colours) const
+void BeckenOverviewWindow::fillBeckenCells(const QList<QStandardItem *> &cells, const BECKEN_ &cage) const
 {
     cells[ColBez]->setText(cage.bez);
     cells[ColSize]->setText(cage.size);
@@ -237,8 +238,6 @@ void BeckenOverviewWindow::fillBeckenCells(const QList<QStandardItem *> &cells, 
     cells[ColNext]->setData(cage.nextCleanDay, SpecialItem::SortKeyRole);
     cells[ColCycle]->setText(cage.cycle);
     cells[ColCycle]->setData(cage.cycle.toInt(), SpecialItem::SortKeyRole);
-    if (!colours)
-        return;
     if (cage.overdue) {
         colour(cells[ColNext], Qt::darkRed, QColor(255, 255, 166));
         cells[ColNext]->setIcon(BeckenIcons::wiper());
@@ -259,7 +258,7 @@ QList<QStandardItem *> BeckenOverviewWindow::beckenRow(const BECKEN_ &cage) cons
     cells[ColBid]->setText(cage.id);
     for (const int column : {ColBez, ColSize, ColCleaned, ColCycle})
         colour(cells[column], Qt::darkBlue, Qt::lightGray);
-    fillBeckenCells(cells, cage, true);
+    fillBeckenCells(cells, cage);
     return cells;
 }
 
@@ -325,36 +324,11 @@ void BeckenOverviewWindow::loadData()
     }
 }
 
-void BeckenOverviewWindow::addBeckenItem(const QString &beckenId)
-{
-    ObjectDataStore &store = ObjectDataStore::instance();
-    BECKEN_ cage = store.cages().getBecken(beckenId);
-    cage.id = beckenId;
-    cage.overdue = cage.nextCleanDay != 0 && cage.daysDue > 0;
-    const QList<QStandardItem *> row = beckenRow(cage);
-    m_model->appendRow(row);
-    for (const BECKENTIER_ &animal : store.cages().getBeckenStammtiere(beckenId)) {
-        const QList<QStandardItem *> animalCells = tierRow(animal, false);
-        row.first()->appendRow(animalCells);
-        if (SexWords::isFemale(animal.sex))
-            for (const BECKENTIER_ &young : store.cages().getMutterJungtiere(animal.id))
-                animalCells.first()->appendRow(tierRow(young, true));
-    }
-}
-
 QStandardItem *BeckenOverviewWindow::findBeckenItem(const QString &beckenId) const
 {
     for (int row = 0; row < m_model->rowCount(); ++row)
         if (m_model->item(row, ColBid)->text().trimmed() == beckenId.trimmed())
             return m_model->item(row, ColBez);
-    return nullptr;
-}
-
-QStandardItem *BeckenOverviewWindow::findTierItem(QStandardItem *cageItem, const QString &animalId) const
-{
-    for (int row = 0; row < cageItem->rowCount(); ++row)
-        if (cageItem->child(row, ColTid)->text().trimmed() == animalId.trimmed())
-            return cageItem->child(row, ColBez);
     return nullptr;
 }
 
@@ -372,20 +346,6 @@ void BeckenOverviewWindow::showBecken(const QString &beckenId)
     if (QStandardItem *cage = findBeckenItem(beckenId))
         m_view->expand(cage->index());
     openWindow();
-}
-
-// A move or a departure touches few cages; a rebuild of the tree is the
-// simple answer when the caller does not know which.
-void BeckenOverviewWindow::tierAbgang(const QString &) { loadData(); }
-
-void BeckenOverviewWindow::tierUmgesetzt(const QString &newBecken, const QString &oldBecken)
-{
-    for (const QString &id : {oldBecken, newBecken}) {
-        if (QStandardItem *cage = findBeckenItem(id)) {
-            refreshBecken(cage, true);
-            updateOccupancy(cage);
-        }
-    }
 }
 
 void BeckenOverviewWindow::aSingleClick(const QModelIndex &index)
@@ -445,50 +405,27 @@ void BeckenOverviewWindow::dateCleaned()
         setCleaned(dialog.dateText());
 }
 
-void BeckenOverviewWindow::refreshBecken(QStandardItem *cageItem, bool colours)
-{
-    const QString id = m_model->item(cageItem->row(), ColBid)->text();
-    BECKEN_ cage = ObjectDataStore::instance().cages().getBecken(id);
-    cage.overdue = cage.nextCleanDay != 0 && cage.daysDue > 0;
-    QList<QStandardItem *> cells;
-    for (int column = 0; column < ColumnCount; ++column)
-        cells.append(m_model->item(cageItem->row(), column));
-    fillBeckenCells(cells, cage, colours);
-}
-
+// The cage shows its new dates once the overview follows the store; a failure is told by the store.
 void BeckenOverviewWindow::setCleaned(const QString &dayText)
 {
-    QStandardItem *cage = findBeckenItem(m_selectedBecken);
-    if (!cage)
+    if (!findBeckenItem(m_selectedBecken))
         return;
     const WriteCheck check;
     ObjectDataStore::instance().cages().setBeckenCleaned(m_selectedBecken, dayText);
-    if (!check.ok())
-        return; // told by the store; the cage shows what is stored
-    refreshBecken(cage, true);
-    if (cage->rowCount() == 0)
-        markUnoccupied(cage);
 }
 
 void BeckenOverviewWindow::addNew()
 {
     CleanDlg dialog(this, QString());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    addBeckenItem(dialog.savedBeckenId());
+    dialog.exec(); // the new cage shows once the overview follows the store
 }
 
 void BeckenOverviewWindow::mod()
 {
-    QStandardItem *cage = findBeckenItem(m_selectedBecken);
-    if (!cage)
+    if (!findBeckenItem(m_selectedBecken))
         return;
     CleanDlg dialog(this, m_selectedBecken);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    refreshBecken(cage, false);
-    if (cage->rowCount() == 0)
-        markUnoccupied(cage);
+    dialog.exec(); // the row shows the change once the overview follows the store
 }
 
 void BeckenOverviewWindow::del()
@@ -506,41 +443,16 @@ void BeckenOverviewWindow::del()
         {cage->text().toHtmlEscaped()});
     if (MessageBoxes::information(this, tr("Löschen"), question, {tr("&Ja"), tr("&Nein")}) != 0)
         return;
+    const QString neighbour = m_nextCage.neighbourOf(*m_view, cage->index());
     // A failed write has been told by the store: the cage and its animals stay as stored.
     const Result<CageDeletion::Removed> deleted = CageDeletion(ObjectDataStore::instance()).remove(m_selectedBecken);
     if (!deleted)
         return;
     if (!deleted->found)
         MessageBoxes::information(this, tr("Fehler"), tr("Datensatz wurde nicht gefunden?!"));
-    m_model->removeRow(cage->row());
+    // The cage's rows go, and returned young show with their mothers, once the overview follows the store.
+    m_nextCage.aimAt(neighbour);
     aSingleClick(QModelIndex());
-    if (deleted->youngReturned)
-        loadData();
-}
-
-QStandardItem *BeckenOverviewWindow::copyRow(QStandardItem *parent, QStandardItem *item)
-{
-    QStandardItem *source = item->parent();
-    QList<QStandardItem *> cells;
-    for (int column = 0; column < ColumnCount; ++column) {
-        const QStandardItem *cell = source ? source->child(item->row(), column) : m_model->item(item->row(), column);
-        cells.append(cell ? cell->clone() : new QStandardItem);
-    }
-    parent->appendRow(cells);
-    return cells.first();
-}
-
-QStandardItem *BeckenOverviewWindow::moveTierRow(QStandardItem *item, const QString &newBecken, bool withChildren)
-{
-    QStandardItem *target = findBeckenItem(newBecken);
-    if (!target)
-        return nullptr;
-    QStandardItem *copy = copyRow(target, item);
-    if (withChildren)
-        for (int row = 0; row < item->rowCount(); ++row)
-            copyRow(copy, item->child(row, ColBez));
-    item->parent()->removeRow(item->row());
-    return copy;
 }
 
 void BeckenOverviewWindow::otherBecken()
@@ -569,37 +481,24 @@ void BeckenOverviewWindow::moveSelectedTo(const QString &newBecken)
     QStandardItem *item = m_model->itemFromIndex(QModelIndex(m_selected).siblingAtColumn(ColBez));
     const QString key = m_selectedTier.trimmed();
     const bool young = item->parent() != oldCage || AnimalKey::isYoung(key);
-    bool withYoung = false;
-    QStringList keptYoung;
+    QStringList keptYoung; // the young that stay when the mother moves
     if (!young && item->rowCount() > 0) {
         const int answer = MessageBoxes::question(
             this, tr("Jungtiere?"),
             tr("Diesem Stammtier sind noch Jungtiere zugeordnet!\nSollen diese mit der Mutter den Käfig/Stall wechseln "
                "oder verbleiben?"),
             {tr("&Wechseln"), tr("&Verbleiben"), tr("Abbrechen")});
-        if (answer == 0) {
-            withYoung = true;
-        } else if (answer == 1) {
-            for (int row = 0; row < item->rowCount(); ++row)
-                keptYoung.append(item->child(row, ColTid)->text().trimmed());
-        } else {
+        if (answer != 0 && answer != 1) // neither "Wechseln" nor "Verbleiben"
             return;
-        }
+        for (int row = 0; answer == 1 && row < item->rowCount(); ++row)
+            keptYoung.append(item->child(row, ColTid)->text().trimmed());
     }
+    const QString neighbour = m_nextAnimal.neighbourOf(*m_view, item->index());
     // A failed write has been told by the store: nothing moved, and the overview stays as stored.
     if (!CageMove(ObjectDataStore::instance()).move(key, young, newBecken.trimmed(), keptYoung, oldId.trimmed()))
         return;
-    if (!keptYoung.isEmpty()) {
-        for (int row = 0; row < item->rowCount(); ++row)
-            copyRow(oldCage, item->child(row, ColBez));
-    }
-    moveTierRow(item, newBecken, withYoung);
-    for (const QString &id : {oldId, newBecken}) {
-        QStandardItem *cage = findBeckenItem(id);
-        refreshBecken(cage, true);
-        if (cage->rowCount() == 0)
-            markUnoccupied(cage);
-    }
+    // The animal shows in its new cage once the overview follows the store; its old neighbour stays current.
+    m_nextAnimal.aimAt(neighbour);
     aSingleClick(QModelIndex());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentAfterRefresh.h"
 #include "HtmlFragment.h"
 
 #include <QMainWindow>
@@ -30,9 +31,6 @@ public:
 
     bool wasOpened() const { return m_opened; }
     void showBecken(const QString &beckenId);
-    void tierAbgang(const QString &animalId);
-    void tierUmgesetzt(const QString &newBecken, const QString &oldBecken);
-    void addBeckenItem(const QString &beckenId);
     void setCleaned(const QString &dayText);
     // The move of the selected animal row once the new cage is known.
     void moveSelectedTo(const QString &newBecken);
@@ -79,12 +77,8 @@ private:
     void createMenus();
     QList<QStandardItem *> beckenRow(const BECKEN_ &cage) const;
     QList<QStandardItem *> tierRow(const BECKENTIER_ &animal, bool young) const;
-    void fillBeckenCells(const QList<QStandardItem *> &cells, const BECKEN_ &cage, bool colours) const;
+    void fillBeckenCells(const QList<QStandardItem *> &cells, const BECKEN_ &cage) const;
     void markUnoccupied(QStandardItem *cageItem) const;
-    QStandardItem *findTierItem(QStandardItem *cageItem, const QString &animalId) const;
-    QStandardItem *moveTierRow(QStandardItem *item, const QString &newBecken, bool withChildren);
-    QStandardItem *copyRow(QStandardItem *parent, QStandardItem *item);
-    void refreshBecken(QStandardItem *cageItem, bool colours);
     void updateOccupancy(QStandardItem *cageItem);
     void reloadKeepingView();
     // A cage sheet's frame with its heading, and the rows of a cage's occupants.
@@ -97,6 +91,9 @@ private:
     QPersistentModelIndex m_selected;
     QString m_selectedTier;
     QString m_selectedBecken;
+    // The row a command leaves current: a cage by its key, an animal by its own.
+    CurrentAfterRefresh m_nextCage{ColBid};
+    CurrentAfterRefresh m_nextAnimal{ColTid};
     SpecialItemModel *m_model = nullptr;
     SpecialTreeView *m_view = nullptr;
     QMenu *m_contextMenu = nullptr;

@@ -6,9 +6,7 @@
 #include "FollowStore.h"
 #include "IllnessWidget.h"
 #include "ObjectDataStore.h"
-#include "SpecialTreeView.h"
 #include "ThemeIcon.h"
-#include "TreeViewState.h"
 #include "WaageWidget.h"
 
 #include <QFrame>
@@ -62,25 +60,12 @@ ConditionWidget::ConditionWidget(QWidget *parent) : QWidget(parent)
     followStore();
 }
 
-// The strip, the weighings (also those from the animal's own litter) and the
-// illnesses with their vets follow what any window stores.
+// The strip follows what any window stores; the weighings and the illnesses follow it by themselves.
 void ConditionWidget::followStore()
 {
-    using G = store::TableGroup;
-    ObjectDataStore &store = ObjectDataStore::instance();
-    ::followStore(this, store, {G::Stamm}, [this] {
+    ::followStore(this, ObjectDataStore::instance(), {store::TableGroup::Stamm}, [this] {
         if (!m_animal.isEmpty())
             refreshInfo(m_animal);
-    });
-    ::followStore(this, store, {G::Waage, G::JungWaage}, [this] {
-        if (!m_animal.isEmpty())
-            TreeViewState::refill(*m_waage->view(), {WaageWidget::IdColumn},
-                                  [this] { m_waage->loadWeighings(m_animal); });
-    });
-    ::followStore(this, store, {G::Krankheit, G::Arzt}, [this] {
-        if (!m_animal.isEmpty())
-            TreeViewState::refill(*m_krank->view(), {IllnessWidget::IdColumn},
-                                  [this] { m_krank->loadIllnesses(m_animal); });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ArztWidget.h"
 #include "Clock.h"
 #include "DateArithmetic.h"
+#include "FollowStore.h"
 #include "HealthReports.h"
 #include "IllnessId.h"
 #include "KrankDlg.h"
@@ -16,6 +17,7 @@
 #include "StoreHusbandry.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WriteCheck.h"
 
 #include <QHBoxLayout>
@@ -76,6 +78,12 @@ IllnessWidget::IllnessWidget(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view, 10);
     layout->addLayout(buttons);
+    // The entries and their vets' names as any window stored them.
+    using G = store::TableGroup;
+    followStore(this, ObjectDataStore::instance(), {G::Krankheit, G::Arzt}, [this] {
+        if (!m_animal.isEmpty())
+            reload();
+    });
 }
 
 QList<QStandardItem *> IllnessWidget::emptyRow() const
@@ -129,15 +137,28 @@ void IllnessWidget::fillEntry(int row, const KRANKHEIT_ &illness)
 
 void IllnessWidget::loadIllnesses(const QString &animal)
 {
-    clearIllnesses();
     m_animal = animal;
-    if (animal.isEmpty())
+    fillList();
+}
+
+void IllnessWidget::fillList()
+{
+    clearIllnesses();
+    if (m_animal.isEmpty())
         return;
-    for (const KRANKHEIT_ &illness : ObjectDataStore::instance().husbandry().getKrankheitenOfTier(animal)) {
+    for (const KRANKHEIT_ &illness : ObjectDataStore::instance().husbandry().getKrankheitenOfTier(m_animal)) {
         m_model->appendRow(emptyRow());
         fillEntry(m_model->rowCount() - 1, illness);
     }
     m_view->expandAll();
+}
+
+// Every entry shows its treatment line, as at a load; the current row stays.
+void IllnessWidget::reload()
+{
+    TreeViewState::refill(*m_view, {IdColumn}, [this] { fillList(); });
+    m_view->expandAll();
+    m_nextCurrent.apply(*m_view);
 }
 
 void IllnessWidget::clearIllnesses()
@@ -175,8 +196,7 @@ void IllnessWidget::neuClicked()
         return;
     }
     KrankDlg dialog(this, QString());
-    if (dialog.exec() == QDialog::Accepted)
-        loadIllnesses(m_animal);
+    dialog.exec(); // the new entry shows once the list follows the store
 }
 
 void IllnessWidget::modClicked()
@@ -186,12 +206,7 @@ void IllnessWidget::modClicked()
         return;
     const QString id = m_model->item(row, IdColumn)->text();
     KrankDlg dialog(this, id);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    KRANKHEIT_ changed = ObjectDataStore::instance().husbandry().getKrankheit(id);
-    changed.id = id;
-    fillEntry(row, changed);
-    m_view->expandAll();
+    dialog.exec(); // the row shows the change once the list follows the store
 }
 
 void IllnessWidget::delClicked()
@@ -205,11 +220,11 @@ void IllnessWidget::delClicked()
                                              {tr("&Ja"), tr("&Nein")}, 0);
     if (answer != 0)
         return;
+    const QString neighbour = m_nextCurrent.neighbourOf(*m_view, m_model->index(row, IdColumn));
     const WriteCheck check;
     ObjectDataStore::instance().husbandry().delKrankheit(m_model->item(row, IdColumn)->text());
-    if (!check.ok())
-        return; // told by the store; the row stays
-    m_model->removeRow(row);
+    if (check.ok())
+        m_nextCurrent.aimAt(neighbour); // the row goes once the list follows the store
 }
 
 void IllnessWidget::copyMe()
@@ -236,12 +251,7 @@ void IllnessWidget::pasteMe()
                                 [&store](const QString &id) { return !store.husbandry().getKrankheit(id).id.isEmpty(); });
     if (pasted.id.isEmpty())
         return;
-    const WriteCheck check(store);
-    store.husbandry().addKrankheit(pasted);
-    if (!check.ok())
-        return;
-    m_model->appendRow(emptyRow());
-    fillEntry(m_model->rowCount() - 1, pasted);
+    store.husbandry().addKrankheit(pasted); // shown once the list follows the store; a failure told by the store
 }
 
 void IllnessWidget::doAerzte()

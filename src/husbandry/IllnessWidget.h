@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentAfterRefresh.h"
 #include "KRANKHEIT_.h"
 
 #include <QWidget>
@@ -14,7 +15,8 @@ class SpecialTreeView;
 // The illness section of the condition page: every illness or finding of the
 // current stock animal with its vet and medication, and under an entry with a
 // treatment period a line with medicine and dosage; running treatments are
-// marked. Entries are made, changed, deleted, copied and pasted here.
+// marked. Entries are made, changed, deleted, copied and pasted here; the list
+// shows them, and those of other windows, once it has read the store.
 class IllnessWidget : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,8 @@ private:
     // The entry row for an edit (or a delete); -1, told, when none is marked.
     int markedEntryRow(bool deleting);
     void fillEntry(int row, const KRANKHEIT_ &illness);
+    void fillList();
+    void reload();
     QList<QStandardItem *> emptyRow() const;
 
     QString m_animal;
@@ -67,4 +71,5 @@ private:
     QAction *m_recordAction = nullptr;
     QAction *m_planAction = nullptr;
     KRANKHEIT_ m_copy;
+    CurrentAfterRefresh m_nextCurrent{IdColumn};
 };

@@ -1,6 +1,7 @@
 #include "WaageWidget.h"
 
 #include "Clock.h"
+#include "FollowStore.h"
 #include "HealthReports.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
@@ -20,6 +21,7 @@
 #include "StoreStock.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
+#include "TreeViewState.h"
 #include "WAAGE_.h"
 #include "WaageInputDlg.h"
 #include "WaitCursor.h"
@@ -131,6 +133,12 @@ WaageWidget::WaageWidget(QWidget *parent) : QWidget(parent)
     layout->addLayout(left, 10);
     layout->addLayout(buttons);
     applyView();
+    // The weighings, also those of the animal's own litter, as any window stored them.
+    using G = store::TableGroup;
+    followStore(this, ObjectDataStore::instance(), {G::Waage, G::JungWaage}, [this] {
+        if (!m_animal.isEmpty())
+            reload();
+    });
 }
 
 QString WaageWidget::averageText() const { return m_average->text(); }
@@ -143,25 +151,25 @@ QList<QStandardItem *> WaageWidget::makeRow(const QString &dateText, const QDate
     return {day, new SpecialItem(grams), new SpecialItem(id), new SpecialItem(grams), new SpecialItem(remark)};
 }
 
-void WaageWidget::setRow(int row, const WAAGE_ &weighing)
-{
-    const QString day = weighing.date.isValid() ? weighing.date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    QStandardItem *date = m_model->item(row, DateColumn);
-    date->setText(day);
-    date->setData(weighing.date.isValid() ? weighing.date.toJulianDay() : qint64(0), SpecialItem::SortKeyRole);
-    m_model->item(row, WeightColumn)->setText(weighing.gramm.trimmed());
-    m_model->item(row, BarColumn)->setText(weighing.gramm.trimmed());
-    m_model->item(row, RemarkColumn)->setText(weighing.grund.simplified());
-}
-
 void WaageWidget::loadWeighings(const QString &animal)
 {
-    m_model->removeRows(0, m_model->rowCount());
     m_animal = animal;
-    if (!animal.isEmpty()) {
+    fillList();
+}
+
+void WaageWidget::reload()
+{
+    TreeViewState::refill(*m_view, {IdColumn}, [this] { fillList(); });
+    m_nextCurrent.apply(*m_view);
+}
+
+void WaageWidget::fillList()
+{
+    m_model->removeRows(0, m_model->rowCount());
+    if (!m_animal.isEmpty()) {
         loadYoungWeights();
         ObjectDataStore &store = ObjectDataStore::instance();
-        for (const WAAGE_ &weighing : store.husbandry().getWaagenOfTier(animal)) {
+        for (const WAAGE_ &weighing : store.husbandry().getWaagenOfTier(m_animal)) {
             const QString weight = weighing.gramm.trimmed();
             if (weight.isEmpty())
                 continue;
@@ -266,13 +274,7 @@ void WaageWidget::newEntry()
         return;
     }
     auto *dialog = new WaageInputDlg(this, false, m_animal, QString());
-    if (dialog->exec() == QDialog::Accepted) {
-        const WAAGE_ weighing = ObjectDataStore::instance().husbandry().getWaage(dialog->weighingId());
-        m_model->appendRow(makeRow(QString(), QDate(), QString(), weighing.id.trimmed(), QString()));
-        setRow(m_model->rowCount() - 1, weighing);
-        updateAverage();
-        m_model->sort(DateColumn, Qt::AscendingOrder);
-    }
+    dialog->exec(); // the new weighing shows once the list follows the store
     delete dialog;
     ObjectDataStore::instance().closeWaageTables();
 }
@@ -289,11 +291,7 @@ void WaageWidget::modEntry()
         return;
     const QString id = m_model->item(row, IdColumn)->text();
     auto *dialog = new WaageInputDlg(this, true, m_animal, id);
-    if (dialog->exec() == QDialog::Accepted) {
-        setRow(row, ObjectDataStore::instance().husbandry().getWaage(id));
-        updateAverage();
-        m_model->sort(DateColumn, Qt::AscendingOrder);
-    }
+    dialog->exec(); // the row shows the change once the list follows the store
     delete dialog;
     ObjectDataStore::instance().closeWaageTables();
 }
@@ -311,12 +309,11 @@ void WaageWidget::delEntry()
     if (answer != 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
+    const QString neighbour = m_nextCurrent.neighbourOf(*m_view, m_model->index(row, IdColumn));
     const WriteCheck check(store);
     store.husbandry().delWaage(m_model->item(row, IdColumn)->text());
-    if (check.ok()) { // else told by the store; the row stays
-        m_model->removeRow(row);
-        updateAverage();
-    }
+    if (check.ok()) // else told by the store; the row stays
+        m_nextCurrent.aimAt(neighbour); // the row goes once the list follows the store
     store.closeWaageTables();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CurrentAfterRefresh.h"
+
 #include <QWidget>
 
 class QAction;
@@ -9,11 +11,11 @@ class QPushButton;
 class QStandardItem;
 class SpecialItemModel;
 class SpecialTreeView;
-struct WAAGE_;
 
 // The weight control of the condition page: the weighings of the current stock
 // animal (with the weights it had as a young animal of an own litter, read-only
-// here), their average, the entry dialog, the weight sheet and two charts.
+// here), their average, the entry dialog, the weight sheet and two charts. The
+// list follows the store: its commands only write.
 class WaageWidget : public QWidget
 {
     Q_OBJECT
@@ -49,7 +51,8 @@ public slots:
 private:
     QList<QStandardItem *> makeRow(const QString &dateText, const QDate &date, const QString &grams, const QString &id,
                                    const QString &remark) const;
-    void setRow(int row, const WAAGE_ &weighing);
+    void fillList();
+    void reload();
     void loadYoungWeights();
     void updateAverage();
     void applyView();
@@ -69,4 +72,5 @@ private:
     QAction *m_delAction = nullptr;
     QAction *m_viewAction = nullptr;
     QAction *m_sheetAction = nullptr;
+    CurrentAfterRefresh m_nextCurrent{IdColumn};
 };

@@ -15,6 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,7 @@ TEST_F(TrophyPage, ANewPlacingWithPrizeIsStoredAndListed)
         dialog.findChild<QLineEdit *>("veranstalter")->setText("Verein  Halle");
         dialog.ok_pressed();
     }, [this] { button("&Neu")->click(); });
+    QCoreApplication::processEvents(); // the list reads the store
 
     ASSERT_EQ(m_trophies->model()->rowCount(), 1);
     EXPECT_EQ(cell(0, TrophyWidget::Datum), "04.05.2024");
@@ -136,6 +138,7 @@ TEST_F(TrophyPage, ANewPlacingWithPrizeIsStoredAndListed)
         platz->setChecked(false);
         dialog.ok_pressed();
     }, [this] { button("&Bearbeiten")->click(); });
+    QCoreApplication::processEvents();
     ASSERT_EQ(m_trophies->model()->rowCount(), 1);
     EXPECT_EQ(cell(0, TrophyWidget::PlatzPreis), "Pokal");
     // The organiser nobody touched keeps its stored blanks.
@@ -174,6 +177,7 @@ TEST_F(TrophyPage, DeletingRemovesOnlyOnYes)
 
     answerBoxes(0); // "&Ja"
     button("&Löschen")->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(m_trophies->model()->rowCount(), 0);
     EXPECT_EQ(dbfRows("shf.dbf", {"EXTRA"}), QStringList{});
 }
@@ -259,6 +263,7 @@ TEST_F(TrophyPage, DatesFollowTheUserFormat)
         dialog.findChild<DateEdit *>("date")->setDateText("05/04/2024");
         dialog.ok_pressed();
     }, [this] { m_trophies->doInput(); });
+    QCoreApplication::processEvents();
     EXPECT_EQ(dbfRows("shf.dbf", {"DATE"}), QStringList{"2024-05-04"});
     EXPECT_EQ(cell(0, TrophyWidget::Datum), "04.05.2024");
     selectRow(0);
@@ -267,6 +272,7 @@ TEST_F(TrophyPage, DatesFollowTheUserFormat)
         dialog.findChild<DateEdit *>("date")->clearDate();
         dialog.ok_pressed();
     }, [this] { m_trophies->modInput(); });
+    QCoreApplication::processEvents();
     EXPECT_EQ(dbfRows("shf.dbf", {"ID", "DATE"}), QStringList{"1|"});
     EXPECT_EQ(cell(0, TrophyWidget::Datum), "");
 }

@@ -4,6 +4,15 @@
 #include "AppFixture.h"
 
 #include "ADRESSE_.h"
+#include "WaageWidget.h"
+#include "WAAGE_.h"
+#include "TrophyWidget.h"
+#include "TROPHY_.h"
+#include "StoreHusbandry.h"
+#include "KRANKHEIT_.h"
+#include "IllnessWidget.h"
+#include "DIARY_.h"
+#include "ConditionWidget.h"
 #include "AAWidget.h"
 #include "ABGABE_.h"
 #include "AbnehmerDlg.h"
@@ -1417,4 +1426,139 @@ INSTANTIATE_TEST_SUITE_P(
                        OpenWindows::renameBuyer(w.buyerId, "Hof Mond");
                    },
                    {takeBackList("01.03.2025, 01.06.2025 | Hof Mond, "), managerReadsAre("0 1 1")}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+namespace {
+
+// The main window's page in front, and its widget of type T.
+template <typename T> T *mainWindowPage(const OpenWindows &w, int view)
+{
+    w.window->showView(view);
+    QWidget *page = w.window->pageStack()->widget(view);
+    if (T *itself = qobject_cast<T *>(page))
+        return itself;
+    return page->findChild<T *>();
+}
+
+void addShowResult(const QString &animal, const QString &prize)
+{
+    TROPHY_ result;
+    result.tid = animal;
+    result.extra = prize;
+    dataStore().husbandry().addTrophy(result);
+}
+
+void addWeighingOn(const QString &animal, const QString &day, const QString &grams)
+{
+    WAAGE_ weighing;
+    weighing.tid = animal;
+    weighing.dateText = day;
+    weighing.date = QDate::fromString(day, "dd.MM.yyyy");
+    weighing.gramm = grams;
+    dataStore().husbandry().addWaage(weighing);
+}
+
+Shown trophyRows(const QString &expected)
+{
+    return {"show-results page",
+            [](const OpenWindows &w) {
+                return managerRows(mainWindowPage<TrophyWidget>(w, MausMain::Trophies)->list(), TrophyWidget::PlatzPreis);
+            },
+            expected};
+}
+
+Shown illnessRows(const QString &expected)
+{
+    return {"illnesses of the condition page",
+            [](const OpenWindows &w) {
+                const ConditionWidget *page = mainWindowPage<ConditionWidget>(w, MausMain::Condition);
+                return managerRows(page->illnesses()->view(), IllnessWidget::FindingColumn);
+            },
+            expected};
+}
+
+Shown weighingRows(const QString &expected)
+{
+    return {"weighings of the condition page",
+            [](const OpenWindows &w) {
+                const ConditionWidget *page = mainWindowPage<ConditionWidget>(w, MausMain::Condition);
+                return managerRows(page->weights()->view(), WaageWidget::WeightColumn) + " | " +
+                       page->weights()->averageText();
+            },
+            expected};
+}
+
+Shown overviewCages(const QString &expected)
+{
+    return {"cage overview's cages",
+            [](const OpenWindows &) {
+                return managerRows(BeckenOverviewWindow::instance().view(), BeckenOverviewWindow::ColBez);
+            },
+            expected};
+}
+
+// Two results, two weighings or two cages' rows, the first of them current.
+void firstRowCurrent(QTreeView *view)
+{
+    QCoreApplication::processEvents();
+    view->setCurrentIndex(view->model()->index(0, 0));
+}
+
+} // namespace
+
+// The pages of the main window, the cage overview and the diary show what any
+// window stored; a command of theirs only writes, and its row shows once,
+// with the deleted row's neighbour current.
+INSTANTIATE_TEST_SUITE_P(
+    PagesAndOverview, FollowingTheStore,
+    ::testing::Values(
+        ChangeCase{"AShowResultEnteredInTheStore", [](OpenWindows &w) { addShowResult(w.bella, "Pokal"); },
+                   {trophyRows("Pokal")}},
+        ChangeCase{"AShowResultDeletedOnItsPage",
+                   [](OpenWindows &w) {
+                       addShowResult(w.bella, "Pokal");
+                       addShowResult(w.bella, "Rosette");
+                       TrophyWidget *page = mainWindowPage<TrophyWidget>(w, MausMain::Trophies);
+                       firstRowCurrent(page->list());
+                       page->delListView(); // asked: yes
+                   },
+                   {trophyRows("Rosette*")}},
+        ChangeCase{"AnIllnessEnteredInTheStore",
+                   [](OpenWindows &w) {
+                       KRANKHEIT_ illness;
+                       illness.id = w.bella + "0103261000";
+                       illness.tid = w.bella;
+                       illness.dateText = "01.03.2026";
+                       illness.bem = "Husten";
+                       dataStore().husbandry().addKrankheit(illness);
+                   },
+                   {illnessRows("Husten")}},
+        ChangeCase{"AWeighingDeletedOnTheConditionPage",
+                   [](OpenWindows &w) {
+                       addWeighingOn(w.bella, "01.03.2026", "500");
+                       addWeighingOn(w.bella, "08.03.2026", "520");
+                       WaageWidget *weights = mainWindowPage<ConditionWidget>(w, MausMain::Condition)->weights();
+                       firstRowCurrent(weights->view());
+                       weights->delEntry(); // asked: yes
+                   },
+                   {weighingRows("520* | Im Durchschnitt: <b>520.00</b> g")}},
+        ChangeCase{"ACageDeletedInTheOverview",
+                   [](OpenWindows &) {
+                       BeckenOverviewWindow &overview = BeckenOverviewWindow::instance();
+                       firstRowCurrent(overview.view());
+                       overview.aSingleClick(overview.view()->currentIndex());
+                       overview.del(); // asked: yes
+                   },
+                   {overviewCages("Käfig B*")}},
+        ChangeCase{"ADiaryEntryWrittenInTheStore",
+                   [](OpenWindows &w) {
+                       w.openSalesWindows();
+                       DIARY_ entry;
+                       entry.dateText = Clock::today().toString("dd.MM.yyyy");
+                       entry.tg = w.bella;
+                       entry.desc = "Krallen geschnitten";
+                       dataStore().calendar().addDiary(QString(), entry);
+                   },
+                   {{"diary", diaryText, "Tagebuch für...  <font size=+2>Bella</font> | Krallen geschnitten"},
+                    salesLoadsAre("0 0 0 0 0 1 0 0 0 0")}}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -139,7 +139,7 @@ TEST_F(LitterChangesTest, ALitterWithoutEntriesIsDeletedWithoutTheEntryQuestion)
     EXPECT_EQ(m_tree.model()->rowCount(), 1);
 }
 
-TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
+TEST_F(LitterChangesTest, ANewLitterShowsOpenedAndLinkedToItsOnlyEntry)
 {
     buildHerd();
     loadFor(m_bella);
@@ -153,14 +153,14 @@ TEST_F(LitterChangesTest, ANewLitterIsAppendedExpandedAndLinkedToItsOnlyEntry)
     const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
 
     EXPECT_TRUE(m_tree.showNewLitter(litter));
-    ASSERT_EQ(m_tree.model()->rowCount(), 3);
-    EXPECT_EQ(m_tree.model()->index(2, Litter::RealIdColumn).data().toString(), litter);
-    EXPECT_TRUE(m_tree.view()->isExpanded(m_tree.model()->index(2, 0)));
-    EXPECT_EQ(m_tree.model()->index(2, Litter::SexColumn).data().toString(), "") << "no young yet";
     ASSERT_EQ(titles(), QStringList{"Zuchteintrag"});
     EXPECT_TRUE(m_shown[0].text.contains("Deckungsdatum: 22.09.2025\nBemerkungen: ruhig"));
     EXPECT_EQ(store().breeding().getZuchtpaar(entryId).wurf.trimmed(), litter);
     settle();
+    ASSERT_EQ(m_tree.model()->rowCount(), 3) << "the litter shows once, once the page has read the store";
+    EXPECT_EQ(m_tree.model()->index(2, Litter::RealIdColumn).data().toString(), litter);
+    EXPECT_TRUE(m_tree.view()->isExpanded(m_tree.model()->index(2, 0)));
+    EXPECT_EQ(m_tree.model()->index(2, Litter::SexColumn).data().toString(), "0,0,0") << "no young yet, as read";
     EXPECT_EQ(entryLitters(), QStringList{litter}) << "the page shows the entry linked";
 }
 

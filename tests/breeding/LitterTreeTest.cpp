@@ -315,7 +315,7 @@ TEST_F(LitterTreeTest, ClearingAndReloadingLeavesOnlyTheNewAnimalsRows)
     m_tree.openAll(); // nothing left to reach
 }
 
-TEST_F(LitterTreeTest, ARefreshRewritesOneLitterAfterAHeaderSort)
+TEST_F(LitterTreeTest, AReloadRewritesTheLittersAfterAHeaderSortKeepingTheOpenRows)
 {
     buildHerd();
     loadFor(m_bella);
@@ -326,8 +326,9 @@ TEST_F(LitterTreeTest, ARefreshRewritesOneLitterAfterAHeaderSort)
     m_builder->addJungtier(m_early, "3", "Nachzügler", "männlich");
 
     const int row = text(0, Litter::RealIdColumn) == m_early ? 0 : 1;
-    const QStringList keys = m_tree.refreshWurf(m_early, model().index(row, Litter::NameColumn));
-    EXPECT_EQ(keys.size(), 3);
+    m_tree.view()->expand(model().index(row, 0));
+    m_tree.view()->expand(strengthOf(row));
+    m_tree.reloadWuerfe(m_bella);
     const int now = text(0, Litter::RealIdColumn) == m_early ? 0 : 1;
     EXPECT_EQ(text(now, Litter::SexColumn), "2,1,1");
     const QModelIndex litter = model().index(now, 0);

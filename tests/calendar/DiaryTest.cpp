@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStandardItemModel>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeView>
@@ -180,8 +181,10 @@ TEST_F(DiaryTest, HiddenCategoriesComeBackWithoutReadingAndOnlyOwnEntriesAreEdit
     EXPECT_EQ(m_shown[0].title, "Ohhh...");
     diary.view()->setCurrentIndex(diary.model()->index(0, 0));
     diary.delInput();
-    EXPECT_EQ(diary.model()->rowCount(), 0);
     EXPECT_EQ(store().calendar().getDiaryIdsOfAnimal(m_bella).size(), 1);
+    diary.show(); // the shown list reads the store: the deleted entry goes, the one added meanwhile comes
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibleRows(diary), QStringList{"02.03.2021 Nicht gelesen"});
 }
 
 TEST_F(DiaryTest, TheEntryEditorStoresANewEntryUnderTheNextKey)

@@ -14,6 +14,7 @@
 #include "SpecialTreeView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace {
 using Overview = BeckenOverviewWindow;
@@ -41,6 +42,13 @@ QStringList treeLines(const SpecialItemModel &model)
         }
     }
     return lines;
+}
+
+// The window shown once the store has told of the command's writes: the overview has read it.
+void settle(Overview &window)
+{
+    window.show();
+    QCoreApplication::processEvents();
 }
 
 void select(Overview &window, const QStandardItem *item)
@@ -79,6 +87,7 @@ TEST_F(BeckenOverviewWindowTest, DaysLeftShowTheOverdueAndTheDueCageAndTheUnoccu
 
     select(window, item(0, Overview::ColBez));
     window.setCleaned("09.03.2009");
+    settle(window);
     EXPECT_EQ(item(0, Overview::ColDays)->text(), "7");
     EXPECT_EQ(item(0, Overview::ColNext)->text(), "16.03.2009");
     EXPECT_EQ(item(0, Overview::ColNext)->foreground().color(), QColor(Qt::darkBlue));
@@ -111,6 +120,7 @@ TEST_F(BeckenOverviewWindowTest, StayingYoungKeepTheOldCageAndReturnToTheirMothe
     select(window, model.item(0)->child(0));
     m_answers = {1}; // "&Verbleiben"
     window.moveSelectedTo(second);
+    settle(window);
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].title, "Jungtiere?");
     EXPECT_EQ(treeLines(model), (QStringList{"Erster", "  Krümel", "Zweiter", "  Bella"}));
@@ -122,6 +132,7 @@ TEST_F(BeckenOverviewWindowTest, StayingYoungKeepTheOldCageAndReturnToTheirMothe
     select(window, model.item(0));
     m_answers = {0}; // "&Ja"
     window.del();
+    settle(window);
     EXPECT_EQ(treeLines(model), (QStringList{"Zweiter", "  Bella", "    Krümel"}));
     EXPECT_TRUE(dbfRows("litanim.dbf", {"TID", "ART"}).contains(young + "|")) << dbfRows("litanim.dbf", {"TID", "ART"}).join(";").toStdString();
 }
@@ -142,13 +153,14 @@ TEST_F(BeckenOverviewWindowTest, ChangingMovesTheYoungWithTheirMotherAndCancelCh
 
     m_answers = {0}; // "&Wechseln"
     window.moveSelectedTo(second);
+    settle(window);
     EXPECT_EQ(treeLines(model), (QStringList{"Erster", "Zweiter", "  Bella", "    Krümel"}));
     EXPECT_EQ(cell(model.item(0), Overview::ColNext), "(unbesetzt)");
     window.loadData();
     EXPECT_EQ(treeLines(model), (QStringList{"Erster", "Zweiter", "  Bella", "    Krümel"}));
 }
 
-TEST_F(BeckenOverviewWindowTest, AMoveFromOutsideRebuildsOnlyTheTwoCages)
+TEST_F(BeckenOverviewWindowTest, AMoveFromOutsideShowsInTheTwoCagesAndKeepsTheOpenRows)
 {
     const QString first = addCage("Erster", "01.03.2009", 7);
     const QString second = addCage("Zweiter", "01.03.2009", 7);
@@ -158,14 +170,14 @@ TEST_F(BeckenOverviewWindowTest, AMoveFromOutsideRebuildsOnlyTheTwoCages)
     putInCage(addStock("Moritz", "männlich"), third);
     Overview &window = Overview::instance();
     SpecialItemModel &model = *window.model();
-    const QPersistentModelIndex untouched = model.item(2)->child(0)->index();
+    settle(window);
     window.view()->expand(model.item(2)->index());
 
     putInCage(max, second);
-    window.tierUmgesetzt(second, first);
+    QCoreApplication::processEvents();
     EXPECT_EQ(treeLines(model), (QStringList{"Erster", "Zweiter", "  Max", "Dritter", "  Moritz"}));
-    EXPECT_TRUE(untouched.isValid()) << "the third cage's rows were left alone";
-    EXPECT_TRUE(window.view()->isExpanded(model.item(2)->index()));
+    EXPECT_TRUE(window.view()->isExpanded(model.item(2)->index())) << "the third cage stays open";
+    EXPECT_FALSE(window.view()->isExpanded(model.item(1)->index()));
     EXPECT_EQ(cell(model.item(0), Overview::ColNext), "(unbesetzt)");
 }
 
@@ -232,9 +244,11 @@ TEST_F(BeckenOverviewWindowTest, DeletingACageEmptiesItForEveryAnimalInIt)
     select(window, window.model()->item(0));
     m_answers = {1}; // "&Nein"
     window.del();
+    settle(window);
     EXPECT_EQ(window.model()->rowCount(), 1);
     m_answers = {0};
     window.del();
+    settle(window);
     EXPECT_EQ(window.model()->rowCount(), 0);
     for (const QString &animal : {max, moritz, m_bella})
         EXPECT_EQ(store().stock().getStammField(animal, StammBeckenField).trimmed(), "");
@@ -263,6 +277,7 @@ TEST_F(BeckenOverviewWindowTest, EachFailedWriteOfACageDeletionKeepsTheCageAndIt
         },
         1);
     EXPECT_GT(failed, 2);
+    settle(window);
     EXPECT_EQ(window.model()->rowCount(), 0);
     for (const QString &animal : {max, m_bella})
         EXPECT_EQ(store().stock().getStammField(animal, StammBeckenField).trimmed(), "");

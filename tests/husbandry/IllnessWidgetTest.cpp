@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QCoreApplication>
 #include <QTextEdit>
 
 namespace {
@@ -48,6 +49,7 @@ protected:
                 dialog.closeMe();
             },
             [&] { widget.neuClicked(); });
+        QCoreApplication::processEvents(); // the list reads the store
     }
 
     static QStandardItem *cell(const IllnessWidget &widget, int row, int column)
@@ -63,6 +65,7 @@ TEST_F(IllnessWidgetTest, ARunningTreatmentShowsItsPeriodInTheRunningColour)
     Clock::setNow(QDateTime(QDate(2008, 3, 5), QTime(10, 0, 0)));
     const QString vet = addVet("Dr. Bell");
     IllnessWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadIllnesses(m_bella);
     enterIllness(widget, QDate(2008, 3, 3), 10, "Husten\nstark", "Dr. Bell");
     enterIllness(widget, QDate(2008, 2, 1), 0, "Kratzer");
@@ -98,6 +101,7 @@ TEST_F(IllnessWidgetTest, TheTreatmentEndIsRightInTheUsersDateFormat)
     ProgramSettings::instance().writeString(SettingId::Ddmmccyy, "CCYY-MM-dd");
     Clock::setNow(QDateTime(QDate(2008, 3, 5), QTime(10, 0, 0)));
     IllnessWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadIllnesses(m_bella);
     enterIllness(widget, QDate(2008, 3, 3), 10, "Husten");
     EXPECT_TRUE(m_shown.isEmpty()) << shownTexts().join("|").toStdString();
@@ -109,6 +113,7 @@ TEST_F(IllnessWidgetTest, TheTreatmentEndIsRightInTheUsersDateFormat)
 TEST_F(IllnessWidgetTest, AnIllnessNeedsADate)
 {
     IllnessWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadIllnesses(m_bella);
     withDialog<KrankDlg>(
         [&](KrankDlg &dialog) {
@@ -127,6 +132,7 @@ TEST_F(IllnessWidgetTest, TwoPastesInOneSecondGiveTwoIds)
     Clock::setNow(QDateTime(QDate(2008, 3, 5), QTime(10, 11, 12)));
     const QString vet = addVet("Dr. Bell");
     IllnessWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadIllnesses(m_bella);
     enterIllness(widget, QDate(2008, 3, 3), 10, "Husten", "Dr. Bell");
     const QString first = m_bella + "050308101112";
@@ -141,6 +147,7 @@ TEST_F(IllnessWidgetTest, TwoPastesInOneSecondGiveTwoIds)
     EXPECT_TRUE(widget.contextMenu()->actions().at(5)->isEnabled()) << "paste";
     widget.pasteMe();
     widget.pasteMe();
+    QCoreApplication::processEvents();
     ASSERT_EQ(widget.model()->rowCount(), 2);
     const QString a = cell(widget, 0, IllnessWidget::IdColumn)->text();
     const QString b = cell(widget, 1, IllnessWidget::IdColumn)->text();
@@ -175,6 +182,7 @@ TEST_F(IllnessWidgetTest, ChangingAndDeletingActOnTheEntryOfATreatmentLine)
 {
     Clock::setNow(QDateTime(QDate(2008, 3, 5), QTime(10, 0, 0)));
     IllnessWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadIllnesses(m_bella);
     enterIllness(widget, QDate(2008, 3, 3), 10, "Husten");
     widget.view()->setCurrentIndex(cell(widget, 0, 0)->child(0, 0)->index());
@@ -190,6 +198,7 @@ TEST_F(IllnessWidgetTest, ChangingAndDeletingActOnTheEntryOfATreatmentLine)
             dialog.closeMe();
         },
         [&] { widget.modClicked(); });
+    QCoreApplication::processEvents();
     EXPECT_EQ(cell(widget, 0, IllnessWidget::FindingColumn)->text(), "Schnupfen");
     EXPECT_EQ(cell(widget, 0, IllnessWidget::DateColumn)->text(), "03.03.08");
     EXPECT_EQ(dbfRows("idau.dbf", {"DAUER", "END"}), QStringList{"1|2008-03-04"});
@@ -197,9 +206,11 @@ TEST_F(IllnessWidgetTest, ChangingAndDeletingActOnTheEntryOfATreatmentLine)
     widget.view()->setCurrentIndex(cell(widget, 0, 0)->child(0, 0)->index());
     m_answers = {1};
     widget.delClicked();
+    QCoreApplication::processEvents();
     EXPECT_EQ(widget.model()->rowCount(), 1) << "\"&Nein\" keeps it";
     widget.view()->setCurrentIndex(cell(widget, 0, 0)->child(0, 0)->index());
     widget.delClicked();
+    QCoreApplication::processEvents();
     EXPECT_EQ(widget.model()->rowCount(), 0);
     EXPECT_TRUE(dbfRows("ill.dbf", {"ID"}).isEmpty());
     EXPECT_TRUE(dbfRows("idau.dbf", {"KID"}).isEmpty());
@@ -212,6 +223,7 @@ TEST_F(IllnessWidgetTest, TheMedicationPlanRunsForAllAnimalsEvenWhenTheShownOneH
     HealthReports::medicationPlan.install([&](QWidget *) { ++plans; });
     HealthReports::sickRecord.install([&](QWidget *, const QString &animal) { records.append(animal); });
     IllnessWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadIllnesses(m_bella);
     EXPECT_TRUE(widget.planButton()->isEnabled());
     widget.planButton()->click();

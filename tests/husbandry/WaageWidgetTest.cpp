@@ -16,6 +16,7 @@
 #include "WaageInputDlg.h"
 #include "WaageWidget.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSpinBox>
@@ -48,6 +49,7 @@ protected:
                 dialog.ok_pressed();
             },
             [&] { widget.newEntry(); });
+        QCoreApplication::processEvents(); // the list reads the store
     }
 };
 
@@ -60,6 +62,7 @@ TEST_F(WaageWidgetTest, TheAverageFollowsOneRuleAfterLoadingAddingAndDeleting)
     addWeighing(m_bella, "12.03.2008", "520");
     addWeighing(m_bella, "19.03.2008", "530");
     WaageWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadWeighings(m_bella);
     EXPECT_EQ(widget.averageText(), "Im Durchschnitt: <b>516.67</b> g");
 
@@ -72,12 +75,14 @@ TEST_F(WaageWidgetTest, TheAverageFollowsOneRuleAfterLoadingAddingAndDeleting)
 
     widget.view()->setCurrentIndex(widget.model()->index(0, 0));
     widget.delEntry();
+    QCoreApplication::processEvents();
     EXPECT_EQ(widget.averageText(), "Im Durchschnitt: <b>516.67</b> g");
     EXPECT_EQ(dbfRows("waa.dbf", {"GRAMM"}), (QStringList{"500", "520", "530"}));
 
     for (int i = 0; i < 3; ++i) {
         widget.view()->setCurrentIndex(widget.model()->index(0, 0));
         widget.delEntry();
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(widget.averageText(), "Im Durchschnitt: --- g");
     EXPECT_EQ(widget.model()->rowCount(), 0);
@@ -113,6 +118,7 @@ TEST_F(WaageWidgetTest, AYoungAnimalsWeightsAreListedReadOnlyAndNeverCounted)
     addWeighing(stock, "01.04.2008", "520");
 
     WaageWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadWeighings(stock);
     EXPECT_EQ(column(widget, WaageWidget::DateColumn),
               (QStringList{"01.01.2008", "01.02.2008", "01.03.2008", "01.04.2008"}));
@@ -141,6 +147,7 @@ TEST_F(WaageWidgetTest, ChartTextsRunInDateOrderAndKeepEachWeighingsOwnWeight)
     addWeighing(m_bella, "20.01.2008", "590");
     addWeighing(m_bella, "20.01.2008", "595");
     WaageWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadWeighings(m_bella);
 
     const QString weights = widget.weightChartText();
@@ -163,6 +170,7 @@ TEST_F(WaageWidgetTest, TheDifferenceChartGivesMinusTwentyAndTenAndRefusesOneRow
     Clock::setToday(QDate(2008, 2, 3));
     addWeighing(m_bella, "05.01.2008", "600");
     WaageWidget widget;
+    widget.show(); // a shown list follows the store at once
     widget.loadWeighings(m_bella);
     widget.doIllStat();
     ASSERT_EQ(m_shown.size(), 1);
@@ -221,6 +229,7 @@ TEST_F(WaageWidgetTest, ChangingADateMovesTheRowAndEmptySelectionsAreRefused)
     const QString first = addWeighing(m_bella, "05.03.2008", "500");
     addWeighing(m_bella, "12.03.2008", "520");
     WaageWidget widget;
+    widget.show();
     widget.modEntry();
     widget.delEntry();
     EXPECT_EQ(shownTexts(), (QStringList{"Kein Stammtier ausgewählt?", "Kein Eintrag markiert?!"}));
@@ -233,6 +242,7 @@ TEST_F(WaageWidgetTest, ChangingADateMovesTheRowAndEmptySelectionsAreRefused)
             dialog.ok_pressed();
         },
         [&] { widget.modEntry(); });
+    QCoreApplication::processEvents();
     EXPECT_EQ(column(widget, WaageWidget::DateColumn), (QStringList{"12.03.2008", "20.03.2008"}));
     EXPECT_EQ(store().husbandry().getWaage(first).dateText, "20.03.2008");
 }
