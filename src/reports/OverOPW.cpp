@@ -280,21 +280,23 @@ void OverOPW::showSheet(const SheetEntry &entry, const SheetChoice &choice, int 
 {
     if (entry.runList) {
         ListSheet sheet = entry.runList(choice);
-        showHtml(sheet.html, page);
-        m_list = std::make_unique<PaintedList>(std::move(sheet.list));
-        m_list->font = m_pane->document()->defaultFont();
+        auto list = std::make_unique<PaintedList>(std::move(sheet.list));
+        list->font = m_pane->document()->defaultFont();
+        showHtml(sheet.html, page, std::move(list));
     } else {
         showHtml(entry.run(choice), page);
     }
     m_sheetCode = entry.code;
 }
 
-void OverOPW::showHtml(const QString &html, int page)
+// A long sheet printed from its tables has them read while the pane lays its page out.
+void OverOPW::showHtml(const QString &html, int page, std::unique_ptr<PaintedList> list)
 {
     m_pages = HtmlRowPages(html);
     m_whole.reset();
-    m_list.reset();
     m_print.reset();
+    m_list = std::move(list);
+    m_tables = m_list ? SheetPrint::ReadTables() : SheetPrint::readAside(html, m_pages.rowCount());
     showPage(page);
 }
 

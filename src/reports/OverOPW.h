@@ -3,6 +3,7 @@
 #include "HtmlRowPages.h"
 #include "SheetCatalogue.h"
 #include "SheetChoice.h"
+#include "SheetPrint.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class QComboBox;
-class SheetPrint;
 class QLabel;
 class QStandardItem;
 class QTextDocument;
@@ -76,7 +76,8 @@ public slots:
 private:
     void buildBar(QWidget *bar);
     void buildPageBar();
-    void showHtml(const QString &html, int page = 0);
+    // With the list the printer paints instead of the HTML.
+    void showHtml(const QString &html, int page = 0, std::unique_ptr<PaintedList> list = {});
     void showPage(int page);
     void buildTree();
     void showSelection(bool shown);
@@ -107,6 +108,7 @@ private:
     int m_page = 0;
     std::unique_ptr<QTextDocument> m_whole; // made on first use while the pane shows a page
     std::unique_ptr<PaintedList> m_list;     // made with a sheet the printer paints itself
+    SheetPrint::ReadTables m_tables; // a long sheet's, read while the pane shows it
     std::unique_ptr<SheetPrint> m_print;
     TextPrinter *m_printer = nullptr;
     SpecialTreeView *m_tree = nullptr;

@@ -72,7 +72,7 @@ void OverOPW::open()
 const SheetPrint &OverOPW::sheetPrint()
 {
     if (!m_print)
-        m_print = std::make_unique<SheetPrint>(m_pages.whole(), m_pages.rowCount(), m_pane->document());
+        m_print = std::make_unique<SheetPrint>(m_pages.whole(), m_pages.rowCount(), m_pane->document(), m_tables);
     return *m_print;
 }
 

@@ -2,10 +2,19 @@
 
 #include <QTextDocument>
 
-SheetPrint::SheetPrint(const QString &html, int rows, const QTextDocument *shown)
+SheetPrint::ReadTables SheetPrint::readAside(const QString &html, int rows)
+{
+    if (rows <= RichTextRows)
+        return {};
+    return std::async(std::launch::async, [html] {
+               return std::make_shared<const PaintedTables>(PaintedTables::fromHtml(html));
+           }).share();
+}
+
+SheetPrint::SheetPrint(const QString &html, int rows, const QTextDocument *shown, const ReadTables &tables)
 {
     if (rows > RichTextRows) {
-        m_tables = std::make_unique<PaintedTables>(PaintedTables::fromHtml(html));
+        m_tables = tables.valid() ? tables.get() : std::make_shared<const PaintedTables>(PaintedTables::fromHtml(html));
         m_font = shown ? shown->defaultFont() : QTextDocument().defaultFont();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class QTextDocument;
@@ -20,9 +21,15 @@ public:
     // Rows (as HtmlRowPages counts them) up to which rich text lays a sheet out in a moment.
     static constexpr int RichTextRows = 300;
 
+    // A long sheet's tables, read from its HTML aside while the window shows the sheet.
+    using ReadTables = std::shared_future<std::shared_ptr<const PaintedTables>>;
+
+    // The tables of a sheet of that many rows, read on another thread; nothing for a sheet printed as rich text.
+    static ReadTables readAside(const QString &html, int rows);
     // The shown document is the sheet's HTML as the window shows it; without
     // one a short sheet is made a document of its own. It must outlive the print.
-    SheetPrint(const QString &html, int rows, const QTextDocument *shown = nullptr);
+    // A long sheet takes its tables read aside, or reads them now.
+    SheetPrint(const QString &html, int rows, const QTextDocument *shown = nullptr, const ReadTables &tables = {});
     ~SheetPrint();
     SheetPrint(const SheetPrint &) = delete;
     SheetPrint &operator=(const SheetPrint &) = delete;
@@ -34,6 +41,6 @@ public:
 private:
     std::unique_ptr<QTextDocument> m_own;
     const QTextDocument *m_document = nullptr;
-    std::unique_ptr<PaintedTables> m_tables;
+    std::shared_ptr<const PaintedTables> m_tables;
     QFont m_font;
 };

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // What the stand-in sheets were last asked for.
@@ -53,14 +55,17 @@ QList<SheetChoice> twoYears() { return SheetChoice::years({2007, 2008}); }
 QList<SheetChoice> twoNames() { return SheetChoice::names({"Kunz", "Meier"}); }
 
 // A list one row longer than a screen page: a title table, then the heads and rows.
-QString longSheet(const SheetChoice &)
+QString longList(const QString &rowName)
 {
     QString html = "<html><body><TABLE width=100%><tr><td><table><tr><td>Titel</td></tr></table></td></tr>"
                    "<tr><td><table><tr><td><b>Kopf</b></td></tr>";
     for (int row = 1; row <= HtmlRowPages::DefaultRowsPerPage + 1; ++row)
-        html += QStringLiteral("<tr><td>Zeile %1.</td></tr>").arg(row);
+        html += QStringLiteral("<tr><td>%1 %2.</td></tr>").arg(rowName).arg(row);
     return html + "</table></td></tr></TABLE><p>Ende</p></body></html>";
 }
+
+QString longSheet(const SheetChoice &) { return longList(QStringLiteral("Zeile")); }
+QString otherLongSheet(const SheetChoice &) { return longList(QStringLiteral("Reihe")); }
 
 // The catalogue with stand-ins for sheets of other kinds.
 QList<SheetEntry> withStandIns()
@@ -523,6 +528,53 @@ TEST_F(OverOPWTest, AVeryLongListIsExportedWithItsHeadOnEveryPageAndACancelWrite
         at = found;
     }
     EXPECT_TRUE(sheets.last().contains("Ende"));
+    EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+}
+
+// A long sheet's tables are read while the pane shows it: each export prints
+// the sheet or file on the pane, never one shown before it.
+TEST_F(OverOPWTest, EachLongSheetIsExportedWithItsOwnRows)
+{
+    QList<SheetEntry> entries = withLongSheet();
+    for (SheetEntry &entry : entries) {
+        if (entry.code == 4)
+            entry.run = otherLongSheet;
+    }
+    OverOPW manager(nullptr, false, entries);
+    manager.show();
+    const QString pdf = testenv::home() + "/Lang.pdf";
+    FileDialogs::setHook([&](const FileRequest &) { return pdf; });
+    StepProgress::setHook([](int) { return false; });
+    const QString file = testenv::home() + "/Reihen.html";
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(longList(QStringLiteral("Zeile")).replace("Zeile", "Datei").toUtf8());
+    written.close();
+    const struct
+    {
+        std::function<void()> show;
+        const char *rows;
+    } shown[] = {
+        {[&] { click(manager, 70); }, "Zeile"},
+        {[&] { click(manager, 4); }, "Reihe"},
+        {[&] {
+             FileDialogs::setHook([&](const FileRequest &) { return file; });
+             manager.open();
+             FileDialogs::setHook([&](const FileRequest &) { return pdf; });
+         },
+         "Datei"},
+        {[&] { click(manager, 70); }, "Zeile"},
+    };
+    for (const auto &[show, rows] : shown) {
+        show();
+        manager.exportPDF();
+        const QString text = pdftools::layoutText(pdf);
+        for (const char *name : {"Zeile", "Reihe", "Datei"}) {
+            const QRegularExpression line(QStringLiteral("\\b%1 \\d+\\.").arg(QLatin1String(name)));
+            EXPECT_EQ(text.count(line), qstrcmp(name, rows) == 0 ? HtmlRowPages::DefaultRowsPerPage + 1 : 0)
+                << rows << " shown, " << name << " counted";
+        }
+    }
     EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
 }
 

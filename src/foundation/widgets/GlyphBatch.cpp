@@ -4,19 +4,21 @@
 
 #include <algorithm>
 
-const QList<GlyphBatch::ShapedRun> &GlyphBatch::shaped(const QString &text)
+const GlyphBatch::Shape &GlyphBatch::shaped(const QString &text)
 {
     auto found = m_shaped.constFind(text);
     if (found != m_shaped.constEnd())
         return *found;
-    if (m_shaped.size() >= KeptTexts)
+    if (m_shaped.size() >= m_keptTexts)
         m_shaped.clear();
     QTextLayout layout(text, m_font);
     layout.setCacheEnabled(true);
     layout.beginLayout();
-    layout.createLine();
+    const QTextLine line = layout.createLine();
     layout.endLayout();
-    QList<ShapedRun> runs;
+    Shape shape;
+    shape.width = line.cursorToX(int(text.size())); // the advances, without the overhang of the last glyph
+    QList<ShapedRun> &runs = shape.runs;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         ShapedRun shapedRun{faceOf(run.rawFont()), {}, {}};
         const quint32 space = m_faces[shapedRun.face].space;
@@ -31,7 +33,7 @@ const QList<GlyphBatch::ShapedRun> &GlyphBatch::shaped(const QString &text)
         }
         runs.append(shapedRun);
     }
-    return *m_shaped.insert(text, runs);
+    return *m_shaped.insert(text, shape);
 }
 
 std::size_t GlyphBatch::faceOf(const QRawFont &font)
@@ -48,7 +50,7 @@ std::size_t GlyphBatch::faceOf(const QRawFont &font)
 
 void GlyphBatch::add(const QString &text, const QPointF &topLeft)
 {
-    for (const ShapedRun &run : shaped(text)) {
+    for (const ShapedRun &run : shaped(text).runs) {
         Face &face = m_faces[run.face];
         face.glyphs.append(run.glyphs);
         for (const QPointF &position : run.positions)

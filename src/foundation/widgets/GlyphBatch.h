@@ -13,16 +13,20 @@
 // Texts in one font gathered into one glyph run per font face, for a page of
 // many short texts: a painter (above all a PDF file's) takes one run far
 // faster than hundreds of texts. Texts are shaped once and kept for the next
-// page while there are not too many of them.
+// page while there are not too many of them; a text measured through the
+// batch is painted from the same shape.
 class GlyphBatch
 {
 public:
     static constexpr int KeptTexts = 20000;
 
-    explicit GlyphBatch(const QFont &font) : m_font(font) {}
+    // Keeps the shapes of up to that many texts.
+    explicit GlyphBatch(const QFont &font, qsizetype keptTexts = KeptTexts) : m_font(font), m_keptTexts(keptTexts) {}
 
     // The text on one line with its top-left corner at the point.
     void add(const QString &text, const QPointF &topLeft);
+    // The width of the text on one line, from the shape that add() then paints.
+    double width(const QString &text) { return shaped(text).width; }
     // The runs gathered since the last clear().
     QList<QGlyphRun> runs() const;
     void clear();
@@ -43,10 +47,17 @@ private:
         QList<QPointF> positions;
     };
 
-    const QList<ShapedRun> &shaped(const QString &text);
+    struct Shape
+    {
+        QList<ShapedRun> runs;
+        double width = 0;
+    };
+
+    const Shape &shaped(const QString &text);
     std::size_t faceOf(const QRawFont &font);
 
     QFont m_font;
-    QHash<QString, QList<ShapedRun>> m_shaped;
+    qsizetype m_keptTexts;
+    QHash<QString, Shape> m_shaped;
     std::vector<Face> m_faces;
 };

@@ -17,7 +17,7 @@ namespace {
 using Cell = PaintedTables::Cell;
 using Row = PaintedTables::Row;
 
-// Measured texts kept by face: a sheet of 20,000 animals holds some 100,000 texts.
+// Measured texts kept by face, shaped for painting: a sheet of 20,000 animals holds some 100,000 texts.
 constexpr qsizetype KeptTextWidths = 400000;
 // A table inside a cell stands in from the edges by its outer cell's spacing and padding.
 constexpr double TableInset = 3;
@@ -65,6 +65,11 @@ std::unique_ptr<PaintedTablePages> PaintedTablePages::layOut(const PaintedTables
         cells += std::size_t(row.cells.size());
     }
     pages->m_textWidths.resize(cells);
+    pages->m_cellFaces.reserve(cells);
+    for (const PaintedTables::Row &row : tables.rows) {
+        for (const Cell &cell : row.cells)
+            pages->m_cellFaces.push_back(pages->faceIndex(cell));
+    }
     for (std::size_t table = 0; table < tables.tables.size(); ++table)
         pages->measureTable(int(table), rowsOf[table]);
     pages->widenForWords();
@@ -85,37 +90,40 @@ int PaintedTablePages::faceKey(const Cell &cell)
     return (cell.bold ? 1 : 0) + 2 * qRound(cell.scale * 100);
 }
 
-PaintedTablePages::Face &PaintedTablePages::face(const Cell &cell) const
+std::size_t PaintedTablePages::faceIndex(const Cell &cell) const
 {
     const int key = faceKey(cell);
-    auto found = m_faces.find(key);
-    if (found == m_faces.end()) {
-        Face made;
-        made.font = PaintedListPages::sizedFont(m_font, cell.scale, cell.bold);
-        made.metrics = std::make_shared<QFontMetricsF>(made.font);
-        made.lineHeight = made.metrics->height();
-        found = m_faces.insert(key, made);
-    }
-    return *found;
+    if (const auto found = m_faceIndexes.find(key); found != m_faceIndexes.end())
+        return found->second;
+    Face made;
+    made.font = PaintedListPages::sizedFont(m_font, cell.scale, cell.bold);
+    made.metrics = std::make_shared<QFontMetricsF>(made.font);
+    made.lineHeight = made.metrics->height();
+    m_faces.push_back(made);
+    m_batches.push_back(std::make_unique<GlyphBatch>(made.font, KeptTextWidths));
+    m_faceIndexes.emplace(key, m_faces.size() - 1);
+    return m_faces.size() - 1;
 }
 
-double PaintedTablePages::widthOf(Face &face, const QString &text) const
+// Words are only measured, not painted alone: they are not shaped for painting.
+double PaintedTablePages::wordWidth(Face &face, const QString &word) const
 {
-    const auto found = face.widths.constFind(text);
-    if (found != face.widths.constEnd())
+    const auto found = face.wordWidths.constFind(word);
+    if (found != face.wordWidths.constEnd())
         return *found;
-    const double width = face.metrics->horizontalAdvance(text);
-    if (face.widths.size() < KeptTextWidths)
-        face.widths.insert(text, width);
+    const double width = face.metrics->horizontalAdvance(word);
+    if (face.wordWidths.size() < KeptTextWidths)
+        face.wordWidths.insert(word, width);
     return width;
 }
 
 QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
 {
-    Face &shown = face(cell);
+    const std::size_t faceNumber = faceIndex(cell);
+    Face &shown = m_faces[faceNumber];
     QStringList lines;
     for (const QString &paragraph : cellParagraphs(cell.text)) {
-        if (widthOf(shown, paragraph) <= width) {
+        if (widthOf(faceNumber, paragraph) <= width) {
             lines.append(paragraph);
             continue;
         }
@@ -167,9 +175,10 @@ void PaintedTablePages::measureTable(int table, const std::vector<const Row *> &
         for (const Cell &cell : row->cells) {
             const bool measured = cell.span == 1 && column < columns;
             const QStringList paragraphs = cellParagraphs(cell.text);
-            Face &shown = face(cell);
+            const std::size_t faceNumber = m_cellFaces[index];
+            Face &shown = m_faces[faceNumber];
             for (const QString &paragraph : paragraphs) {
-                const double width = widthOf(shown, paragraph);
+                const double width = widthOf(faceNumber, paragraph);
                 if (paragraphs.size() == 1)
                     m_textWidths[index] = width;
                 if (!measured)
@@ -183,7 +192,7 @@ void PaintedTablePages::measureTable(int table, const std::vector<const Row *> &
                     continue;
                 }
                 for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    widestWord[column] = std::max(widestWord[column], widthOf(shown, word));
+                    widestWord[column] = std::max(widestWord[column], wordWidth(shown, word));
             }
             if (paragraphs.size() > 1)
                 m_textWidths[index] = -1;
@@ -294,14 +303,23 @@ bool PaintedTablePages::paginate(StepProgress *progress, int stepsBefore)
     return true;
 }
 
+void PaintedTablePages::addFill(std::vector<Fill> &fills, QRgb colour, const QRectF &box)
+{
+    auto fill = std::find_if(fills.begin(), fills.end(), [colour](const Fill &known) { return known.first == colour; });
+    if (fill == fills.end())
+        fill = fills.insert(fills.end(), Fill{colour, {}});
+    fill->second.append(box);
+}
+
 // The row's table colour shows in the spacing, the row's or the cell's in the cell.
 void PaintedTablePages::placeRow(const Row &row, double top, Fills &fills, QList<QLineF> &rules) const
 {
+    static const QRgb White = QColor(Qt::white).rgb();
     const PaintedTables::Table &shape = m_tables.tables[std::size_t(row.table)];
     const double x0 = left(row.table);
     const double height = m_heights[std::size_t(&row - m_tables.rows.data())];
     if (shape.background.isValid())
-        fills.tables[shape.background.rgb()].append(QRectF(x0, top, m_page.width() - 2 * x0, height));
+        addFill(fills.tables, shape.background.rgb(), QRectF(x0, top, m_page.width() - 2 * x0, height));
     const double spacing = tableUnits(shape.spacing);
     const double padding = tableUnits(shape.padding);
     double x = x0 + spacing;
@@ -310,19 +328,22 @@ void PaintedTablePages::placeRow(const Row &row, double top, Fills &fills, QList
     for (const Cell &cell : row.cells) {
         const double width = cellWidth(row.table, column, cell.span);
         const QRectF box(x, top + spacing, width + 2 * padding, height - spacing);
-        const QColor colour = cell.background.isValid() ? cell.background : row.background;
+        const QColor &colour = cell.background.isValid() ? cell.background : row.background;
         // The paper is white already.
-        if (colour.isValid() && (colour != QColor(Qt::white) || shape.background.isValid()))
-            fills.cells[colour.rgb()].append(box);
+        if (colour.isValid()) {
+            const QRgb rgb = colour.rgb();
+            if (rgb != White || shape.background.isValid())
+                addFill(fills.cells, rgb, box);
+        }
         if (cell.rule && cell.text.isEmpty()) {
             const double y = box.center().y();
             rules.append(QLineF(box.left() + padding, y, box.right() - padding, y));
         }
-        Face &shown = face(cell);
-        auto &batch = m_batches[faceKey(cell)];
-        if (!batch)
-            batch = std::make_unique<GlyphBatch>(shown.font);
+        const std::size_t faceNumber = m_cellFaces[index];
+        const Face &shown = m_faces[faceNumber];
+        GlyphBatch &batch = *m_batches[faceNumber];
         double lineTop = box.top() + padding;
+        const double textLeft = box.left() + padding;
         const auto addLine = [&](const QString &line, double lineWidth) {
             double offset = 0;
             if (cell.alignment & (Qt::AlignHCenter | Qt::AlignRight)) {
@@ -330,14 +351,14 @@ void PaintedTablePages::placeRow(const Row &row, double top, Fills &fills, QList
                 offset = cell.alignment & Qt::AlignHCenter ? spare / 2 : spare;
             }
             if (!line.isEmpty())
-                batch->add(line, QPointF(box.left() + padding + offset, lineTop));
+                batch.add(line, QPointF(textLeft + offset, lineTop));
             lineTop += shown.lineHeight;
         };
         if (m_textWidths[index] >= 0) {
             addLine(cell.text, m_textWidths[index]);
         } else {
             for (const QString &line : m_cellLines.value(index))
-                addLine(line, widthOf(shown, line));
+                addLine(line, widthOf(faceNumber, line));
         }
         ++index;
         x += width + 2 * padding + spacing;
@@ -354,7 +375,7 @@ void PaintedTablePages::paintPage(QPainter &painter, const QRectF &content, int 
     painter.save();
     painter.translate(content.topLeft());
     painter.scale(content.width() / m_page.width(), content.height() / m_page.height());
-    for (auto &[key, batch] : m_batches)
+    for (const auto &batch : m_batches)
         batch->clear();
     Fills fills;
     QList<QLineF> rules;
@@ -370,10 +391,10 @@ void PaintedTablePages::paintPage(QPainter &painter, const QRectF &content, int 
         top += m_heights[row];
     }
     painter.setPen(Qt::NoPen);
-    for (const QHash<QRgb, QList<QRectF>> *layer : {&fills.tables, &fills.cells}) {
-        for (auto fill = layer->cbegin(); fill != layer->cend(); ++fill) {
-            painter.setBrush(QColor::fromRgb(fill.key()));
-            painter.drawRects(fill.value());
+    for (const std::vector<Fill> *layer : {&fills.tables, &fills.cells}) {
+        for (const auto &[colour, boxes] : *layer) {
+            painter.setBrush(QColor::fromRgb(colour));
+            painter.drawRects(boxes);
         }
     }
     painter.setBrush(Qt::NoBrush);
@@ -382,8 +403,8 @@ void PaintedTablePages::paintPage(QPainter &painter, const QRectF &content, int 
         painter.drawLines(rules);
     }
     painter.setPen(Qt::black);
-    for (const auto &[key, batch] : m_batches) {
-        for (const QGlyphRun &run : batch->runs())
+    for (const auto &[key, face] : m_faceIndexes) {
+        for (const QGlyphRun &run : m_batches[face]->runs())
             painter.drawGlyphRun(QPointF(), run);
     }
     painter.restore();

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -54,14 +55,17 @@ private:
         QFont font;
         std::shared_ptr<QFontMetricsF> metrics;
         double lineHeight = 0;
-        QHash<QString, double> widths;
+        QHash<QString, double> wordWidths;
         QHash<std::pair<QString, double>, QStringList> wraps; // by text and width
     };
 
     PaintedTablePages(const PaintedTables &tables, const QFont &font, const QSizeF &page);
     static int faceKey(const PaintedTables::Cell &cell);
-    Face &face(const PaintedTables::Cell &cell) const;
-    double widthOf(Face &face, const QString &text) const;
+    std::size_t faceIndex(const PaintedTables::Cell &cell) const;
+    Face &face(const PaintedTables::Cell &cell) const { return m_faces[faceIndex(cell)]; }
+    // A text's width as shaped for painting; the shape is kept for the page.
+    double widthOf(std::size_t face, const QString &text) const { return m_batches[face]->width(text); }
+    double wordWidth(Face &face, const QString &word) const;
     QStringList linesOf(const PaintedTables::Cell &cell, double width) const;
     int lineCount(const PaintedTables::Cell &cell, std::size_t index, double width);
     std::size_t firstCell(const PaintedTables::Row &row) const;
@@ -74,18 +78,22 @@ private:
     double rowHeight(const PaintedTables::Row &row);
     static bool isHead(const PaintedTables::Row &row);
     bool paginate(StepProgress *progress, int stepsBefore);
+    // The rectangles of one colour; a page has few colours.
+    using Fill = std::pair<QRgb, QList<QRectF>>;
     struct Fills
     {
-        QHash<QRgb, QList<QRectF>> tables; // under the cells
-        QHash<QRgb, QList<QRectF>> cells;
+        std::vector<Fill> tables; // under the cells
+        std::vector<Fill> cells;
     };
+    static void addFill(std::vector<Fill> &fills, QRgb colour, const QRectF &box);
     void placeRow(const PaintedTables::Row &row, double top, Fills &fills, QList<QLineF> &rules) const;
 
     const PaintedTables &m_tables;
     QFont m_font;
     QSizeF m_page;
-    mutable QHash<int, Face> m_faces;              // by bold and size
-    mutable std::map<int, std::unique_ptr<GlyphBatch>> m_batches; // by face
+    mutable std::deque<Face> m_faces;              // in the order first used
+    mutable std::map<int, std::size_t> m_faceIndexes; // by bold and size
+    mutable std::vector<std::unique_ptr<GlyphBatch>> m_batches; // by face
     std::vector<std::vector<double>> m_widths;      // by table, by column
     std::vector<std::vector<double>> m_longest;     // by table, by column
     std::vector<std::vector<double>> m_widestWords; // by table, by column
@@ -93,6 +101,7 @@ private:
     // Each text is measured and wrapped once, when laid out, for the pages painted later.
     std::vector<std::size_t> m_firstCells;          // by row: its first cell's index among all cells
     std::vector<double> m_textWidths;               // by cell: its text on one line, -1 for more lines
+    std::vector<std::size_t> m_cellFaces;           // by cell
     QHash<std::size_t, QStringList> m_cellLines;    // by cell: the lines of one wrapped or of several paragraphs
     std::vector<int> m_pageStarts;
     std::vector<int> m_pageHeads; // by page: the head row repeated on it, or -1

@@ -1,5 +1,9 @@
+#include "GlyphBatch.h"
+#include "PaintedListPages.h"
 #include "PaintedTablePages.h"
 #include "PaintedTables.h"
+
+#include <QFontMetricsF>
 
 
 
@@ -88,6 +92,28 @@ TEST(PaintedTablePagesTest, AListTooWideForThePageIsShownSmaller)
     const auto broadPages = PaintedTablePages::layOut(broad, font, page);
     ASSERT_TRUE(narrowPages && broadPages);
     EXPECT_LT(broadPages->pageCount(), narrowPages->pageCount());
+}
+
+// A painted table measures its texts from the shapes it paints: each width
+// must be the font's advance of the text, also where the last glyph reaches
+// past it (an italic or a final "f") or glyphs join ("ff"), as the columns and
+// the line breaks were measured before.
+TEST(GlyphBatchTest, ATextsWidthIsTheFontsAdvanceOfIt)
+{
+    QFont plain;
+    plain.setPointSize(10);
+    QFont italic = PaintedListPages::sizedFont(plain, 1.2, true);
+    italic.setItalic(true);
+    for (const QFont &font : {PaintedListPages::sizedFont(plain, 1.0, false), italic}) {
+        GlyphBatch batch(font);
+        const QFontMetricsF metrics(font);
+        for (const QString text : {QStringLiteral("buff"), QStringLiteral("Schoko vom Rosenhof"),
+                                   QStringLiteral("Krümel & Keks: 12,50 €"), QStringLiteral("f"),
+                                   QStringLiteral("Wurf 3 – Jahr 2008"), QStringLiteral("x")}) {
+            EXPECT_EQ(batch.width(text), metrics.horizontalAdvance(text)) << text.toStdString();
+            EXPECT_EQ(batch.width(text), metrics.horizontalAdvance(text)) << "kept: " << text.toStdString();
+        }
+    }
 }
 
 } // namespace
