@@ -251,7 +251,10 @@ void IllnessWidget::pasteMe()
                                 [&store](const QString &id) { return !store.husbandry().getKrankheit(id).id.isEmpty(); });
     if (pasted.id.isEmpty())
         return;
+    const WriteCheck check(store);
     store.husbandry().addKrankheit(pasted); // shown once the list follows the store; a failure told by the store
+    if (check.ok())
+        m_nextCurrent.aimAt(pasted.id);
 }
 
 void IllnessWidget::doAerzte()

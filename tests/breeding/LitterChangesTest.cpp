@@ -209,8 +209,8 @@ TEST_P(MatingEntryFailureTest, AFailedWriteIsToldOnceAndAnswered)
     const QString litter = m_builder->addWurf(m_bella, m_bruno, "01.12.2025").simplified();
     const int failed = checkEachWriteFailing([&] { return m_tree.showNewLitter(litter); }, 1);
     EXPECT_GE(failed, 1);
-    EXPECT_GE(rowOf(litter), 0) << "the litter stays shown";
     settle();
+    EXPECT_GE(rowOf(litter), 0) << "the litter stays shown";
     EXPECT_EQ(entryLitters().count(litter), 1) << "the run that got through made or linked the entry once";
     if (GetParam().candidate) {
         EXPECT_EQ(store().breeding().getZuchtpaar(entry).wurf.trimmed(), litter);
