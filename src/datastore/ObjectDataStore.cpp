@@ -34,7 +34,6 @@
 #include "DiaryRecords.h"
 #include "ElternRecords.h"
 #include "ExtraAdresseRecords.h"
-#include "FavoritRecords.h"
 #include "FremdtierLists.h"
 #include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
@@ -64,7 +63,6 @@
 #include "TerminRecords.h"
 #include "TierLookup.h"
 #include "TodRecords.h"
-#include "TranslationRecords.h"
 #include "TrophyRecords.h"
 #include "VerpaarungRecords.h"
 #include "WaageRecords.h"
@@ -128,8 +126,8 @@ ObjectDataStore::ObjectDataStore()
       m_jungWaagen(std::make_unique<JungWaageRecords>(*m_core)),
       m_photos(std::make_unique<PhotoRecords>(*m_core, *m_stamm)), m_trophies(std::make_unique<TrophyRecords>(*m_core)),
       m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
-      m_translations(std::make_unique<TranslationRecords>(*m_core)), m_diary(std::make_unique<DiaryRecords>(*m_core)),
-      m_favoriten(std::make_unique<FavoritRecords>(*m_core)), m_calendar(std::make_unique<CalendarRecords>(*m_core)),
+      m_diary(std::make_unique<DiaryRecords>(*m_core)),
+      m_calendar(std::make_unique<CalendarRecords>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
@@ -151,7 +149,7 @@ ObjectDataStore::ObjectDataStore()
                                                         *m_jungWaagen, *m_photos, *m_trophies);
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup, *m_termine,
                                                       *m_notizen, *m_diary, *m_calendar);
-    m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_translations, *m_favoriten);
+    m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
     m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_abstammung, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }

@@ -117,14 +117,12 @@ class ZuchtgruppeRecords;
 class ZuchtpaarRecords;
 // Husbandry, health, calendar and colour-term records
 class DiaryRecords;
-class FavoritRecords;
 class JungWaageRecords;
 class KrankheitRecords;
 class NotizRecords;
 class PhotoRecords;
 class TerminRecords;
 class CalendarRecords;
-class TranslationRecords;
 class TrophyRecords;
 class WaageRecords;
 // The groups of record operations (Store*.h)
@@ -382,9 +380,7 @@ private:
     std::unique_ptr<TrophyRecords> m_trophies;
     std::unique_ptr<TerminRecords> m_termine;
     std::unique_ptr<NotizRecords> m_notizen;
-    std::unique_ptr<TranslationRecords> m_translations;
     std::unique_ptr<DiaryRecords> m_diary;
-    std::unique_ptr<FavoritRecords> m_favoriten;
     std::unique_ptr<CalendarRecords> m_calendar;
     std::unique_ptr<PendingSettings> m_pendingSettings;
 

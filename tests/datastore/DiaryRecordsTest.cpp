@@ -1,16 +1,12 @@
 #include "GroupFixture.h"
 
-#include "COLOR_.h"
-#include "ColourTexts.h"
 #include "DIARY_.h"
 #include "DiaryRecords.h"
-#include "FavoritRecords.h"
 #include "ProgramSettings.h"
 
 namespace {
 
 using DiaryTest = GroupTest<DiaryRecords>;
-using FavoritTest = GroupTest<FavoritRecords>;
 
 DIARY_ entry(const QString &animal, const QString &title, const QString &day = "03.04.2024")
 {
@@ -20,18 +16,6 @@ DIARY_ entry(const QString &animal, const QString &title, const QString &day = "
     d.dateText = day;
     d.desc = "Gewicht\nnotiert";
     return d;
-}
-
-COLOR_ favourite(const QString &rasse, const QString &farbe, const QString &zeichnung = QString())
-{
-    COLOR_ c;
-    c.rasse = rasse;
-    c.farbe = farbe;
-    c.zeichnung = zeichnung;
-    c.rcode = "ChCh";
-    c.fcode = "Aa ee";
-    c.zcode = zeichnung.isEmpty() ? QString() : QStringLiteral("SS");
-    return c;
 }
 
 } // namespace
@@ -75,33 +59,4 @@ TEST_F(DiaryTest, AnEntryIsOverwrittenOrAppendedAnewWhenItsIdIsGone)
     group().del(id);
     EXPECT_EQ(group().add(id, entry("12", "wieder")), "2");
     EXPECT_EQ(dbfRows("diai.dbf", {"ID", "BEZ"}), QStringList{"2|wieder"});
-}
-
-TEST_F(FavoritTest, AFavouriteAddedTwiceGivesTwoRowsAndOneDeleteRemovesOne)
-{
-    group().add(favourite("Rex", "rot"));
-    group().add(favourite("Rex", "rot"));
-    group().add(favourite("Glatthaar", "Gold", "Holländer"));
-    EXPECT_EQ(dbfRows("favbas.dbf", {"RASSE", "FARBE", "ZEICHNUNG", "ZCODE"}),
-              (QStringList{"Rex|rot||", "Rex|rot||", "Glatthaar|Gold|Holländer|SS"}));
-    EXPECT_TRUE(group().del("Rex", true));
-    EXPECT_EQ(group().rassen(), (QStringList{"Glatthaar", "Rex"}));
-    EXPECT_TRUE(group().del("rot", false));
-    EXPECT_FALSE(group().has("rot", false));
-    EXPECT_FALSE(group().del("rot", false));
-    EXPECT_EQ(group().farben(), QStringList{"Gold"});
-}
-
-TEST_F(FavoritTest, AFavouriteReadsBackWithItsTexts)
-{
-    ProgramSettings::instance().writeInt(SettingId::Genreducer, 0);
-    group().add(favourite("Rex", "rot"));
-    const COLOR_ read = group().get("Rex", true);
-    EXPECT_EQ(read.zeichnung, "") << "no marking stored";
-    EXPECT_TRUE(read.id.isNull());
-    EXPECT_TRUE(read.skin.isNull());
-    EXPECT_EQ(read.display, "rot ");
-    EXPECT_EQ(read.namesText, ColourTexts::names("Rex", "rot", ""));
-    EXPECT_EQ(read.codesText, ColourTexts::codes("ChCh", "Aa ee", ""));
-    EXPECT_EQ(group().get("Satin", true), COLOR_());
 }
