@@ -28,10 +28,8 @@
 #include "BemerkungRecords.h"
 #include "BestandRecords.h"
 #include "BuchungRecords.h"
-#include "CalendarRecords.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
-#include "DiaryRecords.h"
 #include "ElternRecords.h"
 #include "ExtraAdresseRecords.h"
 #include "FremdtierLists.h"
@@ -44,7 +42,6 @@
 #include "JungtierRecords.h"
 #include "KrankheitRecords.h"
 #include "NachfrageRecords.h"
-#include "NotizRecords.h"
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
 #include "PhotoRecords.h"
@@ -60,7 +57,6 @@
 #include "StammLists.h"
 #include "StammRecords.h"
 #include "StoreCore.h"
-#include "TerminRecords.h"
 #include "TierLookup.h"
 #include "TodRecords.h"
 #include "TrophyRecords.h"
@@ -125,9 +121,6 @@ ObjectDataStore::ObjectDataStore()
       m_krankheiten(std::make_unique<KrankheitRecords>(*m_core)), m_waagen(std::make_unique<WaageRecords>(*m_core)),
       m_jungWaagen(std::make_unique<JungWaageRecords>(*m_core)),
       m_photos(std::make_unique<PhotoRecords>(*m_core, *m_stamm)), m_trophies(std::make_unique<TrophyRecords>(*m_core)),
-      m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
-      m_diary(std::make_unique<DiaryRecords>(*m_core)),
-      m_calendar(std::make_unique<CalendarRecords>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
@@ -147,8 +140,7 @@ ObjectDataStore::ObjectDataStore()
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_zuchtpaare, *m_verpaarungen, *m_zuchtgruppen);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_jungtiere, *m_bemerkungen, *m_krankheiten, *m_waagen,
                                                         *m_jungWaagen, *m_photos, *m_trophies);
-    m_groupCalendar = std::make_unique<StoreCalendar>(*m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup, *m_termine,
-                                                      *m_notizen, *m_diary, *m_calendar);
+    m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
     m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_abstammung, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });

@@ -116,13 +116,9 @@ class WurfRecords;
 class ZuchtgruppeRecords;
 class ZuchtpaarRecords;
 // Husbandry, health, calendar and colour-term records
-class DiaryRecords;
 class JungWaageRecords;
 class KrankheitRecords;
-class NotizRecords;
 class PhotoRecords;
-class TerminRecords;
-class CalendarRecords;
 class TrophyRecords;
 class WaageRecords;
 // The groups of record operations (Store*.h)
@@ -378,10 +374,6 @@ private:
     std::unique_ptr<JungWaageRecords> m_jungWaagen;
     std::unique_ptr<PhotoRecords> m_photos;
     std::unique_ptr<TrophyRecords> m_trophies;
-    std::unique_ptr<TerminRecords> m_termine;
-    std::unique_ptr<NotizRecords> m_notizen;
-    std::unique_ptr<DiaryRecords> m_diary;
-    std::unique_ptr<CalendarRecords> m_calendar;
     std::unique_ptr<PendingSettings> m_pendingSettings;
 
     // The record operations' groups, built by the constructor on the records above.
