@@ -23,8 +23,6 @@
 #include "AngebotRows.h"
 #include "AnimalRows.h"
 #include "ArztRecords.h"
-#include "BeckenRecords.h"
-#include "BeckenTierRecords.h"
 #include "BemerkungRecords.h"
 #include "BestandRecords.h"
 #include "BuchungRecords.h"
@@ -112,8 +110,6 @@ ObjectDataStore::ObjectDataStore()
       m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{
           *m_core, *m_jungtiere, *m_jungtierLists, *m_stamm, *m_stammLists, *m_stammColors, *m_stammExtras,
           *m_eltern, *m_wuerfe, *m_lookup, *m_abnehmer, *m_reservierungen, *m_nachfragen, *m_ruecknahmen})),
-      m_becken(std::make_unique<BeckenRecords>(*m_core)),
-      m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
       m_bemerkungen(std::make_unique<BemerkungRecords>(*m_core)),
       m_zuchtpaare(std::make_unique<ZuchtpaarRecords>(*m_core, *m_bemerkungen, *m_stamm)),
       m_verpaarungen(std::make_unique<VerpaarungRecords>(*m_core)),
@@ -136,7 +132,7 @@ ObjectDataStore::ObjectDataStore()
     m_groupAnimals = std::make_unique<StoreAnimals>(*m_lookup, *m_search);
     m_groupSales = std::make_unique<StoreSales>(*m_abnehmer, *m_jungtiere, *m_abgaben, *m_tode, *m_nachfragen,
                                                 *m_reservierungen, *m_ruecknahmen, *m_angebot);
-    m_groupCages = std::make_unique<StoreCages>(*m_becken, *m_beckenTiere);
+    m_groupCages = std::make_unique<StoreCages>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_zuchtpaare, *m_verpaarungen, *m_zuchtgruppen);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_jungtiere, *m_bemerkungen, *m_krankheiten, *m_waagen,
                                                         *m_jungWaagen, *m_photos, *m_trophies);

@@ -81,8 +81,6 @@ class ArztRecords;
 class BestandRecords;
 class BuchungRecords;
 class DatabaseExport;
-class BeckenRecords;
-class BeckenTierRecords;
 class BemerkungRecords;
 class ElternRecords;
 class ExtraAdresseRecords;
@@ -362,8 +360,6 @@ private:
     std::unique_ptr<ReservierungRecords> m_reservierungen;
     std::unique_ptr<RuecknahmeRecords> m_ruecknahmen;
     std::unique_ptr<AngebotRows> m_angebot;
-    std::unique_ptr<BeckenRecords> m_becken;
-    std::unique_ptr<BeckenTierRecords> m_beckenTiere;
     std::unique_ptr<BemerkungRecords> m_bemerkungen;
     std::unique_ptr<ZuchtpaarRecords> m_zuchtpaare;
     std::unique_ptr<VerpaarungRecords> m_verpaarungen;
