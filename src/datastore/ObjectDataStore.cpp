@@ -19,22 +19,16 @@
 #include "AddressRows.h"
 #include "AnimalRows.h"
 #include "ArztRecords.h"
-#include "BeckenRecords.h"
-#include "BeckenTierRecords.h"
-#include "CalendarRecords.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
-#include "DiaryRecords.h"
 #include "ElternRecords.h"
 #include "ExtraAdresseRecords.h"
-#include "FavoritRecords.h"
 #include "FremdtierLists.h"
 #include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
 #include "HerkunftRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
-#include "NotizRecords.h"
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
 #include "SingletonRegistry.h"
@@ -44,9 +38,7 @@
 #include "StammLists.h"
 #include "StammRecords.h"
 #include "StoreCore.h"
-#include "TerminRecords.h"
 #include "TierLookup.h"
-#include "TranslationRecords.h"
 #include "WurfRecords.h"
 
 #include <utility>
@@ -78,11 +70,6 @@ ObjectDataStore::ObjectDataStore()
       m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_jungtiere,
                                             *m_wuerfe)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
-      m_becken(std::make_unique<BeckenRecords>(*m_core)),
-      m_beckenTiere(std::make_unique<BeckenTierRecords>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe)),
-      m_termine(std::make_unique<TerminRecords>(*m_core)), m_notizen(std::make_unique<NotizRecords>(*m_core)),
-      m_translations(std::make_unique<TranslationRecords>(*m_core)), m_diary(std::make_unique<DiaryRecords>(*m_core)),
-      m_favoriten(std::make_unique<FavoritRecords>(*m_core)), m_calendar(std::make_unique<CalendarRecords>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
@@ -100,12 +87,11 @@ ObjectDataStore::ObjectDataStore()
     m_groupSales = std::make_unique<StoreSales>(*m_core, *m_abnehmer, *m_stamm, *m_stammLists, *m_stammColors,
                                                 *m_stammExtras, *m_eltern, *m_jungtiere, *m_jungtierLists, *m_wuerfe,
                                                 *m_lookup);
-    m_groupCages = std::make_unique<StoreCages>(*m_becken, *m_beckenTiere);
+    m_groupCages = std::make_unique<StoreCages>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_stamm);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_stamm);
-    m_groupCalendar = std::make_unique<StoreCalendar>(*m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup, *m_termine,
-                                                      *m_notizen, *m_diary, *m_calendar);
-    m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_translations, *m_favoriten);
+    m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup);
+    m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
     m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_fremdtierLists, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }

@@ -75,8 +75,6 @@ class AddressRows;
 class AnimalRows;
 class ArztRecords;
 class DatabaseExport;
-class BeckenRecords;
-class BeckenTierRecords;
 class ElternRecords;
 class ExtraAdresseRecords;
 class FremdtierLists;
@@ -97,13 +95,6 @@ class StoreCore;
 class StoreReporter;
 class TierLookup;
 class WurfRecords;
-// Husbandry, health, calendar and colour-term records
-class DiaryRecords;
-class FavoritRecords;
-class NotizRecords;
-class TerminRecords;
-class CalendarRecords;
-class TranslationRecords;
 // The groups of record operations (Store*.h)
 class StoreInfo;
 class StoreAddresses;
@@ -330,15 +321,6 @@ private:
     std::unique_ptr<NottierRecords> m_nottiere;
     std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<DatabaseExport> m_export;
-    std::unique_ptr<BeckenRecords> m_becken;
-    std::unique_ptr<BeckenTierRecords> m_beckenTiere;
-    // Husbandry, health, calendar and colour-term records
-    std::unique_ptr<TerminRecords> m_termine;
-    std::unique_ptr<NotizRecords> m_notizen;
-    std::unique_ptr<TranslationRecords> m_translations;
-    std::unique_ptr<DiaryRecords> m_diary;
-    std::unique_ptr<FavoritRecords> m_favoriten;
-    std::unique_ptr<CalendarRecords> m_calendar;
     std::unique_ptr<PendingSettings> m_pendingSettings;
 
     // The record operations' groups, built by the constructor on the records above.

@@ -1,9 +1,17 @@
-#include "CalendarRecords.h"
+#include "StoreCalendar.h"
 
+#include "AbnehmerRecords.h"
 #include "DatePicture.h"
+#include "FREMDTIER_.h"
+#include "NottierRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
+#include "TierLookup.h"
+#include "WURFTEXT_.h"
+#include "WurfRecords.h"
+
+#include <QHash>
 
 #include <utility>
 
@@ -66,43 +74,107 @@ CalendarEvent calendarEvent(const QDate &day, const QString &key, int part = 0)
     return found;
 }
 
+template<typename Lookup>
+QString cached(QHash<QString, QString> &cache, const QString &key, Lookup lookup)
+{
+    const auto known = cache.constFind(key);
+    if (known != cache.constEnd())
+        return *known;
+    return cache.insert(key, rows::orEmpty(lookup(key))).value();
+}
+
 } // namespace
 
-QList<CalendarEvent> CalendarRecords::events(Category category, const QDate &from, const QDate &to)
+// The calendar's events: one walk per category and shown period, then the names
+// from the tables that hold them, each looked up once.
+QList<CalendarEvent> StoreCalendar::getCalendarEvents(CalendarCategory category, const QDate &from, const QDate &to)
+{
+    using C = CalendarCategory;
+    QList<CalendarEvent> events = periodEvents(category, from, to);
+    QHash<QString, QString> names;
+    QHash<QString, QString> buyers;
+    const auto tierName = [&](const QString &key) {
+        return cached(names, key, [this](const QString &k) { return m_lookup.name(k); });
+    };
+    const auto buyerName = [&](const QString &key) {
+        return cached(buyers, key, [this](const QString &k) { return m_abnehmer.name(k); });
+    };
+    for (CalendarEvent &event : events) {
+        switch (category) {
+        case C::Wuerfe:
+            event.name = rows::orEmpty(m_wuerfe.text(event.key).bez);
+            event.otherName = cached(names, QLatin1Char('*') + event.otherKey,
+                                     [this](const QString &k) { return m_lookup.nameMitJung(k.mid(1)); });
+            break;
+        case C::Reserv:
+            event.otherName = buyerName(event.otherKey);
+            break;
+        case C::Abgabe:
+            if (event.name.isNull())
+                event.name = tierName(event.key);
+            event.otherName = buyerName(event.otherKey);
+            break;
+        case C::Erhalten:
+        case C::Tod:
+            event.name = tierName(event.key);
+            break;
+        case C::Not: {
+            const FREMDTIER_ animal = m_nottiere.get(event.key);
+            event.name = rows::orEmpty(animal.name);
+            event.number = animal.art;
+            break;
+        }
+        case C::Becken:
+        case C::Termine:
+            break;
+        }
+    }
+    return events;
+}
+
+QSet<QDate> StoreCalendar::getCalendarDays(CalendarCategory category, const QDate &from, const QDate &to)
+{
+    QSet<QDate> days;
+    for (const CalendarEvent &event : periodEvents(category, from, to))
+        days.insert(event.day);
+    return days;
+}
+
+QList<CalendarEvent> StoreCalendar::periodEvents(Category category, const QDate &from, const QDate &to)
 {
     QList<CalendarEvent> found;
     if (!from.isValid() || !to.isValid() || to < from)
         return found;
     switch (category) {
     case Category::Becken:
-        cages(found, from, to);
+        cageEvents(found, from, to);
         break;
     case Category::Wuerfe:
-        litters(found, from, to);
+        litterEvents(found, from, to);
         break;
     case Category::Reserv:
-        reservations(found, from, to);
+        reservationEvents(found, from, to);
         break;
     case Category::Abgabe:
-        handOvers(found, from, to);
+        handOverEvents(found, from, to);
         break;
     case Category::Erhalten:
-        keyedDates(found, Id::Originanim, col::T_ID, col::GOT, from, to);
+        keyedDateEvents(found, Id::Originanim, col::T_ID, col::GOT, from, to);
         break;
     case Category::Tod:
-        keyedDates(found, Id::Stato, col::ID, col::WANN, from, to);
+        keyedDateEvents(found, Id::Stato, col::ID, col::WANN, from, to);
         break;
     case Category::Not:
-        stays(found, from, to);
+        stayEvents(found, from, to);
         break;
     case Category::Termine:
-        appointments(found, from, to);
+        appointmentEvents(found, from, to);
         break;
     }
     return found;
 }
 
-void CalendarRecords::cages(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
+void StoreCalendar::cageEvents(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
 {
     xbase::Table *table = m_core.table(Id::Container);
     if (!table)
@@ -122,7 +194,7 @@ void CalendarRecords::cages(QList<CalendarEvent> &found, const QDate &from, cons
     });
 }
 
-void CalendarRecords::litters(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
+void StoreCalendar::litterEvents(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
 {
     xbase::Table *table = m_core.table(Id::Litter);
     if (!table)
@@ -137,7 +209,7 @@ void CalendarRecords::litters(QList<CalendarEvent> &found, const QDate &from, co
     });
 }
 
-void CalendarRecords::reservations(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
+void StoreCalendar::reservationEvents(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
 {
     xbase::Table *table = m_core.table(Id::Have);
     if (!table)
@@ -153,7 +225,7 @@ void CalendarRecords::reservations(QList<CalendarEvent> &found, const QDate &fro
 }
 
 // Stock animals first, then the young, whose name stands in their own row.
-void CalendarRecords::handOvers(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
+void StoreCalendar::handOverEvents(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
 {
     if (xbase::Table *table = m_core.table(Id::Staab)) {
         PeriodWalk row(*table, from, to);
@@ -179,8 +251,8 @@ void CalendarRecords::handOvers(QList<CalendarEvent> &found, const QDate &from, 
     }
 }
 
-void CalendarRecords::keyedDates(QList<CalendarEvent> &found, store::TableId id, const QString &keyField,
-                                 const QString &dateField, const QDate &from, const QDate &to)
+void StoreCalendar::keyedDateEvents(QList<CalendarEvent> &found, store::TableId id, const QString &keyField,
+                                    const QString &dateField, const QDate &from, const QDate &to)
 {
     xbase::Table *table = m_core.table(id);
     if (!table)
@@ -193,7 +265,7 @@ void CalendarRecords::keyedDates(QList<CalendarEvent> &found, store::TableId id,
     });
 }
 
-void CalendarRecords::stays(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
+void StoreCalendar::stayEvents(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
 {
     xbase::Table *table = m_core.table(Id::Notdates);
     if (!table)
@@ -208,7 +280,7 @@ void CalendarRecords::stays(QList<CalendarEvent> &found, const QDate &from, cons
     });
 }
 
-void CalendarRecords::appointments(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
+void StoreCalendar::appointmentEvents(QList<CalendarEvent> &found, const QDate &from, const QDate &to)
 {
     xbase::Table *table = m_core.table(Id::Dtw);
     if (!table)

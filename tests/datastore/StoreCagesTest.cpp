@@ -2,8 +2,8 @@
 #include "StoreCages.h"
 
 #include "BECKEN_.h"
-#include "BeckenRecords.h"
 #include "Clock.h"
+#include "WurfRecords.h"
 
 namespace {
 
@@ -27,11 +27,12 @@ protected:
         cage.bez = name;
         cage.cycle = cycle;
         cage.nextCleanText = next;
-        return m_cages.add(cage);
+        return m_cages.addBecken(cage);
     }
 
     static inline const QDate Today{2024, 3, 10};
-    BeckenRecords m_cages{m_core};
+    WurfRecords m_litters{m_core, m_stock, m_young};
+    StoreCages m_cages{m_core, m_colours, m_young, m_litters};
 };
 
 struct CycleCase
@@ -63,9 +64,9 @@ class CleaningDue : public BeckenTest, public ::testing::WithParamInterface<DueC
 TEST_P(CleaningCycle, TheNextCleaningFollowsTheCycle)
 {
     const QString id = addCage("Stall 1", GetParam().cycle);
-    m_cages.setCleaned(id, "28.02.2024");
+    m_cages.setBeckenCleaned(id, "28.02.2024");
     EXPECT_EQ(dbfRows("container.dbf", {"CLEAN", "NEXTCLEAN"}), QStringList{QString("2024-02-28|") + GetParam().next});
-    EXPECT_EQ(m_cages.get(id).cleanedText, "28.02.2024");
+    EXPECT_EQ(m_cages.getBecken(id).cleanedText, "28.02.2024");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycles, CleaningCycle,
@@ -76,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Cycles, CleaningCycle,
 TEST_F(BeckenTest, ACleaningWithoutDateOrCageWritesNothing)
 {
     const QString id = addCage("Stall 1", "7");
-    m_cages.setCleaned(id, QString());
-    m_cages.setCleaned("99", "28.02.2024");
+    m_cages.setBeckenCleaned(id, QString());
+    m_cages.setBeckenCleaned("99", "28.02.2024");
     EXPECT_EQ(dbfRows("container.dbf", {"ID", "CLEAN", "NEXTCLEAN"}), QStringList{"1||"});
 }
 
@@ -85,12 +86,12 @@ TEST_P(CleaningDue, FollowsTheNextCleaningDate)
 {
     const DueCase &c = GetParam();
     addCage("Stall 1", "7", c.next);
-    EXPECT_EQ(m_cages.isCleaningDue(), c.due);
-    const QList<BECKEN_> cages = m_cages.list();
+    EXPECT_EQ(m_cages.isBeckenCleaningDue(), c.due);
+    const QList<BECKEN_> cages = m_cages.getBeckenList();
     ASSERT_EQ(cages.size(), 1);
     EXPECT_EQ(cages[0].overdue, c.overdue);
     EXPECT_EQ(cages[0].daysDue, c.daysDue);
-    EXPECT_EQ(m_cages.get("1").daysDue, c.daysDue);
+    EXPECT_EQ(m_cages.getBecken("1").daysDue, c.daysDue);
     EXPECT_EQ(cages[0].nextCleanDay == 0, QString(c.next).isEmpty());
 }
 
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, CleaningDue,
                                            DueCase{"Tomorrow", "11.03.2024", false, false, -1}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(BeckenTest, NoCageNothingDue) { EXPECT_FALSE(m_cages.isCleaningDue()); }
+TEST_F(BeckenTest, NoCageNothingDue) { EXPECT_FALSE(m_cages.isBeckenCleaningDue()); }
 
 TEST_F(BeckenTest, ACageReadsBackWithoutItsIdAListWithPaddedIds)
 {
@@ -111,47 +112,47 @@ TEST_F(BeckenTest, ACageReadsBackWithoutItsIdAListWithPaddedIds)
     cage.bedding = "20";
     cage.cleanedText = "01.03.2024";
     cage.cycle = "7";
-    const QString id = m_cages.add(cage);
+    const QString id = m_cages.addBecken(cage);
     ASSERT_EQ(id, "1");
 
-    const BECKEN_ read = m_cages.get(id);
+    const BECKEN_ read = m_cages.getBecken(id);
     EXPECT_TRUE(read.id.isNull());
     EXPECT_EQ(read.bez, "Stall oben");
     EXPECT_EQ(read.size, "120x60");
     EXPECT_EQ(read.cleanedText, "01.03.2024");
     EXPECT_EQ(read.cleanedDay, QDate(2024, 3, 1).toJulianDay());
     EXPECT_EQ(read.nextCleanText, "");
-    EXPECT_EQ(m_cages.list().first().id, "1      ");
-    EXPECT_EQ(m_cages.get("2"), BECKEN_());
+    EXPECT_EQ(m_cages.getBeckenList().first().id, "1      ");
+    EXPECT_EQ(m_cages.getBecken("2"), BECKEN_());
 }
 
 TEST_F(BeckenTest, ChangingACageRewritesEveryColumnAndNullDatesBlank)
 {
     const QString id = addCage("Stall 1", "7", "11.03.2024");
-    BECKEN_ changed = m_cages.get(id);
+    BECKEN_ changed = m_cages.getBecken(id);
     changed.id = id;
     changed.bez = "Stall 2";
     changed.nextCleanText = QString();
-    m_cages.mod(changed);
+    m_cages.modBecken(changed);
     EXPECT_EQ(dbfRows("container.dbf", {"ID", "BEZ", "CYCLUS", "NEXTCLEAN"}), QStringList{"1|Stall 2|7|"});
-    EXPECT_EQ(m_cages.idByName("Stall 2"), "1");
-    EXPECT_EQ(m_cages.name("1"), "Stall 2");
-    EXPECT_TRUE(m_cages.name("2").isNull());
+    EXPECT_EQ(m_cages.getBeckenIdByName("Stall 2"), "1");
+    EXPECT_EQ(m_cages.getBeckenName("1"), "Stall 2");
+    EXPECT_TRUE(m_cages.getBeckenName("2").isNull());
 }
 
 TEST_F(BeckenTest, NamesAndIdsAreSortedAsText)
 {
     for (int i = 1; i <= 10; ++i)
         addCage(QString("Stall %1").arg(i));
-    EXPECT_EQ(m_cages.ids().mid(0, 3), (QStringList{"1", "10", "2"}));
-    EXPECT_EQ(m_cages.names().mid(0, 3), (QStringList{"Stall 1", "Stall 10", "Stall 2"}));
+    EXPECT_EQ(m_cages.getBeckenIds().mid(0, 3), (QStringList{"1", "10", "2"}));
+    EXPECT_EQ(m_cages.getBeckenNames().mid(0, 3), (QStringList{"Stall 1", "Stall 10", "Stall 2"}));
 }
 
 TEST_F(BeckenTest, DeletingTellsWhetherTheCageWasThere)
 {
     const QString id = addCage("Stall 1");
-    EXPECT_FALSE(m_cages.del("2"));
-    EXPECT_TRUE(m_cages.del(id));
+    EXPECT_FALSE(m_cages.delBecken("2"));
+    EXPECT_TRUE(m_cages.delBecken(id));
     EXPECT_TRUE(dbfRows("container.dbf", {"ID"}).isEmpty());
 }
 
@@ -160,9 +161,9 @@ TEST_F(BeckenTest, ACageHasAnimalsWhetherItsIdIsPaddedOrNot)
     const QString cage = addCage("Stall 1");
     const QString animal = addStock("Flocke", "weiblich");
     m_stock.setField(animal, cage, 14);
-    EXPECT_TRUE(m_cages.hasTiere(cage));
-    EXPECT_TRUE(m_cages.hasTiere(cage.leftJustified(7)));
-    EXPECT_FALSE(m_cages.hasTiere(addCage("Stall 2")));
+    EXPECT_TRUE(m_cages.hasBeckenTiere(cage));
+    EXPECT_TRUE(m_cages.hasBeckenTiere(cage.leftJustified(7)));
+    EXPECT_FALSE(m_cages.hasBeckenTiere(addCage("Stall 2")));
 }
 
 TEST_F(StoreTest, CagesThroughTheStore)
