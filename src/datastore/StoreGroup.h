@@ -8,10 +8,10 @@
 
 // What the store's groups of record operations share (StoreAddresses,
 // StoreStock, … each in its own header): the store builds one of each, giving
-// it the core and the records classes of its tables (internal/…Records.h) as
-// constructor references, and hands it out through an accessor. A group's
-// members live in its Store<Group>.cpp and call those records; a new read or
-// write goes into its group, so that only that group's users recompile.
+// it the core and what it reads of other groups as constructor references, and
+// hands it out through an accessor. A group reads and writes its tables itself
+// in Store<Group>.cpp (a large group one source per table); a new read or write
+// is its header and that source, so that only that group's users recompile.
 class StoreGroup
 {
 public:

@@ -26,11 +26,12 @@ class StoreReporter;
 // a failure once, the ID counters of the info table, and the reporting.
 //
 // How a record group is built on it:
-// - one class per table group (HerkunftRecords, StammRecords, ...), taking the
-//   core and the groups it reads as constructor references, so that its
-//   dependencies are explicit and acyclic; ObjectDataStore builds the groups in
-//   that order and gives each of its own groups (StoreStock, …) the record
-//   groups it calls;
+// - each group of the store (StoreCages, StoreSales, …) reads and writes its
+//   tables itself, taking the core and what it reads of other groups as
+//   constructor references, so that its dependencies are explicit and acyclic;
+//   the tables many groups read (stock, young, litters, foreign-bred, parents,
+//   addresses) still have records classes of their own (StammRecords, …), which
+//   ObjectDataStore builds first and hands to the groups;
 // - columns and tags are named only by the schema's vocabulary (col::, tag::
 //   in StoreColumns.h) and read through rows:: (TableRows.h), whose helpers cover
 //   optional fields (FieldWriter::textIfSet), dates (rows::day) and orEmpty;
