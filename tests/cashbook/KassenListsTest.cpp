@@ -19,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,6 +141,31 @@ TEST_F(KassenListsTest, DeletingAnArticleRemovesItsBookingsAndStock)
     list.delInput();
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(m_boxes.first().startsWith("Welcher Posten/Artikel..."));
+}
+
+// A category the user closed stays closed when the list reads the store again.
+TEST_F(KassenListsTest, AClosedCategoryStaysClosedWhenTheListFollowsTheStore)
+{
+    addArticle("Heu", "Straw/Hay");
+    addArticle("Pellets", "Food");
+    PostenListView list;
+    list.show();
+    list.loadData();
+    const auto category = [&list](const QString &name) {
+        const QModelIndexList found = list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, name);
+        return found.isEmpty() ? QModelIndex() : found.first();
+    };
+    ASSERT_TRUE(category("Straw/Hay").isValid());
+    list.tree()->setFocus();
+    list.tree()->setCurrentIndex(category("Straw/Hay"));
+    QTest::keyClick(list.tree(), Qt::Key_Left); // the user closes the category
+    ASSERT_FALSE(list.tree()->isExpanded(category("Straw/Hay")));
+
+    addArticle("Stroh", "Straw/Hay"); // made elsewhere
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.model()->rowCount(category("Straw/Hay")), 2) << "the new article is read";
+    EXPECT_FALSE(list.tree()->isExpanded(category("Straw/Hay")));
+    EXPECT_TRUE(list.tree()->isExpanded(category("Food")));
 }
 
 TEST_F(KassenListsTest, TheStockListShowsValuePerUnitAndWhatToReorder)
