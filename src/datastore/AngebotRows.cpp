@@ -8,8 +8,6 @@
 #include "ColourTexts.h"
 #include "ELTERN_.h"
 #include "ElternRecords.h"
-#include "JungtierLists.h"
-#include "JungtierRecords.h"
 #include "STAMMTIER_.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
@@ -18,10 +16,10 @@
 #include "StoreColumns.h"
 #include "StoreSales.h"
 #include "StoreCore.h"
+#include "StoreLitters.h"
 #include "TableRows.h"
 #include "TierLookup.h"
 #include "WURF_.h"
-#include "WurfRecords.h"
 
 #include <deque>
 
@@ -52,7 +50,7 @@ QList<AngebotRow> AngebotRows::all()
     // Read first, as the lookups below may move the young's table; a deque
     // grows without moving the rows already read.
     std::deque<YoungColumns> young;
-    m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) { young.push_back(readYoung(table)); });
+    m_sources.litters.forEachVerfuegbarJungtier([&](xbase::Table &table) { young.push_back(readYoung(table)); });
     const QStringList stock = m_sources.stockLists.angebotIds();
     QList<AngebotRow> list;
     list.reserve(qsizetype(young.size()) + stock.size());
@@ -147,7 +145,7 @@ QList<AngebotRow> AngebotRows::forSearch()
     };
     if (xbase::Table *young = m_sources.core.table(Id::Litanim)) {
         auto readRow = read(*young, col::TID, col::COLOR_ADD, col::GEB);
-        m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) {
+        m_sources.litters.forEachVerfuegbarJungtier([&](xbase::Table &table) {
             AngebotRow row;
             row.young = true;
             readRow(table, row);
@@ -227,7 +225,7 @@ void AngebotRows::readSalesTables(Lookups &lookups)
 AngebotRow AngebotRows::youngRow(YoungColumns &columns, Lookups &lookups)
 {
     AngebotRow row = std::move(columns.row);
-    const COLORDATA_ colour = m_sources.young.color(row.key, ColourTexts::reducedBySetting());
+    const COLORDATA_ colour = m_sources.litters.getJungtierColor(row.key);
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
     row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
@@ -241,7 +239,7 @@ const AngebotRows::LitterCells &AngebotRows::litterOf(const QString &litter, Loo
 {
     auto found = lookups.litters.constFind(litter);
     if (found == lookups.litters.constEnd()) {
-        const WURF_ read = m_sources.litters.get(litter);
+        const WURF_ read = m_sources.litters.getWurf(litter);
         const QDate date = read.julianDay > 0 ? QDate::fromJulianDay(read.julianDay) : QDate();
         found = lookups.litters.insert(litter, {read.mother, read.father, read.dateText, date});
     }

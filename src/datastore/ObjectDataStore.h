@@ -81,8 +81,6 @@ class FremdtierLists;
 class FremdtierRecords;
 class HerkunftRecords;
 class ImportMatchIndex;
-class JungtierLists;
-class JungtierRecords;
 class NottierRecords;
 class PartnerKeys;
 class PendingSettings;
@@ -94,7 +92,6 @@ class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
-class WurfRecords;
 // The groups of record operations (Store*.h)
 class StoreInfo;
 class StoreAddresses;
@@ -312,9 +309,7 @@ private:
     std::unique_ptr<StammColorRecords> m_stammColors;
     std::unique_ptr<StammRecords> m_stamm;
     std::unique_ptr<StammLists> m_stammLists;
-    std::unique_ptr<JungtierRecords> m_jungtiere;
-    std::unique_ptr<JungtierLists> m_jungtierLists;
-    std::unique_ptr<WurfRecords> m_wuerfe;
+    std::unique_ptr<StoreLitters> m_groupLitters; // the group many others read
     std::unique_ptr<AnimalRows> m_animalRows;
     std::unique_ptr<FremdtierRecords> m_fremdtiere;
     std::unique_ptr<FremdtierLists> m_fremdtierLists;
@@ -328,7 +323,6 @@ private:
     std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<StoreCashBook> m_groupCashBook;
     std::unique_ptr<StoreStock> m_groupStock;
-    std::unique_ptr<StoreLitters> m_groupLitters;
     std::unique_ptr<StorePedigree> m_groupPedigree;
     std::unique_ptr<StoreForeign> m_groupForeign;
     std::unique_ptr<StoreAnimals> m_groupAnimals;

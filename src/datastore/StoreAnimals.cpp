@@ -5,13 +5,13 @@
 #include "FREMDTIER_.h"
 #include "FremdtierRecords.h"
 #include "JUNGTIER_.h"
-#include "JungtierRecords.h"
 #include "STAMMTIER_.h"
 #include "SUCHTREFFER_.h"
 #include "SexWords.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreLitters.h"
 #include "TableRows.h"
 #include "TierLookup.h"
 
@@ -65,8 +65,8 @@ bool equalsWhole(const xbase::Table &row, const QString &field, const QString &p
 } // namespace
 
 StoreAnimals::StoreAnimals(StoreCore &core, TierLookup &lookup, StammRecords &stock, FremdtierRecords &foreign,
-                           JungtierRecords &young)
-    : m_core(core), m_lookup(lookup), m_stock(stock), m_foreign(foreign), m_young(young)
+                           StoreLitters &litters)
+    : m_core(core), m_lookup(lookup), m_stock(stock), m_foreign(foreign), m_litters(litters)
 {
 }
 
@@ -208,7 +208,7 @@ SUCHTREFFER_ StoreAnimals::searchFremdtierColors(const QString &pattern, int sex
 SUCHTREFFER_ StoreAnimals::searchJungtierColors(const QString &pattern, int sex, int criterion)
 {
     return colourRowHits(Id::Litcolbas, pattern, sex, criterion, [this](const QString &id) {
-        const JUNGTIER_ young = m_young.get(id);
+        const JUNGTIER_ young = m_litters.getJungtier(id);
         return std::pair{young.name, young.sex};
     });
 }

@@ -14,7 +14,7 @@ class StoreAnimals : public StoreGroup
 {
 public:
     StoreAnimals(StoreCore &core, TierLookup &lookup, StammRecords &stock, FremdtierRecords &foreign,
-                 JungtierRecords &young);
+                 StoreLitters &litters);
 
     // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
     bool isValidTierId(const QString &key);
@@ -63,5 +63,5 @@ private:
     TierLookup &m_lookup;
     StammRecords &m_stock;
     FremdtierRecords &m_foreign;
-    JungtierRecords &m_young;
+    StoreLitters &m_litters;
 };

@@ -2,16 +2,16 @@
 
 #include "BECKENTIER_.h"
 #include "BECKEN_.h"
+#include "COLORDATA_.h"
 #include "Clock.h"
 #include "DatePicture.h"
 #include "FixedDatePicture.h"
-#include "JungtierRecords.h"
 #include "NameOrder.h"
 #include "StammColorRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreLitters.h"
 #include "TableRows.h"
-#include "WurfRecords.h"
 
 using Id = store::TableId;
 
@@ -20,9 +20,8 @@ int julianDay(const QDate &date) { return date.isValid() ? static_cast<int>(date
 QString ownCageKey(const QString &cage) { return QStringLiteral("B") + cage.trimmed(); }
 } // namespace
 
-StoreCages::StoreCages(StoreCore &core, StammColorRecords &stammColors, JungtierRecords &jungtiere,
-                       WurfRecords &wuerfe)
-    : m_core(core), m_stammColors(stammColors), m_jungtiere(jungtiere), m_wuerfe(wuerfe)
+StoreCages::StoreCages(StoreCore &core, StammColorRecords &stammColors, StoreLitters &litters)
+    : m_core(core), m_stammColors(stammColors), m_litters(litters)
 {
 }
 
@@ -187,7 +186,7 @@ bool StoreCages::jungtierStillThere(const xbase::Table &row)
         !rows::dateText(row, col::TODAM, FixedDatePicture).isEmpty())
         return false;
     const QString buyer = rows::stored(row, col::ABNEHMER);
-    return buyer.trimmed().isEmpty() || m_jungtiere.buyerDesignation(buyer).isEmpty();
+    return buyer.trimmed().isEmpty() || m_litters.getBuyerDesignation(buyer).isEmpty();
 }
 
 BECKENTIER_ StoreCages::readJungtier(const xbase::Table &row)
@@ -205,7 +204,7 @@ QList<BECKENTIER_> StoreCages::getMutterJungtiere(const QString &mother)
     QList<BECKENTIER_> animals;
     if (mother.trimmed().isEmpty())
         return animals;
-    const QStringList litters = m_wuerfe.ids(mother, false);
+    const QStringList litters = m_litters.getWurfIds(mother, false);
     for (const QString &litter : litters) {
         m_core.forEachKeyRow(Id::Litanim, tag::WID, col::WID, litter, [&](xbase::Table &row) {
             if (!rows::stored(row, col::ART).startsWith(QLatin1Char('B')) && jungtierStillThere(row))
@@ -213,7 +212,7 @@ QList<BECKENTIER_> StoreCages::getMutterJungtiere(const QString &mother)
         });
     }
     for (BECKENTIER_ &animal : animals)
-        animal.colour = m_jungtiere.color(animal.id, false).namesText;
+        animal.colour = m_litters.getJungtierColorPlain(animal.id).namesText;
     return animals;
 }
 
@@ -227,7 +226,7 @@ QList<BECKENTIER_> StoreCages::getBeckenJungtiere(const QString &cage)
             animals.append(readJungtier(row));
     });
     for (BECKENTIER_ &animal : animals)
-        animal.colour = m_jungtiere.color(animal.id, false).namesText;
+        animal.colour = m_litters.getJungtierColorPlain(animal.id).namesText;
     return animals;
 }
 

@@ -16,7 +16,7 @@ class Table;
 class StoreCages : public StoreGroup
 {
 public:
-    StoreCages(StoreCore &core, StammColorRecords &stammColors, JungtierRecords &jungtiere, WurfRecords &wuerfe);
+    StoreCages(StoreCore &core, StammColorRecords &stammColors, StoreLitters &litters);
 
     // Cages
     STORE_WRITE QString addBecken(const BECKEN_ &cage); // null when it could not be stored
@@ -46,6 +46,5 @@ private:
 
     StoreCore &m_core;
     StammColorRecords &m_stammColors;
-    JungtierRecords &m_jungtiere;
-    WurfRecords &m_wuerfe;
+    StoreLitters &m_litters;
 };

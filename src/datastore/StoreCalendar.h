@@ -15,7 +15,7 @@
 class StoreCalendar : public StoreGroup
 {
 public:
-    StoreCalendar(StoreCore &core, AbnehmerRecords &abnehmer, WurfRecords &wuerfe, NottierRecords &nottiere,
+    StoreCalendar(StoreCore &core, AbnehmerRecords &abnehmer, StoreLitters &litters, NottierRecords &nottiere,
                   TierLookup &lookup);
 
     STORE_WRITE QString addTermin(const TERMIN_ &appointment); // the new ID; null when it could not be stored
@@ -62,7 +62,7 @@ private:
 
     StoreCore &m_core;
     AbnehmerRecords &m_abnehmer;
-    WurfRecords &m_wuerfe;
+    StoreLitters &m_litters;
     NottierRecords &m_nottiere;
     TierLookup &m_lookup;
 };

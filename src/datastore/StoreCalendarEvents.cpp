@@ -6,10 +6,10 @@
 #include "NottierRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreLitters.h"
 #include "TableRows.h"
 #include "TierLookup.h"
 #include "WURFTEXT_.h"
-#include "WurfRecords.h"
 
 #include <QHash>
 
@@ -102,7 +102,7 @@ QList<CalendarEvent> StoreCalendar::getCalendarEvents(CalendarCategory category,
     for (CalendarEvent &event : events) {
         switch (category) {
         case C::Wuerfe:
-            event.name = rows::orEmpty(m_wuerfe.text(event.key).bez);
+            event.name = rows::orEmpty(m_litters.getWurfText(event.key).bez);
             event.otherName = cached(names, QLatin1Char('*') + event.otherKey,
                                      [this](const QString &k) { return m_lookup.nameMitJung(k.mid(1)); });
             break;

@@ -5,12 +5,12 @@
 #include "DatabaseExport.h"
 #include "FremdtierLists.h"
 #include "StammRecords.h"
+#include "StoreLitters.h"
 #include "WURFTEXT_.h"
-#include "WurfRecords.h"
 
-StoreExport::StoreExport(StammRecords &stamm, WurfRecords &wuerfe, FremdtierLists &fremdtierLists,
+StoreExport::StoreExport(StammRecords &stamm, StoreLitters &litters, FremdtierLists &fremdtierLists,
                          DatabaseExport &databaseExport)
-    : m_stamm(stamm), m_wuerfe(wuerfe), m_fremdtierLists(fremdtierLists), m_export(databaseExport)
+    : m_stamm(stamm), m_litters(litters), m_fremdtierLists(fremdtierLists), m_export(databaseExport)
 {
 }
 
@@ -20,6 +20,6 @@ ABSTAMMUNG_ StoreExport::getTierAbstammungRecord(const QString &key)
 {
     return AnimalKey::isForeign(key) ? m_fremdtierLists.abstammung(key) : m_stamm.abstammung(key);
 }
-QList<int> StoreExport::getWurfYears() { return m_wuerfe.years(); }
-WURFTEXT_ StoreExport::getWurfTextRaw(const QString &id) { return m_wuerfe.textRaw(id); }
+QList<int> StoreExport::getWurfYears() { return m_litters.getWurfYears(); }
+WURFTEXT_ StoreExport::getWurfTextRaw(const QString &id) { return m_litters.getWurfTextRaw(id); }
 bool StoreExport::writeExternalDatabase() { return m_export.write(); }

@@ -8,7 +8,7 @@
 class StoreExport : public StoreGroup
 {
 public:
-    StoreExport(StammRecords &stamm, WurfRecords &wuerfe, FremdtierLists &fremdtierLists,
+    StoreExport(StammRecords &stamm, StoreLitters &litters, FremdtierLists &fremdtierLists,
                 DatabaseExport &databaseExport);
 
     // The last readers of the animal tables, and the whole-database export
@@ -21,7 +21,7 @@ public:
 
 private:
     StammRecords &m_stamm;
-    WurfRecords &m_wuerfe;
+    StoreLitters &m_litters;
     FremdtierLists &m_fremdtierLists;
     DatabaseExport &m_export;
 };

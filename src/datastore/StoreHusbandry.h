@@ -3,7 +3,6 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
-class JungtierRecords;
 class StammRecords;
 class StoreCore;
 namespace xbase {
@@ -15,9 +14,9 @@ class Table;
 class StoreHusbandry : public StoreGroup
 {
 public:
-    StoreHusbandry(StoreCore &core, JungtierRecords &jungtiere, StammRecords &stamm);
+    StoreHusbandry(StoreCore &core, StammRecords &stamm);
 
-    // Through the young animals' records, which delete them with a young animal too.
+    // The young's weighings (juwati.dbf); deleting a young takes them too (StoreLitters).
     STORE_WRITE void delJungWaagenOfTier(const QString &id);
 
     // Husbandry, health, calendar and colour-term records: illnesses, weighings,
@@ -116,6 +115,5 @@ private:
     void setLongTrophyKomment(const QString &tid, const QString &text);
 
     StoreCore &m_core;
-    JungtierRecords &m_jungtiere;
     StammRecords &m_stamm;
 };

@@ -2,7 +2,6 @@
 
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
-#include "JungtierRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -191,4 +190,8 @@ void StoreHusbandry::delWaagenOfTier(const QString &animal)
     m_core.packTable(Id::Waa, true);
 }
 
-void StoreHusbandry::delJungWaagenOfTier(const QString &id) { m_jungtiere.delWaagen(id); }
+void StoreHusbandry::delJungWaagenOfTier(const QString &id)
+{
+    m_core.forEachKeyRow(Id::Juwati, tag::TID, col::TID, id, [&](xbase::Table &) { m_core.markDeleted(Id::Juwati); });
+    m_core.packTable(Id::Juwati, true);
+}

@@ -1,126 +1,270 @@
 #include "StoreLitters.h"
 
-#include "ABGABE_.h"
-#include "COLORDATA_.h"
-#include "COLOR_.h"
+#include "AppPaths.h"
 #include "ColourTexts.h"
-#include "JUNGTIER_.h"
-#include "JungtierLists.h"
-#include "JungtierRecords.h"
-#include "StammExtraRecords.h"
+#include "DatePicture.h"
+#include "SexWords.h"
+#include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
-#include "TOD_.h"
-#include "VerfuegbarJungtierRow.h"
+#include "TableRows.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
-#include "WurfRecords.h"
 
-StoreLitters::StoreLitters(StoreCore &core, StammExtraRecords &stammExtras, JungtierRecords &jungtiere,
-                           JungtierLists &jungtierLists, WurfRecords &wuerfe)
-    : m_core(core), m_stammExtras(stammExtras), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists), m_wuerfe(wuerfe)
+#include <QFileInfo>
+
+#include <algorithm>
+
+using Id = store::TableId;
+
+namespace {
+constexpr int LitterSexCode = 4;
+
+int storedYear(const xbase::Table &row) { return static_cast<int>(rows::number(rows::stored(row, col::DATE).left(4))); }
+
+QByteArray storedDate(const xbase::Table &row) { return row.raw(rows::column(row, col::DATE)); }
+
+// The texts of a littername.dbf row with the picture as stored; T2 is left null.
+WURFTEXT_ storedText(const xbase::Table &row)
+{
+    WURFTEXT_ text;
+    text.id = rows::text(row, col::ID);
+    text.bez = rows::text(row, col::BEZ);
+    text.remark = rows::memoText(row, col::MEM);
+    text.picture = rows::text(row, col::T1);
+    return text;
+}
+
+// Pictures stored on another machine are looked for by their file name in our
+// picture folder; "\" counts as a separator too.
+QString resolvePicture(const QString &stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    if (const QFileInfo direct(stored); direct.exists())
+        return direct.absoluteFilePath();
+    const qsizetype cut = std::max(stored.lastIndexOf(QLatin1Char('\\')), stored.lastIndexOf(QLatin1Char('/')));
+    const QString path = AppPaths::instance().picturePath(stored.mid(cut + 1));
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
+StoreLitters::StoreLitters(StoreCore &core, AbnehmerRecords &abnehmer, StammExtraRecords &stammExtras,
+                           StammRecords &stamm)
+    : m_core(core), m_abnehmer(abnehmer), m_stammExtras(stammExtras), m_stamm(stamm)
 {
 }
 
 // Litters
-bool StoreLitters::hasWurfId(const QString &id) { return m_wuerfe.hasId(id); }
-QString StoreLitters::addWurf(const WURF_ &litter) { return m_wuerfe.add(litter); }
-void StoreLitters::modWurf(const WURF_ &litter) { m_wuerfe.mod(litter); }
-WURF_ StoreLitters::getWurf(const QString &id) { return m_wuerfe.get(id); }
+bool StoreLitters::hasWurfId(const QString &id) { return m_core.hasKey(Id::Litter, tag::ID, col::ID, id); }
+
+QString StoreLitters::addWurf(const WURF_ &litter)
+{
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Wurf, [&](rows::FieldWriter &w) {
+        w.text(col::MID, litter.mother)
+            .textIfSet(col::PID, litter.father)
+            .date(col::DATE, litter.dateText, StoreCore::datePicture())
+            .text(col::ART, m_core.defaultSpecies());
+    });
+    return key ? *key : QString();
+}
+
+void StoreLitters::modWurf(const WURF_ &litter)
+{
+    m_core.writeKeyRow(Id::Litter, tag::ID, col::ID, litter.id, [&](rows::FieldWriter &w) {
+        w.text(col::MID, litter.mother)
+            .text(col::PID, litter.father)
+            .date(col::DATE, litter.dateText, StoreCore::datePicture());
+    });
+}
+
+WURF_ StoreLitters::getWurf(const QString &id)
+{
+    const xbase::Table *row = m_core.findKey(Id::Litter, tag::ID, col::ID, id);
+    return row ? readWurf(*row, StoreCore::datePicture()) : WURF_();
+}
+
+WURF_ StoreLitters::readWurf(const xbase::Table &row, const QString &picture)
+{
+    WURF_ litter;
+    const QByteArray stored = storedDate(row);
+    const QDate date = DatePicture::toDate(stored);
+    litter.id = rows::text(row, col::ID);
+    litter.mother = rows::text(row, col::MID);
+    litter.father = rows::text(row, col::PID);
+    litter.dateText = DatePicture::format(stored, picture).simplified();
+    litter.species = ColourTexts::species(rows::stored(row, col::ART));
+    litter.julianDay = date.isValid() ? static_cast<int>(date.toJulianDay()) : 0;
+    return litter;
+}
+
+QList<WURF_> StoreLitters::getWurfRows()
+{
+    QList<WURF_> litters;
+    xbase::Table *table = m_core.table(Id::Litter);
+    if (!table)
+        return litters;
+    const rows::PositionGuard keep(*table);
+    table->selectTag(table->tagIndex(tag::ID));
+    litters.reserve(table->recordCount());
+    const QString picture = StoreCore::datePicture();
+    m_core.forEachRow(Id::Litter, [&](xbase::Table &row) { litters.append(readWurf(row, picture)); });
+    return litters;
+}
+
 QStringList StoreLitters::getWurfIds(const QString &animal, bool asFather)
 {
-    return m_wuerfe.ids(animal, asFather);
+    QStringList ids;
+    m_core.forEachKeyRow(Id::Litter, asFather ? tag::PID : tag::MID, asFather ? col::PID : col::MID, animal,
+                         [&](xbase::Table &row) { ids.append(rows::stored(row, col::ID)); });
+    return ids;
 }
-QStringList StoreLitters::getWurfIdsOfStamm(const QString &animal) { return m_wuerfe.idsOfStamm(animal); }
+
+QStringList StoreLitters::getWurfIdsOfStamm(const QString &animal)
+{
+    return getWurfIds(animal, !SexWords::isFemale(m_stamm.field(animal, LitterSexCode)));
+}
+
 QStringList StoreLitters::getWurfIdsOfPaar(const QString &mother, const QString &father)
 {
-    return m_wuerfe.idsOfPaar(mother, father);
+    QStringList ids;
+    const QString padded = rows::fitKey(father, 7);
+    m_core.forEachKeyRow(Id::Litter, tag::MID, col::MID, mother, [&](xbase::Table &row) {
+        if (rows::stored(row, col::PID) == padded)
+            ids.append(rows::stored(row, col::ID));
+    });
+    return ids;
 }
-QList<WURF_> StoreLitters::getWurfRows() { return m_wuerfe.all(); }
-QDate StoreLitters::getLastWurfDate(const QString &mother) { return m_wuerfe.lastDate(mother); }
-QList<int> StoreLitters::getWurfJahre(const QString &mother) { return m_wuerfe.jahre(mother); }
-void StoreLitters::delWurf(const QString &id) { m_wuerfe.del(id); }
-int StoreLitters::delWurfeOfStamm(const QString &animal) { return m_wuerfe.delOfStamm(animal); }
-void StoreLitters::addWurfText(const WURFTEXT_ &text) { m_wuerfe.addText(text); }
-void StoreLitters::modWurfText(const WURFTEXT_ &text) { m_wuerfe.modText(text); }
-WURFTEXT_ StoreLitters::getWurfText(const QString &id) { return m_wuerfe.text(id); }
+
+QDate StoreLitters::getLastWurfDate(const QString &mother)
+{
+    QByteArray latest("19000101");
+    m_core.forEachKeyRow(Id::Litter, tag::MID, col::MID, mother, [&](xbase::Table &row) {
+        const QByteArray stored = storedDate(row);
+        if (stored > latest) // a blank date sorts below every digit
+            latest = stored;
+    });
+    return DatePicture::toDate(latest);
+}
+
+QList<int> StoreLitters::getWurfJahre(const QString &mother)
+{
+    QList<int> years;
+    auto collect = [&](xbase::Table &row) {
+        const int year = storedYear(row);
+        if (!years.contains(year))
+            years.append(year);
+    };
+    if (mother.isEmpty())
+        m_core.forEachRow(Id::Litter, collect);
+    else
+        m_core.forEachKeyRow(Id::Litter, tag::MID, col::MID, mother, collect);
+    return years;
+}
+
+QList<int> StoreLitters::getWurfYears()
+{
+    constexpr int FirstYear = 1971;
+    constexpr int LastYear = 2199;
+    QList<int> years;
+    m_core.forEachRow(Id::Litter, [&](xbase::Table &row) {
+        const int year = storedYear(row);
+        if (year >= FirstYear && year <= LastYear && !years.contains(year))
+            years.append(year);
+    });
+    std::sort(years.begin(), years.end());
+    return years;
+}
+
+void StoreLitters::delWurf(const QString &id)
+{
+    QList<Id> touched{Id::Litanim};
+    if (m_core.findKey(Id::Litter, tag::ID, col::ID, id) && m_core.markDeleted(Id::Litter))
+        touched.append(Id::Litter);
+    dropYoungOfWurf(id, touched);
+    packTouched(touched);
+}
+
+int StoreLitters::delWurfeOfStamm(const QString &animal)
+{
+    const bool female = SexWords::isFemale(m_stamm.field(animal, LitterSexCode));
+    QStringList ids;
+    QList<Id> touched{Id::Litanim};
+    m_core.forEachKeyRow(Id::Litter, female ? tag::MID : tag::PID, female ? col::MID : col::PID, animal,
+                         [&](xbase::Table &row) {
+                             const QString id = rows::stored(row, col::ID);
+                             dropYoungOfWurf(id, touched);
+                             if (m_core.markDeleted(Id::Litter))
+                                 ids.append(id);
+                         });
+    if (!ids.isEmpty())
+        touched.append(Id::Litter);
+    packTouched(touched);
+    return static_cast<int>(ids.size());
+}
+
+// Litter texts
+void StoreLitters::addWurfText(const WURFTEXT_ &text)
+{
+    m_core.appendRow(Id::Littername, [&](rows::FieldWriter &w) {
+        w.text(col::ID, text.id)
+            .textIfSet(col::BEZ, text.bez)
+            .memoIfSet(col::MEM, text.remark)
+            .textIfSet(col::T1, text.picture)
+            .textIfSet(col::T2, text.t2);
+    });
+}
+
+void StoreLitters::modWurfText(const WURFTEXT_ &text)
+{
+    xbase::Table *texts = m_core.table(Id::Littername);
+    if (!texts)
+        return;
+    if (!m_core.hasKey(Id::Littername, tag::ID, col::ID, text.id)) {
+        addWurfText(text);
+    } else {
+        m_core.writeKeyRow(Id::Littername, tag::ID, col::ID, text.id, [&](rows::FieldWriter &w) {
+            w.text(col::BEZ, text.bez)
+                .memoIfSet(col::MEM, text.remark)
+                .textIfSet(col::T1, text.picture)
+                .textIfSet(col::T2, text.t2);
+        });
+    }
+    if (const auto flushed = texts->flush(); !flushed)
+        m_core.reportWriteFailure(Id::Littername, flushed.error().text + QLatin1Char(' ') + flushed.error().detail);
+}
+
 void StoreLitters::setWurfBemerkung(const QString &id, const QString &remark, const QString &picture)
 {
-    m_wuerfe.setBemerkung(id, remark, picture);
-}
-
-// Young animals
-void StoreLitters::addJungtier(const JUNGTIER_ &young) { m_jungtiere.add(young); }
-JUNGTIER_ StoreLitters::getJungtier(const QString &id) { return m_jungtiere.get(id); }
-void StoreLitters::modJungtier(const QString &id, const JUNGTIER_ &young) { m_jungtiere.mod(id, young); }
-void StoreLitters::modJungtierFromStamm(const QString &id, const JUNGTIER_ &young)
-{
-    m_jungtiere.modFromStamm(id, young);
-}
-void StoreLitters::delJungtier(const QString &id) { m_jungtiere.del(id); }
-
-// What hangs on a young's key outside its own rows: removed with the young,
-// so that a later young given the same key starts clean.
-void StoreLitters::delJungtierExtras(const QString &id)
-{
-    using Id = store::TableId;
-    const QString key = id.simplified();
-    if (key.isEmpty())
+    if (!m_core.table(Id::Littername))
         return;
-    const QString defects = key + QStringLiteral("E");
-    if (m_core.hasKey(Id::Bem2, tag::ID, col::ID, defects))
-        m_core.dropKeyRow(Id::Bem2, tag::ID, col::ID, defects, true);
-    if (m_core.hasKey(Id::Inforp, tag::VORN, col::EINS, key))
-        m_core.dropKeyRow(Id::Inforp, tag::VORN, col::EINS, key, false);
-    if (m_core.hasKey(Id::Littername, tag::ID, col::ID, key))
-        m_core.dropKeyRow(Id::Littername, tag::ID, col::ID, key, true);
-    m_stammExtras.delAll(key);
+    if (m_core.hasKey(Id::Littername, tag::ID, col::ID, id)) {
+        m_core.writeKeyRow(Id::Littername, tag::ID, col::ID, id,
+                           [&](rows::FieldWriter &w) { w.memo(col::MEM, remark).text(col::T1, picture); });
+        return;
+    }
+    m_core.appendRow(Id::Littername, [&](rows::FieldWriter &w) {
+        w.text(col::ID, id).memoIfSet(col::MEM, remark).textIfSet(col::T1, picture);
+    });
 }
 
-void StoreLitters::setJungtierStamm(const QString &id, const QString &stammId, const QString &name)
+WURFTEXT_ StoreLitters::getWurfText(const QString &id)
 {
-    m_jungtiere.setStamm(id, stammId, name);
+    const xbase::Table *row = m_core.findKey(Id::Littername, tag::ID, col::ID, id);
+    if (!row)
+        return WURFTEXT_();
+    WURFTEXT_ text = storedText(*row);
+    text.picture = resolvePicture(text.picture);
+    text.t2 = rows::text(*row, col::T2);
+    return text;
 }
-void StoreLitters::setJungtierTod(const QString &id, const TOD_ &death) { m_jungtiere.setTod(id, death); }
-void StoreLitters::setJungtierBecken(const QString &id, const QString &becken)
+
+WURFTEXT_ StoreLitters::getWurfTextRaw(const QString &id)
 {
-    m_jungtiere.setBecken(id, becken);
+    const xbase::Table *row = m_core.selectAndFind(Id::Littername, tag::ID, col::ID, id);
+    if (!row)
+        return WURFTEXT_();
+    WURFTEXT_ text = storedText(*row);
+    text.remark = rows::orEmpty(rows::memo(*row, col::MEM));
+    return text;
 }
-void StoreLitters::setJungtierAbgabe(const QString &id, const ABGABE_ &handOver)
-{
-    m_jungtiere.setAbgabe(id, handOver);
-}
-void StoreLitters::clearJungtierAbgabe(const QString &id) { m_jungtiere.clearAbgabe(id); }
-void StoreLitters::setJungtierEx1(const QString &id, const QString &text) { m_jungtiere.setEx1(id, text); }
-void StoreLitters::setJungtierEx2(const QString &id, const QString &text) { m_jungtiere.setEx2(id, text); }
-void StoreLitters::setJungtierCode(const QString &id, const QString &text) { m_jungtiere.setCode(id, text); }
-QStringList StoreLitters::getJungtierEltern(const QString &id) { return m_jungtiere.eltern(id); }
-void StoreLitters::addJungtierColor(const QString &id, const COLOR_ &colour) { m_jungtiere.addColor(id, colour); }
-void StoreLitters::modJungtierColor(const QString &id, const COLOR_ &colour) { m_jungtiere.modColor(id, colour); }
-COLORDATA_ StoreLitters::getJungtierColor(const QString &id)
-{
-    return m_jungtiere.color(id, ColourTexts::reducedBySetting());
-}
-COLORDATA_ StoreLitters::getJungtierColorPlain(const QString &id) { return m_jungtiere.color(id, false); }
-bool StoreLitters::delJungtierColor(const QString &id) { return m_jungtiere.delColor(id); }
-QStringList StoreLitters::getJungtierIds(const QString &wurf) { return m_jungtierLists.ids(wurf); }
-QStringList StoreLitters::getJungtierNummern(const QString &wurf) { return m_jungtierLists.nummern(wurf); }
-int StoreLitters::countJungtiere(const QString &wurf) { return m_jungtierLists.count(wurf); }
-QStringList StoreLitters::getJungtierIdsByAbnehmer(const QString &abnehmer)
-{
-    return m_jungtierLists.idsByAbnehmer(abnehmer);
-}
-int StoreLitters::countAbgabenOfAbnehmer(const QString &abnehmer)
-{
-    return m_jungtierLists.countAbgabenOfAbnehmer(abnehmer);
-}
-QStringList StoreLitters::getVerfuegbareJungtierIds() { return m_jungtierLists.verfuegbareIds(); }
-QStringList StoreLitters::getVerfuegbareJungtierTexts() { return m_jungtierLists.verfuegbareTexts(); }
-QList<VerfuegbarJungtierRow> StoreLitters::getVerfuegbareJungtierRows() { return m_jungtierLists.verfuegbareRows(); }
-QStringList StoreLitters::getJungtierEx1List() { return m_jungtierLists.ex1List(); }
-QList<int> StoreLitters::getJungtierAbgabeJahre() { return m_jungtierLists.abgabeJahre(); }
-QList<int> StoreLitters::getJungtierTodJahre() { return m_jungtierLists.todJahre(); }
-QList<JUNGTIER_> StoreLitters::getJungtierRows() { return m_jungtierLists.allRows(); }
-QList<int> StoreLitters::getWurfCounts(const QString &wurf) { return m_jungtierLists.wurfCounts(wurf); }
-double StoreLitters::countTotgeburten() { return m_jungtierLists.countTotgeburten(); }
-QString StoreLitters::getWurfStaerkeText(const QString &wurf) { return m_jungtierLists.wurfStaerkeText(wurf); }

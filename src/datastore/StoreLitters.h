@@ -3,13 +3,31 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
+#include <QCoreApplication>
+
+#include <functional>
+
+class ColourRows;
+namespace xbase {
+class Table;
+} // namespace xbase
+
 // Litters, young animals, litter texts, young colours, young lists and counts.
 // Reached as ObjectDataStore::instance().litters().
+//
+// Litters (litter.dbf) and their texts (littername.dbf); young animals
+// (litanim.dbf) and their colour rows (litcolbas.dbf), with what hangs on a
+// young's key elsewhere: its reservation (have.dbf) and weighings (juwati.dbf).
+// Deleting a litter takes its young with their reservations and colour rows.
+//
+// A delete that walks a table only marks rows; every touched table is packed
+// once when the walk is over. Packing renumbers the rows, so packing inside a
+// walk would lose the walk's place.
 class StoreLitters : public StoreGroup
 {
+    Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StoreLitters(StoreCore &core, StammExtraRecords &stammExtras, JungtierRecords &jungtiere,
-                 JungtierLists &jungtierLists, WurfRecords &wuerfe);
+    StoreLitters(StoreCore &core, AbnehmerRecords &abnehmer, StammExtraRecords &stammExtras, StammRecords &stamm);
 
     // Litters and young animals. Keys "as stored" keep their blank padding.
     bool hasWurfId(const QString &id);
@@ -23,6 +41,7 @@ public:
     QStringList getWurfIdsOfPaar(const QString &mother, const QString &father);
     QDate getLastWurfDate(const QString &mother);   // 1 January 1900 when she has no dated litter
     QList<int> getWurfJahre(const QString &mother); // of all litters for an empty key; 0 for no date
+    QList<int> getWurfYears();                      // distinct litter years from 1971 to 2199, ascending
     STORE_WRITE void delWurf(const QString &id);                // with its young, their reservations and colour rows
     STORE_WRITE int delWurfeOfStamm(const QString &animal);
 
@@ -43,10 +62,13 @@ public:
     STORE_WRITE void setJungtierEx2(const QString &id, const QString &text);
     STORE_WRITE void setJungtierCode(const QString &id, const QString &text);
     QStringList getJungtierEltern(const QString &id); // mother, father, litter date; empty when missing
+    // What a read gives in place of a young's stored buyer key.
+    QString getBuyerDesignation(const QString &storedKey);
 
     STORE_WRITE void addWurfText(const WURFTEXT_ &text);
     STORE_WRITE void modWurfText(const WURFTEXT_ &text);
     WURFTEXT_ getWurfText(const QString &id); // the picture as a full path
+    WURFTEXT_ getWurfTextRaw(const QString &id); // the picture and the remark as stored; all null when absent
     STORE_WRITE void setWurfBemerkung(const QString &id, const QString &remark, const QString &picture);
     STORE_WRITE void addJungtierColor(const QString &id, const COLOR_ &colour);
     STORE_WRITE void modJungtierColor(const QString &id, const COLOR_ &colour);
@@ -60,6 +82,8 @@ public:
     QStringList getJungtierIdsByAbnehmer(const QString &abnehmer);
     int countAbgabenOfAbnehmer(const QString &abnehmer);
     QStringList getVerfuegbareJungtierIds();
+    // Visits the row of every young that is neither in the stock, handed over nor dead.
+    void forEachVerfuegbarJungtier(const std::function<void(xbase::Table &)> &visit);
     QStringList getVerfuegbareJungtierTexts();
     // The same young in the order of their litters, with their colour texts.
     QList<VerfuegbarJungtierRow> getVerfuegbareJungtierRows();
@@ -74,9 +98,19 @@ public:
     QString getWurfStaerkeText(const QString &wurf);
 
 private:
+    static WURF_ readWurf(const xbase::Table &row, const QString &picture);
+    COLORDATA_ jungtierColor(const QString &id, bool reduced);
+    ColourRows colours();
+    // Marks the litter's young deleted with their reservations and colour rows.
+    void dropYoungOfWurf(const QString &wurf, QList<store::TableId> &touched);
+    void dropYoungRow(bool withWeighings, QList<store::TableId> &touched);
+    bool dropReservierung(const QString &id);
+    void dropWaagen(const QString &id);
+    void packTouched(const QList<store::TableId> &touched);
+    QList<int> jungtierJahre(const QString &dateField);
+
     StoreCore &m_core;
+    AbnehmerRecords &m_abnehmer;
     StammExtraRecords &m_stammExtras;
-    JungtierRecords &m_jungtiere;
-    JungtierLists &m_jungtierLists;
-    WurfRecords &m_wuerfe;
+    StammRecords &m_stamm;
 };

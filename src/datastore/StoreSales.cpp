@@ -7,12 +7,11 @@
 #include "AngebotRows.h"
 #include "AnimalKey.h"
 #include "JUNGTIER_.h"
-#include "JungtierLists.h"
-#include "JungtierRecords.h"
 #include "SexWords.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreLitters.h"
 #include "TOD_.h"
 #include "TableRows.h"
 
@@ -30,11 +29,10 @@ constexpr int LastYear = 2199;
 
 StoreSales::StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, StammLists &stammLists,
                        StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
-                       JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe,
-                       TierLookup &lookup)
-    : m_core(core), m_abnehmer(abnehmer), m_stamm(stamm), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists),
-      m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{core, jungtiere, jungtierLists, stamm, stammLists,
-                                                                   stammColors, stammExtras, eltern, wuerfe, lookup,
+                       StoreLitters &litters, TierLookup &lookup)
+    : m_core(core), m_abnehmer(abnehmer), m_stamm(stamm), m_litters(litters),
+      m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{core, litters, stamm, stammLists,
+                                                                   stammColors, stammExtras, eltern, lookup,
                                                                    abnehmer, *this}))
 {
 }
@@ -137,7 +135,7 @@ QList<ABGABE_> StoreSales::getAllAbgaben()
 QString StoreSales::getAbgabePreis(const QString &animal)
 {
     if (AnimalKey::isYoung(animal))
-        return m_jungtiere.get(animal).ex3;
+        return m_litters.getJungtier(animal).ex3;
     return getAbgabe(animal, true).price;
 }
 
@@ -155,7 +153,7 @@ QList<int> StoreSales::getAbgabeYears()
         if (year >= FirstYear && year <= LastYear && !years.contains(year))
             years.append(year);
     };
-    for (const int year : m_jungtierLists.abgabeJahre())
+    for (const int year : m_litters.getJungtierAbgabeJahre())
         take(year);
     m_core.forEachRow(Id::Staab, [&](xbase::Table &row) {
         take(static_cast<int>(rows::number(rows::stored(row, col::ABAM).left(4))));

@@ -8,15 +8,12 @@
 class AbnehmerRecords;
 class AngebotRows;
 class ElternRecords;
-class JungtierLists;
-class JungtierRecords;
 class StammColorRecords;
 class StammExtraRecords;
 class StammLists;
 class StammRecords;
 class StoreCore;
 class TierLookup;
-class WurfRecords;
 namespace xbase {
 class Table;
 } // namespace xbase
@@ -28,7 +25,7 @@ class StoreSales : public StoreGroup
 public:
     StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, StammLists &stammLists,
                StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
-               JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe, TierLookup &lookup);
+               StoreLitters &litters, TierLookup &lookup);
     ~StoreSales();
 
     STORE_WRITE void delReservierung(const QString &id);
@@ -134,7 +131,6 @@ private:
     StoreCore &m_core;
     AbnehmerRecords &m_abnehmer;
     StammRecords &m_stamm;
-    JungtierRecords &m_jungtiere;
-    JungtierLists &m_jungtierLists;
+    StoreLitters &m_litters;
     std::unique_ptr<AngebotRows> m_angebot;
 };

@@ -1,7 +1,6 @@
 #include "StoreSales.h"
 
 #include "AbnehmerRecords.h"
-#include "JungtierRecords.h"
 #include "MoneyAmount.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageRow.h"
@@ -264,4 +263,8 @@ QStringList StoreSales::getReservierteTiere()
 }
 
 // Deleting the row of an animal is the young animals' business.
-void StoreSales::delReservierung(const QString &id) { m_jungtiere.delReservierung(id); }
+void StoreSales::delReservierung(const QString &id)
+{
+    if (m_core.findKey(Id::Have, tag::TID, col::TID, id) && m_core.markDeleted(Id::Have))
+        m_core.packTable(Id::Have, false);
+}

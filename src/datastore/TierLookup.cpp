@@ -8,15 +8,14 @@
 #include "FREMDTIER_.h"
 #include "FremdtierRecords.h"
 #include "JUNGTIER_.h"
-#include "JungtierRecords.h"
 #include "STAMMTIER_.h"
 #include "StammColorRecords.h"
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreLitters.h"
 #include "TableRows.h"
 #include "WURF_.h"
-#include "WurfRecords.h"
 
 using Id = store::TableId;
 
@@ -29,9 +28,9 @@ QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
 } // namespace
 
 TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
-                       FremdtierRecords &foreign, JungtierRecords &young, WurfRecords &litters)
+                       FremdtierRecords &foreign, StoreLitters &litters)
     : m_core(core), m_parents(parents), m_stock(stock), m_stockColours(stockColours), m_foreign(foreign),
-      m_young(young), m_litters(litters)
+      m_litters(litters)
 {
 }
 
@@ -53,7 +52,7 @@ QString TierLookup::columnMitJung(const QString &key, const QString &field)
 {
     const QString padded = rows::fitKey(key, LookupKeyWidth);
     if (AnimalKey::isYoung(padded)) {
-        const JUNGTIER_ young = m_young.get(padded);
+        const JUNGTIER_ young = m_litters.getJungtier(padded);
         return field == col::NAME ? young.name : young.sex;
     }
     const xbase::Table *row = AnimalKey::isForeign(padded)
@@ -127,7 +126,7 @@ bool TierLookup::knownParents(const QString &key, QString &mother, QString &fath
         mother = animal.mother;
         father = animal.father;
     } else if (AnimalKey::isYoung(key)) {
-        const WURF_ litter = m_litters.get(AnimalKey::litterOf(key));
+        const WURF_ litter = m_litters.getWurf(AnimalKey::litterOf(key));
         mother = litter.mother;
         father = litter.father;
     } else if (m_parents.hasTierId(key)) {

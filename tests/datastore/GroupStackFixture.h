@@ -6,15 +6,14 @@
 #include "AddressRows.h"
 #include "ElternRecords.h"
 #include "HerkunftRecords.h"
-#include "JungtierLists.h"
-#include "JungtierRecords.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
 #include "StammRecords.h"
+#include "StoreLitters.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 
-// The stock and young groups stacked on a core of their own, as the
+// The stock records and the litters group stacked on a core of their own, as the
 // facade stacks them.
 class GroupStackTest : public OwnCoreTest
 {
@@ -35,6 +34,5 @@ protected:
     StammExtraRecords m_extras{m_core};
     StammColorRecords m_colours{m_core, m_extras};
     StammRecords m_stock{m_core, m_origins, m_parents, m_colours, m_extras};
-    JungtierRecords m_young{m_core, m_buyers, m_extras};
-    JungtierLists m_youngLists{m_core, m_young};
+    StoreLitters m_litters{m_core, m_buyers, m_extras, m_stock};
 };

@@ -17,5 +17,5 @@ protected:
     StoreHusbandry &group() { return m_husbandry; }
     StoreCore &core() { return m_core; }
 
-    StoreHusbandry m_husbandry{m_core, m_young, m_stock};
+    StoreHusbandry m_husbandry{m_core, m_stock};
 };

@@ -2,7 +2,6 @@
 
 #include "AnimalRows.h"
 #include "FremdtierRecords.h"
-#include "WurfRecords.h"
 #include "COLOR_.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
@@ -14,7 +13,6 @@ namespace {
 class RecordGroupsTest : public GroupStackTest
 {
 protected:
-    WurfRecords m_litters{m_core, m_stock, m_young};
     AnimalRows m_animalRows{m_core};
     FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};
 
@@ -23,15 +21,15 @@ protected:
         WURF_ litter;
         litter.mother = mother;
         litter.dateText = QStringLiteral("01.03.2024");
-        const QString key = m_litters.add(litter).trimmed();
+        const QString key = m_litters.addWurf(litter).trimmed();
         for (int i = 1; i <= count; ++i) {
             JUNGTIER_ young;
             young.wid = key;
             young.tid = key + QStringLiteral("j") + QString::number(i);
-            m_young.add(young);
+            m_litters.addJungtier(young);
             COLOR_ colour;
             colour.farbe = QStringLiteral("rot");
-            m_young.addColor(young.tid, colour);
+            m_litters.addJungtierColor(young.tid, colour);
         }
         return key;
     }
@@ -43,13 +41,13 @@ TEST_F(RecordGroupsTest, ALitterGoesWithItsYoungAndTheirColourRows)
 {
     const QString kept = addLitterWithYoung("1", 2);
     const QString dropped = addLitterWithYoung("1", 3);
-    m_litters.del(dropped);
-    EXPECT_FALSE(m_litters.hasId(dropped));
-    EXPECT_TRUE(m_litters.hasId(kept));
-    EXPECT_EQ(m_youngLists.count(dropped), 0);
-    EXPECT_EQ(m_youngLists.count(kept), 2);
+    m_litters.delWurf(dropped);
+    EXPECT_FALSE(m_litters.hasWurfId(dropped));
+    EXPECT_TRUE(m_litters.hasWurfId(kept));
+    EXPECT_EQ(m_litters.countJungtiere(dropped), 0);
+    EXPECT_EQ(m_litters.countJungtiere(kept), 2);
     EXPECT_EQ(m_core.handle(store::TableId::Litcolbas)->recordCount(), 2);
-    EXPECT_EQ(m_young.color(kept + "j1", false).farbe, "rot");
+    EXPECT_EQ(m_litters.getJungtierColorPlain(kept + "j1").farbe, "rot");
 }
 
 TEST_F(RecordGroupsTest, AForeignColourRowNeedsItsAnimal)

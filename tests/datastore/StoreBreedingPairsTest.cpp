@@ -39,7 +39,7 @@ protected:
         return ids;
     }
 
-    StoreHusbandry m_remarks{m_core, m_young, m_stock};
+    StoreHusbandry m_remarks{m_core, m_stock};
     StoreBreeding m_pairs{m_core, m_remarks, m_stock};
 };
 

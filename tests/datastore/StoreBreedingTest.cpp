@@ -28,7 +28,7 @@ protected:
         return g;
     }
 
-    StoreHusbandry m_husbandry{m_core, m_young, m_stock};
+    StoreHusbandry m_husbandry{m_core, m_stock};
     StoreBreeding m_breeding{m_core, m_husbandry, m_stock};
 };
 

@@ -3,7 +3,6 @@
 
 #include "BECKEN_.h"
 #include "Clock.h"
-#include "WurfRecords.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ protected:
     }
 
     static inline const QDate Today{2024, 3, 10};
-    WurfRecords m_litters{m_core, m_stock, m_young};
-    StoreCages m_cages{m_core, m_colours, m_young, m_litters};
+    StoreCages m_cages{m_core, m_colours, m_litters};
 };
 
 struct CycleCase

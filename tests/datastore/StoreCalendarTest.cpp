@@ -11,7 +11,6 @@
 #include "TERMIN_.h"
 #include "TableRows.h"
 #include "TierLookup.h"
-#include "WurfRecords.h"
 
 namespace {
 
@@ -28,11 +27,10 @@ protected:
     StoreCalendar &group() { return m_calendar; }
     StoreCore &core() { return m_core; }
 
-    WurfRecords m_litters{m_core, m_stock, m_young};
     AnimalRows m_animalRows{m_core};
     FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};
     NottierRecords m_guests{m_core, m_animalRows, m_origins, m_extras};
-    TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_young, m_litters};
+    TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_litters};
     StoreCalendar m_calendar{m_core, m_buyers, m_litters, m_guests, m_lookup};
 };
 

@@ -98,7 +98,7 @@ TEST_F(AbgabeTest, AYoungsPriceComesFromItsOwnRowAStockAnimalsFromTheHandOver)
     young.wid = "12";
     young.tid = "12j3";
     young.ex3 = "45 Euro";
-    m_young.add(young);
+    m_litters.addJungtier(young);
     m_sales.addAbgabe(handOver("12", "4", "02.05.2024", "30"));
     m_sales.addAbgabe(handOver("12j3", "4", "02.05.2024", "99")); // never read for a young
 
@@ -133,10 +133,10 @@ TEST_F(AbgabeTest, HandOverYearsTakeYoungAndStockBetween1971And2199)
     JUNGTIER_ young;
     young.tid = "1j1";
     young.handOverText = "01.06.2019";
-    m_young.add(young);
+    m_litters.addJungtier(young);
     young.tid = "1j2";
     young.handOverText = "";
-    m_young.add(young);
+    m_litters.addJungtier(young);
 
     EXPECT_EQ(m_sales.getAbgabeYears(), (QList<int>{1971, 2019, 2024, 2199}));
 }

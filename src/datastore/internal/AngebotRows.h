@@ -16,16 +16,14 @@ class AbnehmerRecords;
 struct COLOR_;
 struct STAMMTIER_;
 class ElternRecords;
-class JungtierLists;
-class JungtierRecords;
 class StammColorRecords;
 class StammLists;
 class StammExtraRecords;
 class StammRecords;
 class StoreCore;
+class StoreLitters;
 class StoreSales;
 class TierLookup;
-class WurfRecords;
 namespace xbase {
 class Table;
 } // namespace xbase
@@ -41,14 +39,12 @@ public:
     struct Sources
     {
         StoreCore &core;
-        JungtierRecords &young;
-        JungtierLists &youngLists;
+        StoreLitters &litters; // the young and their litters
         StammRecords &stock;
         StammLists &stockLists;
         StammColorRecords &stockColours;
         StammExtraRecords &extras;
         ElternRecords &parents;
-        WurfRecords &litters;
         TierLookup &lookup;
         AbnehmerRecords &buyers;
         StoreSales &sales; // the group it belongs to: requests, reservations and take-backs

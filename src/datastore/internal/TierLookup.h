@@ -4,11 +4,10 @@
 
 class ElternRecords;
 class FremdtierRecords;
-class JungtierRecords;
 class StammColorRecords;
 class StammRecords;
 class StoreCore;
-class WurfRecords;
+class StoreLitters;
 struct ABSTAMMUNG_;
 struct COLOR_;
 struct FREMDTIER_;
@@ -18,7 +17,7 @@ class TierLookup
 {
 public:
     TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
-               FremdtierRecords &foreign, JungtierRecords &young, WurfRecords &litters);
+               FremdtierRecords &foreign, StoreLitters &litters);
 
     bool isValidId(const QString &key);
     QString name(const QString &key); // the key itself when no name is found
@@ -41,6 +40,5 @@ private:
     StammRecords &m_stock;
     StammColorRecords &m_stockColours;
     FremdtierRecords &m_foreign;
-    JungtierRecords &m_young;
-    WurfRecords &m_litters;
+    StoreLitters &m_litters;
 };

@@ -1,9 +1,9 @@
-#include "JungtierLists.h"
+#include "StoreLitters.h"
 
 #include "AnimalKey.h"
+#include "COLORDATA_.h"
 #include "ColourTexts.h"
 #include "JUNGTIER_.h"
-#include "JungtierRecords.h"
 #include "LitterSizeText.h"
 #include "SexWords.h"
 #include "StoreColumns.h"
@@ -46,9 +46,7 @@ JUNGTIER_ plainYoungRow(const xbase::Table &row, const QString &picture)
 }
 } // namespace
 
-JungtierLists::JungtierLists(StoreCore &core, JungtierRecords &young) : m_core(core), m_young(young) {}
-
-QStringList JungtierLists::ids(const QString &wurf)
+QStringList StoreLitters::getJungtierIds(const QString &wurf)
 {
     QStringList ids;
     m_core.forEachKeyRow(Id::Litanim, tag::WID, col::WID, wurf,
@@ -56,7 +54,7 @@ QStringList JungtierLists::ids(const QString &wurf)
     return ids;
 }
 
-QStringList JungtierLists::nummern(const QString &wurf)
+QStringList StoreLitters::getJungtierNummern(const QString &wurf)
 {
     QStringList numbers;
     m_core.forEachKeyRow(Id::Litanim, tag::WID, col::WID, wurf, [&](xbase::Table &row) {
@@ -66,12 +64,12 @@ QStringList JungtierLists::nummern(const QString &wurf)
     return numbers;
 }
 
-int JungtierLists::count(const QString &wurf)
+int StoreLitters::countJungtiere(const QString &wurf)
 {
     return m_core.forEachKeyRow(Id::Litanim, tag::WID, col::WID, wurf, [](xbase::Table &) {});
 }
 
-QStringList JungtierLists::idsByAbnehmer(const QString &abnehmer)
+QStringList StoreLitters::getJungtierIdsByAbnehmer(const QString &abnehmer)
 {
     QStringList ids;
     m_core.forEachKeyRow(Id::Litanim, tag::ABN, col::ABNEHMER, abnehmer,
@@ -79,7 +77,7 @@ QStringList JungtierLists::idsByAbnehmer(const QString &abnehmer)
     return ids;
 }
 
-int JungtierLists::countAbgabenOfAbnehmer(const QString &abnehmer)
+int StoreLitters::countAbgabenOfAbnehmer(const QString &abnehmer)
 {
     int count = 0;
     m_core.forEachKeyRow(Id::Litanim, tag::ABN, col::ABNEHMER, abnehmer, [&](xbase::Table &row) {
@@ -89,16 +87,16 @@ int JungtierLists::countAbgabenOfAbnehmer(const QString &abnehmer)
     return count + m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, abnehmer, [](xbase::Table &) {});
 }
 
-QStringList JungtierLists::verfuegbareIds()
+QStringList StoreLitters::getVerfuegbareJungtierIds()
 {
     QStringList ids;
-    forEachVerfuegbar([&](xbase::Table &row) { ids.append(rows::stored(row, col::TID)); });
+    forEachVerfuegbarJungtier([&](xbase::Table &row) { ids.append(rows::stored(row, col::TID)); });
     return ids;
 }
 
 // Neither taken into the stock, nor handed over, nor dead; the buyer's lookup
 // comes last. The columns are looked up once and each stored date shown once.
-void JungtierLists::forEachVerfuegbar(const std::function<void(xbase::Table &)> &visit)
+void StoreLitters::forEachVerfuegbarJungtier(const std::function<void(xbase::Table &)> &visit)
 {
     const xbase::Table *animals = m_core.table(Id::Litanim);
     if (!animals)
@@ -109,7 +107,7 @@ void JungtierLists::forEachVerfuegbar(const std::function<void(xbase::Table &)> 
     rows::DayTexts days(StoreCore::datePicture());
     const auto noBuyer = [&](const xbase::Table &row) {
         return rows::textAt(row, buyer).isEmpty() ||
-               m_young.buyerDesignation(rows::stored(row, col::ABNEHMER)).isEmpty();
+               getBuyerDesignation(rows::stored(row, col::ABNEHMER)).isEmpty();
     };
     m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
         if (rows::textAt(row, stock).isEmpty() && rows::textAt(row, cause).isEmpty() &&
@@ -118,7 +116,7 @@ void JungtierLists::forEachVerfuegbar(const std::function<void(xbase::Table &)> 
     });
 }
 
-QList<VerfuegbarJungtierRow> JungtierLists::verfuegbareRows()
+QList<VerfuegbarJungtierRow> StoreLitters::getVerfuegbareJungtierRows()
 {
     QList<VerfuegbarJungtierRow> found;
     xbase::Table *animals = m_core.table(Id::Litanim);
@@ -126,13 +124,13 @@ QList<VerfuegbarJungtierRow> JungtierLists::verfuegbareRows()
         return found;
     animals->selectTag(animals->tagIndex(tag::WID));
     const bool reduced = ColourTexts::reducedBySetting();
-    forEachVerfuegbar([&](xbase::Table &row) {
+    forEachVerfuegbarJungtier([&](xbase::Table &row) {
         VerfuegbarJungtierRow young;
         young.id = rows::text(row, col::TID);
         young.birth = rows::date(row, col::GEB);
         young.name = rows::text(row, col::NAME);
         young.sex = rows::text(row, col::SEX);
-        const COLORDATA_ colour = m_young.color(young.id, reduced);
+        const COLORDATA_ colour = jungtierColor(young.id, reduced);
         young.colourNames = colour.namesText;
         young.colourCodes = colour.codesText;
         young.skin = colour.skin;
@@ -141,7 +139,7 @@ QList<VerfuegbarJungtierRow> JungtierLists::verfuegbareRows()
     return found;
 }
 
-QList<JUNGTIER_> JungtierLists::allRows()
+QList<JUNGTIER_> StoreLitters::getJungtierRows()
 {
     QList<JUNGTIER_> found;
     xbase::Table *animals = m_core.table(Id::Litanim);
@@ -155,7 +153,7 @@ QList<JUNGTIER_> JungtierLists::allRows()
     return found;
 }
 
-QStringList JungtierLists::verfuegbareTexts()
+QStringList StoreLitters::getVerfuegbareJungtierTexts()
 {
     QStringList texts;
     xbase::Table *animals = m_core.table(Id::Litanim);
@@ -173,7 +171,7 @@ QStringList JungtierLists::verfuegbareTexts()
     return texts;
 }
 
-QStringList JungtierLists::ex1List()
+QStringList StoreLitters::getJungtierEx1List()
 {
     QStringList entries;
     m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
@@ -184,11 +182,11 @@ QStringList JungtierLists::ex1List()
     return entries;
 }
 
-QList<int> JungtierLists::abgabeJahre() { return jahre(col::ABAM); }
+QList<int> StoreLitters::getJungtierAbgabeJahre() { return jungtierJahre(col::ABAM); }
 
-QList<int> JungtierLists::todJahre() { return jahre(col::TODAM); }
+QList<int> StoreLitters::getJungtierTodJahre() { return jungtierJahre(col::TODAM); }
 
-QList<int> JungtierLists::jahre(const QString &dateField)
+QList<int> StoreLitters::jungtierJahre(const QString &dateField)
 {
     QList<int> years;
     m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
@@ -200,7 +198,7 @@ QList<int> JungtierLists::jahre(const QString &dateField)
     return years;
 }
 
-QList<int> JungtierLists::wurfCounts(const QString &wurf)
+QList<int> StoreLitters::getWurfCounts(const QString &wurf)
 {
     const QString stillborn = tr("Totgeburt");
     QList<int> counts(7, 0);
@@ -221,7 +219,7 @@ QList<int> JungtierLists::wurfCounts(const QString &wurf)
     return counts;
 }
 
-double JungtierLists::countTotgeburten()
+double StoreLitters::countTotgeburten()
 {
     xbase::Table *animals = m_core.table(Id::Litanim);
     if (!animals)
@@ -236,7 +234,7 @@ double JungtierLists::countTotgeburten()
     return count;
 }
 
-QString JungtierLists::wurfStaerkeText(const QString &wurf)
+QString StoreLitters::getWurfStaerkeText(const QString &wurf)
 {
     const QString stillborn = tr("Totgeburt");
     int total = 0, males = 0, females = 0, stillbornMales = 0, stillbornFemales = 0, stillbornOther = 0;

@@ -1,14 +1,16 @@
-#include "JungtierRecords.h"
+#include "StoreLitters.h"
 
 #include "ABGABE_.h"
 #include "AbnehmerRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
+#include "ColourRows.h"
 #include "ColourTexts.h"
 #include "DatePicture.h"
 #include "JUNGTIER_.h"
 #include "StammExtraRecords.h"
 #include "StoreColumns.h"
+#include "StoreCore.h"
 #include "TOD_.h"
 #include "TableRows.h"
 
@@ -21,14 +23,15 @@ QDate storedDate(const xbase::Table &row, const QString &field)
 {
     return rows::number(rows::stored(row, field).left(4)) == 0 ? QDate() : rows::date(row, field);
 }
+
+// The first row of the young; nothing happens when there is none.
+void writeYoung(StoreCore &core, const QString &id, const StoreCore::Fill &fill)
+{
+    core.writeKeyRow(Id::Litanim, tag::TID, col::TID, id, fill);
+}
 } // namespace
 
-JungtierRecords::JungtierRecords(StoreCore &core, AbnehmerRecords &buyers, StammExtraRecords &extras)
-    : m_core(core), m_buyers(buyers), m_extras(extras), m_colours(core, Id::Litcolbas)
-{
-}
-
-void JungtierRecords::add(const JUNGTIER_ &young)
+void StoreLitters::addJungtier(const JUNGTIER_ &young)
 {
     const QString picture = StoreCore::datePicture();
     m_core.appendRow(Id::Litanim, [&](rows::FieldWriter &w) {
@@ -52,7 +55,7 @@ void JungtierRecords::add(const JUNGTIER_ &young)
     });
 }
 
-JUNGTIER_ JungtierRecords::get(const QString &id)
+JUNGTIER_ StoreLitters::getJungtier(const QString &id)
 {
     JUNGTIER_ young;
     const xbase::Table *found = m_core.findKey(Id::Litanim, tag::TID, col::TID, id);
@@ -79,19 +82,19 @@ JUNGTIER_ JungtierRecords::get(const QString &id)
     young.death = storedDate(row, col::TODAM);
     young.birth = storedDate(row, col::GEB);
     const QString buyer = rows::stored(row, col::ABNEHMER);
-    young.abnehmer = buyerDesignation(buyer);
-    const COLORDATA_ colour = color(id, ColourTexts::reducedBySetting());
+    young.abnehmer = getBuyerDesignation(buyer);
+    const COLORDATA_ colour = jungtierColor(id, ColourTexts::reducedBySetting());
     young.colorNames = colour.namesText;
     young.colorCodes = colour.codesText;
     return young;
 }
 
-QString JungtierRecords::buyerDesignation(const QString &storedKey)
+QString StoreLitters::getBuyerDesignation(const QString &storedKey)
 {
-    return storedKey.trimmed().isEmpty() ? QStringLiteral("") : orEmpty(m_buyers.name(storedKey).simplified());
+    return storedKey.trimmed().isEmpty() ? QStringLiteral("") : orEmpty(m_abnehmer.name(storedKey).simplified());
 }
 
-void JungtierRecords::mod(const QString &id, const JUNGTIER_ &young)
+void StoreLitters::modJungtier(const QString &id, const JUNGTIER_ &young)
 {
     const xbase::Table *row = m_core.findKey(Id::Litanim, tag::TID, col::TID, id);
     if (!row)
@@ -99,10 +102,10 @@ void JungtierRecords::mod(const QString &id, const JUNGTIER_ &young)
     // A record read and written back holds the buyer's designation where the
     // key belongs; storing it would cut the young off from its buyer.
     const QString storedBuyer = rows::stored(*row, col::ABNEHMER);
-    const bool keepBuyer =
-        !young.abnehmer.isNull() && !storedBuyer.trimmed().isEmpty() && young.abnehmer == buyerDesignation(storedBuyer);
+    const bool keepBuyer = !young.abnehmer.isNull() && !storedBuyer.trimmed().isEmpty() &&
+                           young.abnehmer == getBuyerDesignation(storedBuyer);
     const QString picture = StoreCore::datePicture();
-    write(id, [&](rows::FieldWriter &w) {
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) {
         w.text(col::NAME, young.name)
             .text(col::SEX, young.sex)
             .text(col::COLOR_ADD, young.colorAdd)
@@ -120,9 +123,9 @@ void JungtierRecords::mod(const QString &id, const JUNGTIER_ &young)
     });
 }
 
-void JungtierRecords::modFromStamm(const QString &id, const JUNGTIER_ &young)
+void StoreLitters::modJungtierFromStamm(const QString &id, const JUNGTIER_ &young)
 {
-    write(id, [&](rows::FieldWriter &w) {
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) {
         w.textIfSet(col::NAME, young.name)
             .textIfSet(col::SEX, young.sex)
             .textIfSet(col::COLOR_ADD, young.colorAdd)
@@ -133,35 +136,52 @@ void JungtierRecords::modFromStamm(const QString &id, const JUNGTIER_ &young)
     });
 }
 
-void JungtierRecords::del(const QString &id)
+void StoreLitters::delJungtier(const QString &id)
 {
     QList<Id> touched;
     m_core.forEachKeyRow(Id::Litanim, tag::TID, col::TID, id, [&](xbase::Table &) { dropYoungRow(true, touched); });
     packTouched(touched);
 }
 
-void JungtierRecords::setStamm(const QString &id, const QString &stammId, const QString &name)
+// What hangs on a young's key outside its own rows: removed with the young,
+// so that a later young given the same key starts clean.
+void StoreLitters::delJungtierExtras(const QString &id)
+{
+    const QString key = id.simplified();
+    if (key.isEmpty())
+        return;
+    const QString defects = key + QStringLiteral("E");
+    if (m_core.hasKey(Id::Bem2, tag::ID, col::ID, defects))
+        m_core.dropKeyRow(Id::Bem2, tag::ID, col::ID, defects, true);
+    if (m_core.hasKey(Id::Inforp, tag::VORN, col::EINS, key))
+        m_core.dropKeyRow(Id::Inforp, tag::VORN, col::EINS, key, false);
+    if (m_core.hasKey(Id::Littername, tag::ID, col::ID, key))
+        m_core.dropKeyRow(Id::Littername, tag::ID, col::ID, key, true);
+    m_stammExtras.delAll(key);
+}
+
+void StoreLitters::setJungtierStamm(const QString &id, const QString &stammId, const QString &name)
 {
     m_core.forEachKeyRow(Id::Litanim, tag::TID, col::TID, id, [&](xbase::Table &) {
         m_core.writeRow(Id::Litanim, [&](rows::FieldWriter &w) { w.text(col::NAME, name).text(col::SID, stammId); });
     });
 }
 
-void JungtierRecords::setTod(const QString &id, const TOD_ &death)
+void StoreLitters::setJungtierTod(const QString &id, const TOD_ &death)
 {
-    write(id, [&](rows::FieldWriter &w) {
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) {
         w.textIfSet(col::URSACHE, death.cause).dateIfSet(col::TODAM, death.dateText, StoreCore::datePicture());
     });
 }
 
-void JungtierRecords::setBecken(const QString &id, const QString &becken)
+void StoreLitters::setJungtierBecken(const QString &id, const QString &becken)
 {
-    write(id, [&](rows::FieldWriter &w) { w.text(col::ART, QStringLiteral("B") + becken); });
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) { w.text(col::ART, QStringLiteral("B") + becken); });
 }
 
-void JungtierRecords::setAbgabe(const QString &id, const ABGABE_ &handOver)
+void StoreLitters::setJungtierAbgabe(const QString &id, const ABGABE_ &handOver)
 {
-    write(id, [&](rows::FieldWriter &w) {
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) {
         w.textIfSet(col::ABNEHMER, handOver.buyer).dateIfSet(col::ABAM, handOver.dateText, StoreCore::datePicture());
         if (!handOver.price.isEmpty())
             w.amount(col::EX3, handOver.price);
@@ -170,29 +190,29 @@ void JungtierRecords::setAbgabe(const QString &id, const ABGABE_ &handOver)
     });
 }
 
-void JungtierRecords::clearAbgabe(const QString &id)
+void StoreLitters::clearJungtierAbgabe(const QString &id)
 {
-    write(id, [&](rows::FieldWriter &w) {
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) {
         w.text(col::ABNEHMER, QString()).text(col::ABAM, QString()).text(col::EX3, QString()).memo(col::BEM, QString());
     });
 }
 
-void JungtierRecords::setEx1(const QString &id, const QString &text)
+void StoreLitters::setJungtierEx1(const QString &id, const QString &text)
 {
-    write(id, [&](rows::FieldWriter &w) { w.text(col::EX1, text); });
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) { w.text(col::EX1, text); });
 }
 
-void JungtierRecords::setEx2(const QString &id, const QString &text)
+void StoreLitters::setJungtierEx2(const QString &id, const QString &text)
 {
-    write(id, [&](rows::FieldWriter &w) { w.text(col::EX2, text); });
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) { w.text(col::EX2, text); });
 }
 
-void JungtierRecords::setCode(const QString &id, const QString &text)
+void StoreLitters::setJungtierCode(const QString &id, const QString &text)
 {
-    write(id, [&](rows::FieldWriter &w) { w.text(col::CODE, text); });
+    writeYoung(m_core, id, [&](rows::FieldWriter &w) { w.text(col::CODE, text); });
 }
 
-QStringList JungtierRecords::eltern(const QString &id)
+QStringList StoreLitters::getJungtierEltern(const QString &id)
 {
     if (!m_core.table(Id::Litanim) || !m_core.table(Id::Litter))
         return {};
@@ -208,15 +228,12 @@ QStringList JungtierRecords::eltern(const QString &id)
             DatePicture::format(date, StoreCore::datePicture())};
 }
 
-// The first row of the young; nothing happens when there is none.
-void JungtierRecords::write(const QString &id, const StoreCore::Fill &fill)
-{
-    m_core.writeKeyRow(Id::Litanim, tag::TID, col::TID, id, fill);
-}
+// Young colours
+ColourRows StoreLitters::colours() { return ColourRows(m_core, Id::Litcolbas); }
 
-void JungtierRecords::addColor(const QString &id, const COLOR_ &colour)
+void StoreLitters::addJungtierColor(const QString &id, const COLOR_ &colour)
 {
-    m_colours.appendWith(id, [&](rows::FieldWriter &w) {
+    colours().appendWith(id, [&](rows::FieldWriter &w) {
         w.text(col::FARBE, colour.farbe.isNull() ? tr("unbekannt") : colour.farbe);
         if (!colour.rasse.isNull()) {
             w.text(col::RASSE, colour.rasse).text(col::FCODE, colour.fcode).text(col::RCODE, colour.rcode);
@@ -228,44 +245,52 @@ void JungtierRecords::addColor(const QString &id, const COLOR_ &colour)
     });
 }
 
-void JungtierRecords::modColor(const QString &id, const COLOR_ &colour)
+void StoreLitters::modJungtierColor(const QString &id, const COLOR_ &colour)
 {
     if (!m_core.table(Id::Litcolbas))
         return;
-    if (!m_colours.has(id))
-        return addColor(id, colour);
-    m_colours.overwrite(id, colour);
+    if (!colours().has(id))
+        return addJungtierColor(id, colour);
+    colours().overwrite(id, colour);
 }
 
-COLORDATA_ JungtierRecords::color(const QString &id, bool reduced)
+COLORDATA_ StoreLitters::getJungtierColor(const QString &id)
+{
+    return jungtierColor(id, ColourTexts::reducedBySetting());
+}
+
+COLORDATA_ StoreLitters::getJungtierColorPlain(const QString &id) { return jungtierColor(id, false); }
+
+COLORDATA_ StoreLitters::jungtierColor(const QString &id, bool reduced)
 {
     COLORDATA_ colour;
-    const xbase::Table *row = m_colours.find(id);
+    const xbase::Table *row = colours().find(id);
     if (!row)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
     colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
-    colour.skin = m_extras.skin(id);
+    colour.skin = m_stammExtras.skin(id);
     colour.codesText = reduced ? ColourTexts::codesReduced(colour.rcode, colour.fcode, colour.skin)
                                : ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
     return colour;
 }
 
-bool JungtierRecords::delColor(const QString &id) { return m_colours.drop(id, false); }
+bool StoreLitters::delJungtierColor(const QString &id) { return colours().drop(id, false); }
 
-void JungtierRecords::dropYoungOfWurf(const QString &wurf, QList<Id> &touched)
+// Deletes
+void StoreLitters::dropYoungOfWurf(const QString &wurf, QList<Id> &touched)
 {
     m_core.forEachKeyRow(Id::Litanim, tag::WID, col::WID, wurf, [&](xbase::Table &) { dropYoungRow(false, touched); });
 }
 
-void JungtierRecords::packTouched(const QList<Id> &touched)
+void StoreLitters::packTouched(const QList<Id> &touched)
 {
     for (const Id id : touched)
         m_core.packTable(id, id == Id::Litanim || id == Id::Juwati);
 }
 
 // The current row of litanim.dbf with what hangs on the young's key.
-void JungtierRecords::dropYoungRow(bool withWeighings, QList<Id> &touched)
+void StoreLitters::dropYoungRow(bool withWeighings, QList<Id> &touched)
 {
     auto touch = [&touched](Id id) {
         if (!touched.contains(id))
@@ -274,7 +299,7 @@ void JungtierRecords::dropYoungRow(bool withWeighings, QList<Id> &touched)
     const QString key = rows::stored(*m_core.handle(Id::Litanim), col::TID);
     if (dropReservierung(key))
         touch(Id::Have);
-    if (m_colours.mark(key))
+    if (colours().mark(key))
         touch(Id::Litcolbas);
     if (withWeighings) {
         dropWaagen(key);
@@ -284,24 +309,12 @@ void JungtierRecords::dropYoungRow(bool withWeighings, QList<Id> &touched)
     touch(Id::Litanim);
 }
 
-bool JungtierRecords::dropReservierung(const QString &id)
+bool StoreLitters::dropReservierung(const QString &id)
 {
     return m_core.findKey(Id::Have, tag::TID, col::TID, id) && m_core.markDeleted(Id::Have);
 }
 
-void JungtierRecords::dropWaagen(const QString &id)
+void StoreLitters::dropWaagen(const QString &id)
 {
     m_core.forEachKeyRow(Id::Juwati, tag::TID, col::TID, id, [&](xbase::Table &) { m_core.markDeleted(Id::Juwati); });
-}
-
-void JungtierRecords::delReservierung(const QString &id)
-{
-    if (dropReservierung(id))
-        m_core.packTable(Id::Have, false);
-}
-
-void JungtierRecords::delWaagen(const QString &id)
-{
-    dropWaagen(id);
-    m_core.packTable(Id::Juwati, true);
 }
