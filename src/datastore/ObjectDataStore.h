@@ -70,19 +70,14 @@ struct ZUCHTGRUPPE_;
 struct ZUCHTPAAR_;
 using AddDataRecord = IMPORTZUECHTER_;
 
-class AbnehmerRecords;
 class AddressRows;
 class AnimalRows;
-class ArztRecords;
 class DatabaseExport;
 class ElternRecords;
-class ExtraAdresseRecords;
 class FremdtierLists;
 class FremdtierRecords;
-class HerkunftRecords;
 class ImportMatchIndex;
 class NottierRecords;
-class PartnerKeys;
 class PendingSettings;
 class SettingsChange;
 class StammColorRecords;
@@ -299,11 +294,7 @@ private:
     // In the order of their dependencies, which the constructor follows.
     std::unique_ptr<StoreCore> m_core;
     std::unique_ptr<AddressRows> m_addresses;
-    std::unique_ptr<HerkunftRecords> m_herkunft;
-    std::unique_ptr<AbnehmerRecords> m_abnehmer;
-    std::unique_ptr<ExtraAdresseRecords> m_extraAdressen;
-    std::unique_ptr<ArztRecords> m_aerzte;
-    std::unique_ptr<PartnerKeys> m_partner;
+    std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<ElternRecords> m_eltern;
     std::unique_ptr<StammExtraRecords> m_stammExtras;
     std::unique_ptr<StammColorRecords> m_stammColors;
@@ -320,7 +311,6 @@ private:
 
     // The record operations' groups, built by the constructor on the records above.
     std::unique_ptr<StoreInfo> m_groupInfo;
-    std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<StoreCashBook> m_groupCashBook;
     std::unique_ptr<StoreStock> m_groupStock;
     std::unique_ptr<StorePedigree> m_groupPedigree;

@@ -47,9 +47,9 @@ void writeEntry(rows::FieldWriter &w, const DIARY_ &entry)
 }
 } // namespace
 
-StoreCalendar::StoreCalendar(StoreCore &core, AbnehmerRecords &abnehmer, StoreLitters &litters,
+StoreCalendar::StoreCalendar(StoreCore &core, StoreAddresses &addresses, StoreLitters &litters,
                              NottierRecords &nottiere, TierLookup &lookup)
-    : m_core(core), m_abnehmer(abnehmer), m_litters(litters), m_nottiere(nottiere), m_lookup(lookup)
+    : m_core(core), m_addresses(addresses), m_litters(litters), m_nottiere(nottiere), m_lookup(lookup)
 {
 }
 

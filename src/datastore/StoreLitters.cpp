@@ -49,9 +49,9 @@ QString resolvePicture(const QString &stored)
 }
 } // namespace
 
-StoreLitters::StoreLitters(StoreCore &core, AbnehmerRecords &abnehmer, StammExtraRecords &stammExtras,
+StoreLitters::StoreLitters(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &stammExtras,
                            StammRecords &stamm)
-    : m_core(core), m_abnehmer(abnehmer), m_stammExtras(stammExtras), m_stamm(stamm)
+    : m_core(core), m_addresses(addresses), m_stammExtras(stammExtras), m_stamm(stamm)
 {
 }
 

@@ -27,7 +27,7 @@ class StoreLitters : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StoreLitters(StoreCore &core, AbnehmerRecords &abnehmer, StammExtraRecords &stammExtras, StammRecords &stamm);
+    StoreLitters(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &stammExtras, StammRecords &stamm);
 
     // Litters and young animals. Keys "as stored" keep their blank padding.
     bool hasWurfId(const QString &id);
@@ -110,7 +110,7 @@ private:
     QList<int> jungtierJahre(const QString &dateField);
 
     StoreCore &m_core;
-    AbnehmerRecords &m_abnehmer;
+    StoreAddresses &m_addresses;
     StammExtraRecords &m_stammExtras;
     StammRecords &m_stamm;
 };

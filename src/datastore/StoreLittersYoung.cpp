@@ -1,7 +1,6 @@
 #include "StoreLitters.h"
 
 #include "ABGABE_.h"
-#include "AbnehmerRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourRows.h"
@@ -9,6 +8,7 @@
 #include "DatePicture.h"
 #include "JUNGTIER_.h"
 #include "StammExtraRecords.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TOD_.h"
@@ -91,7 +91,9 @@ JUNGTIER_ StoreLitters::getJungtier(const QString &id)
 
 QString StoreLitters::getBuyerDesignation(const QString &storedKey)
 {
-    return storedKey.trimmed().isEmpty() ? QStringLiteral("") : orEmpty(m_abnehmer.name(storedKey).simplified());
+    if (storedKey.trimmed().isEmpty())
+        return QStringLiteral("");
+    return orEmpty(m_addresses.getAbnehmerName(storedKey).simplified());
 }
 
 void StoreLitters::modJungtier(const QString &id, const JUNGTIER_ &young)

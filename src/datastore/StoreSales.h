@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class AbnehmerRecords;
 class AngebotRows;
 class ElternRecords;
 class StammColorRecords;
@@ -23,7 +22,7 @@ class Table;
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, StammLists &stammLists,
+    StoreSales(StoreCore &core, StoreAddresses &addresses, StammRecords &stamm, StammLists &stammLists,
                StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
                StoreLitters &litters, TierLookup &lookup);
     ~StoreSales();
@@ -129,7 +128,7 @@ private:
     static RUECKNAHME_ readRuecknahme(const xbase::Table &row, bool remarkAsStored = false);
 
     StoreCore &m_core;
-    AbnehmerRecords &m_abnehmer;
+    StoreAddresses &m_addresses;
     StammRecords &m_stamm;
     StoreLitters &m_litters;
     std::unique_ptr<AngebotRows> m_angebot;

@@ -12,10 +12,10 @@
 class SalesGroupTest : public GroupStackTest
 {
 protected:
-    StammLists m_stockLists{m_core, m_stock, m_colours, m_origins};
+    StammLists m_stockLists{m_core, m_stock, m_colours, m_addressGroup};
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_extras};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_litters};
-    StoreSales m_sales{m_core,   m_buyers, m_stock,   m_stockLists, m_colours,
-                       m_extras, m_parents, m_litters, m_lookup};
+    StoreSales m_sales{m_core,   m_addressGroup, m_stock,   m_stockLists, m_colours,
+                       m_extras, m_parents,      m_litters, m_lookup};
 };

@@ -28,10 +28,10 @@ protected:
     StoreCore &core() { return m_core; }
 
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};
-    NottierRecords m_guests{m_core, m_animalRows, m_origins, m_extras};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_extras};
+    NottierRecords m_guests{m_core, m_animalRows, m_addressGroup, m_extras};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_litters};
-    StoreCalendar m_calendar{m_core, m_buyers, m_litters, m_guests, m_lookup};
+    StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_guests, m_lookup};
 };
 
 using TerminTest = CalendarGroupTest;

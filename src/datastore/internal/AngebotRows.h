@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-class AbnehmerRecords;
 struct COLOR_;
 struct STAMMTIER_;
 class ElternRecords;
@@ -20,6 +19,7 @@ class StammColorRecords;
 class StammLists;
 class StammExtraRecords;
 class StammRecords;
+class StoreAddresses;
 class StoreCore;
 class StoreLitters;
 class StoreSales;
@@ -46,7 +46,7 @@ public:
         StammExtraRecords &extras;
         ElternRecords &parents;
         TierLookup &lookup;
-        AbnehmerRecords &buyers;
+        StoreAddresses &addresses;
         StoreSales &sales; // the group it belongs to: requests, reservations and take-backs
     };
 

@@ -9,8 +9,8 @@
 #include <QString>
 
 class AnimalRows;
-class HerkunftRecords;
 class StammExtraRecords;
+class StoreAddresses;
 struct COLOR_;
 struct FREMDTIERDATEN_;
 struct FREMDTIER_;
@@ -22,7 +22,7 @@ class FremdtierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    FremdtierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins, StammExtraRecords &extras);
+    FremdtierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses, StammExtraRecords &extras);
 
     QString add(const FREMDTIER_ &animal); // null when no key is free
     void mod(const QString &key, const FREMDTIER_ &animal);
@@ -47,7 +47,7 @@ public:
 private:
     StoreCore &m_core;
     AnimalRows &m_animals;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
     StammExtraRecords &m_extras;
     ColourRows m_colours;
 };

@@ -10,8 +10,8 @@
 #include <QStringList>
 
 class AnimalRows;
-class HerkunftRecords;
 class StammExtraRecords;
+class StoreAddresses;
 struct COLORDATA_;
 struct FREMDTIER_;
 struct NOTTIERDATEN_;
@@ -23,7 +23,7 @@ class NottierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    NottierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins, StammExtraRecords &extras);
+    NottierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses, StammExtraRecords &extras);
 
     QString add(const FREMDTIER_ &animal); // null when no key is free
     FREMDTIER_ get(const QString &key);    // id "nf" when absent
@@ -46,7 +46,7 @@ public:
 private:
     StoreCore &m_core;
     AnimalRows &m_animals;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
     StammExtraRecords &m_extras;
     ColourRows m_colours;
 };
