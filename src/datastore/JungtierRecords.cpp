@@ -7,7 +7,7 @@
 #include "ColourTexts.h"
 #include "DatePicture.h"
 #include "JUNGTIER_.h"
-#include "StammExtraRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "TOD_.h"
 #include "TableRows.h"
@@ -23,8 +23,8 @@ QDate storedDate(const xbase::Table &row, const QString &field)
 }
 } // namespace
 
-JungtierRecords::JungtierRecords(StoreCore &core, AbnehmerRecords &buyers, StammExtraRecords &extras)
-    : m_core(core), m_buyers(buyers), m_extras(extras), m_colours(core, Id::Litcolbas)
+JungtierRecords::JungtierRecords(StoreCore &core, AbnehmerRecords &buyers, StoreStock &stock)
+    : m_core(core), m_buyers(buyers), m_stock(stock), m_colours(core, Id::Litcolbas)
 {
 }
 
@@ -245,7 +245,7 @@ COLORDATA_ JungtierRecords::color(const QString &id, bool reduced)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
     colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
-    colour.skin = m_extras.skin(id);
+    colour.skin = m_stock.getStammSkin(id);
     colour.codesText = reduced ? ColourTexts::codesReduced(colour.rcode, colour.fcode, colour.skin)
                                : ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
     return colour;

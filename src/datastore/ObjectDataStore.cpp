@@ -32,11 +32,8 @@
 #include "NottierRecords.h"
 #include "PartnerKeys.h"
 #include "SingletonRegistry.h"
-#include "StammColorRecords.h"
-#include "StammExtraRecords.h"
 #include "PendingSettings.h"
 #include "StammLists.h"
-#include "StammRecords.h"
 #include "StoreCore.h"
 #include "TierLookup.h"
 #include "WurfRecords.h"
@@ -56,19 +53,15 @@ ObjectDataStore::ObjectDataStore()
       m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
       m_partner(std::make_unique<PartnerKeys>(*m_aerzte, *m_extraAdressen, *m_herkunft)),
       m_eltern(std::make_unique<ElternRecords>(*m_core)),
-      m_stammExtras(std::make_unique<StammExtraRecords>(*m_core)),
-      m_stammColors(std::make_unique<StammColorRecords>(*m_core, *m_stammExtras)),
-      m_stamm(std::make_unique<StammRecords>(*m_core, *m_herkunft, *m_eltern, *m_stammColors, *m_stammExtras)),
-      m_stammLists(std::make_unique<StammLists>(*m_core, *m_stamm, *m_stammColors, *m_herkunft)),
-      m_jungtiere(std::make_unique<JungtierRecords>(*m_core, *m_abnehmer, *m_stammExtras)),
+      m_groupStock(std::make_unique<StoreStock>(*m_core, *m_herkunft, *m_eltern)),
+      m_jungtiere(std::make_unique<JungtierRecords>(*m_core, *m_abnehmer, *m_groupStock)),
       m_jungtierLists(std::make_unique<JungtierLists>(*m_core, *m_jungtiere)),
-      m_wuerfe(std::make_unique<WurfRecords>(*m_core, *m_stamm, *m_jungtiere)),
+      m_wuerfe(std::make_unique<WurfRecords>(*m_core, *m_groupStock, *m_jungtiere)),
       m_animalRows(std::make_unique<AnimalRows>(*m_core)),
-      m_fremdtiere(std::make_unique<FremdtierRecords>(*m_core, *m_animalRows, *m_herkunft, *m_stammExtras)),
+      m_fremdtiere(std::make_unique<FremdtierRecords>(*m_core, *m_animalRows, *m_herkunft, *m_groupStock)),
       m_fremdtierLists(std::make_unique<FremdtierLists>(*m_core, *m_fremdtiere, *m_herkunft)),
-      m_nottiere(std::make_unique<NottierRecords>(*m_core, *m_animalRows, *m_herkunft, *m_stammExtras)),
-      m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_jungtiere,
-                                            *m_wuerfe)),
+      m_nottiere(std::make_unique<NottierRecords>(*m_core, *m_animalRows, *m_herkunft, *m_groupStock)),
+      m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_groupStock, *m_fremdtiere, *m_jungtiere, *m_wuerfe)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
@@ -77,22 +70,19 @@ ObjectDataStore::ObjectDataStore()
     m_groupAddresses = std::make_unique<StoreAddresses>(*m_core, *m_addresses, *m_herkunft, *m_abnehmer,
                                                         *m_extraAdressen, *m_aerzte, *m_partner);
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
-    m_groupStock = std::make_unique<StoreStock>(*m_core, *m_stammColors, *m_stammExtras, *m_stamm, *m_stammLists);
-    m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_stammExtras, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
-    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere,
-                                                      *m_lookup);
+    m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_groupStock, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
+    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_groupStock, *m_fremdtiere, *m_lookup);
     m_groupForeign = std::make_unique<StoreForeign>(*m_herkunft, *m_fremdtiere, *m_fremdtierLists, *m_nottiere,
                                                     *m_lookup);
-    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_stamm, *m_fremdtiere, *m_jungtiere);
-    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_abnehmer, *m_stamm, *m_stammLists, *m_stammColors,
-                                                *m_stammExtras, *m_eltern, *m_jungtiere, *m_jungtierLists, *m_wuerfe,
-                                                *m_lookup);
-    m_groupCages = std::make_unique<StoreCages>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe);
-    m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_stamm);
-    m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_stamm);
+    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_groupStock, *m_fremdtiere, *m_jungtiere);
+    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_abnehmer, *m_groupStock, *m_eltern, *m_jungtiere,
+                                                *m_jungtierLists, *m_wuerfe, *m_lookup);
+    m_groupCages = std::make_unique<StoreCages>(*m_core, *m_groupStock, *m_jungtiere, *m_wuerfe);
+    m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_groupStock);
+    m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_groupStock);
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
-    m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_fremdtierLists, *m_export);
+    m_groupExports = std::make_unique<StoreExport>(*m_groupStock, *m_wuerfe, *m_fremdtierLists, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
 
@@ -109,7 +99,7 @@ void ObjectDataStore::sendRecordsChanged()
 {
     const QList<TableGroup> groups = std::exchange(m_changedGroups, {});
     if (groups.contains(TableGroup::Stamm))
-        m_stamm->reloadCurrent();
+        m_groupStock->reloadCurrentStammtier();
     for (const TableGroup group : groups)
         emit recordsChanged(group);
     emit recordsChangedDone();
@@ -153,10 +143,10 @@ bool ObjectDataStore::endBulkWrite() { return m_core->endBulk(); }
 QString ObjectDataStore::getDefaultSpecies() const { return m_core->defaultSpecies(); }
 
 // Stock names
-const QStringList &ObjectDataStore::zuchtWeibchenList() const { return m_stammLists->zuchtWeibchen(); }
-const QStringList &ObjectDataStore::zuchtMaennchenList() const { return m_stammLists->zuchtMaennchen(); }
-const QStringList &ObjectDataStore::weibchenList() const { return m_stammLists->weibchen(); }
-const QStringList &ObjectDataStore::maennchenList() const { return m_stammLists->maennchen(); }
+const QStringList &ObjectDataStore::zuchtWeibchenList() const { return m_groupStock->nameLists().zuchtWeibchen(); }
+const QStringList &ObjectDataStore::zuchtMaennchenList() const { return m_groupStock->nameLists().zuchtMaennchen(); }
+const QStringList &ObjectDataStore::weibchenList() const { return m_groupStock->nameLists().weibchen(); }
+const QStringList &ObjectDataStore::maennchenList() const { return m_groupStock->nameLists().maennchen(); }
 
 // Colour and gene-code texts
 QString ObjectDataStore::getSpeciesText(const QString &species) { return ColourTexts::species(species); }

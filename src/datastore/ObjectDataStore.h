@@ -87,10 +87,6 @@ class NottierRecords;
 class PartnerKeys;
 class PendingSettings;
 class SettingsChange;
-class StammColorRecords;
-class StammExtraRecords;
-class StammLists;
-class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
@@ -308,10 +304,7 @@ private:
     std::unique_ptr<ArztRecords> m_aerzte;
     std::unique_ptr<PartnerKeys> m_partner;
     std::unique_ptr<ElternRecords> m_eltern;
-    std::unique_ptr<StammExtraRecords> m_stammExtras;
-    std::unique_ptr<StammColorRecords> m_stammColors;
-    std::unique_ptr<StammRecords> m_stamm;
-    std::unique_ptr<StammLists> m_stammLists;
+    std::unique_ptr<StoreStock> m_groupStock; // a group the records below read
     std::unique_ptr<JungtierRecords> m_jungtiere;
     std::unique_ptr<JungtierLists> m_jungtierLists;
     std::unique_ptr<WurfRecords> m_wuerfe;
@@ -327,7 +320,6 @@ private:
     std::unique_ptr<StoreInfo> m_groupInfo;
     std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<StoreCashBook> m_groupCashBook;
-    std::unique_ptr<StoreStock> m_groupStock;
     std::unique_ptr<StoreLitters> m_groupLitters;
     std::unique_ptr<StorePedigree> m_groupPedigree;
     std::unique_ptr<StoreForeign> m_groupForeign;

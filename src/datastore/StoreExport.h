@@ -8,7 +8,7 @@
 class StoreExport : public StoreGroup
 {
 public:
-    StoreExport(StammRecords &stamm, WurfRecords &wuerfe, FremdtierLists &fremdtierLists,
+    StoreExport(StoreStock &stock, WurfRecords &wuerfe, FremdtierLists &fremdtierLists,
                 DatabaseExport &databaseExport);
 
     // The last readers of the animal tables, and the whole-database export
@@ -20,7 +20,7 @@ public:
     bool writeExternalDatabase(); // asks for the file; false when cancelled or failed (then reported)
 
 private:
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
     WurfRecords &m_wuerfe;
     FremdtierLists &m_fremdtierLists;
     DatabaseExport &m_export;

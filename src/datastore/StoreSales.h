@@ -10,10 +10,6 @@ class AngebotRows;
 class ElternRecords;
 class JungtierLists;
 class JungtierRecords;
-class StammColorRecords;
-class StammExtraRecords;
-class StammLists;
-class StammRecords;
 class StoreCore;
 class TierLookup;
 class WurfRecords;
@@ -26,8 +22,7 @@ class Table;
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, StammLists &stammLists,
-               StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
+    StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StoreStock &stock, ElternRecords &eltern,
                JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe, TierLookup &lookup);
     ~StoreSales();
 
@@ -133,7 +128,7 @@ private:
 
     StoreCore &m_core;
     AbnehmerRecords &m_abnehmer;
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
     JungtierRecords &m_jungtiere;
     JungtierLists &m_jungtierLists;
     std::unique_ptr<AngebotRows> m_angebot;

@@ -30,9 +30,9 @@ protected:
 
     WurfRecords m_litters{m_core, m_stock, m_young};
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};
-    NottierRecords m_guests{m_core, m_animalRows, m_origins, m_extras};
-    TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_young, m_litters};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_stock};
+    NottierRecords m_guests{m_core, m_animalRows, m_origins, m_stock};
+    TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_young, m_litters};
     StoreCalendar m_calendar{m_core, m_buyers, m_litters, m_guests, m_lookup};
 };
 

@@ -5,9 +5,8 @@
 class ElternRecords;
 class FremdtierRecords;
 class JungtierRecords;
-class StammColorRecords;
-class StammRecords;
 class StoreCore;
+class StoreStock;
 class WurfRecords;
 struct ABSTAMMUNG_;
 struct COLOR_;
@@ -17,8 +16,8 @@ struct FREMDTIER_;
 class TierLookup
 {
 public:
-    TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
-               FremdtierRecords &foreign, JungtierRecords &young, WurfRecords &litters);
+    TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, FremdtierRecords &foreign,
+               JungtierRecords &young, WurfRecords &litters);
 
     bool isValidId(const QString &key);
     QString name(const QString &key); // the key itself when no name is found
@@ -38,8 +37,7 @@ private:
 
     StoreCore &m_core;
     ElternRecords &m_parents;
-    StammRecords &m_stock;
-    StammColorRecords &m_stockColours;
+    StoreStock &m_stock;
     FremdtierRecords &m_foreign;
     JungtierRecords &m_young;
     WurfRecords &m_litters;
