@@ -4,6 +4,8 @@
 #include "AppPaths.h"
 #include "COLOR_.h"
 #include "Clock.h"
+#include "ColourRows.h"
+#include "ColourTexts.h"
 #include "DatePicture.h"
 #include "HERKUNFT_.h"
 #include "HerkunftRecords.h"
