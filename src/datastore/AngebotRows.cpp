@@ -1,6 +1,5 @@
 #include "AngebotRows.h"
 
-#include "AbnehmerRecords.h"
 #include "AnimalKey.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
@@ -11,6 +10,7 @@
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "STAMMTIER_.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
@@ -322,6 +322,6 @@ QString AngebotRows::buyerName(const QString &id, Lookups &lookups)
     const QString key = QLatin1Char('#') + id; // apart from the animal keys of the same cache
     auto found = lookups.names.constFind(key);
     if (found == lookups.names.constEnd())
-        found = lookups.names.insert(key, m_sources.buyers.name(id).simplified());
+        found = lookups.names.insert(key, m_sources.addresses.getAbnehmerName(id).simplified());
     return *found;
 }

@@ -9,13 +9,13 @@
 #include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
 #include "ImportMatchIndex.h"
 #include "NameOrder.h"
 #include "SexWords.h"
 #include "StammRows.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -28,15 +28,15 @@ namespace {
 QString escaped(const QString &value) { return value.toHtmlEscaped(); }
 } // namespace
 
-FremdtierLists::FremdtierLists(StoreCore &core, FremdtierRecords &animals, HerkunftRecords &origins)
-    : m_core(core), m_animals(animals), m_origins(origins)
+FremdtierLists::FremdtierLists(StoreCore &core, FremdtierRecords &animals, StoreAddresses &addresses)
+    : m_core(core), m_animals(animals), m_addresses(addresses)
 {
 }
 
 QString FremdtierLists::listText(const xbase::Table &row, bool withKey)
 {
     const QString name = rows::text(row, col::NAME);
-    const QString clan = m_origins.clan(rows::stored(row, col::CLAN));
+    const QString clan = m_addresses.getHerkunftClan(rows::stored(row, col::CLAN));
     if (!withKey)
         return name + tr(", *%1*").arg(clan);
     return name + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID));
@@ -76,7 +76,7 @@ QList<QStringList> FremdtierLists::managerRows(bool females)
         const QString origin = rows::stored(*animals, col::CLAN);
         auto clan = clans.find(origin);
         if (clan == clans.end())
-            clan = clans.insert(origin, m_origins.clan(origin));
+            clan = clans.insert(origin, m_addresses.getHerkunftClan(origin));
         found.append({rows::text(*animals, col::NAME), *clan, QString(), key});
     }
     for (QStringList &row : found)
@@ -91,7 +91,7 @@ QString FremdtierLists::html(const QString &key, const QString &caption)
         return QStringLiteral("");
     const QString name = rows::text(*row, col::NAME);
     const QString birth = rows::dateText(*row, col::GEB, StoreCore::datePicture());
-    const HERKUNFT_ breeder = m_origins.get(rows::stored(*row, col::CLAN));
+    const HERKUNFT_ breeder = m_addresses.getHerkunft(rows::stored(*row, col::CLAN));
     const COLOR_ colour = m_animals.color(key);
     const FREMDTIERDATEN_ dates = m_animals.daten(key);
 
@@ -136,7 +136,7 @@ ABSTAMMUNG_ FremdtierLists::abstammung(const QString &key)
     record.father = rows::text(row, col::PID);
     record.birthText = rows::dateText(row, col::GEB, StoreCore::datePicture());
     const QString breeder = rows::stored(row, col::CLAN);
-    record.origin = m_origins.get(breeder).bez;
+    record.origin = m_addresses.getHerkunft(breeder).bez;
     record.colorNames = m_animals.color(key).namesText;
     return record;
 }

@@ -7,7 +7,7 @@
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
+#include "StoreAddresses.h"
 #include "StoreStock.h"
 #include "StoreColumns.h"
 #include "TableRows.h"
@@ -18,9 +18,9 @@ using rows::orEmpty;
 namespace {
 } // namespace
 
-FremdtierRecords::FremdtierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins,
+FremdtierRecords::FremdtierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses,
                                    StoreStock &stock)
-    : m_core(core), m_animals(animals), m_origins(origins), m_stock(stock), m_colours(core, Id::Frecolbas)
+    : m_core(core), m_animals(animals), m_addresses(addresses), m_stock(stock), m_colours(core, Id::Frecolbas)
 {
 }
 
@@ -70,8 +70,8 @@ FREMDTIER_ FremdtierRecords::get(const QString &key)
     AnimalRows::read(row, animal);
     animal.color = rows::text(row, col::COLOR);
     const QString breeder = rows::stored(row, col::CLAN);
-    animal.clanName = m_origins.clan(breeder);
-    animal.breederName = m_origins.get(breeder).displayName;
+    animal.clanName = m_addresses.getHerkunftClan(breeder);
+    animal.breederName = m_addresses.getHerkunft(breeder).displayName;
     return animal;
 }
 

@@ -6,10 +6,10 @@
 #include "ColourTexts.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
 #include "NOTTIERDATEN_.h"
 #include "NameOrder.h"
 #include "SexWords.h"
+#include "StoreAddresses.h"
 #include "StoreStock.h"
 #include "StoreColumns.h"
 #include "TableRows.h"
@@ -34,9 +34,9 @@ void writeStay(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QList<std:
 }
 } // namespace
 
-NottierRecords::NottierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins,
+NottierRecords::NottierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses,
                                StoreStock &stock)
-    : m_core(core), m_animals(animals), m_origins(origins), m_stock(stock), m_colours(core, Id::Notcolbas)
+    : m_core(core), m_animals(animals), m_addresses(addresses), m_stock(stock), m_colours(core, Id::Notcolbas)
 {
 }
 
@@ -68,8 +68,8 @@ FREMDTIER_ NottierRecords::get(const QString &key)
     const xbase::Table &row = *found;
     AnimalRows::read(row, animal);
     animal.color = rows::orEmpty(rows::memo(row, col::MED)); // the memos as stored, for the editor to keep
-    animal.clanName = m_origins.clan(animal.clan);
-    animal.breederName = m_origins.get(animal.clan).displayName;
+    animal.clanName = m_addresses.getHerkunftClan(animal.clan);
+    animal.breederName = m_addresses.getHerkunft(animal.clan).displayName;
     return animal;
 }
 
@@ -114,7 +114,7 @@ QStringList NottierRecords::texts(bool males)
     m_core.forEachRow(Id::Notani, [&](xbase::Table &row) {
         if (SexWords::kind(rows::stored(row, col::SEX)) != wanted)
             return;
-        const QString clan = m_origins.clan(rows::stored(row, col::CLAN));
+        const QString clan = m_addresses.getHerkunftClan(rows::stored(row, col::CLAN));
         texts.append(rows::text(row, col::NAME) + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID)));
     });
     return NameOrder::sorted(texts);

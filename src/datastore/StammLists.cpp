@@ -8,12 +8,12 @@
 #include "ColourTexts.h"
 #include "DatePicture.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
 #include "HtmlTemplate.h"
 #include "NameOrder.h"
 #include "SexWords.h"
 #include "StammListRow.h"
 #include "StammRows.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreSchema.h"
@@ -237,8 +237,8 @@ StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &colu
 }
 } // namespace
 
-StammLists::StammLists(StoreCore &core, StoreStock &stock, HerkunftRecords &origins)
-    : m_core(core), m_stock(stock), m_origins(origins)
+StammLists::StammLists(StoreCore &core, StoreStock &stock, StoreAddresses &addresses)
+    : m_core(core), m_stock(stock), m_addresses(addresses)
 {
 }
 
@@ -451,7 +451,7 @@ QString StammLists::html(const QString &id, const QString &caption)
     const QString name = rows::text(*row, col::NAME);
     const QString birth = stammrows::shownDate(*row, col::BIRTH, StoreCore::datePicture());
     const QString herkunft = rows::stored(*row, col::HERKUNFT);
-    const HERKUNFT_ origin = m_origins.get(herkunft);
+    const HERKUNFT_ origin = m_addresses.getHerkunft(herkunft);
     const QString picture = m_stock.getStammPicturePath(key);
     const QString icon = AppPaths::instance().iconsDir() + QStringLiteral("zstamm_pic.xpm");
     const QString colours = m_stock.getStammField(key, 10);

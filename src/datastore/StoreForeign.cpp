@@ -7,22 +7,22 @@
 #include "FREMDTIER_.h"
 #include "FremdtierLists.h"
 #include "FremdtierRecords.h"
-#include "HerkunftRecords.h"
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
 #include "ImportMatchIndex.h"
 #include "NOTTIERDATEN_.h"
 #include "NottierRecords.h"
+#include "StoreAddresses.h"
 #include "TierLookup.h"
 
-StoreForeign::StoreForeign(HerkunftRecords &herkunft, FremdtierRecords &fremdtiere, FremdtierLists &fremdtierLists,
+StoreForeign::StoreForeign(StoreAddresses &addresses, FremdtierRecords &fremdtiere, FremdtierLists &fremdtierLists,
                            NottierRecords &nottiere, TierLookup &lookup)
-    : m_herkunft(herkunft), m_fremdtiere(fremdtiere), m_fremdtierLists(fremdtierLists), m_nottiere(nottiere),
+    : m_addresses(addresses), m_fremdtiere(fremdtiere), m_fremdtierLists(fremdtierLists), m_nottiere(nottiere),
       m_lookup(lookup)
 {
 }
 
-QString StoreForeign::findHerkunftIdByClan(const QString &clan) { return m_herkunft.idByClan(clan); }
+QString StoreForeign::findHerkunftIdByClan(const QString &clan) { return m_addresses.findHerkunftIdByClan(clan); }
 
 // Foreign-bred animals
 FREMDTIER_ StoreForeign::getFremdtier(const QString &key) { return m_fremdtiere.get(key); }

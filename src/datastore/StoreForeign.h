@@ -8,7 +8,7 @@
 class StoreForeign : public StoreGroup
 {
 public:
-    StoreForeign(HerkunftRecords &herkunft, FremdtierRecords &fremdtiere, FremdtierLists &fremdtierLists,
+    StoreForeign(StoreAddresses &addresses, FremdtierRecords &fremdtiere, FremdtierLists &fremdtierLists,
                  NottierRecords &nottiere, TierLookup &lookup);
 
     // Foreign-bred animals
@@ -71,7 +71,7 @@ public:
     STORE_WRITE void delNottierColor(const QString &key);
 
 private:
-    HerkunftRecords &m_herkunft;
+    StoreAddresses &m_addresses;
     FremdtierRecords &m_fremdtiere;
     FremdtierLists &m_fremdtierLists;
     NottierRecords &m_nottiere;

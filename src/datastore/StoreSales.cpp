@@ -2,7 +2,6 @@
 
 #include "ABGABE_.h"
 #include "AbgabeRow.h"
-#include "AbnehmerRecords.h"
 #include "AngebotRow.h"
 #include "AngebotRows.h"
 #include "AnimalKey.h"
@@ -28,12 +27,12 @@ constexpr int FirstYear = 1971;
 constexpr int LastYear = 2199;
 } // namespace
 
-StoreSales::StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StoreStock &stock, ElternRecords &eltern,
+StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, ElternRecords &eltern,
                        JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe,
                        TierLookup &lookup)
-    : m_core(core), m_abnehmer(abnehmer), m_stock(stock), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists),
+    : m_core(core), m_addresses(addresses), m_stock(stock), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists),
       m_angebot(std::make_unique<AngebotRows>(
-          AngebotRows::Sources{core, jungtiere, jungtierLists, stock, eltern, wuerfe, lookup, abnehmer, *this}))
+          AngebotRows::Sources{core, jungtiere, jungtierLists, stock, eltern, wuerfe, lookup, addresses, *this}))
 {
 }
 

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class AbnehmerRecords;
 class AngebotRows;
 class ElternRecords;
 class JungtierLists;
@@ -22,7 +21,7 @@ class Table;
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StoreStock &stock, ElternRecords &eltern,
+    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, ElternRecords &eltern,
                JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe, TierLookup &lookup);
     ~StoreSales();
 
@@ -127,7 +126,7 @@ private:
     static RUECKNAHME_ readRuecknahme(const xbase::Table &row, bool remarkAsStored = false);
 
     StoreCore &m_core;
-    AbnehmerRecords &m_abnehmer;
+    StoreAddresses &m_addresses;
     StoreStock &m_stock;
     JungtierRecords &m_jungtiere;
     JungtierLists &m_jungtierLists;

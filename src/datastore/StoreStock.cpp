@@ -6,13 +6,13 @@
 #include "ELTERN_.h"
 #include "ElternRecords.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
 #include "PhotoSlots.h"
 #include "ProgramSettings.h"
 #include "StammField.h"
 #include "StammLists.h"
 #include "StammRows.h"
 #include "StoreColumns.h"
+#include "StoreAddresses.h"
 #include "StoreCore.h"
 #include "StringTables.h"
 #include "StudbookRule.h"
@@ -77,9 +77,9 @@ const QString *writeColumn(int code)
 }
 } // namespace
 
-StoreStock::StoreStock(StoreCore &core, HerkunftRecords &origins, ElternRecords &parents)
-    : m_core(core), m_origins(origins), m_parents(parents),
-      m_lists(std::make_unique<StammLists>(core, *this, origins))
+StoreStock::StoreStock(StoreCore &core, StoreAddresses &addresses, ElternRecords &parents)
+    : m_core(core), m_addresses(addresses), m_parents(parents),
+      m_lists(std::make_unique<StammLists>(core, *this, addresses))
 {
 }
 
@@ -309,7 +309,8 @@ ABSTAMMUNG_ StoreStock::getStammAbstammungRecord(const QString &id)
     const ELTERN_ parents = m_parents.get(id);
     record.mother = parents.mother;
     record.father = parents.father;
-    record.origin = rows::orEmpty(m_origins.name(herkunft)); // the designation alone, not the whole address
+    // The designation alone, not the whole address.
+    record.origin = rows::orEmpty(m_addresses.getHerkunftName(herkunft));
     return record;
 }
 

@@ -9,8 +9,8 @@
 
 class ColourRows;
 class ElternRecords;
-class HerkunftRecords;
 class StammLists;
+class StoreAddresses;
 class StoreCore;
 namespace xbase {
 class Table;
@@ -30,7 +30,7 @@ class StoreStock : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StoreStock(StoreCore &core, HerkunftRecords &origins, ElternRecords &parents);
+    StoreStock(StoreCore &core, StoreAddresses &addresses, ElternRecords &parents);
     ~StoreStock();
 
     NAMEIDLISTEN_ getStammNameIds(bool females); // every female (else every other) stock animal, by name
@@ -122,7 +122,7 @@ private:
     void setCurrentColour(const QString &id, const COLOR_ &colour, const QString &skin);
 
     StoreCore &m_core;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
     ElternRecords &m_parents;
     std::unique_ptr<StammLists> m_lists;
     STAMMTIER_ m_current;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "OwnCoreFixture.h"
+#include "StoreAddresses.h"
 
-#include "AbnehmerRecords.h"
 #include "AddressRows.h"
 #include "ElternRecords.h"
-#include "HerkunftRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "StoreStock.h"
@@ -27,10 +26,9 @@ protected:
     }
 
     AddressRows m_addresses{m_core};
-    HerkunftRecords m_origins{m_core, m_addresses};
-    AbnehmerRecords m_buyers{m_core, m_addresses};
+    StoreAddresses m_addressGroup{m_core, m_addresses};
     ElternRecords m_parents{m_core};
-    StoreStock m_stock{m_core, m_origins, m_parents};
-    JungtierRecords m_young{m_core, m_buyers, m_stock};
+    StoreStock m_stock{m_core, m_addressGroup, m_parents};
+    JungtierRecords m_young{m_core, m_addressGroup, m_stock};
     JungtierLists m_youngLists{m_core, m_young};
 };

@@ -16,7 +16,7 @@ class RecordGroupsTest : public GroupStackTest
 protected:
     WurfRecords m_litters{m_core, m_stock, m_young};
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_stock};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
 
     QString addLitterWithYoung(const QString &mother, int count)
     {

@@ -14,7 +14,7 @@ class SalesGroupTest : public GroupStackTest
 protected:
     WurfRecords m_litters{m_core, m_stock, m_young};
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_stock};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_young, m_litters};
-    StoreSales m_sales{m_core, m_buyers, m_stock, m_parents, m_young, m_youngLists, m_litters, m_lookup};
+    StoreSales m_sales{m_core, m_addressGroup, m_stock, m_parents, m_young, m_youngLists, m_litters, m_lookup};
 };

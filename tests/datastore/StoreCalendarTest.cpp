@@ -30,10 +30,10 @@ protected:
 
     WurfRecords m_litters{m_core, m_stock, m_young};
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_stock};
-    NottierRecords m_guests{m_core, m_animalRows, m_origins, m_stock};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
+    NottierRecords m_guests{m_core, m_animalRows, m_addressGroup, m_stock};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_young, m_litters};
-    StoreCalendar m_calendar{m_core, m_buyers, m_litters, m_guests, m_lookup};
+    StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_guests, m_lookup};
 };
 
 using TerminTest = CalendarGroupTest;

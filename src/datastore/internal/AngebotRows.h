@@ -12,12 +12,12 @@
 #include <QString>
 #include <QStringList>
 
-class AbnehmerRecords;
 struct COLOR_;
 struct STAMMTIER_;
 class ElternRecords;
 class JungtierLists;
 class JungtierRecords;
+class StoreAddresses;
 class StoreCore;
 class StoreSales;
 class StoreStock;
@@ -44,7 +44,7 @@ public:
         ElternRecords &parents;
         WurfRecords &litters;
         TierLookup &lookup;
-        AbnehmerRecords &buyers;
+        StoreAddresses &addresses;
         StoreSales &sales; // the group it belongs to: requests, reservations and take-backs
     };
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class FremdtierRecords;
-class HerkunftRecords;
+class StoreAddresses;
 class StoreCore;
 struct ABSTAMMUNG_;
 struct FREMDTIER_;
@@ -23,7 +23,7 @@ class FremdtierLists
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    FremdtierLists(StoreCore &core, FremdtierRecords &animals, HerkunftRecords &origins);
+    FremdtierLists(StoreCore &core, FremdtierRecords &animals, StoreAddresses &addresses);
 
     QString listText(const QString &key, bool withKey); // null when absent
     QStringList texts(bool males);
@@ -47,5 +47,5 @@ private:
 
     StoreCore &m_core;
     FremdtierRecords &m_animals;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
 };

@@ -9,7 +9,7 @@
 #include <QString>
 
 class AnimalRows;
-class HerkunftRecords;
+class StoreAddresses;
 class StoreStock;
 struct COLOR_;
 struct FREMDTIERDATEN_;
@@ -22,7 +22,7 @@ class FremdtierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    FremdtierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins, StoreStock &stock);
+    FremdtierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses, StoreStock &stock);
 
     QString add(const FREMDTIER_ &animal); // null when no key is free
     void mod(const QString &key, const FREMDTIER_ &animal);
@@ -47,7 +47,7 @@ public:
 private:
     StoreCore &m_core;
     AnimalRows &m_animals;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
     StoreStock &m_stock;
     ColourRows m_colours;
 };

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-class AbnehmerRecords;
+class StoreAddresses;
 class StoreStock;
 struct ABGABE_;
 struct COLORDATA_;
@@ -31,7 +31,7 @@ class JungtierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    JungtierRecords(StoreCore &core, AbnehmerRecords &buyers, StoreStock &stock);
+    JungtierRecords(StoreCore &core, StoreAddresses &addresses, StoreStock &stock);
 
     void add(const JUNGTIER_ &young);
     JUNGTIER_ get(const QString &id); // the buyer's designation in place of the key, the remark as stored
@@ -70,7 +70,7 @@ private:
     void write(const QString &id, const StoreCore::Fill &fill);
 
     StoreCore &m_core;
-    AbnehmerRecords &m_buyers;
+    StoreAddresses &m_addresses;
     StoreStock &m_stock;
     ColourRows m_colours;
 };

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 class AnimalRows;
-class HerkunftRecords;
+class StoreAddresses;
 class StoreStock;
 struct COLORDATA_;
 struct FREMDTIER_;
@@ -23,7 +23,7 @@ class NottierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    NottierRecords(StoreCore &core, AnimalRows &animals, HerkunftRecords &origins, StoreStock &stock);
+    NottierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses, StoreStock &stock);
 
     QString add(const FREMDTIER_ &animal); // null when no key is free
     FREMDTIER_ get(const QString &key);    // id "nf" when absent
@@ -46,7 +46,7 @@ public:
 private:
     StoreCore &m_core;
     AnimalRows &m_animals;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
     StoreStock &m_stock;
     ColourRows m_colours;
 };

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class HerkunftRecords;
+class StoreAddresses;
 class StoreCore;
 class StoreStock;
 struct StammListRow;
@@ -26,7 +26,7 @@ class StammLists
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StammLists(StoreCore &core, StoreStock &stock, HerkunftRecords &origins);
+    StammLists(StoreCore &core, StoreStock &stock, StoreAddresses &addresses);
 
     void build(); // all four lists unless they are current, whatever tag is selected
     void reload(bool females);
@@ -77,7 +77,7 @@ private:
 
     StoreCore &m_core;
     StoreStock &m_stock;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
     QStringList m_zuchtWeibchen;
     QStringList m_zuchtMaennchen;
     QStringList m_weibchen;
