@@ -7,8 +7,8 @@
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
-#include "StammExtraRecords.h"
 #include "StoreAddresses.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "TableRows.h"
 
@@ -19,8 +19,8 @@ namespace {
 } // namespace
 
 FremdtierRecords::FremdtierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses,
-                                   StammExtraRecords &extras)
-    : m_core(core), m_animals(animals), m_addresses(addresses), m_extras(extras), m_colours(core, Id::Frecolbas)
+                                   StoreStock &stock)
+    : m_core(core), m_animals(animals), m_addresses(addresses), m_stock(stock), m_colours(core, Id::Frecolbas)
 {
 }
 
@@ -163,7 +163,7 @@ COLOR_ FremdtierRecords::color(const QString &key)
     if (!row)
         return COLOR_();
     COLOR_ colour = ColourRows::columns(*row);
-    colour.skin = m_extras.skin(key);
+    colour.skin = m_stock.getStammSkin(key);
     ColourTexts::fill(colour, ColourTexts::reducedBySetting());
     return colour;
 }

@@ -9,8 +9,8 @@
 #include "NOTTIERDATEN_.h"
 #include "NameOrder.h"
 #include "SexWords.h"
-#include "StammExtraRecords.h"
 #include "StoreAddresses.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "TableRows.h"
 
@@ -35,8 +35,8 @@ void writeStay(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QList<std:
 } // namespace
 
 NottierRecords::NottierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses,
-                               StammExtraRecords &extras)
-    : m_core(core), m_animals(animals), m_addresses(addresses), m_extras(extras), m_colours(core, Id::Notcolbas)
+                               StoreStock &stock)
+    : m_core(core), m_animals(animals), m_addresses(addresses), m_stock(stock), m_colours(core, Id::Notcolbas)
 {
 }
 
@@ -193,7 +193,7 @@ COLORDATA_ NottierRecords::color(const QString &key)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
     colour.zub = rows::orEmpty(rows::memo(*row, col::ZUB));
-    colour.skin = m_extras.skin(key);
+    colour.skin = m_stock.getStammSkin(key);
     colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
     colour.codesText = ColourTexts::codesAsSet(colour.rcode, colour.fcode, colour.skin);
     return colour;

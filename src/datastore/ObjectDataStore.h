@@ -80,10 +80,6 @@ class ImportMatchIndex;
 class NottierRecords;
 class PendingSettings;
 class SettingsChange;
-class StammColorRecords;
-class StammExtraRecords;
-class StammLists;
-class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
@@ -296,11 +292,8 @@ private:
     std::unique_ptr<AddressRows> m_addresses;
     std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<ElternRecords> m_eltern;
-    std::unique_ptr<StammExtraRecords> m_stammExtras;
-    std::unique_ptr<StammColorRecords> m_stammColors;
-    std::unique_ptr<StammRecords> m_stamm;
-    std::unique_ptr<StammLists> m_stammLists;
-    std::unique_ptr<StoreLitters> m_groupLitters; // the group many others read
+    std::unique_ptr<StoreStock> m_groupStock; // groups the records below read
+    std::unique_ptr<StoreLitters> m_groupLitters;
     std::unique_ptr<AnimalRows> m_animalRows;
     std::unique_ptr<FremdtierRecords> m_fremdtiere;
     std::unique_ptr<FremdtierLists> m_fremdtierLists;
@@ -312,7 +305,6 @@ private:
     // The record operations' groups, built by the constructor on the records above.
     std::unique_ptr<StoreInfo> m_groupInfo;
     std::unique_ptr<StoreCashBook> m_groupCashBook;
-    std::unique_ptr<StoreStock> m_groupStock;
     std::unique_ptr<StorePedigree> m_groupPedigree;
     std::unique_ptr<StoreForeign> m_groupForeign;
     std::unique_ptr<StoreAnimals> m_groupAnimals;

@@ -13,7 +13,7 @@
 class StoreAnimals : public StoreGroup
 {
 public:
-    StoreAnimals(StoreCore &core, TierLookup &lookup, StammRecords &stock, FremdtierRecords &foreign,
+    StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, FremdtierRecords &foreign,
                  StoreLitters &litters);
 
     // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
@@ -61,7 +61,7 @@ private:
 
     StoreCore &m_core;
     TierLookup &m_lookup;
-    StammRecords &m_stock;
+    StoreStock &m_stock;
     FremdtierRecords &m_foreign;
     StoreLitters &m_litters;
 };

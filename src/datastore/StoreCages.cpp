@@ -7,7 +7,7 @@
 #include "DatePicture.h"
 #include "FixedDatePicture.h"
 #include "NameOrder.h"
-#include "StammColorRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreLitters.h"
@@ -20,8 +20,8 @@ int julianDay(const QDate &date) { return date.isValid() ? static_cast<int>(date
 QString ownCageKey(const QString &cage) { return QStringLiteral("B") + cage.trimmed(); }
 } // namespace
 
-StoreCages::StoreCages(StoreCore &core, StammColorRecords &stammColors, StoreLitters &litters)
-    : m_core(core), m_stammColors(stammColors), m_litters(litters)
+StoreCages::StoreCages(StoreCore &core, StoreStock &stock, StoreLitters &litters)
+    : m_core(core), m_stock(stock), m_litters(litters)
 {
 }
 
@@ -175,7 +175,7 @@ QList<BECKENTIER_> StoreCages::getBeckenStammtiere(const QString &cage, bool wit
     });
     // The colour rows are read once the walk over the stock table is over.
     for (BECKENTIER_ &animal : animals)
-        animal.colour = m_stammColors.names(animal.id);
+        animal.colour = m_stock.getStammColorNames(animal.id);
     return animals;
 }
 

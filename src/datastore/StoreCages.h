@@ -16,7 +16,7 @@ class Table;
 class StoreCages : public StoreGroup
 {
 public:
-    StoreCages(StoreCore &core, StammColorRecords &stammColors, StoreLitters &litters);
+    StoreCages(StoreCore &core, StoreStock &stock, StoreLitters &litters);
 
     // Cages
     STORE_WRITE QString addBecken(const BECKEN_ &cage); // null when it could not be stored
@@ -45,6 +45,6 @@ private:
     BECKENTIER_ readJungtier(const xbase::Table &row);
 
     StoreCore &m_core;
-    StammColorRecords &m_stammColors;
+    StoreStock &m_stock;
     StoreLitters &m_litters;
 };

@@ -4,21 +4,21 @@
 #include "AnimalKey.h"
 #include "DatabaseExport.h"
 #include "FremdtierLists.h"
-#include "StammRecords.h"
 #include "StoreLitters.h"
+#include "StoreStock.h"
 #include "WURFTEXT_.h"
 
-StoreExport::StoreExport(StammRecords &stamm, StoreLitters &litters, FremdtierLists &fremdtierLists,
+StoreExport::StoreExport(StoreStock &stock, StoreLitters &litters, FremdtierLists &fremdtierLists,
                          DatabaseExport &databaseExport)
-    : m_stamm(stamm), m_litters(litters), m_fremdtierLists(fremdtierLists), m_export(databaseExport)
+    : m_stock(stock), m_litters(litters), m_fremdtierLists(fremdtierLists), m_export(databaseExport)
 {
 }
 
 // The last readers of the animal tables, and the whole-database export
-QString StoreExport::getStammStatusText(const QString &id) { return m_stamm.statusText(id); }
+QString StoreExport::getStammStatusText(const QString &id) { return m_stock.getStammStatusText(id); }
 ABSTAMMUNG_ StoreExport::getTierAbstammungRecord(const QString &key)
 {
-    return AnimalKey::isForeign(key) ? m_fremdtierLists.abstammung(key) : m_stamm.abstammung(key);
+    return AnimalKey::isForeign(key) ? m_fremdtierLists.abstammung(key) : m_stock.getStammAbstammungRecord(key);
 }
 QList<int> StoreExport::getWurfYears() { return m_litters.getWurfYears(); }
 WURFTEXT_ StoreExport::getWurfTextRaw(const QString &id) { return m_litters.getWurfTextRaw(id); }

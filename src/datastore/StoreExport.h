@@ -8,7 +8,7 @@
 class StoreExport : public StoreGroup
 {
 public:
-    StoreExport(StammRecords &stamm, StoreLitters &litters, FremdtierLists &fremdtierLists,
+    StoreExport(StoreStock &stock, StoreLitters &litters, FremdtierLists &fremdtierLists,
                 DatabaseExport &databaseExport);
 
     // The last readers of the animal tables, and the whole-database export
@@ -20,7 +20,7 @@ public:
     bool writeExternalDatabase(); // asks for the file; false when cancelled or failed (then reported)
 
 private:
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
     StoreLitters &m_litters;
     FremdtierLists &m_fremdtierLists;
     DatabaseExport &m_export;

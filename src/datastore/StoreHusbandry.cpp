@@ -32,8 +32,8 @@ void append(StoreCore &core, Id table, const QString &id, const QString &text)
 }
 } // namespace
 
-StoreHusbandry::StoreHusbandry(StoreCore &core, StammRecords &stamm)
-    : m_core(core), m_stamm(stamm)
+StoreHusbandry::StoreHusbandry(StoreCore &core, StoreStock &stock)
+    : m_core(core), m_stock(stock)
 {
 }
 

@@ -3,7 +3,7 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
-class StammRecords;
+class StoreStock;
 class StoreCore;
 namespace xbase {
 class Table;
@@ -14,7 +14,7 @@ class Table;
 class StoreHusbandry : public StoreGroup
 {
 public:
-    StoreHusbandry(StoreCore &core, StammRecords &stamm);
+    StoreHusbandry(StoreCore &core, StoreStock &stock);
 
     // The young's weighings (juwati.dbf); deleting a young takes them too (StoreLitters).
     STORE_WRITE void delJungWaagenOfTier(const QString &id);
@@ -115,5 +115,5 @@ private:
     void setLongTrophyKomment(const QString &tid, const QString &text);
 
     StoreCore &m_core;
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
 };

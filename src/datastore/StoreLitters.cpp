@@ -4,7 +4,7 @@
 #include "ColourTexts.h"
 #include "DatePicture.h"
 #include "SexWords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -49,9 +49,8 @@ QString resolvePicture(const QString &stored)
 }
 } // namespace
 
-StoreLitters::StoreLitters(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &stammExtras,
-                           StammRecords &stamm)
-    : m_core(core), m_addresses(addresses), m_stammExtras(stammExtras), m_stamm(stamm)
+StoreLitters::StoreLitters(StoreCore &core, StoreAddresses &addresses, StoreStock &stock)
+    : m_core(core), m_addresses(addresses), m_stock(stock)
 {
 }
 
@@ -122,7 +121,7 @@ QStringList StoreLitters::getWurfIds(const QString &animal, bool asFather)
 
 QStringList StoreLitters::getWurfIdsOfStamm(const QString &animal)
 {
-    return getWurfIds(animal, !SexWords::isFemale(m_stamm.field(animal, LitterSexCode)));
+    return getWurfIds(animal, !SexWords::isFemale(m_stock.getStammField(animal, LitterSexCode)));
 }
 
 QStringList StoreLitters::getWurfIdsOfPaar(const QString &mother, const QString &father)
@@ -187,7 +186,7 @@ void StoreLitters::delWurf(const QString &id)
 
 int StoreLitters::delWurfeOfStamm(const QString &animal)
 {
-    const bool female = SexWords::isFemale(m_stamm.field(animal, LitterSexCode));
+    const bool female = SexWords::isFemale(m_stock.getStammField(animal, LitterSexCode));
     QStringList ids;
     QList<Id> touched{Id::Litanim};
     m_core.forEachKeyRow(Id::Litter, female ? tag::MID : tag::PID, female ? col::MID : col::PID, animal,

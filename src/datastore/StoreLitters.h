@@ -27,7 +27,7 @@ class StoreLitters : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StoreLitters(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &stammExtras, StammRecords &stamm);
+    StoreLitters(StoreCore &core, StoreAddresses &addresses, StoreStock &stock);
 
     // Litters and young animals. Keys "as stored" keep their blank padding.
     bool hasWurfId(const QString &id);
@@ -111,6 +111,5 @@ private:
 
     StoreCore &m_core;
     StoreAddresses &m_addresses;
-    StammExtraRecords &m_stammExtras;
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
 };

@@ -7,8 +7,8 @@
 #include "ColourTexts.h"
 #include "DatePicture.h"
 #include "JUNGTIER_.h"
-#include "StammExtraRecords.h"
 #include "StoreAddresses.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TOD_.h"
@@ -159,7 +159,7 @@ void StoreLitters::delJungtierExtras(const QString &id)
         m_core.dropKeyRow(Id::Inforp, tag::VORN, col::EINS, key, false);
     if (m_core.hasKey(Id::Littername, tag::ID, col::ID, key))
         m_core.dropKeyRow(Id::Littername, tag::ID, col::ID, key, true);
-    m_stammExtras.delAll(key);
+    m_stock.delStammExtras(key);
 }
 
 void StoreLitters::setJungtierStamm(const QString &id, const QString &stammId, const QString &name)
@@ -271,7 +271,7 @@ COLORDATA_ StoreLitters::jungtierColor(const QString &id, bool reduced)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
     colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
-    colour.skin = m_stammExtras.skin(id);
+    colour.skin = m_stock.getStammSkin(id);
     colour.codesText = reduced ? ColourTexts::codesReduced(colour.rcode, colour.fcode, colour.skin)
                                : ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
     return colour;

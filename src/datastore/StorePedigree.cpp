@@ -10,8 +10,7 @@
 #include "KeyRedirection.h"
 #include "PAARE_.h"
 #include "STAMMTIER_.h"
-#include "StammColorRecords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -32,9 +31,9 @@ AHNENBOX_ emptyBox()
 }
 } // namespace
 
-StorePedigree::StorePedigree(StoreCore &core, ElternRecords &eltern, StammRecords &stamm,
-                             StammColorRecords &stammColors, FremdtierRecords &fremdtiere, TierLookup &lookup)
-    : m_core(core), m_eltern(eltern), m_stamm(stamm), m_stammColors(stammColors), m_fremdtiere(fremdtiere),
+StorePedigree::StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock,
+                             FremdtierRecords &fremdtiere, TierLookup &lookup)
+    : m_core(core), m_eltern(eltern), m_stock(stock), m_fremdtiere(fremdtiere),
       m_lookup(lookup)
 {
 }
@@ -93,9 +92,9 @@ AHNENBOX_ StorePedigree::getAhnenBox(const QString &key)
         box.setColor(m_fremdtiere.color(padded).namesText);
         return box;
     }
-    const STAMMTIER_ animal = m_stamm.get(padded);
+    const STAMMTIER_ animal = m_stock.getStammtier(padded);
     box.setName(animal.name);
-    box.setColor(m_stammColors.get(padded, false).namesText);
+    box.setColor(m_stock.getStammColor(padded, false).namesText);
     box.setSex(animal.sex);
     return box;
 }

@@ -13,7 +13,7 @@ class StorePedigree : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StorePedigree(StoreCore &core, ElternRecords &eltern, StammRecords &stamm, StammColorRecords &stammColors,
+    StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock,
                   FremdtierRecords &fremdtiere, TierLookup &lookup);
 
     using ParentRole = store::ParentRole;
@@ -53,8 +53,7 @@ private:
 
     StoreCore &m_core;
     ElternRecords &m_eltern;
-    StammRecords &m_stamm;
-    StammColorRecords &m_stammColors;
+    StoreStock &m_stock;
     FremdtierRecords &m_fremdtiere;
     TierLookup &m_lookup;
     QStringList m_fremdeVorfahren;

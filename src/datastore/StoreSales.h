@@ -7,10 +7,6 @@
 
 class AngebotRows;
 class ElternRecords;
-class StammColorRecords;
-class StammExtraRecords;
-class StammLists;
-class StammRecords;
 class StoreCore;
 class TierLookup;
 namespace xbase {
@@ -22,8 +18,7 @@ class Table;
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, StoreAddresses &addresses, StammRecords &stamm, StammLists &stammLists,
-               StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
+    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, ElternRecords &eltern,
                StoreLitters &litters, TierLookup &lookup);
     ~StoreSales();
 
@@ -129,7 +124,7 @@ private:
 
     StoreCore &m_core;
     StoreAddresses &m_addresses;
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
     StoreLitters &m_litters;
     std::unique_ptr<AngebotRows> m_angebot;
 };

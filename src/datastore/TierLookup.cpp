@@ -9,8 +9,7 @@
 #include "FremdtierRecords.h"
 #include "JUNGTIER_.h"
 #include "STAMMTIER_.h"
-#include "StammColorRecords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreLitters.h"
@@ -27,10 +26,9 @@ constexpr int ColourNamesCode = 10;
 QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
 } // namespace
 
-TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
-                       FremdtierRecords &foreign, StoreLitters &litters)
-    : m_core(core), m_parents(parents), m_stock(stock), m_stockColours(stockColours), m_foreign(foreign),
-      m_litters(litters)
+TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, FremdtierRecords &foreign,
+                       StoreLitters &litters)
+    : m_core(core), m_parents(parents), m_stock(stock), m_foreign(foreign), m_litters(litters)
 {
 }
 
@@ -43,7 +41,7 @@ QString TierLookup::name(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.name(key);
-    const QString name = m_stock.field(key, NameCode);
+    const QString name = m_stock.getStammField(key, NameCode);
     return name.isEmpty() ? key : name;
 }
 
@@ -57,7 +55,7 @@ QString TierLookup::columnMitJung(const QString &key, const QString &field)
     }
     const xbase::Table *row = AnimalKey::isForeign(padded)
         ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded)
-        : m_stock.find(padded);
+        : m_stock.findStamm(padded);
     return row ? rows::text(*row, field) : QString();
 }
 
@@ -96,10 +94,10 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
         record.colorNames = m_foreign.color(key).namesText;
         return record;
     }
-    const STAMMTIER_ animal = m_stock.get(key);
+    const STAMMTIER_ animal = m_stock.getStammtier(key);
     record.name = animal.name;
     record.sex = animal.sex;
-    record.colorNames = m_stockColours.names(key);
+    record.colorNames = m_stock.getStammColorNames(key);
     return record;
 }
 
@@ -107,14 +105,14 @@ QString TierLookup::colorNames(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.color(key).namesText;
-    return m_stock.field(key, ColourNamesCode);
+    return m_stock.getStammField(key, ColourNamesCode);
 }
 
 COLOR_ TierLookup::color(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.color(key);
-    return m_stockColours.get(key, false);
+    return m_stock.getStammColor(key, false);
 }
 
 // The parents of any animal as far as they name existing animals (else null);
@@ -177,7 +175,7 @@ FREMDTIER_ TierLookup::asFremdtier(const QString &key)
         return animal;
     }
     FREMDTIER_ animal;
-    const xbase::Table *row = m_stock.find(key);
+    const xbase::Table *row = m_stock.findStamm(key);
     if (!row)
         return animal;
     animal.id = rows::text(*row, col::ID);

@@ -5,14 +5,12 @@
 
 #include "AddressRows.h"
 #include "ElternRecords.h"
-#include "StammColorRecords.h"
-#include "StammExtraRecords.h"
-#include "StammRecords.h"
 #include "StoreLitters.h"
+#include "StoreStock.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 
-// The stock records and the litters group stacked on a core of their own, as the
+// The stock and litters groups stacked on a core of their own, as the
 // facade stacks them.
 class GroupStackTest : public OwnCoreTest
 {
@@ -23,14 +21,12 @@ protected:
         animal.name = name;
         animal.sex = sex;
         animal.status = QStringLiteral("1");
-        return m_stock.add(animal, COLOR_(), false).trimmed();
+        return m_stock.addStammtier(animal, COLOR_(), false).trimmed();
     }
 
     AddressRows m_addresses{m_core};
     StoreAddresses m_addressGroup{m_core, m_addresses};
     ElternRecords m_parents{m_core};
-    StammExtraRecords m_extras{m_core};
-    StammColorRecords m_colours{m_core, m_extras};
-    StammRecords m_stock{m_core, m_addressGroup, m_parents, m_colours, m_extras};
-    StoreLitters m_litters{m_core, m_addressGroup, m_extras, m_stock};
+    StoreStock m_stock{m_core, m_addressGroup, m_parents};
+    StoreLitters m_litters{m_core, m_addressGroup, m_stock};
 };

@@ -14,7 +14,7 @@ class RecordGroupsTest : public GroupStackTest
 {
 protected:
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_extras};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
 
     QString addLitterWithYoung(const QString &mother, int count)
     {

@@ -4,7 +4,6 @@
 
 #include "AnimalRows.h"
 #include "FremdtierRecords.h"
-#include "StammLists.h"
 #include "StoreSales.h"
 #include "TierLookup.h"
 
@@ -12,10 +11,8 @@
 class SalesGroupTest : public GroupStackTest
 {
 protected:
-    StammLists m_stockLists{m_core, m_stock, m_colours, m_addressGroup};
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_extras};
-    TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_litters};
-    StoreSales m_sales{m_core,   m_addressGroup, m_stock,   m_stockLists, m_colours,
-                       m_extras, m_parents,      m_litters, m_lookup};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
+    TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_litters};
+    StoreSales m_sales{m_core, m_addressGroup, m_stock, m_parents, m_litters, m_lookup};
 };

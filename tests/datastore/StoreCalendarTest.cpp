@@ -28,9 +28,9 @@ protected:
     StoreCore &core() { return m_core; }
 
     AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_extras};
-    NottierRecords m_guests{m_core, m_animalRows, m_addressGroup, m_extras};
-    TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_litters};
+    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
+    NottierRecords m_guests{m_core, m_animalRows, m_addressGroup, m_stock};
+    TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_litters};
     StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_guests, m_lookup};
 };
 

@@ -15,14 +15,11 @@
 struct COLOR_;
 struct STAMMTIER_;
 class ElternRecords;
-class StammColorRecords;
-class StammLists;
-class StammExtraRecords;
-class StammRecords;
 class StoreAddresses;
 class StoreCore;
 class StoreLitters;
 class StoreSales;
+class StoreStock;
 class TierLookup;
 namespace xbase {
 class Table;
@@ -40,10 +37,7 @@ public:
     {
         StoreCore &core;
         StoreLitters &litters; // the young and their litters
-        StammRecords &stock;
-        StammLists &stockLists;
-        StammColorRecords &stockColours;
-        StammExtraRecords &extras;
+        StoreStock &stock;
         ElternRecords &parents;
         TierLookup &lookup;
         StoreAddresses &addresses;

@@ -9,8 +9,8 @@
 #include <QString>
 
 class AnimalRows;
-class StammExtraRecords;
 class StoreAddresses;
+class StoreStock;
 struct COLOR_;
 struct FREMDTIERDATEN_;
 struct FREMDTIER_;
@@ -22,7 +22,7 @@ class FremdtierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    FremdtierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses, StammExtraRecords &extras);
+    FremdtierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses, StoreStock &stock);
 
     QString add(const FREMDTIER_ &animal); // null when no key is free
     void mod(const QString &key, const FREMDTIER_ &animal);
@@ -48,6 +48,6 @@ private:
     StoreCore &m_core;
     AnimalRows &m_animals;
     StoreAddresses &m_addresses;
-    StammExtraRecords &m_extras;
+    StoreStock &m_stock;
     ColourRows m_colours;
 };

@@ -10,8 +10,8 @@
 #include <QStringList>
 
 class AnimalRows;
-class StammExtraRecords;
 class StoreAddresses;
+class StoreStock;
 struct COLORDATA_;
 struct FREMDTIER_;
 struct NOTTIERDATEN_;
@@ -23,7 +23,7 @@ class NottierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    NottierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses, StammExtraRecords &extras);
+    NottierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses, StoreStock &stock);
 
     QString add(const FREMDTIER_ &animal); // null when no key is free
     FREMDTIER_ get(const QString &key);    // id "nf" when absent
@@ -47,6 +47,6 @@ private:
     StoreCore &m_core;
     AnimalRows &m_animals;
     StoreAddresses &m_addresses;
-    StammExtraRecords &m_extras;
+    StoreStock &m_stock;
     ColourRows m_colours;
 };

@@ -4,10 +4,9 @@
 
 class ElternRecords;
 class FremdtierRecords;
-class StammColorRecords;
-class StammRecords;
 class StoreCore;
 class StoreLitters;
+class StoreStock;
 struct ABSTAMMUNG_;
 struct COLOR_;
 struct FREMDTIER_;
@@ -16,8 +15,8 @@ struct FREMDTIER_;
 class TierLookup
 {
 public:
-    TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
-               FremdtierRecords &foreign, StoreLitters &litters);
+    TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, FremdtierRecords &foreign,
+               StoreLitters &litters);
 
     bool isValidId(const QString &key);
     QString name(const QString &key); // the key itself when no name is found
@@ -37,8 +36,7 @@ private:
 
     StoreCore &m_core;
     ElternRecords &m_parents;
-    StammRecords &m_stock;
-    StammColorRecords &m_stockColours;
+    StoreStock &m_stock;
     FremdtierRecords &m_foreign;
     StoreLitters &m_litters;
 };
