@@ -17,19 +17,15 @@
 
 #include "AbnehmerRecords.h"
 #include "AddressRows.h"
-#include "AnimalRows.h"
 #include "ArztRecords.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
 #include "ElternRecords.h"
 #include "ExtraAdresseRecords.h"
-#include "FremdtierLists.h"
-#include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
 #include "HerkunftRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
-#include "NottierRecords.h"
 #include "PartnerKeys.h"
 #include "SingletonRegistry.h"
 #include "StammColorRecords.h"
@@ -63,12 +59,6 @@ ObjectDataStore::ObjectDataStore()
       m_jungtiere(std::make_unique<JungtierRecords>(*m_core, *m_abnehmer, *m_stammExtras)),
       m_jungtierLists(std::make_unique<JungtierLists>(*m_core, *m_jungtiere)),
       m_wuerfe(std::make_unique<WurfRecords>(*m_core, *m_stamm, *m_jungtiere)),
-      m_animalRows(std::make_unique<AnimalRows>(*m_core)),
-      m_fremdtiere(std::make_unique<FremdtierRecords>(*m_core, *m_animalRows, *m_herkunft, *m_stammExtras)),
-      m_fremdtierLists(std::make_unique<FremdtierLists>(*m_core, *m_fremdtiere, *m_herkunft)),
-      m_nottiere(std::make_unique<NottierRecords>(*m_core, *m_animalRows, *m_herkunft, *m_stammExtras)),
-      m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere, *m_jungtiere,
-                                            *m_wuerfe)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
@@ -79,20 +69,21 @@ ObjectDataStore::ObjectDataStore()
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
     m_groupStock = std::make_unique<StoreStock>(*m_core, *m_stammColors, *m_stammExtras, *m_stamm, *m_stammLists);
     m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_stammExtras, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
-    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_fremdtiere,
+    m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_herkunft, *m_stammExtras);
+    m_lookup = std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_groupForeign,
+                                            *m_jungtiere, *m_wuerfe);
+    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_groupForeign,
                                                       *m_lookup);
-    m_groupForeign = std::make_unique<StoreForeign>(*m_herkunft, *m_fremdtiere, *m_fremdtierLists, *m_nottiere,
-                                                    *m_lookup);
-    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_stamm, *m_fremdtiere, *m_jungtiere);
+    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_stamm, *m_groupForeign, *m_jungtiere);
     m_groupSales = std::make_unique<StoreSales>(*m_core, *m_abnehmer, *m_stamm, *m_stammLists, *m_stammColors,
                                                 *m_stammExtras, *m_eltern, *m_jungtiere, *m_jungtierLists, *m_wuerfe,
                                                 *m_lookup);
     m_groupCages = std::make_unique<StoreCages>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_stamm);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_stamm);
-    m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_abnehmer, *m_wuerfe, *m_nottiere, *m_lookup);
+    m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_abnehmer, *m_wuerfe, *m_groupForeign, *m_lookup);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
-    m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_fremdtierLists, *m_export);
+    m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_groupForeign, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
 

@@ -72,18 +72,14 @@ using AddDataRecord = IMPORTZUECHTER_;
 
 class AbnehmerRecords;
 class AddressRows;
-class AnimalRows;
 class ArztRecords;
 class DatabaseExport;
 class ElternRecords;
 class ExtraAdresseRecords;
-class FremdtierLists;
-class FremdtierRecords;
 class HerkunftRecords;
 class ImportMatchIndex;
 class JungtierLists;
 class JungtierRecords;
-class NottierRecords;
 class PartnerKeys;
 class PendingSettings;
 class SettingsChange;
@@ -315,11 +311,6 @@ private:
     std::unique_ptr<JungtierRecords> m_jungtiere;
     std::unique_ptr<JungtierLists> m_jungtierLists;
     std::unique_ptr<WurfRecords> m_wuerfe;
-    std::unique_ptr<AnimalRows> m_animalRows;
-    std::unique_ptr<FremdtierRecords> m_fremdtiere;
-    std::unique_ptr<FremdtierLists> m_fremdtierLists;
-    std::unique_ptr<NottierRecords> m_nottiere;
-    std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<DatabaseExport> m_export;
     std::unique_ptr<PendingSettings> m_pendingSettings;
 
@@ -329,8 +320,9 @@ private:
     std::unique_ptr<StoreCashBook> m_groupCashBook;
     std::unique_ptr<StoreStock> m_groupStock;
     std::unique_ptr<StoreLitters> m_groupLitters;
-    std::unique_ptr<StorePedigree> m_groupPedigree;
     std::unique_ptr<StoreForeign> m_groupForeign;
+    std::unique_ptr<TierLookup> m_lookup; // reads the foreign-bred animals through their group
+    std::unique_ptr<StorePedigree> m_groupPedigree;
     std::unique_ptr<StoreAnimals> m_groupAnimals;
     std::unique_ptr<StoreSales> m_groupSales;
     std::unique_ptr<StoreCages> m_groupCages;

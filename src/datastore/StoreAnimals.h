@@ -13,7 +13,7 @@
 class StoreAnimals : public StoreGroup
 {
 public:
-    StoreAnimals(StoreCore &core, TierLookup &lookup, StammRecords &stock, FremdtierRecords &foreign,
+    StoreAnimals(StoreCore &core, TierLookup &lookup, StammRecords &stock, StoreForeign &foreign,
                  JungtierRecords &young);
 
     // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
@@ -62,6 +62,6 @@ private:
     StoreCore &m_core;
     TierLookup &m_lookup;
     StammRecords &m_stock;
-    FremdtierRecords &m_foreign;
+    StoreForeign &m_foreign;
     JungtierRecords &m_young;
 };

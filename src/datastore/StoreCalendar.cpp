@@ -48,8 +48,8 @@ void writeEntry(rows::FieldWriter &w, const DIARY_ &entry)
 } // namespace
 
 StoreCalendar::StoreCalendar(StoreCore &core, AbnehmerRecords &abnehmer, WurfRecords &wuerfe,
-                             NottierRecords &nottiere, TierLookup &lookup)
-    : m_core(core), m_abnehmer(abnehmer), m_wuerfe(wuerfe), m_nottiere(nottiere), m_lookup(lookup)
+                             StoreForeign &foreign, TierLookup &lookup)
+    : m_core(core), m_abnehmer(abnehmer), m_wuerfe(wuerfe), m_foreign(foreign), m_lookup(lookup)
 {
 }
 

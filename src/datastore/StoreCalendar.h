@@ -15,7 +15,7 @@
 class StoreCalendar : public StoreGroup
 {
 public:
-    StoreCalendar(StoreCore &core, AbnehmerRecords &abnehmer, WurfRecords &wuerfe, NottierRecords &nottiere,
+    StoreCalendar(StoreCore &core, AbnehmerRecords &abnehmer, WurfRecords &wuerfe, StoreForeign &foreign,
                   TierLookup &lookup);
 
     STORE_WRITE QString addTermin(const TERMIN_ &appointment); // the new ID; null when it could not be stored
@@ -63,6 +63,6 @@ private:
     StoreCore &m_core;
     AbnehmerRecords &m_abnehmer;
     WurfRecords &m_wuerfe;
-    NottierRecords &m_nottiere;
+    StoreForeign &m_foreign;
     TierLookup &m_lookup;
 };

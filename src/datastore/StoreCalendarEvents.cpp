@@ -3,9 +3,9 @@
 #include "AbnehmerRecords.h"
 #include "DatePicture.h"
 #include "FREMDTIER_.h"
-#include "NottierRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreForeign.h"
 #include "TableRows.h"
 #include "TierLookup.h"
 #include "WURFTEXT_.h"
@@ -119,7 +119,7 @@ QList<CalendarEvent> StoreCalendar::getCalendarEvents(CalendarCategory category,
             event.name = tierName(event.key);
             break;
         case C::Not: {
-            const FREMDTIER_ animal = m_nottiere.get(event.key);
+            const FREMDTIER_ animal = m_foreign.getNottier(event.key);
             event.name = rows::orEmpty(animal.name);
             event.number = animal.art;
             break;

@@ -8,7 +8,7 @@
 class StoreExport : public StoreGroup
 {
 public:
-    StoreExport(StammRecords &stamm, WurfRecords &wuerfe, FremdtierLists &fremdtierLists,
+    StoreExport(StammRecords &stamm, WurfRecords &wuerfe, StoreForeign &foreign,
                 DatabaseExport &databaseExport);
 
     // The last readers of the animal tables, and the whole-database export
@@ -22,6 +22,6 @@ public:
 private:
     StammRecords &m_stamm;
     WurfRecords &m_wuerfe;
-    FremdtierLists &m_fremdtierLists;
+    StoreForeign &m_foreign;
     DatabaseExport &m_export;
 };

@@ -6,7 +6,6 @@
 #include "ELTERN_.h"
 #include "ElternRecords.h"
 #include "FREMDTIER_.h"
-#include "FremdtierRecords.h"
 #include "KeyRedirection.h"
 #include "PAARE_.h"
 #include "STAMMTIER_.h"
@@ -14,6 +13,7 @@
 #include "StammRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreForeign.h"
 #include "TableRows.h"
 #include "TierLookup.h"
 
@@ -33,8 +33,8 @@ AHNENBOX_ emptyBox()
 } // namespace
 
 StorePedigree::StorePedigree(StoreCore &core, ElternRecords &eltern, StammRecords &stamm,
-                             StammColorRecords &stammColors, FremdtierRecords &fremdtiere, TierLookup &lookup)
-    : m_core(core), m_eltern(eltern), m_stamm(stamm), m_stammColors(stammColors), m_fremdtiere(fremdtiere),
+                             StammColorRecords &stammColors, StoreForeign &foreign, TierLookup &lookup)
+    : m_core(core), m_eltern(eltern), m_stamm(stamm), m_stammColors(stammColors), m_foreign(foreign),
       m_lookup(lookup)
 {
 }
@@ -45,7 +45,16 @@ bool StorePedigree::addEltern(const ELTERN_ &parents) { return m_eltern.add(pare
 bool StorePedigree::modEltern(const ELTERN_ &parents) { return m_eltern.mod(parents); }
 bool StorePedigree::setFremdtierEltern(const QString &key, const FREMDTIER_ &animal)
 {
-    return m_fremdtiere.setEltern(key, animal);
+    // Within a failed change the row may be one that was taken back: the failure is told already.
+    if (!m_core.table(Id::Genealani) || m_core.transactionFailed())
+        return false;
+    if (!m_core.hasKey(Id::Genealani, tag::ID, col::ID, key)) {
+        m_core.inform(QStringLiteral("Huch..."), tr("Datensatz nicht gefunden!"));
+        return false;
+    }
+    return m_core.writeKeyRow(Id::Genealani, tag::ID, col::ID, key, [&](rows::FieldWriter &w) {
+        w.textIfSet(col::MID, animal.mother).textIfSet(col::PID, animal.father);
+    });
 }
 QStringList StorePedigree::getMutterKinderIds(const QString &mother, const QString &father, const QString &own)
 {
@@ -90,7 +99,7 @@ AHNENBOX_ StorePedigree::getAhnenBox(const QString &key)
             return box;
         box.setName(rows::text(*row, col::NAME));
         box.setSex(rows::text(*row, col::SEX));
-        box.setColor(m_fremdtiere.color(padded).namesText);
+        box.setColor(m_foreign.getFremdtierColor(padded).namesText);
         return box;
     }
     const STAMMTIER_ animal = m_stamm.get(padded);
@@ -128,7 +137,7 @@ const QStringList &StorePedigree::getFremdeVorfahren(const QString &key)
 
 void StorePedigree::collectFremdeVorfahren(const QString &foreignKey, const QString &deletedKey)
 {
-    const FREMDTIER_ animal = m_fremdtiere.get(foreignKey);
+    const FREMDTIER_ animal = m_foreign.getFremdtier(foreignKey);
     addFremdenVorfahr(animal.mother, ParentRole::Mother, deletedKey);
     addFremdenVorfahr(animal.father, ParentRole::Father, deletedKey);
 }

@@ -14,7 +14,7 @@ class StorePedigree : public StoreGroup
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
     StorePedigree(StoreCore &core, ElternRecords &eltern, StammRecords &stamm, StammColorRecords &stammColors,
-                  FremdtierRecords &fremdtiere, TierLookup &lookup);
+                  StoreForeign &foreign, TierLookup &lookup);
 
     using ParentRole = store::ParentRole;
 
@@ -55,7 +55,7 @@ private:
     ElternRecords &m_eltern;
     StammRecords &m_stamm;
     StammColorRecords &m_stammColors;
-    FremdtierRecords &m_fremdtiere;
+    StoreForeign &m_foreign;
     TierLookup &m_lookup;
     QStringList m_fremdeVorfahren;
     QSet<QString> m_vorfahrenVisited;

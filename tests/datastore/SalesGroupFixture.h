@@ -2,9 +2,8 @@
 
 #include "GroupStackFixture.h"
 
-#include "AnimalRows.h"
-#include "FremdtierRecords.h"
 #include "StammLists.h"
+#include "StoreForeign.h"
 #include "StoreSales.h"
 #include "TierLookup.h"
 #include "WurfRecords.h"
@@ -15,8 +14,7 @@ class SalesGroupTest : public GroupStackTest
 protected:
     StammLists m_stockLists{m_core, m_stock, m_colours, m_origins};
     WurfRecords m_litters{m_core, m_stock, m_young};
-    AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};
+    StoreForeign m_foreign{m_core, m_origins, m_extras};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_young, m_litters};
     StoreSales m_sales{m_core,   m_buyers, m_stock,      m_stockLists, m_colours, m_extras,
                        m_parents, m_young,  m_youngLists, m_litters,    m_lookup};

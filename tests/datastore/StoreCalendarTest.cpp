@@ -1,12 +1,10 @@
 #include "GroupStackFixture.h"
 #include "StoreCalendar.h"
+#include "StoreForeign.h"
 
-#include "AnimalRows.h"
 #include "DIARY_.h"
-#include "FremdtierRecords.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTIZ_.h"
-#include "NottierRecords.h"
 #include "ProgramSettings.h"
 #include "TERMIN_.h"
 #include "TableRows.h"
@@ -29,11 +27,9 @@ protected:
     StoreCore &core() { return m_core; }
 
     WurfRecords m_litters{m_core, m_stock, m_young};
-    AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_origins, m_extras};
-    NottierRecords m_guests{m_core, m_animalRows, m_origins, m_extras};
+    StoreForeign m_foreign{m_core, m_origins, m_extras};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_young, m_litters};
-    StoreCalendar m_calendar{m_core, m_buyers, m_litters, m_guests, m_lookup};
+    StoreCalendar m_calendar{m_core, m_buyers, m_litters, m_foreign, m_lookup};
 };
 
 using TerminTest = CalendarGroupTest;

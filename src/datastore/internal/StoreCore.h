@@ -29,8 +29,8 @@ class StoreReporter;
 // - each group of the store (StoreCages, StoreSales, …) reads and writes its
 //   tables itself, taking the core and what it reads of other groups as
 //   constructor references, so that its dependencies are explicit and acyclic;
-//   the tables many groups read (stock, young, litters, foreign-bred, parents,
-//   addresses) still have records classes of their own (StammRecords, …), which
+//   the tables many groups read (stock, young, litters, parents, addresses)
+//   still have records classes of their own (StammRecords, …), which
 //   ObjectDataStore builds first and hands to the groups;
 // - columns and tags are named only by the schema's vocabulary (col::, tag::
 //   in StoreColumns.h) and read through rows:: (TableRows.h), whose helpers cover

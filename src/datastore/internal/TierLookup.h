@@ -3,22 +3,22 @@
 #include <QString>
 
 class ElternRecords;
-class FremdtierRecords;
 class JungtierRecords;
 class StammColorRecords;
 class StammRecords;
 class StoreCore;
+class StoreForeign;
 class WurfRecords;
 struct ABSTAMMUNG_;
 struct COLOR_;
-struct FREMDTIER_;
 
 // Lookups of any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
+// StoreForeign answers the foreign-bred animals and so never reads through it.
 class TierLookup
 {
 public:
     TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
-               FremdtierRecords &foreign, JungtierRecords &young, WurfRecords &litters);
+               StoreForeign &foreign, JungtierRecords &young, WurfRecords &litters);
 
     bool isValidId(const QString &key);
     QString name(const QString &key); // the key itself when no name is found
@@ -30,7 +30,6 @@ public:
     COLOR_ color(const QString &key);
     QString elternText(const QString &key); // mother, "§§", father
     bool countEltern(const QString &key);
-    FREMDTIER_ asFremdtier(const QString &key);
 
 private:
     QString columnMitJung(const QString &key, const QString &field); // null when absent
@@ -40,7 +39,7 @@ private:
     ElternRecords &m_parents;
     StammRecords &m_stock;
     StammColorRecords &m_stockColours;
-    FremdtierRecords &m_foreign;
+    StoreForeign &m_foreign;
     JungtierRecords &m_young;
     WurfRecords &m_litters;
 };
