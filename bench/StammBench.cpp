@@ -64,7 +64,8 @@ void BM_NameListAfterAWrite(benchmark::State &state)
     ObjectDataStore &store = ObjectDataStore::instance();
     int i = 0;
     for (auto _ : state) {
-        store.stock().setStammField(QString::number(++i % n + 1), QString::number(i % 6), 9);
+        ++i;
+        store.stock().setStammField(QString::number(i % n + 1), QString::number(i % 6), 9);
         benchmark::DoNotOptimize(store.zuchtWeibchenList().size());
     }
     state.SetComplexityN(n);

@@ -21,9 +21,13 @@ optimize=()
 if [ -n "${QUIEK_OPTIMIZE:-}" ]; then
   optimize=(-DCMAKE_CXX_FLAGS_RELEASE="-O${QUIEK_OPTIMIZE} -DNDEBUG")
 fi
-"$root/scripts/build.sh" "$root/build" -DQUIEK_BENCHMARKS="${QUIEK_BENCHMARKS:-ON}" -DQUIEK_UNITY_BATCH_SIZE="$batch" "${optimize[@]}"
+# Without the shared precompiled headers: with every core compiling, loading
+# them (130 to 200 MB each) cost more CPU time than parsing the headers they
+# hold: .ci/run took 3,050 to 3,160 CPU-seconds with them, 2,560 without.
+nopch=(-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
+"$root/scripts/build.sh" "$root/build" -DQUIEK_BENCHMARKS="${QUIEK_BENCHMARKS:-ON}" -DQUIEK_UNITY_BATCH_SIZE="$batch" "${nopch[@]}" "${optimize[@]}"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
 
 echo "test: building the engines with the sanitizers into build-sanitize/"
-"$root/scripts/build.sh" "$root/build-sanitize" -DQUIEK_SANITIZE=ON -DQUIEK_ONLY_XBASE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUIEK_UNITY_BATCH_SIZE="$batch"
+"$root/scripts/build.sh" "$root/build-sanitize" -DQUIEK_SANITIZE=ON -DQUIEK_ONLY_XBASE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUIEK_UNITY_BATCH_SIZE="$batch" "${nopch[@]}"
 (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 600)

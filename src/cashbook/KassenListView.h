@@ -17,6 +17,13 @@ class SpecialItemModel;
 // What the list pages of the cash book share: the list, its context menu and
 // its row of buttons, the follower of the store that alone reloads the list,
 // and for a printed list the print and save buttons.
+//
+// A new list page derives from it: loadData() fills the model from the store's
+// row snapshots, its columns stand in one KassenColumn table (KassenColumns.h)
+// read by the view and document() alike, currentId() names the current row; a
+// page number in KassenMainView and a line in MainKasseWindow::installPages
+// put it into its frame (KassenPage) with its follower, and a side button there
+// shows it.
 class KassenListView : public QFrame
 {
     Q_OBJECT
