@@ -1,6 +1,5 @@
 #include "AngebotRows.h"
 
-#include "AbnehmerRecords.h"
 #include "AnimalKey.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
@@ -15,6 +14,7 @@
 #include "StammExtraRecords.h"
 #include "StammLists.h"
 #include "StammRecords.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreSales.h"
 #include "StoreCore.h"
@@ -325,6 +325,6 @@ QString AngebotRows::buyerName(const QString &id, Lookups &lookups)
     const QString key = QLatin1Char('#') + id; // apart from the animal keys of the same cache
     auto found = lookups.names.constFind(key);
     if (found == lookups.names.constEnd())
-        found = lookups.names.insert(key, m_sources.buyers.name(id).simplified());
+        found = lookups.names.insert(key, m_sources.addresses.getAbnehmerName(id).simplified());
     return *found;
 }

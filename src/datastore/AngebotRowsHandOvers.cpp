@@ -2,7 +2,6 @@
 // animals through their staab.dbf rows, built with the offer list's lookups.
 #include "AngebotRows.h"
 
-#include "AbnehmerRecords.h"
 #include "MoneyAmount.h"
 #include "STAMMTIER_.h"
 #include "StammRecords.h"

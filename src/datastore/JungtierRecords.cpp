@@ -1,13 +1,13 @@
 #include "JungtierRecords.h"
 
 #include "ABGABE_.h"
-#include "AbnehmerRecords.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourTexts.h"
 #include "DatePicture.h"
 #include "JUNGTIER_.h"
 #include "StammExtraRecords.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "TOD_.h"
 #include "TableRows.h"
@@ -23,8 +23,8 @@ QDate storedDate(const xbase::Table &row, const QString &field)
 }
 } // namespace
 
-JungtierRecords::JungtierRecords(StoreCore &core, AbnehmerRecords &buyers, StammExtraRecords &extras)
-    : m_core(core), m_buyers(buyers), m_extras(extras), m_colours(core, Id::Litcolbas)
+JungtierRecords::JungtierRecords(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &extras)
+    : m_core(core), m_addresses(addresses), m_extras(extras), m_colours(core, Id::Litcolbas)
 {
 }
 
@@ -88,7 +88,9 @@ JUNGTIER_ JungtierRecords::get(const QString &id)
 
 QString JungtierRecords::buyerDesignation(const QString &storedKey)
 {
-    return storedKey.trimmed().isEmpty() ? QStringLiteral("") : orEmpty(m_buyers.name(storedKey).simplified());
+    if (storedKey.trimmed().isEmpty())
+        return QStringLiteral("");
+    return orEmpty(m_addresses.getAbnehmerName(storedKey).simplified());
 }
 
 void JungtierRecords::mod(const QString &id, const JUNGTIER_ &young)

@@ -15,18 +15,13 @@
 #include "StoreSales.h"
 #include "StoreStock.h"
 
-#include "AbnehmerRecords.h"
 #include "AddressRows.h"
-#include "ArztRecords.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
 #include "ElternRecords.h"
-#include "ExtraAdresseRecords.h"
 #include "GenCodeNotation.h"
-#include "HerkunftRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
-#include "PartnerKeys.h"
 #include "SingletonRegistry.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
@@ -46,17 +41,13 @@ ObjectDataStore &ObjectDataStore::instance()
 
 ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
-      m_herkunft(std::make_unique<HerkunftRecords>(*m_core, *m_addresses)),
-      m_abnehmer(std::make_unique<AbnehmerRecords>(*m_core, *m_addresses)),
-      m_extraAdressen(std::make_unique<ExtraAdresseRecords>(*m_core, *m_addresses)),
-      m_aerzte(std::make_unique<ArztRecords>(*m_core, *m_addresses)),
-      m_partner(std::make_unique<PartnerKeys>(*m_aerzte, *m_extraAdressen, *m_herkunft)),
+      m_groupAddresses(std::make_unique<StoreAddresses>(*m_core, *m_addresses)),
       m_eltern(std::make_unique<ElternRecords>(*m_core)),
       m_stammExtras(std::make_unique<StammExtraRecords>(*m_core)),
       m_stammColors(std::make_unique<StammColorRecords>(*m_core, *m_stammExtras)),
-      m_stamm(std::make_unique<StammRecords>(*m_core, *m_herkunft, *m_eltern, *m_stammColors, *m_stammExtras)),
-      m_stammLists(std::make_unique<StammLists>(*m_core, *m_stamm, *m_stammColors, *m_herkunft)),
-      m_jungtiere(std::make_unique<JungtierRecords>(*m_core, *m_abnehmer, *m_stammExtras)),
+      m_stamm(std::make_unique<StammRecords>(*m_core, *m_groupAddresses, *m_eltern, *m_stammColors, *m_stammExtras)),
+      m_stammLists(std::make_unique<StammLists>(*m_core, *m_stamm, *m_stammColors, *m_groupAddresses)),
+      m_jungtiere(std::make_unique<JungtierRecords>(*m_core, *m_groupAddresses, *m_stammExtras)),
       m_jungtierLists(std::make_unique<JungtierLists>(*m_core, *m_jungtiere)),
       m_wuerfe(std::make_unique<WurfRecords>(*m_core, *m_stamm, *m_jungtiere)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
@@ -64,24 +55,23 @@ ObjectDataStore::ObjectDataStore()
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
     m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_eltern);
-    m_groupAddresses = std::make_unique<StoreAddresses>(*m_core, *m_addresses, *m_herkunft, *m_abnehmer,
-                                                        *m_extraAdressen, *m_aerzte, *m_partner);
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
     m_groupStock = std::make_unique<StoreStock>(*m_core, *m_stammColors, *m_stammExtras, *m_stamm, *m_stammLists);
     m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_stammExtras, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
-    m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_herkunft, *m_stammExtras);
+    m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_groupAddresses, *m_stammExtras);
     m_lookup = std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_groupForeign,
                                             *m_jungtiere, *m_wuerfe);
     m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_groupForeign,
                                                       *m_lookup);
     m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_stamm, *m_groupForeign, *m_jungtiere);
-    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_abnehmer, *m_stamm, *m_stammLists, *m_stammColors,
+    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_stamm, *m_stammLists, *m_stammColors,
                                                 *m_stammExtras, *m_eltern, *m_jungtiere, *m_jungtierLists, *m_wuerfe,
                                                 *m_lookup);
     m_groupCages = std::make_unique<StoreCages>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_stamm);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_stamm);
-    m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_abnehmer, *m_wuerfe, *m_groupForeign, *m_lookup);
+    m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_groupAddresses, *m_wuerfe, *m_groupForeign,
+                                                      *m_lookup);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
     m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_groupForeign, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });

@@ -70,17 +70,12 @@ struct ZUCHTGRUPPE_;
 struct ZUCHTPAAR_;
 using AddDataRecord = IMPORTZUECHTER_;
 
-class AbnehmerRecords;
 class AddressRows;
-class ArztRecords;
 class DatabaseExport;
 class ElternRecords;
-class ExtraAdresseRecords;
-class HerkunftRecords;
 class ImportMatchIndex;
 class JungtierLists;
 class JungtierRecords;
-class PartnerKeys;
 class PendingSettings;
 class SettingsChange;
 class StammColorRecords;
@@ -298,11 +293,7 @@ private:
     // In the order of their dependencies, which the constructor follows.
     std::unique_ptr<StoreCore> m_core;
     std::unique_ptr<AddressRows> m_addresses;
-    std::unique_ptr<HerkunftRecords> m_herkunft;
-    std::unique_ptr<AbnehmerRecords> m_abnehmer;
-    std::unique_ptr<ExtraAdresseRecords> m_extraAdressen;
-    std::unique_ptr<ArztRecords> m_aerzte;
-    std::unique_ptr<PartnerKeys> m_partner;
+    std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<ElternRecords> m_eltern;
     std::unique_ptr<StammExtraRecords> m_stammExtras;
     std::unique_ptr<StammColorRecords> m_stammColors;
@@ -316,7 +307,6 @@ private:
 
     // The record operations' groups, built by the constructor on the records above.
     std::unique_ptr<StoreInfo> m_groupInfo;
-    std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<StoreCashBook> m_groupCashBook;
     std::unique_ptr<StoreStock> m_groupStock;
     std::unique_ptr<StoreLitters> m_groupLitters;

@@ -5,13 +5,13 @@
 #include "COLOR_.h"
 #include "Clock.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
 #include "HtmlTemplate.h"
 #include "NameOrder.h"
 #include "SexWords.h"
 #include "StammColorRecords.h"
 #include "StammRecords.h"
 #include "StammRows.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -88,8 +88,8 @@ QString listEscaped(const QString &text) { return text.toHtmlEscaped(); }
 double percentOf(double part, double total) { return total > 0 ? std::trunc(part / (total * 0.01)) : 0.0; }
 } // namespace
 
-StammLists::StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, HerkunftRecords &origins)
-    : m_core(core), m_animals(animals), m_colours(colours), m_origins(origins)
+StammLists::StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, StoreAddresses &addresses)
+    : m_core(core), m_animals(animals), m_colours(colours), m_addresses(addresses)
 {
 }
 
@@ -302,7 +302,7 @@ QString StammLists::html(const QString &id, const QString &caption)
     const QString name = rows::text(*row, col::NAME);
     const QString birth = stammrows::shownDate(*row, col::BIRTH, StoreCore::datePicture());
     const QString herkunft = rows::stored(*row, col::HERKUNFT);
-    const HERKUNFT_ origin = m_origins.get(herkunft);
+    const HERKUNFT_ origin = m_addresses.getHerkunft(herkunft);
     const QString picture = m_animals.picturePath(key);
     const QString icon = AppPaths::instance().iconsDir() + QStringLiteral("zstamm_pic.xpm");
     const QString colours = m_animals.field(key, 10);

@@ -7,13 +7,13 @@
 #include "ELTERN_.h"
 #include "ElternRecords.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
 #include "PhotoSlots.h"
 #include "ProgramSettings.h"
 #include "StammColorRecords.h"
 #include "StammExtraRecords.h"
 #include "StammField.h"
 #include "StammRows.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StringTables.h"
@@ -79,9 +79,9 @@ const QString *writeColumn(int code)
 }
 } // namespace
 
-StammRecords::StammRecords(StoreCore &core, HerkunftRecords &origins, ElternRecords &parents,
+StammRecords::StammRecords(StoreCore &core, StoreAddresses &addresses, ElternRecords &parents,
                            StammColorRecords &colours, StammExtraRecords &extras)
-    : m_core(core), m_origins(origins), m_parents(parents), m_colours(colours), m_extras(extras)
+    : m_core(core), m_addresses(addresses), m_parents(parents), m_colours(colours), m_extras(extras)
 {
 }
 
@@ -305,7 +305,8 @@ ABSTAMMUNG_ StammRecords::abstammung(const QString &id)
     const ELTERN_ parents = m_parents.get(id);
     record.mother = parents.mother;
     record.father = parents.father;
-    record.origin = rows::orEmpty(m_origins.name(herkunft)); // the designation alone, not the whole address
+    // The designation alone, not the whole address.
+    record.origin = rows::orEmpty(m_addresses.getHerkunftName(herkunft));
     return record;
 }
 

@@ -47,9 +47,9 @@ void writeEntry(rows::FieldWriter &w, const DIARY_ &entry)
 }
 } // namespace
 
-StoreCalendar::StoreCalendar(StoreCore &core, AbnehmerRecords &abnehmer, WurfRecords &wuerfe,
+StoreCalendar::StoreCalendar(StoreCore &core, StoreAddresses &addresses, WurfRecords &wuerfe,
                              StoreForeign &foreign, TierLookup &lookup)
-    : m_core(core), m_abnehmer(abnehmer), m_wuerfe(wuerfe), m_foreign(foreign), m_lookup(lookup)
+    : m_core(core), m_addresses(addresses), m_wuerfe(wuerfe), m_foreign(foreign), m_lookup(lookup)
 {
 }
 

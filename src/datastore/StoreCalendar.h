@@ -15,7 +15,7 @@
 class StoreCalendar : public StoreGroup
 {
 public:
-    StoreCalendar(StoreCore &core, AbnehmerRecords &abnehmer, WurfRecords &wuerfe, StoreForeign &foreign,
+    StoreCalendar(StoreCore &core, StoreAddresses &addresses, WurfRecords &wuerfe, StoreForeign &foreign,
                   TierLookup &lookup);
 
     STORE_WRITE QString addTermin(const TERMIN_ &appointment); // the new ID; null when it could not be stored
@@ -61,7 +61,7 @@ private:
     void appointmentEvents(QList<CalendarEvent> &found, const QDate &from, const QDate &to);
 
     StoreCore &m_core;
-    AbnehmerRecords &m_abnehmer;
+    StoreAddresses &m_addresses;
     WurfRecords &m_wuerfe;
     StoreForeign &m_foreign;
     TierLookup &m_lookup;

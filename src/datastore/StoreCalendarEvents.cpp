@@ -1,8 +1,8 @@
 #include "StoreCalendar.h"
 
-#include "AbnehmerRecords.h"
 #include "DatePicture.h"
 #include "FREMDTIER_.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreForeign.h"
@@ -97,7 +97,7 @@ QList<CalendarEvent> StoreCalendar::getCalendarEvents(CalendarCategory category,
         return cached(names, key, [this](const QString &k) { return m_lookup.name(k); });
     };
     const auto buyerName = [&](const QString &key) {
-        return cached(buyers, key, [this](const QString &k) { return m_abnehmer.name(k); });
+        return cached(buyers, key, [this](const QString &k) { return m_addresses.getAbnehmerName(k); });
     };
     for (CalendarEvent &event : events) {
         switch (category) {

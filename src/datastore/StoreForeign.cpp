@@ -8,7 +8,7 @@
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
+#include "StoreAddresses.h"
 #include "StammExtraRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
@@ -17,8 +17,8 @@
 using Id = store::TableId;
 using rows::orEmpty;
 
-StoreForeign::StoreForeign(StoreCore &core, HerkunftRecords &herkunft, StammExtraRecords &extras)
-    : m_core(core), m_herkunft(herkunft), m_extras(extras), m_animals(std::make_unique<AnimalRows>(core)),
+StoreForeign::StoreForeign(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &extras)
+    : m_core(core), m_addresses(addresses), m_extras(extras), m_animals(std::make_unique<AnimalRows>(core)),
       m_colours(std::make_unique<ColourRows>(core, Id::Frecolbas)),
       m_guestColours(std::make_unique<ColourRows>(core, Id::Notcolbas))
 {
@@ -26,7 +26,7 @@ StoreForeign::StoreForeign(StoreCore &core, HerkunftRecords &herkunft, StammExtr
 
 StoreForeign::~StoreForeign() = default;
 
-QString StoreForeign::findHerkunftIdByClan(const QString &clan) { return m_herkunft.idByClan(clan); }
+QString StoreForeign::findHerkunftIdByClan(const QString &clan) { return m_addresses.findHerkunftIdByClan(clan); }
 
 // Foreign-bred animals
 FREMDTIER_ StoreForeign::getFremdtier(const QString &key)
@@ -41,8 +41,8 @@ FREMDTIER_ StoreForeign::getFremdtier(const QString &key)
     AnimalRows::read(row, animal);
     animal.color = rows::text(row, col::COLOR);
     const QString breeder = rows::stored(row, col::CLAN);
-    animal.clanName = m_herkunft.clan(breeder);
-    animal.breederName = m_herkunft.get(breeder).displayName;
+    animal.clanName = m_addresses.getHerkunftClan(breeder);
+    animal.breederName = m_addresses.getHerkunft(breeder).displayName;
     return animal;
 }
 

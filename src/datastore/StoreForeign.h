@@ -28,7 +28,7 @@ class StoreForeign : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StoreForeign(StoreCore &core, HerkunftRecords &herkunft, StammExtraRecords &extras);
+    StoreForeign(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &extras);
     ~StoreForeign();
 
     // Foreign-bred animals
@@ -100,7 +100,7 @@ private:
     void fillMatchIndex(ImportMatchIndex &index, ImportMatchIndex::Kind kind, bool withOrigins);
 
     StoreCore &m_core;
-    HerkunftRecords &m_herkunft;
+    StoreAddresses &m_addresses;
     StammExtraRecords &m_extras;
     std::unique_ptr<AnimalRows> m_animals;
     std::unique_ptr<ColourRows> m_colours;      // frecolbas.dbf

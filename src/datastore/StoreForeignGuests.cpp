@@ -7,7 +7,7 @@
 #include "ColourTexts.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
+#include "StoreAddresses.h"
 #include "NOTTIERDATEN_.h"
 #include "NameOrder.h"
 #include "SexWords.h"
@@ -64,8 +64,8 @@ FREMDTIER_ StoreForeign::getNottier(const QString &key)
     const xbase::Table &row = *found;
     AnimalRows::read(row, animal);
     animal.color = rows::orEmpty(rows::memo(row, col::MED)); // the memos as stored, for the editor to keep
-    animal.clanName = m_herkunft.clan(animal.clan);
-    animal.breederName = m_herkunft.get(animal.clan).displayName;
+    animal.clanName = m_addresses.getHerkunftClan(animal.clan);
+    animal.breederName = m_addresses.getHerkunft(animal.clan).displayName;
     return animal;
 }
 
@@ -117,7 +117,7 @@ QStringList StoreForeign::guestTexts(bool males)
     m_core.forEachRow(Id::Notani, [&](xbase::Table &row) {
         if (SexWords::kind(rows::stored(row, col::SEX)) != wanted)
             return;
-        const QString clan = m_herkunft.clan(rows::stored(row, col::CLAN));
+        const QString clan = m_addresses.getHerkunftClan(rows::stored(row, col::CLAN));
         texts.append(rows::text(row, col::NAME) + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID)));
     });
     return NameOrder::sorted(texts);

@@ -8,7 +8,7 @@
 #include "FREMDTIER_.h"
 #include "GenCodeNotation.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
+#include "StoreAddresses.h"
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
 #include "NameOrder.h"
@@ -29,7 +29,7 @@ QString htmlEscaped(const QString &value) { return value.toHtmlEscaped(); }
 QString StoreForeign::listText(const xbase::Table &row, bool withKey)
 {
     const QString name = rows::text(row, col::NAME);
-    const QString clan = m_herkunft.clan(rows::stored(row, col::CLAN));
+    const QString clan = m_addresses.getHerkunftClan(rows::stored(row, col::CLAN));
     if (!withKey)
         return name + tr(", *%1*").arg(clan);
     return name + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID));
@@ -77,7 +77,7 @@ QList<QStringList> StoreForeign::getFremdtierManagerRows(bool females)
         const QString origin = rows::stored(*animals, col::CLAN);
         auto clan = clans.find(origin);
         if (clan == clans.end())
-            clan = clans.insert(origin, m_herkunft.clan(origin));
+            clan = clans.insert(origin, m_addresses.getHerkunftClan(origin));
         found.append({rows::text(*animals, col::NAME), *clan, QString(), key});
     }
     for (QStringList &row : found)
@@ -92,7 +92,7 @@ QString StoreForeign::getFremdtierHtml(const QString &key, const QString &captio
         return QStringLiteral("");
     const QString name = rows::text(*row, col::NAME);
     const QString birth = rows::dateText(*row, col::GEB, StoreCore::datePicture());
-    const HERKUNFT_ breeder = m_herkunft.get(rows::stored(*row, col::CLAN));
+    const HERKUNFT_ breeder = m_addresses.getHerkunft(rows::stored(*row, col::CLAN));
     const COLOR_ colour = getFremdtierColor(key);
     const FREMDTIERDATEN_ dates = getFremdtierDaten(key);
 
@@ -137,7 +137,7 @@ ABSTAMMUNG_ StoreForeign::getFremdtierAbstammungRecord(const QString &key)
     record.father = rows::text(row, col::PID);
     record.birthText = rows::dateText(row, col::GEB, StoreCore::datePicture());
     const QString breeder = rows::stored(row, col::CLAN);
-    record.origin = m_herkunft.get(breeder).bez;
+    record.origin = m_addresses.getHerkunft(breeder).bez;
     record.colorNames = getFremdtierColor(key).namesText;
     return record;
 }

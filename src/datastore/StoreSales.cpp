@@ -2,7 +2,6 @@
 
 #include "ABGABE_.h"
 #include "AbgabeRow.h"
-#include "AbnehmerRecords.h"
 #include "AngebotRow.h"
 #include "AngebotRows.h"
 #include "AnimalKey.h"
@@ -28,14 +27,14 @@ constexpr int FirstYear = 1971;
 constexpr int LastYear = 2199;
 } // namespace
 
-StoreSales::StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, StammLists &stammLists,
+StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StammRecords &stamm, StammLists &stammLists,
                        StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
                        JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe,
                        TierLookup &lookup)
-    : m_core(core), m_abnehmer(abnehmer), m_stamm(stamm), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists),
+    : m_core(core), m_addresses(addresses), m_stamm(stamm), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists),
       m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{core, jungtiere, jungtierLists, stamm, stammLists,
                                                                    stammColors, stammExtras, eltern, wuerfe, lookup,
-                                                                   abnehmer, *this}))
+                                                                   addresses, *this}))
 {
 }
 

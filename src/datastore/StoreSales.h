@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class AbnehmerRecords;
 class AngebotRows;
 class ElternRecords;
 class JungtierLists;
@@ -26,7 +25,7 @@ class Table;
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, AbnehmerRecords &abnehmer, StammRecords &stamm, StammLists &stammLists,
+    StoreSales(StoreCore &core, StoreAddresses &addresses, StammRecords &stamm, StammLists &stammLists,
                StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
                JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe, TierLookup &lookup);
     ~StoreSales();
@@ -132,7 +131,7 @@ private:
     static RUECKNAHME_ readRuecknahme(const xbase::Table &row, bool remarkAsStored = false);
 
     StoreCore &m_core;
-    AbnehmerRecords &m_abnehmer;
+    StoreAddresses &m_addresses;
     StammRecords &m_stamm;
     JungtierRecords &m_jungtiere;
     JungtierLists &m_jungtierLists;

@@ -1,11 +1,11 @@
 #include "StoreSales.h"
 
-#include "AbnehmerRecords.h"
 #include "JungtierRecords.h"
 #include "MoneyAmount.h"
 #include "NACHFRAGE_.h"
 #include "NachfrageRow.h"
 #include "RESERVIERUNG_.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -156,7 +156,7 @@ QList<NachfrageRow> StoreSales::getNachfrageRows()
     for (NACHFRAGE_ &request : allNachfragen()) {
         auto name = names.constFind(request.buyer);
         if (name == names.constEnd())
-            name = names.insert(request.buyer, m_abnehmer.name(request.buyer).simplified());
+            name = names.insert(request.buyer, m_addresses.getAbnehmerName(request.buyer).simplified());
         rows.append({std::move(request), *name});
     }
     return rows;

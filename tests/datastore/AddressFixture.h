@@ -4,18 +4,13 @@
 #include "StoreFixture.h"
 
 #include "ADRESSE_.h"
-#include "AbnehmerRecords.h"
 #include "AddressRows.h"
-#include "ArztRecords.h"
-#include "ExtraAdresseRecords.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
-#include "HerkunftRecords.h"
-#include "PartnerKeys.h"
 
 #include <QTemporaryDir>
 
-// The address groups on a core of their own over a temporary folder, without the facade.
+// The address group on a core of its own over a temporary folder, without the facade.
 class AddressTest : public StoreTest
 {
 protected:
@@ -62,10 +57,5 @@ protected:
     QTemporaryDir m_dir;
     StoreCore m_core{m_dir.path()};
     AddressRows m_addresses{m_core};
-    HerkunftRecords m_origins{m_core, m_addresses};
-    AbnehmerRecords m_buyers{m_core, m_addresses};
-    ExtraAdresseRecords m_others{m_core, m_addresses};
-    ArztRecords m_vets{m_core, m_addresses};
-    PartnerKeys m_partners{m_vets, m_others, m_origins};
-    StoreAddresses m_group{m_core, m_addresses, m_origins, m_buyers, m_others, m_vets, m_partners};
+    StoreAddresses m_group{m_core, m_addresses};
 };

@@ -28,13 +28,13 @@ const QString BuyerWeb = "www." + QString("q").repeated(33) + ".de";        // 4
 TEST_F(AddressMemoKeyTest, AnOriginAndABuyerWithOneSixCharacterIdKeepTheirAddressesApart)
 {
     setCounters("123456");
-    ASSERT_EQ(m_origins.add(origin("Zucht", OriginMail, OriginWeb), false), "123456");
-    ASSERT_EQ(m_buyers.add(person("Kunde", BuyerMail, BuyerWeb), false), "123456");
+    ASSERT_EQ(m_group.addHerkunft(origin("Zucht", OriginMail, OriginWeb), false), "123456");
+    ASSERT_EQ(m_group.addAbnehmer(person("Kunde", BuyerMail, BuyerWeb), false), "123456");
 
-    const HERKUNFT_ o = m_origins.get("123456");
+    const HERKUNFT_ o = m_group.getHerkunft("123456");
     EXPECT_EQ(o.mail, OriginMail) << "fits the origin's 50 characters";
     EXPECT_EQ(o.http, OriginWeb);
-    const ADRESSE_ b = m_buyers.get("123456");
+    const ADRESSE_ b = m_group.getAbnehmer("123456");
     EXPECT_EQ(b.mail, BuyerMail.left(30));
     EXPECT_EQ(b.http, BuyerWeb.left(30));
     EXPECT_TRUE(onDisk("address_add.dbf", {"ID"}).isEmpty()) << "no memo that two owners would share";
@@ -48,24 +48,24 @@ TEST_F(AddressMemoKeyTest, AnOriginAndABuyerWithOneSixCharacterIdKeepTheirAddres
 TEST_F(AddressMemoKeyTest, FiveCharacterIdsStillUseTheMemos)
 {
     setCounters("12345");
-    m_origins.add(origin("Zucht", OriginMail, OriginWeb), false);
-    m_buyers.add(person("Kunde", BuyerMail, BuyerWeb), false);
+    m_group.addHerkunft(origin("Zucht", OriginMail, OriginWeb), false);
+    m_group.addAbnehmer(person("Kunde", BuyerMail, BuyerWeb), false);
     EXPECT_EQ(onDisk("address_add.dbf", {"ID", "ADDR"}),
               (QStringList{"12345hm|" + OriginMail, "12345hh|" + OriginWeb, "12345am|" + BuyerMail,
                            "12345ah|" + BuyerWeb}));
-    EXPECT_EQ(m_buyers.get("12345").http, BuyerWeb);
-    EXPECT_EQ(m_origins.get("12345").mail, OriginMail);
+    EXPECT_EQ(m_group.getAbnehmer("12345").http, BuyerWeb);
+    EXPECT_EQ(m_group.getHerkunft("12345").mail, OriginMail);
     EXPECT_TRUE(m_reporter.warnings.isEmpty());
 }
 
 TEST_F(AddressMemoKeyTest, ModifyingWithALongIdKeepsWhatFitsAndReportsOnce)
 {
     setCounters("1234567");
-    const QString key = m_buyers.add(person("Kunde"), false);
+    const QString key = m_group.addAbnehmer(person("Kunde"), false);
     ADRESSE_ change = person("Kunde", BuyerMail);
     change.id = key;
-    m_buyers.mod(change);
-    EXPECT_EQ(m_buyers.get(key).mail, BuyerMail.left(30));
+    m_group.modAbnehmer(change);
+    EXPECT_EQ(m_group.getAbnehmer(key).mail, BuyerMail.left(30));
     EXPECT_EQ(m_reporter.warnings.size(), 1);
     EXPECT_TRUE(onDisk("address_add.dbf", {"ID"}).isEmpty());
 }
@@ -84,7 +84,7 @@ TEST_F(AddressMemoKeyTest, DeletingAnOwnerWithALongIdLeavesOtherMemos)
     // cut key "1234567hm" would land on it.
     m_addresses.addMemo("1234567", "fremd");
     setCounters("1234567");
-    ASSERT_TRUE(m_buyers.del(m_buyers.add(person("Kunde"), false)));
-    ASSERT_TRUE(m_origins.del(m_origins.add(origin("Zucht"), false)));
+    ASSERT_TRUE(m_group.delAbnehmer(m_group.addAbnehmer(person("Kunde"), false)));
+    ASSERT_TRUE(m_group.delHerkunft(m_group.addHerkunft(origin("Zucht"), false)));
     EXPECT_EQ(onDisk("address_add.dbf", {"ID"}), QStringList{"1234567"});
 }

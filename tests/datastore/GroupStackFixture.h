@@ -1,11 +1,10 @@
 #pragma once
 
 #include "OwnCoreFixture.h"
+#include "StoreAddresses.h"
 
-#include "AbnehmerRecords.h"
 #include "AddressRows.h"
 #include "ElternRecords.h"
-#include "HerkunftRecords.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "StammColorRecords.h"
@@ -29,12 +28,11 @@ protected:
     }
 
     AddressRows m_addresses{m_core};
-    HerkunftRecords m_origins{m_core, m_addresses};
-    AbnehmerRecords m_buyers{m_core, m_addresses};
+    StoreAddresses m_addressGroup{m_core, m_addresses};
     ElternRecords m_parents{m_core};
     StammExtraRecords m_extras{m_core};
     StammColorRecords m_colours{m_core, m_extras};
-    StammRecords m_stock{m_core, m_origins, m_parents, m_colours, m_extras};
-    JungtierRecords m_young{m_core, m_buyers, m_extras};
+    StammRecords m_stock{m_core, m_addressGroup, m_parents, m_colours, m_extras};
+    JungtierRecords m_young{m_core, m_addressGroup, m_extras};
     JungtierLists m_youngLists{m_core, m_young};
 };

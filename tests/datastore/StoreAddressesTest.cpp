@@ -11,8 +11,8 @@ using StoreAddressesTest = AddressTest;
 
 TEST_F(StoreAddressesTest, BoughtAnimalsAreAddedChangedAndMoved)
 {
-    const QString first = m_origins.add(origin("Erste"), false);
-    const QString second = m_origins.add(origin("Zweite"), false);
+    const QString first = m_group.addHerkunft(origin("Erste"), false);
+    const QString second = m_group.addHerkunft(origin("Zweite"), false);
     HERKUNFTTIER_ b;
     b.id = first;
     b.tid = "42";
@@ -45,7 +45,7 @@ TEST_F(StoreAddressesTest, BoughtAnimalsAreAddedChangedAndMoved)
 
 TEST_F(StoreAddressesTest, PurchaseYearsAreDistinctSortedAndPlausible)
 {
-    const QString key = m_origins.add(origin("Bachs"), false);
+    const QString key = m_group.addHerkunft(origin("Bachs"), false);
     int animal = 1;
     for (const char *got : {"01.01.2020", "05.05.1970", "", "01.02.2018", "09.09.2020", "31.12.1971"}) {
         HERKUNFTTIER_ b;

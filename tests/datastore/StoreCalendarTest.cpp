@@ -27,9 +27,9 @@ protected:
     StoreCore &core() { return m_core; }
 
     WurfRecords m_litters{m_core, m_stock, m_young};
-    StoreForeign m_foreign{m_core, m_origins, m_extras};
+    StoreForeign m_foreign{m_core, m_addressGroup, m_extras};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_young, m_litters};
-    StoreCalendar m_calendar{m_core, m_buyers, m_litters, m_foreign, m_lookup};
+    StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_foreign, m_lookup};
 };
 
 using TerminTest = CalendarGroupTest;

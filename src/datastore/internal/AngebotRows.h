@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-class AbnehmerRecords;
 struct COLOR_;
 struct STAMMTIER_;
 class ElternRecords;
@@ -22,6 +21,7 @@ class StammColorRecords;
 class StammLists;
 class StammExtraRecords;
 class StammRecords;
+class StoreAddresses;
 class StoreCore;
 class StoreSales;
 class TierLookup;
@@ -50,7 +50,7 @@ public:
         ElternRecords &parents;
         WurfRecords &litters;
         TierLookup &lookup;
-        AbnehmerRecords &buyers;
+        StoreAddresses &addresses;
         StoreSales &sales; // the group it belongs to: requests, reservations and take-backs
     };
 

@@ -12,8 +12,8 @@
 #include <QString>
 #include <QStringList>
 
-class AbnehmerRecords;
 class StammExtraRecords;
+class StoreAddresses;
 struct ABGABE_;
 struct COLORDATA_;
 struct COLOR_;
@@ -31,7 +31,7 @@ class JungtierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    JungtierRecords(StoreCore &core, AbnehmerRecords &buyers, StammExtraRecords &extras);
+    JungtierRecords(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &extras);
 
     void add(const JUNGTIER_ &young);
     JUNGTIER_ get(const QString &id); // the buyer's designation in place of the key, the remark as stored
@@ -70,7 +70,7 @@ private:
     void write(const QString &id, const StoreCore::Fill &fill);
 
     StoreCore &m_core;
-    AbnehmerRecords &m_buyers;
+    StoreAddresses &m_addresses;
     StammExtraRecords &m_extras;
     ColourRows m_colours;
 };

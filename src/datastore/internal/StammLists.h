@@ -9,9 +9,9 @@
 
 #include <functional>
 
-class HerkunftRecords;
 class StammColorRecords;
 class StammRecords;
+class StoreAddresses;
 class StoreCore;
 
 // Names and keys of the stock animals gathered over basis.dbf, the sorted name
@@ -23,7 +23,7 @@ class StammLists
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, HerkunftRecords &origins);
+    StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, StoreAddresses &addresses);
 
     void build(); // all four lists unless they are current, whatever tag is selected
     void reload(bool females);
@@ -61,7 +61,7 @@ private:
     StoreCore &m_core;
     StammRecords &m_animals;
     StammColorRecords &m_colours;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
     QStringList m_zuchtWeibchen;
     QStringList m_zuchtMaennchen;
     QStringList m_weibchen;

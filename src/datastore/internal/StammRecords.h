@@ -10,9 +10,9 @@
 #include <QString>
 
 class ElternRecords;
-class HerkunftRecords;
 class StammColorRecords;
 class StammExtraRecords;
+class StoreAddresses;
 class StoreCore;
 struct ABSTAMMUNG_;
 struct COLOR_;
@@ -27,7 +27,7 @@ class StammRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StammRecords(StoreCore &core, HerkunftRecords &origins, ElternRecords &parents, StammColorRecords &colours,
+    StammRecords(StoreCore &core, StoreAddresses &addresses, ElternRecords &parents, StammColorRecords &colours,
                  StammExtraRecords &extras);
 
     QString add(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent);
@@ -63,7 +63,7 @@ private:
     void copyRowToCurrent(const xbase::Table &row, bool loading);
 
     StoreCore &m_core;
-    HerkunftRecords &m_origins;
+    StoreAddresses &m_addresses;
     ElternRecords &m_parents;
     StammColorRecords &m_colours;
     StammExtraRecords &m_extras;

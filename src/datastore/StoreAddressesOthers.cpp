@@ -1,4 +1,4 @@
-#include "ExtraAdresseRecords.h"
+#include "StoreAddresses.h"
 
 #include "ADRESSE_.h"
 #include "AddressRows.h"
@@ -8,12 +8,7 @@
 
 using Id = store::TableId;
 
-ExtraAdresseRecords::ExtraAdresseRecords(StoreCore &core, AddressRows &addresses)
-    : m_core(core), m_addresses(addresses)
-{
-}
-
-QString ExtraAdresseRecords::add(const ADRESSE_ &address, bool designationOnly)
+QString StoreAddresses::addExtraAdresse(const ADRESSE_ &address, bool designationOnly)
 {
     const auto key = m_core.appendWithNewKey(store::IdCounter::ExtraAdresse, [&](rows::FieldWriter &w) {
         w.textIfSet(col::BEZ, address.bez);
@@ -25,7 +20,7 @@ QString ExtraAdresseRecords::add(const ADRESSE_ &address, bool designationOnly)
     return key ? *key : QString();
 }
 
-void ExtraAdresseRecords::mod(const ADRESSE_ &address)
+void StoreAddresses::modExtraAdresse(const ADRESSE_ &address)
 {
     m_core.writeKeyRow(Id::Addadd, tag::ID, col::ID, address.id, [&](rows::FieldWriter &w) {
         w.text(col::BEZ, address.bez);
@@ -34,37 +29,37 @@ void ExtraAdresseRecords::mod(const ADRESSE_ &address)
     });
 }
 
-bool ExtraAdresseRecords::del(const QString &id)
+bool StoreAddresses::delExtraAdresse(const QString &id)
 {
     return m_core.dropKeyRow(Id::Addadd, tag::ID, col::ID, id, true);
 }
 
-ADRESSE_ ExtraAdresseRecords::getByName(const QString &designation)
+ADRESSE_ StoreAddresses::getExtraAdresseByName(const QString &designation)
 {
     return m_addresses.byName(Id::Addadd, designation);
 }
 
-QString ExtraAdresseRecords::name(const QString &id)
+QString StoreAddresses::getExtraAdresseName(const QString &id)
 {
     return m_addresses.name(Id::Addadd, id);
 }
 
-QString ExtraAdresseRecords::idByName(const QString &designation)
+QString StoreAddresses::getExtraAdresseIdByName(const QString &designation)
 {
     return m_addresses.idByName(Id::Addadd, designation, true);
 }
 
-QStringList ExtraAdresseRecords::names()
+QStringList StoreAddresses::getExtraAdresseNames()
 {
     return m_addresses.names(Id::Addadd, tag::BEZ, AddressRows::Names::NonEmpty);
 }
 
-QStringList ExtraAdresseRecords::rawNames()
+QStringList StoreAddresses::getExtraAdresseRawNames()
 {
     return m_addresses.names(Id::Addadd, tag::BEZ, AddressRows::Names::Raw);
 }
 
-QList<ADRESSE_> ExtraAdresseRecords::list()
+QList<ADRESSE_> StoreAddresses::getExtraAdresseList()
 {
     QList<ADRESSE_> addresses;
     m_addresses.forEachByTag(Id::Addadd, tag::BEZ, [&](xbase::Table &row) {

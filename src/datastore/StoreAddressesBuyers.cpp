@@ -1,7 +1,8 @@
-#include "AbnehmerRecords.h"
+#include "StoreAddresses.h"
 
 #include "ADRESSE_.h"
 #include "AddressRows.h"
+#include "NAMEIDLISTEN_.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -9,110 +10,106 @@
 using Id = store::TableId;
 
 namespace {
-const AddressRows::MemoSuffixes &suffixes()
+const AddressRows::MemoSuffixes &buyerSuffixes()
 {
     static const AddressRows::MemoSuffixes memos{QStringLiteral("am"), QStringLiteral("ah")};
     return memos;
 }
 } // namespace
 
-AbnehmerRecords::AbnehmerRecords(StoreCore &core, AddressRows &addresses) : m_core(core), m_addresses(addresses)
-{
-}
-
-bool AbnehmerRecords::hasName(const QString &designation)
+bool StoreAddresses::hasAbnehmerName(const QString &designation)
 {
     return m_core.hasKey(Id::Export, tag::BEZ, col::BEZ, designation);
 }
 
-QString AbnehmerRecords::add(const ADRESSE_ &buyer, bool designationOnly)
+QString StoreAddresses::addAbnehmer(const ADRESSE_ &buyer, bool designationOnly)
 {
     // The designation is stored trimmed, so blanks around it must not make a second buyer.
-    if (hasName(buyer.bez.trimmed()))
-        return idByName(buyer.bez.trimmed());
-    return m_addresses.appendWithMemos(store::IdCounter::Abnehmer, buyer, designationOnly, suffixes(),
+    if (hasAbnehmerName(buyer.bez.trimmed()))
+        return getAbnehmerIdByName(buyer.bez.trimmed());
+    return m_addresses.appendWithMemos(store::IdCounter::Abnehmer, buyer, designationOnly, buyerSuffixes(),
                                        [&](rows::FieldWriter &w) {
                                            if (!buyer.bez.isNull())
                                                w.text(col::BEZ, buyer.bez.trimmed());
                                        });
 }
 
-void AbnehmerRecords::mod(const ADRESSE_ &buyer)
+void StoreAddresses::modAbnehmer(const ADRESSE_ &buyer)
 {
-    m_addresses.overwriteWithMemos(Id::Export, buyer, suffixes(), [](rows::FieldWriter &) {});
+    m_addresses.overwriteWithMemos(Id::Export, buyer, buyerSuffixes(), [](rows::FieldWriter &) {});
 }
 
-bool AbnehmerRecords::del(const QString &id)
+bool StoreAddresses::delAbnehmer(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Export, tag::ID, col::ID, id);
     if (!row)
         return false;
     const QString stored = rows::stored(*row, col::ID);
-    m_addresses.dropMemos(stored, suffixes());
+    m_addresses.dropMemos(stored, buyerSuffixes());
     return m_core.dropKeyRow(Id::Export, tag::ID, col::ID, stored, true);
 }
 
-ADRESSE_ AbnehmerRecords::get(const QString &id)
+ADRESSE_ StoreAddresses::getAbnehmer(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Export, tag::ID, col::ID, id);
-    return row ? fromRow(*row) : AddressRows::emptyAddress(QString(), QString());
+    return row ? abnehmerFromRow(*row) : AddressRows::emptyAddress(QString(), QString());
 }
 
-ADRESSE_ AbnehmerRecords::getByName(const QString &designation)
+ADRESSE_ StoreAddresses::getAbnehmerByName(const QString &designation)
 {
     const xbase::Table *row = nullptr;
     ADRESSE_ buyer = m_addresses.byName(Id::Export, designation, &row);
     if (row)
-        m_addresses.readWithMemos(*row, buyer, suffixes());
+        m_addresses.readWithMemos(*row, buyer, buyerSuffixes());
     return buyer;
 }
 
-ADRESSE_ AbnehmerRecords::fromRow(const xbase::Table &row)
+ADRESSE_ StoreAddresses::abnehmerFromRow(const xbase::Table &row)
 {
     ADRESSE_ buyer = AddressRows::address(row);
     buyer.id = rows::stored(row, col::ID);
-    m_addresses.readWithMemos(row, buyer, suffixes());
+    m_addresses.readWithMemos(row, buyer, buyerSuffixes());
     return buyer;
 }
 
-QString AbnehmerRecords::name(const QString &id)
+QString StoreAddresses::getAbnehmerName(const QString &id)
 {
     return m_addresses.name(Id::Export, id);
 }
 
-QString AbnehmerRecords::idByName(const QString &designation)
+QString StoreAddresses::getAbnehmerIdByName(const QString &designation)
 {
     return m_addresses.idByName(Id::Export, designation, true);
 }
 
-QList<ADRESSE_> AbnehmerRecords::list()
+QList<ADRESSE_> StoreAddresses::getAbnehmerList()
 {
     QList<ADRESSE_> buyers;
     m_addresses.forEachByTag(Id::Export, tag::BEZ,
-                             [&](xbase::Table &row) { buyers.append(AddressRows::listed(fromRow(row))); });
+                             [&](xbase::Table &row) { buyers.append(AddressRows::listed(abnehmerFromRow(row))); });
     return buyers;
 }
 
-QStringList AbnehmerRecords::names()
+QStringList StoreAddresses::getAbnehmerNames()
 {
     return m_addresses.names(Id::Export, tag::BEZ, AddressRows::Names::NonEmpty);
 }
 
-NAMEIDLISTEN_ AbnehmerRecords::nameIds()
+NAMEIDLISTEN_ StoreAddresses::getAbnehmerNameIds()
 {
     return m_addresses.nameIds(Id::Export, tag::BEZ);
 }
 
-QStringList AbnehmerRecords::addressLines(const QString &designation)
+QStringList StoreAddresses::getAbnehmerAddressLines(const QString &designation)
 {
-    if (!hasName(designation))
+    if (!hasAbnehmerName(designation))
         return {};
-    const ADRESSE_ b = getByName(designation);
+    const ADRESSE_ b = getAbnehmerByName(designation);
     return {tr("%1 %2 %3").arg(b.anrede, b.vorname, b.nachname), b.strasse, tr("%1 %2").arg(b.plz, b.ort),
             b.telp, b.teld, b.fax, b.mail, b.http};
 }
 
-QString AbnehmerRecords::addressText(const QString &id, bool html)
+QString StoreAddresses::getAbnehmerAddressText(const QString &id, bool html)
 {
     const xbase::Table *row = m_core.findKey(Id::Export, tag::ID, col::ID, id);
     if (!row)
@@ -121,7 +118,7 @@ QString AbnehmerRecords::addressText(const QString &id, bool html)
     return AddressRows::block(AddressRows::displayName(b.vorname, b.nachname, b.bez), b.strasse, b.plz, b.ort, html);
 }
 
-QStringList AbnehmerRecords::nameAddress(const QString &id, bool html)
+QStringList StoreAddresses::getAbnehmerNameAddress(const QString &id, bool html)
 {
     const xbase::Table *row = m_core.findKey(Id::Export, tag::ID, col::ID, id);
     if (!row)

@@ -5,51 +5,51 @@
 
 namespace {
 
-using ArztRecordsTest = AddressTest;
+using StoreAddressesVetsTest = AddressTest;
 
 } // namespace
 
-TEST_F(ArztRecordsTest, NamesFollowTheIdTextsAsCharacters)
+TEST_F(StoreAddressesVetsTest, NamesFollowTheIdTextsAsCharacters)
 {
-    m_vets.add(person("Eins"));
-    m_vets.add(person("Zwei"));
+    m_group.addArzt(person("Eins"));
+    m_group.addArzt(person("Zwei"));
     m_core.setInfo("ARZT_ID", "10");
-    m_vets.add(person(""));
+    m_group.addArzt(person(""));
     EXPECT_EQ(onDisk("azt.dbf", {"ID"}), (QStringList{"1", "2", "10"}));
-    EXPECT_EQ(m_vets.names(), (QStringList{"Eins", "", "Zwei"}));
+    EXPECT_EQ(m_group.getArztNames(), (QStringList{"Eins", "", "Zwei"}));
 }
 
-TEST_F(ArztRecordsTest, AVetIsWrittenReadAndOverwritten)
+TEST_F(StoreAddressesVetsTest, AVetIsWrittenReadAndOverwritten)
 {
     ADRESSE_ bell = person("  Dr. Bell ", QString("v").repeated(40));
     bell.bem = " Praxis\r\n  mittwochs zu ";
-    const QString key = m_vets.add(bell);
-    EXPECT_EQ(m_vets.add(person("Dr. Bell")), "2") << "no duplicate test";
-    const ADRESSE_ read = m_vets.get(key);
+    const QString key = m_group.addArzt(bell);
+    EXPECT_EQ(m_group.addArzt(person("Dr. Bell")), "2") << "no duplicate test";
+    const ADRESSE_ read = m_group.getArzt(key);
     EXPECT_EQ(read.id, key);
     EXPECT_EQ(read.bez, "Dr. Bell");
     EXPECT_EQ(read.mail, QString("v").repeated(30)) << "vets keep no memos";
     EXPECT_TRUE(read.displayName.isNull());
-    const ADRESSE_ byName = m_vets.getByName("Dr. Bell");
+    const ADRESSE_ byName = m_group.getArztByName("Dr. Bell");
     EXPECT_EQ(byName.id, key) << "trimmed";
     EXPECT_EQ(byName.displayName, "Eva Stein");
     EXPECT_EQ(byName.bem, " Praxis\r\n  mittwochs zu ") << "its editor's read keeps the remark as stored";
     EXPECT_EQ(read.bem, byName.bem);
-    EXPECT_EQ(m_vets.idByName("Dr. Bell"), key.leftJustified(7));
-    EXPECT_EQ(m_vets.get("9"), AddressRows::emptyAddress("9", ""));
+    EXPECT_EQ(m_group.getArztIdByName("Dr. Bell"), key.leftJustified(7));
+    EXPECT_EQ(m_group.getArzt("9"), AddressRows::emptyAddress("9", ""));
 
     ADRESSE_ change;
     change.id = key;
     change.bez = " Dr. Kern ";
-    m_vets.mod(change);
-    EXPECT_EQ(m_vets.name(key), "Dr. Kern");
-    EXPECT_EQ(m_vets.get(key).nachname, "");
+    m_group.modArzt(change);
+    EXPECT_EQ(m_group.getArztName(key), "Dr. Kern");
+    EXPECT_EQ(m_group.getArzt(key).nachname, "");
 }
 
-TEST_F(ArztRecordsTest, DeletingAVetKeepsItsIllnessRecordsWithNoVet)
+TEST_F(StoreAddressesVetsTest, DeletingAVetKeepsItsIllnessRecordsWithNoVet)
 {
-    const QString vet = m_vets.add(person("Dr. Bell"));
-    const QString other = m_vets.add(person("Dr. Kern"));
+    const QString vet = m_group.addArzt(person("Dr. Bell"));
+    const QString other = m_group.addArzt(person("Dr. Kern"));
     int n = 0;
     for (const QString &azid : {vet, other, vet}) {
         const QString id = QString::number(++n);
@@ -58,22 +58,22 @@ TEST_F(ArztRecordsTest, DeletingAVetKeepsItsIllnessRecordsWithNoVet)
         }));
     }
     ASSERT_TRUE(m_core.appendRow(store::TableId::Idau, [](rows::FieldWriter &w) { w.text(col::KID, "1"); }));
-    ASSERT_TRUE(m_vets.del(vet));
+    ASSERT_TRUE(m_group.delArzt(vet));
     EXPECT_EQ(onDisk("ill.dbf", {"ID", "AZID", "TID"}), (QStringList{"1||7", "2|" + other + "|7", "3||7"}));
     EXPECT_EQ(onDisk("idau.dbf", {"KID"}), QStringList{"1"});
     EXPECT_EQ(onDisk("azt.dbf", {"BEZ"}), QStringList{"Dr. Kern"});
-    EXPECT_FALSE(m_vets.del(vet));
-    ASSERT_TRUE(m_vets.del(other));
+    EXPECT_FALSE(m_group.delArzt(vet));
+    ASSERT_TRUE(m_group.delArzt(other));
     EXPECT_EQ(onDisk("ill.dbf", {"ID", "AZID"}), (QStringList{"1|", "2|", "3|"}));
 }
 
-TEST_F(ArztRecordsTest, PartnerKeysOfEachKindRoundTrip)
+TEST_F(StoreAddressesVetsTest, PartnerKeysOfEachKindRoundTrip)
 {
     m_core.setInfo("ARZT_ID", "5");
-    m_vets.add(person("Dr. Bell"));
-    m_others.add(person("Futterhaus"), false);
-    m_origins.add(origin("Futterhaus"), false);
-    const QString originId = m_origins.idByName("Futterhaus");
+    m_group.addArzt(person("Dr. Bell"));
+    m_group.addExtraAdresse(person("Futterhaus"), false);
+    m_group.addHerkunft(origin("Futterhaus"), false);
+    const QString originId = m_group.getHerkunftIdByName("Futterhaus");
     struct Case
     {
         int kind;
@@ -87,18 +87,18 @@ TEST_F(ArztRecordsTest, PartnerKeysOfEachKindRoundTrip)
         {7, "Futterhaus", originId},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(m_partners.id(c.designation, c.kind), c.key) << c.kind;
-        EXPECT_EQ(m_partners.name(c.key), c.designation) << c.kind;
+        EXPECT_EQ(m_group.getPartnerId(c.designation, c.kind), c.key) << c.kind;
+        EXPECT_EQ(m_group.getPartnerName(c.key), c.designation) << c.kind;
     }
-    EXPECT_EQ(m_partners.name("a5"), "Dr. Bell");
-    EXPECT_EQ(m_partners.id("Niemand", 1), "a");
-    EXPECT_EQ(m_partners.id("Niemand", 2), "x");
-    EXPECT_TRUE(m_partners.name("x9").isNull()) << "an x key is never an origin";
+    EXPECT_EQ(m_group.getPartnerName("a5"), "Dr. Bell");
+    EXPECT_EQ(m_group.getPartnerId("Niemand", 1), "a");
+    EXPECT_EQ(m_group.getPartnerId("Niemand", 2), "x");
+    EXPECT_TRUE(m_group.getPartnerName("x9").isNull()) << "an x key is never an origin";
 }
 
 // Every table takes its new keys by the one rule: a counter naming a taken key
 // moves on to the record count + 10.
-TEST_F(ArztRecordsTest, EveryAddressTableStepsOverATakenCounter)
+TEST_F(StoreAddressesVetsTest, EveryAddressTableStepsOverATakenCounter)
 {
     struct Case
     {
@@ -107,10 +107,10 @@ TEST_F(ArztRecordsTest, EveryAddressTableStepsOverATakenCounter)
     };
     int n = 0;
     const QList<Case> cases{
-        {"HERKUNFT_ID", [&] { return m_origins.add(origin(QString::number(++n)), false); }},
-        {"ABNEHMER_ID", [&] { return m_buyers.add(person(QString::number(++n)), false); }},
-        {"EXTRAADD_ID", [&] { return m_others.add(person(QString::number(++n)), false); }},
-        {"ARZT_ID", [&] { return m_vets.add(person(QString::number(++n))); }},
+        {"HERKUNFT_ID", [&] { return m_group.addHerkunft(origin(QString::number(++n)), false); }},
+        {"ABNEHMER_ID", [&] { return m_group.addAbnehmer(person(QString::number(++n)), false); }},
+        {"EXTRAADD_ID", [&] { return m_group.addExtraAdresse(person(QString::number(++n)), false); }},
+        {"ARZT_ID", [&] { return m_group.addArzt(person(QString::number(++n))); }},
     };
     for (const Case &c : cases) {
         const QString first = c.add();

@@ -1,4 +1,4 @@
-#include "HerkunftRecords.h"
+#include "StoreAddresses.h"
 
 #include "AddressRows.h"
 #include "HERKUNFT_.h"
@@ -30,33 +30,28 @@ QString owner(SettingId key)
 }
 } // namespace
 
-HerkunftRecords::HerkunftRecords(StoreCore &core, AddressRows &addresses) : m_core(core), m_addresses(addresses)
-{
-    m_core.whenOpened(store::TableGroup::Herkunft, [this] { ensureMyBreeding(); });
-}
-
 // The user's own breeding is an origin like any other; every origin reader relies on its row.
-void HerkunftRecords::ensureMyBreeding()
+void StoreAddresses::ensureMyBreeding()
 {
-    if (!m_core.handle(Id::Origin) || !idByName(MyBreeding).isNull())
+    if (!m_core.handle(Id::Origin) || !getHerkunftIdByName(MyBreeding).isNull())
         return;
     HERKUNFT_ origin;
     origin.bez = MyBreeding;
-    add(origin, true);
+    addHerkunft(origin, true);
 }
 
-QString HerkunftRecords::idByName(const QString &designation)
+QString StoreAddresses::getHerkunftIdByName(const QString &designation)
 {
     const xbase::Table *row = m_core.findKey(Id::Origin, tag::BEZ, col::BEZ, designation);
     return row ? rows::stored(*row, col::ID) : QString();
 }
 
-QString HerkunftRecords::designationLike(const QString &designation)
+QString StoreAddresses::getHerkunftNameLike(const QString &designation)
 {
     const QString wanted = designation.trimmed();
     if (wanted.isEmpty())
         return QString();
-    if (!idByName(wanted).isNull())
+    if (!getHerkunftIdByName(wanted).isNull())
         return wanted;
     QString found;
     m_core.forEachRow(Id::Origin, [&](xbase::Table &row) {
@@ -67,7 +62,7 @@ QString HerkunftRecords::designationLike(const QString &designation)
     return found;
 }
 
-QString HerkunftRecords::add(const HERKUNFT_ &origin, bool designationOnly)
+QString StoreAddresses::addHerkunft(const HERKUNFT_ &origin, bool designationOnly)
 {
     return m_addresses.appendWithMemos(store::IdCounter::Herkunft, origin, designationOnly, herkunftSuffixes(),
                                        [&](rows::FieldWriter &w) {
@@ -77,13 +72,13 @@ QString HerkunftRecords::add(const HERKUNFT_ &origin, bool designationOnly)
                                        });
 }
 
-void HerkunftRecords::mod(const HERKUNFT_ &origin)
+void StoreAddresses::modHerkunft(const HERKUNFT_ &origin)
 {
     m_addresses.overwriteWithMemos(Id::Origin, origin, herkunftSuffixes(),
                                    [&](rows::FieldWriter &w) { w.text(col::CLAN, origin.clan); });
 }
 
-void HerkunftRecords::modContacts(const HERKUNFT_ &origin)
+void StoreAddresses::modHerkunftContacts(const HERKUNFT_ &origin)
 {
     AddressLongTexts longTexts(m_addresses);
     const bool written = m_core.writeKeyRow(Id::Origin, tag::ID, col::ID, origin.id, [&](rows::FieldWriter &w) {
@@ -96,7 +91,7 @@ void HerkunftRecords::modContacts(const HERKUNFT_ &origin)
     longTexts.finish(written);
 }
 
-bool HerkunftRecords::del(const QString &key)
+bool StoreAddresses::delHerkunft(const QString &key)
 {
     const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
     if (!row)
@@ -114,23 +109,23 @@ bool HerkunftRecords::del(const QString &key)
     return m_core.dropKeyRow(Id::Origin, tag::ID, col::ID, stored, true);
 }
 
-HERKUNFT_ HerkunftRecords::get(const QString &key)
+HERKUNFT_ StoreAddresses::getHerkunft(const QString &key)
 {
     const xbase::Table *found = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
     if (!found)
         return emptyOrigin(key, QStringLiteral(""));
-    return fromRow(*found, key, rows::text(*found, col::BEZ));
+    return herkunftFromRow(*found, key, rows::text(*found, col::BEZ));
 }
 
-HERKUNFT_ HerkunftRecords::getByName(const QString &designation)
+HERKUNFT_ StoreAddresses::getHerkunftByName(const QString &designation)
 {
     const xbase::Table *found = m_core.findKey(Id::Origin, tag::BEZ, col::BEZ, designation);
     if (!found)
         return emptyOrigin(QStringLiteral(""), designation);
-    return fromRow(*found, rows::stored(*found, col::ID), designation);
+    return herkunftFromRow(*found, rows::stored(*found, col::ID), designation);
 }
 
-HERKUNFT_ HerkunftRecords::fromRow(const xbase::Table &row, const QString &id, const QString &designation)
+HERKUNFT_ StoreAddresses::herkunftFromRow(const xbase::Table &row, const QString &id, const QString &designation)
 {
     HERKUNFT_ origin;
     origin.id = id;
@@ -152,11 +147,11 @@ HERKUNFT_ HerkunftRecords::fromRow(const xbase::Table &row, const QString &id, c
     return origin;
 }
 
-QStringList HerkunftRecords::addressLines(const QString &designation)
+QStringList StoreAddresses::getHerkunftAddressLines(const QString &designation)
 {
     if (!m_core.findKey(Id::Origin, tag::BEZ, col::BEZ, designation))
         return {};
-    const HERKUNFT_ o = getByName(designation);
+    const HERKUNFT_ o = getHerkunftByName(designation);
     const bool own = designation.contains(MyBreeding);
     const QString nameLine = own ? tr("%1 %2").arg(o.anrede, o.nachname)
                                  : tr("%1 %2 %3").arg(o.anrede, o.vorname, o.nachname);
@@ -164,7 +159,7 @@ QStringList HerkunftRecords::addressLines(const QString &designation)
     return {nameLine, o.strasse, townLine, o.telp, o.teld, o.fax, o.mail, o.http, o.clan};
 }
 
-QString HerkunftRecords::addressText(const QString &key, bool html)
+QString StoreAddresses::getHerkunftAddressText(const QString &key, bool html)
 {
     const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
     if (!row)
@@ -182,12 +177,12 @@ QString HerkunftRecords::addressText(const QString &key, bool html)
                               rows::text(*row, col::ORT), html);
 }
 
-QString HerkunftRecords::name(const QString &key)
+QString StoreAddresses::getHerkunftName(const QString &key)
 {
     return m_addresses.name(Id::Origin, key);
 }
 
-QString HerkunftRecords::fullName(const QString &key)
+QString StoreAddresses::getHerkunftFullName(const QString &key)
 {
     const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
     if (!row)
@@ -196,7 +191,7 @@ QString HerkunftRecords::fullName(const QString &key)
                                     rows::text(*row, col::BEZ));
 }
 
-QString HerkunftRecords::clan(const QString &key)
+QString StoreAddresses::getHerkunftClan(const QString &key)
 {
     const xbase::Table *row = m_core.findKey(Id::Origin, tag::ID, col::ID, key);
     if (!row)
@@ -206,7 +201,7 @@ QString HerkunftRecords::clan(const QString &key)
     return rows::text(*row, col::CLAN);
 }
 
-QString HerkunftRecords::clanByName(const QString &designation)
+QString StoreAddresses::getHerkunftClanByName(const QString &designation)
 {
     if (designation.contains(MyBreeding))
         return m_core.info(infokey::CLAN_MAN);
@@ -214,29 +209,30 @@ QString HerkunftRecords::clanByName(const QString &designation)
     return row ? rows::text(*row, col::CLAN) : QString();
 }
 
-void HerkunftRecords::setClan(const HERKUNFT_ &origin)
+void StoreAddresses::setHerkunftClan(const HERKUNFT_ &origin)
 {
     m_core.writeKeyRow(Id::Origin, tag::BEZ, col::BEZ, origin.bez,
                        [&](rows::FieldWriter &w) { w.text(col::CLAN, origin.clan); });
 }
 
-QStringList HerkunftRecords::names()
+QStringList StoreAddresses::getHerkunftNames()
 {
     QStringList names;
     m_core.forEachRow(Id::Origin, [&names](xbase::Table &row) { names.append(rows::text(row, col::BEZ)); });
     return NameOrder::sorted(names);
 }
 
-QList<HERKUNFT_> HerkunftRecords::list()
+QList<HERKUNFT_> StoreAddresses::getHerkunftList()
 {
     QList<HERKUNFT_> origins;
     m_addresses.forEachByTag(Id::Origin, tag::BEZ, [&](xbase::Table &row) {
-        origins.append(AddressRows::listed(fromRow(row, rows::stored(row, col::ID), rows::text(row, col::BEZ))));
+        const HERKUNFT_ origin = herkunftFromRow(row, rows::stored(row, col::ID), rows::text(row, col::BEZ));
+        origins.append(AddressRows::listed(origin));
     });
     return origins;
 }
 
-QString HerkunftRecords::idByClan(const QString &clan)
+QString StoreAddresses::findHerkunftIdByClan(const QString &clan)
 {
     const QString simple = clan.simplified();
     if (simple.isEmpty())

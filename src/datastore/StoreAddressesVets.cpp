@@ -1,4 +1,4 @@
-#include "ArztRecords.h"
+#include "StoreAddresses.h"
 
 #include "ADRESSE_.h"
 #include "AddressRows.h"
@@ -8,11 +8,7 @@
 
 using Id = store::TableId;
 
-ArztRecords::ArztRecords(StoreCore &core, AddressRows &addresses) : m_core(core), m_addresses(addresses)
-{
-}
-
-QString ArztRecords::add(const ADRESSE_ &vet)
+QString StoreAddresses::addArzt(const ADRESSE_ &vet)
 {
     const auto key = m_core.appendWithNewKey(store::IdCounter::Arzt, [&](rows::FieldWriter &w) {
         if (!vet.bez.isNull())
@@ -23,7 +19,7 @@ QString ArztRecords::add(const ADRESSE_ &vet)
     return key ? *key : QString();
 }
 
-void ArztRecords::mod(const ADRESSE_ &vet)
+void StoreAddresses::modArzt(const ADRESSE_ &vet)
 {
     m_core.writeKeyRow(Id::Azt, tag::ID, col::ID, vet.id, [&](rows::FieldWriter &w) {
         w.text(col::BEZ, vet.bez.trimmed());
@@ -33,7 +29,7 @@ void ArztRecords::mod(const ADRESSE_ &vet)
 }
 
 // The vet's illness records stay with their treatment periods and name no vet from then on.
-bool ArztRecords::del(const QString &id)
+bool StoreAddresses::delArzt(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Azt, tag::ID, col::ID, id);
     if (!row)
@@ -46,7 +42,7 @@ bool ArztRecords::del(const QString &id)
     return m_core.dropKeyRow(Id::Azt, tag::ID, col::ID, stored, true);
 }
 
-ADRESSE_ ArztRecords::get(const QString &id)
+ADRESSE_ StoreAddresses::getArzt(const QString &id)
 {
     const xbase::Table *row = m_core.findKey(Id::Azt, tag::ID, col::ID, id);
     ADRESSE_ vet = row ? AddressRows::address(*row) : AddressRows::emptyAddress(id, QString());
@@ -54,24 +50,24 @@ ADRESSE_ ArztRecords::get(const QString &id)
     return vet;
 }
 
-ADRESSE_ ArztRecords::getByName(const QString &designation)
+ADRESSE_ StoreAddresses::getArztByName(const QString &designation)
 {
     ADRESSE_ vet = m_addresses.byName(Id::Azt, designation);
     vet.id = vet.id.trimmed();
     return vet;
 }
 
-QString ArztRecords::name(const QString &id)
+QString StoreAddresses::getArztName(const QString &id)
 {
     return m_addresses.name(Id::Azt, id);
 }
 
-QString ArztRecords::idByName(const QString &designation)
+QString StoreAddresses::getArztIdByName(const QString &designation)
 {
     return m_addresses.idByName(Id::Azt, designation);
 }
 
-QStringList ArztRecords::names()
+QStringList StoreAddresses::getArztNames()
 {
     return m_addresses.names(Id::Azt, tag::ID, AddressRows::Names::All);
 }
