@@ -10,13 +10,10 @@
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "STAMMTIER_.h"
-#include "StammColorRecords.h"
-#include "StammExtraRecords.h"
-#include "StammLists.h"
-#include "StammRecords.h"
 #include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreSales.h"
+#include "StoreStock.h"
 #include "StoreCore.h"
 #include "TableRows.h"
 #include "TierLookup.h"
@@ -53,7 +50,7 @@ QList<AngebotRow> AngebotRows::all()
     // grows without moving the rows already read.
     std::deque<YoungColumns> young;
     m_sources.youngLists.forEachVerfuegbar([&](xbase::Table &table) { young.push_back(readYoung(table)); });
-    const QStringList stock = m_sources.stockLists.angebotIds();
+    const QStringList stock = m_sources.stock.getAngebotStammIds();
     QList<AngebotRow> list;
     list.reserve(qsizetype(young.size()) + stock.size());
     for (YoungColumns &columns : young)
@@ -102,7 +99,7 @@ QList<AngebotRow> AngebotRows::forSearch()
     Lookups lookups;
     readSalesTables(lookups);
     QHash<QString, QString> skins;
-    const QHash<QString, QString> stored = m_sources.extras.storedSkins();
+    const QHash<QString, QString> stored = m_sources.stock.getStoredSkins();
     for (auto skin = stored.constBegin(); skin != stored.constEnd(); ++skin)
         skins.insert(skin.key().simplified(), skin.value());
     const QHash<QString, ColourCells> youngColours = colourCells(Id::Litcolbas, skins);
@@ -192,7 +189,7 @@ QHash<QString, AngebotRows::ColourCells> AngebotRows::colourCells(Id table, cons
     const int shapeColumns[] = {rows::column(*colours, col::RASSE), rows::column(*colours, col::FARBE),
                                 rows::column(*colours, col::ZEICHNUNG), rows::column(*colours, col::RCODE),
                                 rows::column(*colours, col::FCODE)};
-    const QString haired = StammExtraRecords::haired();
+    const QString haired = StoreStock::hairedSkin();
     QHash<QString, QHash<QByteArray, ColourCells>> described; // by skin, then by the stored colour
     QByteArray shape;
     m_sources.core.forEachRow(table, [&](xbase::Table &row) {
@@ -250,7 +247,7 @@ const AngebotRows::LitterCells &AngebotRows::litterOf(const QString &litter, Loo
 
 AngebotRow AngebotRows::stockRow(const QString &id, Lookups &lookups)
 {
-    const STAMMTIER_ animal = m_sources.stock.get(id);
+    const STAMMTIER_ animal = m_sources.stock.getStammtier(id);
     if (animal.id == QLatin1String("nf"))
         return AngebotRow();
     return stockRowOf(animal, lookups);
@@ -266,7 +263,7 @@ AngebotRow AngebotRows::stockRowOf(const STAMMTIER_ &animal, Lookups &lookups)
     row.birthText = animal.birthText.simplified();
     row.birth = animal.birth;
     row.studbook = animal.code;
-    const COLOR_ colour = m_sources.stockColours.get(id, false);
+    const COLOR_ colour = m_sources.stock.getStammColor(id, false);
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
     row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);

@@ -4,7 +4,7 @@
 
 #include "MoneyAmount.h"
 #include "STAMMTIER_.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -73,7 +73,7 @@ QList<AbgabeRow> AngebotRows::handOversOfYear(int year)
         list.append(youngHandOver(columns, lookups));
     }
     for (HandOverColumns &columns : stock) {
-        const STAMMTIER_ animal = m_sources.stock.get(columns.young.row.key);
+        const STAMMTIER_ animal = m_sources.stock.getStammtier(columns.young.row.key);
         if (animal.id != QLatin1String("nf") && handOverRowsCountStatus(animal.status.simplified()))
             list.append(stockHandOver(columns, animal, lookups));
     }
@@ -116,7 +116,7 @@ QList<AbgabeRow> AngebotRows::handOversOfBuyer(const QString &buyer)
         const QString id = columns.young.row.key;
         if (listed.contains(id))
             continue;
-        const STAMMTIER_ animal = m_sources.stock.get(id);
+        const STAMMTIER_ animal = m_sources.stock.getStammtier(id);
         if (animal.id == QLatin1String("nf") || !handOverRowsCountStatus(animal.status.simplified()))
             continue;
         listed.insert(id);

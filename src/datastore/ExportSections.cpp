@@ -1,6 +1,6 @@
 #include "ExportSections.h"
 
-#include "StammExtraRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 
 namespace exportfile {
@@ -95,7 +95,7 @@ QList<Section> build()
              QList<Value>{joined(castrationById, col::ZWEI)},
          none, true},
         {QStringLiteral("COLOR"), Id::Colbas, O::IdTag, H::None,
-         colourValues() + QList<Value>{Value{col::SKIN, &extraById, F::Stored, StammExtraRecords::haired()}}},
+         colourValues() + QList<Value>{Value{col::SKIN, &extraById, F::Stored, StoreStock::hairedSkin()}}},
         {QStringLiteral("HERK"), Id::Origin, O::IdTag, H::LeadingNumber, originValues()},
         {QStringLiteral("HERKTIER"), Id::Originanim, O::Current, H::None,
          own({col::ID, col::T_ID, col::GOT, col::EURO, col::BEM})},

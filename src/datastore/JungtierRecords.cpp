@@ -6,8 +6,8 @@
 #include "ColourTexts.h"
 #include "DatePicture.h"
 #include "JUNGTIER_.h"
-#include "StammExtraRecords.h"
 #include "StoreAddresses.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "TOD_.h"
 #include "TableRows.h"
@@ -23,8 +23,8 @@ QDate storedDate(const xbase::Table &row, const QString &field)
 }
 } // namespace
 
-JungtierRecords::JungtierRecords(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &extras)
-    : m_core(core), m_addresses(addresses), m_extras(extras), m_colours(core, Id::Litcolbas)
+JungtierRecords::JungtierRecords(StoreCore &core, StoreAddresses &addresses, StoreStock &stock)
+    : m_core(core), m_addresses(addresses), m_stock(stock), m_colours(core, Id::Litcolbas)
 {
 }
 
@@ -247,7 +247,7 @@ COLORDATA_ JungtierRecords::color(const QString &id, bool reduced)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
     colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
-    colour.skin = m_extras.skin(id);
+    colour.skin = m_stock.getStammSkin(id);
     colour.codesText = reduced ? ColourTexts::codesReduced(colour.rcode, colour.fcode, colour.skin)
                                : ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
     return colour;

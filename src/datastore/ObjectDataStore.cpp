@@ -23,11 +23,8 @@
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "SingletonRegistry.h"
-#include "StammColorRecords.h"
-#include "StammExtraRecords.h"
 #include "PendingSettings.h"
 #include "StammLists.h"
-#include "StammRecords.h"
 #include "StoreCore.h"
 #include "TierLookup.h"
 #include "WurfRecords.h"
@@ -43,37 +40,31 @@ ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
       m_groupAddresses(std::make_unique<StoreAddresses>(*m_core, *m_addresses)),
       m_eltern(std::make_unique<ElternRecords>(*m_core)),
-      m_stammExtras(std::make_unique<StammExtraRecords>(*m_core)),
-      m_stammColors(std::make_unique<StammColorRecords>(*m_core, *m_stammExtras)),
-      m_stamm(std::make_unique<StammRecords>(*m_core, *m_groupAddresses, *m_eltern, *m_stammColors, *m_stammExtras)),
-      m_stammLists(std::make_unique<StammLists>(*m_core, *m_stamm, *m_stammColors, *m_groupAddresses)),
-      m_jungtiere(std::make_unique<JungtierRecords>(*m_core, *m_groupAddresses, *m_stammExtras)),
+      m_groupStock(std::make_unique<StoreStock>(*m_core, *m_groupAddresses, *m_eltern)),
+      m_jungtiere(std::make_unique<JungtierRecords>(*m_core, *m_groupAddresses, *m_groupStock)),
       m_jungtierLists(std::make_unique<JungtierLists>(*m_core, *m_jungtiere)),
-      m_wuerfe(std::make_unique<WurfRecords>(*m_core, *m_stamm, *m_jungtiere)),
+      m_wuerfe(std::make_unique<WurfRecords>(*m_core, *m_groupStock, *m_jungtiere)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
     m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_eltern);
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
-    m_groupStock = std::make_unique<StoreStock>(*m_core, *m_stammColors, *m_stammExtras, *m_stamm, *m_stammLists);
-    m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_stammExtras, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
-    m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_groupAddresses, *m_stammExtras);
-    m_lookup = std::make_unique<TierLookup>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_groupForeign,
-                                            *m_jungtiere, *m_wuerfe);
-    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_stamm, *m_stammColors, *m_groupForeign,
-                                                      *m_lookup);
-    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_stamm, *m_groupForeign, *m_jungtiere);
-    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_stamm, *m_stammLists, *m_stammColors,
-                                                *m_stammExtras, *m_eltern, *m_jungtiere, *m_jungtierLists, *m_wuerfe,
-                                                *m_lookup);
-    m_groupCages = std::make_unique<StoreCages>(*m_core, *m_stammColors, *m_jungtiere, *m_wuerfe);
-    m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_stamm);
-    m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_stamm);
+    m_groupLitters = std::make_unique<StoreLitters>(*m_core, *m_groupStock, *m_jungtiere, *m_jungtierLists, *m_wuerfe);
+    m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_groupAddresses, *m_groupStock);
+    m_lookup = std::make_unique<TierLookup>(*m_core, *m_eltern, *m_groupStock, *m_groupForeign, *m_jungtiere,
+                                            *m_wuerfe);
+    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_groupStock, *m_groupForeign, *m_lookup);
+    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_groupStock, *m_groupForeign, *m_jungtiere);
+    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_groupStock, *m_eltern, *m_jungtiere,
+                                                *m_jungtierLists, *m_wuerfe, *m_lookup);
+    m_groupCages = std::make_unique<StoreCages>(*m_core, *m_groupStock, *m_jungtiere, *m_wuerfe);
+    m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_jungtiere, *m_groupStock);
+    m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_groupStock);
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_groupAddresses, *m_wuerfe, *m_groupForeign,
                                                       *m_lookup);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
-    m_groupExports = std::make_unique<StoreExport>(*m_stamm, *m_wuerfe, *m_groupForeign, *m_export);
+    m_groupExports = std::make_unique<StoreExport>(*m_groupStock, *m_wuerfe, *m_groupForeign, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
 
@@ -90,7 +81,7 @@ void ObjectDataStore::sendRecordsChanged()
 {
     const QList<TableGroup> groups = std::exchange(m_changedGroups, {});
     if (groups.contains(TableGroup::Stamm))
-        m_stamm->reloadCurrent();
+        m_groupStock->reloadCurrentStammtier();
     for (const TableGroup group : groups)
         emit recordsChanged(group);
     emit recordsChangedDone();
@@ -134,10 +125,10 @@ bool ObjectDataStore::endBulkWrite() { return m_core->endBulk(); }
 QString ObjectDataStore::getDefaultSpecies() const { return m_core->defaultSpecies(); }
 
 // Stock names
-const QStringList &ObjectDataStore::zuchtWeibchenList() const { return m_stammLists->zuchtWeibchen(); }
-const QStringList &ObjectDataStore::zuchtMaennchenList() const { return m_stammLists->zuchtMaennchen(); }
-const QStringList &ObjectDataStore::weibchenList() const { return m_stammLists->weibchen(); }
-const QStringList &ObjectDataStore::maennchenList() const { return m_stammLists->maennchen(); }
+const QStringList &ObjectDataStore::zuchtWeibchenList() const { return m_groupStock->nameLists().zuchtWeibchen(); }
+const QStringList &ObjectDataStore::zuchtMaennchenList() const { return m_groupStock->nameLists().zuchtMaennchen(); }
+const QStringList &ObjectDataStore::weibchenList() const { return m_groupStock->nameLists().weibchen(); }
+const QStringList &ObjectDataStore::maennchenList() const { return m_groupStock->nameLists().maennchen(); }
 
 // Colour and gene-code texts
 QString ObjectDataStore::getSpeciesText(const QString &species) { return ColourTexts::species(species); }

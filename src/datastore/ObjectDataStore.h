@@ -78,10 +78,6 @@ class JungtierLists;
 class JungtierRecords;
 class PendingSettings;
 class SettingsChange;
-class StammColorRecords;
-class StammExtraRecords;
-class StammLists;
-class StammRecords;
 class StoreCore;
 class StoreReporter;
 class TierLookup;
@@ -295,10 +291,7 @@ private:
     std::unique_ptr<AddressRows> m_addresses;
     std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<ElternRecords> m_eltern;
-    std::unique_ptr<StammExtraRecords> m_stammExtras;
-    std::unique_ptr<StammColorRecords> m_stammColors;
-    std::unique_ptr<StammRecords> m_stamm;
-    std::unique_ptr<StammLists> m_stammLists;
+    std::unique_ptr<StoreStock> m_groupStock; // a group the records below read
     std::unique_ptr<JungtierRecords> m_jungtiere;
     std::unique_ptr<JungtierLists> m_jungtierLists;
     std::unique_ptr<WurfRecords> m_wuerfe;
@@ -308,7 +301,6 @@ private:
     // The record operations' groups, built by the constructor on the records above.
     std::unique_ptr<StoreInfo> m_groupInfo;
     std::unique_ptr<StoreCashBook> m_groupCashBook;
-    std::unique_ptr<StoreStock> m_groupStock;
     std::unique_ptr<StoreLitters> m_groupLitters;
     std::unique_ptr<StoreForeign> m_groupForeign;
     std::unique_ptr<TierLookup> m_lookup; // reads the foreign-bred animals through their group

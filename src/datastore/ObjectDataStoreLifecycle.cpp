@@ -8,6 +8,7 @@
 #include "StoreCore.h"
 #include "StoreReporter.h"
 #include "StoreSchema.h"
+#include "StoreStock.h"
 #include "TableRows.h"
 
 #include <QtDebug>
@@ -90,7 +91,7 @@ void ObjectDataStore::finishStart()
 {
     writeHeldIndexes();
     if (m_core->engineIfAny())
-        m_stammLists->build();
+        m_groupStock->nameLists().build();
 }
 
 void ObjectDataStore::holdIndexWrites()

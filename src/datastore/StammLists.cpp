@@ -4,20 +4,32 @@
 #include "AppPaths.h"
 #include "COLOR_.h"
 #include "Clock.h"
+#include "ColourRows.h"
+#include "ColourTexts.h"
+#include "DatePicture.h"
 #include "HERKUNFT_.h"
 #include "HtmlTemplate.h"
 #include "NameOrder.h"
 #include "SexWords.h"
-#include "StammColorRecords.h"
-#include "StammRecords.h"
+#include "StammListRow.h"
 #include "StammRows.h"
 #include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreSchema.h"
+#include "StoreStock.h"
 #include "TableRows.h"
 #include "TemplateText.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,10 +98,147 @@ QString listEscaped(const QString &text) { return text.toHtmlEscaped(); }
 
 // Share of part in total in per cent, cut towards zero; 0 when there is no total.
 double percentOf(double part, double total) { return total > 0 ? std::trunc(part / (total * 0.01)) : 0.0; }
+
+
+// Designations by stored ID, read once for a whole list instead of a seek per
+// animal, and found by a row's stored bytes without a string made for each.
+class Designations
+{
+public:
+    Designations(StoreCore &core, Id id)
+    {
+        // A folder without the table keeps it so: reading the list creates no table.
+        if (!core.handle(id) && core.existingFile(storeschema::table(id).file).isEmpty())
+            return;
+        core.forEachRow(id, [&](xbase::Table &row) {
+            const QString key = rows::stored(row, col::ID);
+            const QString designation = rows::text(row, col::BEZ);
+            m_byId.insert(key, designation);
+            if (key.size() == ListIdWidth && isPlain(row.view(row.fieldIndex(col::ID))))
+                m_byBytes.emplace(packed(key.toLatin1()), designation);
+        });
+    }
+
+    // The designation of the ID the stored field names: the field's text
+    // trimmed and fitted to the width of an ID.
+    QString of(const xbase::Table &basis, int column) const
+    {
+        if (m_byId.isEmpty() || column < 0)
+            return QString(); // nothing to look up
+        QByteArrayView stored = basis.view(column);
+        if (!isPlain(stored))
+            return m_byId.value(rows::fitKey(basis.str(column).trimmed(), ListIdWidth));
+        while (!stored.isEmpty() && stored.front() == ' ')
+            stored = stored.sliced(1);
+        stored.truncate(std::min<qsizetype>(stored.size(), ListIdWidth));
+        while (!stored.isEmpty() && stored.back() == ' ')
+            stored.chop(1);
+        const auto found = m_byBytes.find(packed(stored));
+        return found == m_byBytes.end() ? QString() : found->second;
+    }
+
+private:
+    // An ID's bytes blank-padded to its width, as one number: found without hashing text.
+    static quint64 packed(QByteArrayView id)
+    {
+        static_assert(ListIdWidth < 8);
+        quint64 key = 0;
+        for (qsizetype i = 0; i < ListIdWidth; ++i)
+            key = key << 8 | quint8(i < id.size() ? id[i] : ' ');
+        return key;
+    }
+
+    // Printable ASCII and blanks: such bytes are their own text, and the only white space among them is the blank.
+    static bool isPlain(QByteArrayView stored)
+    {
+        return std::all_of(stored.begin(), stored.end(), [](char c) { return c >= ' ' && c < 0x7F; });
+    }
+
+    QHash<QString, QString> m_byId;
+    std::unordered_map<quint64, QString> m_byBytes; // of plain IDs
+};
+
+// The basis columns a list row reads, looked up once for a whole list.
+struct ListColumns
+{
+    explicit ListColumns(const xbase::Table &basis)
+        : id(rows::column(basis, col::ID)), name(rows::column(basis, col::NAME)), sex(rows::column(basis, col::SEX)),
+          birth(rows::column(basis, col::BIRTH)), status(rows::column(basis, col::STATUS)),
+          linie(rows::column(basis, col::LINIE)), becken(rows::column(basis, col::BECKEN)),
+          herkunft(rows::column(basis, col::HERKUNFT)), code(rows::column(basis, col::CODE))
+    {
+    }
+    int id, name, sex, birth, status, linie, becken, herkunft, code;
+};
+
+QString storedAt(const xbase::Table &basis, int column) { return column < 0 ? QString() : basis.str(column); }
+
+// Stored bytes shared by many rows (sex words, origin keys) decoded once per
+// list: equal texts share one string instead of a copy each.
+class ListedTexts
+{
+public:
+    explicit ListedTexts(bool simplify) : m_simplify(simplify) {}
+
+    QString operator()(QByteArrayView stored, const xbase::CodePage &page)
+    {
+        const std::string_view key(stored.data(), size_t(stored.size()));
+        if (m_last && m_last->first == key)
+            return m_last->second; // neighbours in name order often share it
+        auto found = m_decoded.find(key);
+        if (found == m_decoded.end()) {
+            m_keys.emplace_back(key);
+            found = m_decoded.emplace(m_keys.back(), m_simplify ? rows::simplified(stored, page) : page.decode(stored))
+                        .first;
+        }
+        m_last = &*found;
+        return found->second;
+    }
+
+private:
+    bool m_simplify;
+    const std::pair<const std::string_view, QString> *m_last = nullptr; // nodes stay where they are
+    std::deque<std::string> m_keys; // what the map's views point at
+    std::unordered_map<std::string_view, QString> m_decoded;
+};
+
+// The name without its trailing blanks, and simplified: one string when both are the same.
+void readListedName(StammListRow &row, const xbase::Table &basis, int column)
+{
+    QByteArrayView stored = basis.view(column);
+    while (!stored.isEmpty() && stored.back() == ' ')
+        stored.chop(1);
+    row.storedName = basis.codePage().decode(stored);
+    row.name = rows::simplifiedText(row.storedName);
+}
+
+StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &columns,
+                              const Designations &groups, const Designations &cages,
+                              ListedTexts &sexes, ListedTexts &origins)
+{
+    StammListRow row;
+    row.id = storedAt(basis, columns.id);
+    if (columns.name >= 0)
+        readListedName(row, basis, columns.name);
+    if (columns.sex >= 0)
+        row.sex = sexes(basis.view(columns.sex), basis.codePage());
+    if (columns.birth >= 0)
+        row.birth = DatePicture::toDate(basis.view(columns.birth));
+    if (columns.status >= 0) {
+        const QByteArrayView status = basis.view(columns.status);
+        row.status = rows::integer(QLatin1String(status.data(), status.size()));
+    }
+    if (columns.herkunft >= 0)
+        row.herkunft = origins(basis.view(columns.herkunft), basis.codePage());
+    row.code = columns.code < 0 ? QString() : rows::simplified(basis.view(columns.code), basis.codePage());
+    row.zuchtgruppe = groups.of(basis, columns.linie);
+    row.becken = cages.of(basis, columns.becken);
+    return row;
+}
 } // namespace
 
-StammLists::StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, StoreAddresses &addresses)
-    : m_core(core), m_animals(animals), m_colours(colours), m_addresses(addresses)
+StammLists::StammLists(StoreCore &core, StoreStock &stock, StoreAddresses &addresses)
+    : m_core(core), m_stock(stock), m_addresses(addresses)
 {
 }
 
@@ -263,7 +412,7 @@ QStringList StammLists::idsByAbnehmer(const QString &abnehmer)
                          [&](xbase::Table &row) { ids.append(rows::stored(row, col::ID)); });
     QStringList found;
     for (const QString &id : ids) {
-        const QString status = m_animals.field(id, 9);
+        const QString status = m_stock.getStammField(id, 9);
         if ((status == QLatin1String("4") || status == QLatin1String("2")) && !found.contains(id))
             found.append(id);
     }
@@ -296,16 +445,16 @@ int StammLists::count()
 QString StammLists::html(const QString &id, const QString &caption)
 {
     const QString key = rows::fitKey(id, ListIdWidth);
-    const xbase::Table *row = m_animals.find(key);
+    const xbase::Table *row = m_stock.findStamm(key);
     if (!row)
         return QString();
     const QString name = rows::text(*row, col::NAME);
     const QString birth = stammrows::shownDate(*row, col::BIRTH, StoreCore::datePicture());
     const QString herkunft = rows::stored(*row, col::HERKUNFT);
     const HERKUNFT_ origin = m_addresses.getHerkunft(herkunft);
-    const QString picture = m_animals.picturePath(key);
+    const QString picture = m_stock.getStammPicturePath(key);
     const QString icon = AppPaths::instance().iconsDir() + QStringLiteral("zstamm_pic.xpm");
-    const QString colours = m_animals.field(key, 10);
+    const QString colours = m_stock.getStammField(key, 10);
     if (!picture.isEmpty()) {
         return tr("<qt><table><tr><td colspan=3 bgcolor=#D7D7ff><b>%1</b></td><td align=\"right\"><img src=\"%2\" />"
                   "</td></tr><tr><td colspan=6><b>_____________________</b></td></tr><tr><td width=20><b>Name:</b>"
@@ -344,7 +493,7 @@ QString StammLists::zuchtStammHtml(const QString &gruppe)
         for (const Member &m : members) {
             html += fillTemplate(tr("<tr><td><b><a href=\"A:%1\">%2,</a></b></td><td>%3</td><td>%4</td></tr>"),
                                  {listEscaped(m.id), listEscaped(m.name), listEscaped(m.sex),
-                                  listEscaped(m_colours.get(m.id, false).namesText)});
+                                  listEscaped(m_stock.getStammColor(m.id, false).namesText)});
         }
     }
     return html + QStringLiteral("</table></html>");
@@ -394,4 +543,86 @@ QString StammLists::zuchttierStatistikHtml()
     return tr("<tr><td><table width=100%><tr><td width=60%><table width=100%><tr><td colspan=2 bgcolor=#FFFFFF>"
               "<font size=+2><b>Zuchttierdaten</b></font></td></tr>")
            + body.html() + QStringLiteral("</table></td><td width=40%></td></tr></table></td></tr>");
+}
+
+QList<StammListRow> StammLists::listRows(const QString &onlyId, bool withColours)
+{
+    QList<StammListRow> list;
+    xbase::Table *basis = m_core.table(Id::Basis);
+    if (!basis)
+        return list;
+    const Designations groups(m_core, Id::Zgf);
+    const Designations cages(m_core, Id::Container);
+    const ListColumns columns(*basis);
+    ListedTexts sexes(true);
+    ListedTexts origins(false);
+    if (!onlyId.isNull()) {
+        if (xbase::Table *row = m_core.findKey(Id::Basis, tag::ID, col::ID, onlyId))
+            list.append(readStammListRow(*row, columns, groups, cages, sexes, origins));
+    } else {
+        // The rows in name order, their fields read in one pass through the
+        // records, which are not kept: the list holds what it shows.
+        const rows::PositionGuard keep(*basis);
+        basis->selectTag(basis->tagIndex(tag::NAME));
+        std::vector<int> placeOf(std::size_t(basis->recordCount()) + 1, -1); // by record number
+        int places = 0;
+        for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1))
+            placeOf[std::size_t(basis->recno())] = places++;
+        list.reserve(places); // exactly: a grown block may exceed what the heap keeps for reuse
+        list.resize(places);
+        // A table read anew in between (another program changed it) may hold other records.
+        basis->visitRecords([&] {
+            const std::size_t recno = std::size_t(basis->recno());
+            if (recno < placeOf.size() && placeOf[recno] >= 0)
+                list[placeOf[recno]] = readStammListRow(*basis, columns, groups, cages, sexes, origins);
+        });
+    }
+    if (!onlyId.isNull()) {
+        for (StammListRow &row : list) {
+            const COLOR_ colour = m_stock.getStammColor(row.id, true);
+            row.colourNames = colour.namesText;
+            row.colourCodes = colour.codesText;
+        }
+        return list;
+    }
+    if (!withColours)
+        return list;
+    const QHash<QString, ListedColour> colours = colourTexts();
+    for (StammListRow &row : list) {
+        const auto colour = colours.constFind(rows::fitKey(row.id, ListIdWidth));
+        if (colour == colours.constEnd())
+            continue;
+        row.colourNames = colour->names;
+        row.colourCodes = colour->codes;
+    }
+    return list;
+}
+
+QHash<QString, StammLists::ListedColour> StammLists::colourTexts()
+{
+    QHash<QString, ListedColour> texts;
+    xbase::Table *t = m_core.table(store::TableId::Colbas);
+    if (!t)
+        return texts;
+    const rows::PositionGuard keep(*t);
+    std::optional<QHash<QString, QString>> skins; // read when the first colour row is found
+    QHash<QString, ListedColour> described;    // by colour and hairless loci
+    m_core.forEachRow(store::TableId::Colbas, [&](xbase::Table &row) {
+        const QString id = rows::fitKey(rows::stored(row, col::ID), ListIdWidth);
+        if (texts.contains(id))
+            return; // a lookup finds the first row of an ID
+        if (!skins)
+            skins = m_stock.getStoredSkins();
+        const COLOR_ colour = ColourRows::columns(row);
+        const QString skin = skins->value(id, StoreStock::hairedSkin());
+        const QChar gap(0x1F);
+        const QString shape = colour.rasse + gap + colour.farbe + gap + colour.zeichnung + gap + colour.rcode + gap
+            + colour.fcode + gap + skin;
+        auto found = described.constFind(shape);
+        if (found == described.constEnd())
+            found = described.insert(shape, {ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung),
+                                             ColourTexts::codesReduced(colour.rcode, colour.fcode, skin)});
+        texts.insert(id, *found);
+    });
+    return texts;
 }

@@ -8,7 +8,7 @@
 #include "STAMMTIER_.h"
 #include "SUCHTREFFER_.h"
 #include "SexWords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreForeign.h"
@@ -64,7 +64,7 @@ bool equalsWhole(const xbase::Table &row, const QString &field, const QString &p
 }
 } // namespace
 
-StoreAnimals::StoreAnimals(StoreCore &core, TierLookup &lookup, StammRecords &stock, StoreForeign &foreign,
+StoreAnimals::StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, StoreForeign &foreign,
                            JungtierRecords &young)
     : m_core(core), m_lookup(lookup), m_stock(stock), m_foreign(foreign), m_young(young)
 {
@@ -180,7 +180,7 @@ SUCHTREFFER_ StoreAnimals::stockHits(const QList<std::pair<QString, QString>> &f
 {
     SUCHTREFFER_ hits;
     for (const auto &[id, detail] : found) {
-        const STAMMTIER_ animal = m_stock.get(id);
+        const STAMMTIER_ animal = m_stock.getStammtier(id);
         if (!passesSexFilter(animal.sex, sex))
             continue;
         hits.addName(animal.name);

@@ -13,7 +13,7 @@
 class StoreAnimals : public StoreGroup
 {
 public:
-    StoreAnimals(StoreCore &core, TierLookup &lookup, StammRecords &stock, StoreForeign &foreign,
+    StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, StoreForeign &foreign,
                  JungtierRecords &young);
 
     // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
@@ -61,7 +61,7 @@ private:
 
     StoreCore &m_core;
     TierLookup &m_lookup;
-    StammRecords &m_stock;
+    StoreStock &m_stock;
     StoreForeign &m_foreign;
     JungtierRecords &m_young;
 };

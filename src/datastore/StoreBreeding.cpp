@@ -4,7 +4,7 @@
 #include "FixedDatePicture.h"
 #include "NAMEIDLISTEN_.h"
 #include "SexWords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreHusbandry.h"
@@ -60,8 +60,8 @@ void write(rows::FieldWriter &w, const ZUCHTGRUPPE_ &group)
 }
 } // namespace
 
-StoreBreeding::StoreBreeding(StoreCore &core, StoreHusbandry &husbandry, StammRecords &stamm)
-    : m_core(core), m_husbandry(husbandry), m_stamm(stamm)
+StoreBreeding::StoreBreeding(StoreCore &core, StoreHusbandry &husbandry, StoreStock &stock)
+    : m_core(core), m_husbandry(husbandry), m_stock(stock)
 {
 }
 
@@ -173,7 +173,7 @@ QStringList StoreBreeding::getZuchtpaarIds(const QString &animal, bool female)
 
 QStringList StoreBreeding::getZuchtpaarDates(const QString &animal)
 {
-    const bool male = SexWords::isMale(m_stamm.field(animal, PairSexCode));
+    const bool male = SexWords::isMale(m_stock.getStammField(animal, PairSexCode));
     QStringList dates;
     m_core.forEachKeyRow(Id::Stazu, male ? tag::MID : tag::WID, male ? col::MID : col::WID, animal,
                          [&dates](xbase::Table &row) {

@@ -3,7 +3,7 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
-class StammRecords;
+class StoreStock;
 class StoreCore;
 class StoreHusbandry;
 namespace xbase {
@@ -15,7 +15,7 @@ class Table;
 class StoreBreeding : public StoreGroup
 {
 public:
-    StoreBreeding(StoreCore &core, StoreHusbandry &husbandry, StammRecords &stamm);
+    StoreBreeding(StoreCore &core, StoreHusbandry &husbandry, StoreStock &stock);
 
     // Breeding pairs. Flags: male for clear/delete, female for the ID list.
     // Entries of stazu.dbf: a male and a female put together, their dates, and
@@ -61,5 +61,5 @@ private:
 
     StoreCore &m_core;
     StoreHusbandry &m_husbandry;
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
 };

@@ -7,7 +7,7 @@
 #include "FixedDatePicture.h"
 #include "JungtierRecords.h"
 #include "NameOrder.h"
-#include "StammColorRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -20,9 +20,9 @@ int julianDay(const QDate &date) { return date.isValid() ? static_cast<int>(date
 QString ownCageKey(const QString &cage) { return QStringLiteral("B") + cage.trimmed(); }
 } // namespace
 
-StoreCages::StoreCages(StoreCore &core, StammColorRecords &stammColors, JungtierRecords &jungtiere,
+StoreCages::StoreCages(StoreCore &core, StoreStock &stock, JungtierRecords &jungtiere,
                        WurfRecords &wuerfe)
-    : m_core(core), m_stammColors(stammColors), m_jungtiere(jungtiere), m_wuerfe(wuerfe)
+    : m_core(core), m_stock(stock), m_jungtiere(jungtiere), m_wuerfe(wuerfe)
 {
 }
 
@@ -176,7 +176,7 @@ QList<BECKENTIER_> StoreCages::getBeckenStammtiere(const QString &cage, bool wit
     });
     // The colour rows are read once the walk over the stock table is over.
     for (BECKENTIER_ &animal : animals)
-        animal.colour = m_stammColors.names(animal.id);
+        animal.colour = m_stock.getStammColorNames(animal.id);
     return animals;
 }
 

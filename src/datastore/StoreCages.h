@@ -16,7 +16,7 @@ class Table;
 class StoreCages : public StoreGroup
 {
 public:
-    StoreCages(StoreCore &core, StammColorRecords &stammColors, JungtierRecords &jungtiere, WurfRecords &wuerfe);
+    StoreCages(StoreCore &core, StoreStock &stock, JungtierRecords &jungtiere, WurfRecords &wuerfe);
 
     // Cages
     STORE_WRITE QString addBecken(const BECKEN_ &cage); // null when it could not be stored
@@ -45,7 +45,7 @@ private:
     BECKENTIER_ readJungtier(const xbase::Table &row);
 
     StoreCore &m_core;
-    StammColorRecords &m_stammColors;
+    StoreStock &m_stock;
     JungtierRecords &m_jungtiere;
     WurfRecords &m_wuerfe;
 };

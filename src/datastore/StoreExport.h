@@ -8,7 +8,7 @@
 class StoreExport : public StoreGroup
 {
 public:
-    StoreExport(StammRecords &stamm, WurfRecords &wuerfe, StoreForeign &foreign,
+    StoreExport(StoreStock &stock, WurfRecords &wuerfe, StoreForeign &foreign,
                 DatabaseExport &databaseExport);
 
     // The last readers of the animal tables, and the whole-database export
@@ -20,7 +20,7 @@ public:
     bool writeExternalDatabase(); // asks for the file; false when cancelled or failed (then reported)
 
 private:
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
     WurfRecords &m_wuerfe;
     StoreForeign &m_foreign;
     DatabaseExport &m_export;

@@ -9,16 +9,16 @@
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
 #include "StoreAddresses.h"
-#include "StammExtraRecords.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreStock.h"
 #include "TableRows.h"
 
 using Id = store::TableId;
 using rows::orEmpty;
 
-StoreForeign::StoreForeign(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &extras)
-    : m_core(core), m_addresses(addresses), m_extras(extras), m_animals(std::make_unique<AnimalRows>(core)),
+StoreForeign::StoreForeign(StoreCore &core, StoreAddresses &addresses, StoreStock &stock)
+    : m_core(core), m_addresses(addresses), m_stock(stock), m_animals(std::make_unique<AnimalRows>(core)),
       m_colours(std::make_unique<ColourRows>(core, Id::Frecolbas)),
       m_guestColours(std::make_unique<ColourRows>(core, Id::Notcolbas))
 {
@@ -156,7 +156,7 @@ COLOR_ StoreForeign::getFremdtierColor(const QString &key)
     if (!row)
         return COLOR_();
     COLOR_ colour = ColourRows::columns(*row);
-    colour.skin = m_extras.skin(key);
+    colour.skin = m_stock.getStammSkin(key);
     ColourTexts::fill(colour, ColourTexts::reducedBySetting());
     return colour;
 }
@@ -189,8 +189,8 @@ bool StoreForeign::isTierTot(const QString &key)
     return dead;
 }
 
-// The stock animal's row is read here rather than through the animal lookup,
-// which itself reads the foreign-bred animals of this group.
+// The stock animal's row is read through the stock group rather than the animal
+// lookup, which itself reads the foreign-bred animals of this group.
 FREMDTIER_ StoreForeign::getTierAsFremdtier(const QString &key)
 {
     if (AnimalKey::isForeign(key)) {
@@ -200,7 +200,7 @@ FREMDTIER_ StoreForeign::getTierAsFremdtier(const QString &key)
         return animal;
     }
     FREMDTIER_ animal;
-    const xbase::Table *row = m_core.findKey(Id::Basis, tag::ID, col::ID, key);
+    const xbase::Table *row = m_stock.findStamm(key);
     if (!row)
         return animal;
     animal.id = rows::text(*row, col::ID);

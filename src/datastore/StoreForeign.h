@@ -28,7 +28,7 @@ class StoreForeign : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StoreForeign(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &extras);
+    StoreForeign(StoreCore &core, StoreAddresses &addresses, StoreStock &stock);
     ~StoreForeign();
 
     // Foreign-bred animals
@@ -101,7 +101,7 @@ private:
 
     StoreCore &m_core;
     StoreAddresses &m_addresses;
-    StammExtraRecords &m_extras;
+    StoreStock &m_stock;
     std::unique_ptr<AnimalRows> m_animals;
     std::unique_ptr<ColourRows> m_colours;      // frecolbas.dbf
     std::unique_ptr<ColourRows> m_guestColours; // notcolbas.dbf

@@ -7,13 +7,13 @@
 #include "ColourTexts.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
-#include "StoreAddresses.h"
 #include "NOTTIERDATEN_.h"
 #include "NameOrder.h"
 #include "SexWords.h"
-#include "StammExtraRecords.h"
+#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreStock.h"
 #include "TableRows.h"
 
 using Id = store::TableId;
@@ -196,7 +196,7 @@ COLORDATA_ StoreForeign::getNottierColor(const QString &key)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
     colour.zub = rows::orEmpty(rows::memo(*row, col::ZUB));
-    colour.skin = m_extras.skin(key);
+    colour.skin = m_stock.getStammSkin(key);
     colour.namesText = ColourTexts::names(colour.rasse, colour.farbe, colour.zeichnung);
     colour.codesText = ColourTexts::codesAsSet(colour.rcode, colour.fcode, colour.skin);
     return colour;

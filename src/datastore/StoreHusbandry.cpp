@@ -32,8 +32,8 @@ void append(StoreCore &core, Id table, const QString &id, const QString &text)
 }
 } // namespace
 
-StoreHusbandry::StoreHusbandry(StoreCore &core, JungtierRecords &jungtiere, StammRecords &stamm)
-    : m_core(core), m_jungtiere(jungtiere), m_stamm(stamm)
+StoreHusbandry::StoreHusbandry(StoreCore &core, JungtierRecords &jungtiere, StoreStock &stock)
+    : m_core(core), m_jungtiere(jungtiere), m_stock(stock)
 {
 }
 

@@ -4,7 +4,7 @@
 #include "StoreGroup.h"
 
 class JungtierRecords;
-class StammRecords;
+class StoreStock;
 class StoreCore;
 namespace xbase {
 class Table;
@@ -15,7 +15,7 @@ class Table;
 class StoreHusbandry : public StoreGroup
 {
 public:
-    StoreHusbandry(StoreCore &core, JungtierRecords &jungtiere, StammRecords &stamm);
+    StoreHusbandry(StoreCore &core, JungtierRecords &jungtiere, StoreStock &stock);
 
     // Through the young animals' records, which delete them with a young animal too.
     STORE_WRITE void delJungWaagenOfTier(const QString &id);
@@ -117,5 +117,5 @@ private:
 
     StoreCore &m_core;
     JungtierRecords &m_jungtiere;
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
 };

@@ -4,7 +4,7 @@
 #include "PHOTO_.h"
 #include "PhotoSlots.h"
 #include "STAMMTIER_.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreCore.h"
 #include "TableRows.h"
 
@@ -64,7 +64,7 @@ void StoreHusbandry::setPhoto(const QString &id, const QString &path, const QStr
 
 void StoreHusbandry::setCurrentStammPhoto(const QString &path, const QString &caption, int row, int slot)
 {
-    const QString id = m_stamm.current().id;
+    const QString id = m_stock.getCurrentStammtier().id;
     const QList<int> numbered = photoRowsNumbered(id, row, true);
     if (numbered.isEmpty()) {
         addPhoto(id, path, caption, row, slot);

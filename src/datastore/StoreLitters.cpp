@@ -7,7 +7,7 @@
 #include "JUNGTIER_.h"
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
-#include "StammExtraRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TOD_.h"
@@ -16,9 +16,9 @@
 #include "WURF_.h"
 #include "WurfRecords.h"
 
-StoreLitters::StoreLitters(StoreCore &core, StammExtraRecords &stammExtras, JungtierRecords &jungtiere,
+StoreLitters::StoreLitters(StoreCore &core, StoreStock &stock, JungtierRecords &jungtiere,
                            JungtierLists &jungtierLists, WurfRecords &wuerfe)
-    : m_core(core), m_stammExtras(stammExtras), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists), m_wuerfe(wuerfe)
+    : m_core(core), m_stock(stock), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists), m_wuerfe(wuerfe)
 {
 }
 
@@ -74,7 +74,7 @@ void StoreLitters::delJungtierExtras(const QString &id)
         m_core.dropKeyRow(Id::Inforp, tag::VORN, col::EINS, key, false);
     if (m_core.hasKey(Id::Littername, tag::ID, col::ID, key))
         m_core.dropKeyRow(Id::Littername, tag::ID, col::ID, key, true);
-    m_stammExtras.delAll(key);
+    m_stock.delStammExtras(key);
 }
 
 void StoreLitters::setJungtierStamm(const QString &id, const QString &stammId, const QString &name)

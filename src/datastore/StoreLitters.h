@@ -8,7 +8,7 @@
 class StoreLitters : public StoreGroup
 {
 public:
-    StoreLitters(StoreCore &core, StammExtraRecords &stammExtras, JungtierRecords &jungtiere,
+    StoreLitters(StoreCore &core, StoreStock &stock, JungtierRecords &jungtiere,
                  JungtierLists &jungtierLists, WurfRecords &wuerfe);
 
     // Litters and young animals. Keys "as stored" keep their blank padding.
@@ -75,7 +75,7 @@ public:
 
 private:
     StoreCore &m_core;
-    StammExtraRecords &m_stammExtras;
+    StoreStock &m_stock;
     JungtierRecords &m_jungtiere;
     JungtierLists &m_jungtierLists;
     WurfRecords &m_wuerfe;

@@ -9,8 +9,7 @@
 #include "KeyRedirection.h"
 #include "PAARE_.h"
 #include "STAMMTIER_.h"
-#include "StammColorRecords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreForeign.h"
@@ -32,10 +31,9 @@ AHNENBOX_ emptyBox()
 }
 } // namespace
 
-StorePedigree::StorePedigree(StoreCore &core, ElternRecords &eltern, StammRecords &stamm,
-                             StammColorRecords &stammColors, StoreForeign &foreign, TierLookup &lookup)
-    : m_core(core), m_eltern(eltern), m_stamm(stamm), m_stammColors(stammColors), m_foreign(foreign),
-      m_lookup(lookup)
+StorePedigree::StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock, StoreForeign &foreign,
+                             TierLookup &lookup)
+    : m_core(core), m_eltern(eltern), m_stock(stock), m_foreign(foreign), m_lookup(lookup)
 {
 }
 
@@ -102,9 +100,9 @@ AHNENBOX_ StorePedigree::getAhnenBox(const QString &key)
         box.setColor(m_foreign.getFremdtierColor(padded).namesText);
         return box;
     }
-    const STAMMTIER_ animal = m_stamm.get(padded);
+    const STAMMTIER_ animal = m_stock.getStammtier(padded);
     box.setName(animal.name);
-    box.setColor(m_stammColors.get(padded, false).namesText);
+    box.setColor(m_stock.getStammColor(padded, false).namesText);
     box.setSex(animal.sex);
     return box;
 }

@@ -13,8 +13,8 @@ class StorePedigree : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StorePedigree(StoreCore &core, ElternRecords &eltern, StammRecords &stamm, StammColorRecords &stammColors,
-                  StoreForeign &foreign, TierLookup &lookup);
+    StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock, StoreForeign &foreign,
+                  TierLookup &lookup);
 
     using ParentRole = store::ParentRole;
 
@@ -53,8 +53,7 @@ private:
 
     StoreCore &m_core;
     ElternRecords &m_eltern;
-    StammRecords &m_stamm;
-    StammColorRecords &m_stammColors;
+    StoreStock &m_stock;
     StoreForeign &m_foreign;
     TierLookup &m_lookup;
     QStringList m_fremdeVorfahren;

@@ -9,7 +9,7 @@
 #include "JungtierLists.h"
 #include "JungtierRecords.h"
 #include "SexWords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TOD_.h"
@@ -27,14 +27,12 @@ constexpr int FirstYear = 1971;
 constexpr int LastYear = 2199;
 } // namespace
 
-StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StammRecords &stamm, StammLists &stammLists,
-                       StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
+StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, ElternRecords &eltern,
                        JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe,
                        TierLookup &lookup)
-    : m_core(core), m_addresses(addresses), m_stamm(stamm), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists),
-      m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{core, jungtiere, jungtierLists, stamm, stammLists,
-                                                                   stammColors, stammExtras, eltern, wuerfe, lookup,
-                                                                   addresses, *this}))
+    : m_core(core), m_addresses(addresses), m_stock(stock), m_jungtiere(jungtiere), m_jungtierLists(jungtierLists),
+      m_angebot(std::make_unique<AngebotRows>(
+          AngebotRows::Sources{core, jungtiere, jungtierLists, stock, eltern, wuerfe, lookup, addresses, *this}))
 {
 }
 
@@ -62,7 +60,7 @@ void StoreSales::modAbgabe(const QString &animal, const ABGABE_ &handOver, bool 
 {
     if (markHandedOver) {
         const quint64 failedBefore = m_core.failedWrites();
-        m_stamm.setField(animal, HandedOver, StatusCode);
+        m_stock.setStammField(animal, HandedOver, StatusCode);
         if (m_core.failedWrites() != failedBefore)
             return; // told; the hand-over is not written after its status failed
     }
@@ -210,7 +208,7 @@ QList<int> StoreSales::getTodYears(int filter)
         const int year = static_cast<int>(rows::number(rows::stored(row, col::WANN).left(4)));
         if (years.contains(year))
             return;
-        if (left != SexKind::Unknown && SexWords::kind(m_stamm.field(rows::stored(row, col::ID), SexCode)) == left)
+        if (left != SexKind::Unknown && SexWords::kind(m_stock.getStammField(rows::stored(row, col::ID), SexCode)) == left)
             return;
         years.append(year);
     });

@@ -9,10 +9,6 @@ class AngebotRows;
 class ElternRecords;
 class JungtierLists;
 class JungtierRecords;
-class StammColorRecords;
-class StammExtraRecords;
-class StammLists;
-class StammRecords;
 class StoreCore;
 class TierLookup;
 class WurfRecords;
@@ -25,8 +21,7 @@ class Table;
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, StoreAddresses &addresses, StammRecords &stamm, StammLists &stammLists,
-               StammColorRecords &stammColors, StammExtraRecords &stammExtras, ElternRecords &eltern,
+    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, ElternRecords &eltern,
                JungtierRecords &jungtiere, JungtierLists &jungtierLists, WurfRecords &wuerfe, TierLookup &lookup);
     ~StoreSales();
 
@@ -132,7 +127,7 @@ private:
 
     StoreCore &m_core;
     StoreAddresses &m_addresses;
-    StammRecords &m_stamm;
+    StoreStock &m_stock;
     JungtierRecords &m_jungtiere;
     JungtierLists &m_jungtierLists;
     std::unique_ptr<AngebotRows> m_angebot;

@@ -1,325 +1,459 @@
 #include "StoreStock.h"
 
 #include "ABSTAMMUNG_.h"
-#include "COLOR_.h"
+#include "AppPaths.h"
 #include "DatePicture.h"
-#include "NAMEIDLISTEN_.h"
-#include "STAMMEXTRA_.h"
-#include "STAMMTIER_.h"
-#include "StammColorRecords.h"
-#include "StammExtraRecords.h"
-#include "StammListRow.h"
+#include "ELTERN_.h"
+#include "ElternRecords.h"
+#include "HERKUNFT_.h"
+#include "PhotoSlots.h"
+#include "ProgramSettings.h"
+#include "StammField.h"
 #include "StammLists.h"
-#include "StammRecords.h"
+#include "StammRows.h"
 #include "StoreColumns.h"
+#include "StoreAddresses.h"
 #include "StoreCore.h"
-#include "StoreSchema.h"
+#include "StringTables.h"
+#include "StudbookRule.h"
 #include "TableRows.h"
 
-#include <QHash>
+#include <QCoreApplication>
 
-#include <algorithm>
-#include <deque>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
+#include <array>
+#include <memory>
+#include <utility>
 
-using Id = ObjectDataStore::TableId;
+using Id = store::TableId;
+using rows::orEmpty;
+using stammrows::noPicture;
 
 namespace {
+constexpr int StammIdWidth = 7;
 
-constexpr int IdWidth = 7;
-
-// Designations by stored ID, read once for a whole list instead of a seek per
-// animal, and found by a row's stored bytes without a string made for each.
-class Designations
+// STATUS and COLOR (the sub-status) of a new animal: a kept animal without a
+// sub-status lives in same-sex keeping.
+std::pair<QString, QString> newStatusColumns(const STAMMTIER_ &animal)
 {
-public:
-    Designations(StoreCore &core, Id id)
-    {
-        // A folder without the table keeps it so: reading the list creates no table.
-        if (!core.handle(id) && core.existingFile(storeschema::table(id).file).isEmpty())
-            return;
-        core.forEachRow(id, [&](xbase::Table &row) {
-            const QString key = rows::stored(row, col::ID);
-            const QString designation = rows::text(row, col::BEZ);
-            m_byId.insert(key, designation);
-            if (key.size() == IdWidth && isPlain(row.view(row.fieldIndex(col::ID))))
-                m_byBytes.emplace(packed(key.toLatin1()), designation);
-        });
-    }
-
-    // The designation of the ID the stored field names: the field's text
-    // trimmed and fitted to the width of an ID.
-    QString of(const xbase::Table &basis, int column) const
-    {
-        if (m_byId.isEmpty() || column < 0)
-            return QString(); // nothing to look up
-        QByteArrayView stored = basis.view(column);
-        if (!isPlain(stored))
-            return m_byId.value(rows::fitKey(basis.str(column).trimmed(), IdWidth));
-        while (!stored.isEmpty() && stored.front() == ' ')
-            stored = stored.sliced(1);
-        stored.truncate(std::min<qsizetype>(stored.size(), IdWidth));
-        while (!stored.isEmpty() && stored.back() == ' ')
-            stored.chop(1);
-        const auto found = m_byBytes.find(packed(stored));
-        return found == m_byBytes.end() ? QString() : found->second;
-    }
-
-private:
-    // An ID's bytes blank-padded to its width, as one number: found without hashing text.
-    static quint64 packed(QByteArrayView id)
-    {
-        static_assert(IdWidth < 8);
-        quint64 key = 0;
-        for (qsizetype i = 0; i < IdWidth; ++i)
-            key = key << 8 | quint8(i < id.size() ? id[i] : ' ');
-        return key;
-    }
-
-    // Printable ASCII and blanks: such bytes are their own text, and the only white space among them is the blank.
-    static bool isPlain(QByteArrayView stored)
-    {
-        return std::all_of(stored.begin(), stored.end(), [](char c) { return c >= ' ' && c < 0x7F; });
-    }
-
-    QHash<QString, QString> m_byId;
-    std::unordered_map<quint64, QString> m_byBytes; // of plain IDs
-};
-
-// The basis columns a list row reads, looked up once for a whole list.
-struct ListColumns
-{
-    explicit ListColumns(const xbase::Table &basis)
-        : id(rows::column(basis, col::ID)), name(rows::column(basis, col::NAME)), sex(rows::column(basis, col::SEX)),
-          birth(rows::column(basis, col::BIRTH)), status(rows::column(basis, col::STATUS)),
-          linie(rows::column(basis, col::LINIE)), becken(rows::column(basis, col::BECKEN)),
-          herkunft(rows::column(basis, col::HERKUNFT)), code(rows::column(basis, col::CODE))
-    {
-    }
-    int id, name, sex, birth, status, linie, becken, herkunft, code;
-};
-
-QString storedAt(const xbase::Table &basis, int column) { return column < 0 ? QString() : basis.str(column); }
-
-// Stored bytes shared by many rows (sex words, origin keys) decoded once per
-// list: equal texts share one string instead of a copy each.
-class ListedTexts
-{
-public:
-    explicit ListedTexts(bool simplify) : m_simplify(simplify) {}
-
-    QString operator()(QByteArrayView stored, const xbase::CodePage &page)
-    {
-        const std::string_view key(stored.data(), size_t(stored.size()));
-        if (m_last && m_last->first == key)
-            return m_last->second; // neighbours in name order often share it
-        auto found = m_decoded.find(key);
-        if (found == m_decoded.end()) {
-            m_keys.emplace_back(key);
-            found = m_decoded.emplace(m_keys.back(), m_simplify ? rows::simplified(stored, page) : page.decode(stored))
-                        .first;
-        }
-        m_last = &*found;
-        return found->second;
-    }
-
-private:
-    bool m_simplify;
-    const std::pair<const std::string_view, QString> *m_last = nullptr; // nodes stay where they are
-    std::deque<std::string> m_keys; // what the map's views point at
-    std::unordered_map<std::string_view, QString> m_decoded;
-};
-
-// The name without its trailing blanks, and simplified: one string when both are the same.
-void readListedName(StammListRow &row, const xbase::Table &basis, int column)
-{
-    QByteArrayView stored = basis.view(column);
-    while (!stored.isEmpty() && stored.back() == ' ')
-        stored.chop(1);
-    row.storedName = basis.codePage().decode(stored);
-    row.name = rows::simplifiedText(row.storedName);
+    const QString standard = QStringLiteral("0");
+    const QString sameSex = QStringLiteral("3");
+    if (animal.status.isNull())
+        return {standard, sameSex};
+    if (animal.status.contains(QLatin1Char('0')))
+        return {standard, animal.subStatus == -1 ? sameSex : QString::number(animal.subStatus)};
+    return {animal.status, QString::number(animal.subStatus)};
 }
 
-StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &columns,
-                              const Designations &groups, const Designations &cages,
-                              ListedTexts &sexes, ListedTexts &origins)
+// The columns that getStammField() reads by code, besides 5, 10 and 11.
+const QString *readColumn(int code)
 {
-    StammListRow row;
-    row.id = storedAt(basis, columns.id);
-    if (columns.name >= 0)
-        readListedName(row, basis, columns.name);
-    if (columns.sex >= 0)
-        row.sex = sexes(basis.view(columns.sex), basis.codePage());
-    if (columns.birth >= 0)
-        row.birth = DatePicture::toDate(basis.view(columns.birth));
-    if (columns.status >= 0) {
-        const QByteArrayView status = basis.view(columns.status);
-        row.status = rows::integer(QLatin1String(status.data(), status.size()));
+    switch (code) {
+    case StammField::Name: return &col::NAME;
+    case StammField::Linie: return &col::LINIE;
+    case StammField::Sex: return &col::SEX;
+    case StammField::Herkunft: return &col::HERKUNFT;
+    case StammField::Species: return &col::SPECIES;
+    case StammField::Status: return &col::STATUS;
+    case StammField::Eyes: return &col::EYES;
+    case StammField::Becken: return &col::BECKEN;
+    case StammField::Zl: return &col::ZL;
+    case StammField::Wid: return &col::WID;
+    default: return nullptr;
     }
-    if (columns.herkunft >= 0)
-        row.herkunft = origins(basis.view(columns.herkunft), basis.codePage());
-    row.code = columns.code < 0 ? QString() : rows::simplified(basis.view(columns.code), basis.codePage());
-    row.zuchtgruppe = groups.of(basis, columns.linie);
-    row.becken = cages.of(basis, columns.becken);
-    return row;
 }
 
-
-// All animals in name order, or the one animal of onlyId.
-QList<StammListRow> stammListRows(StoreCore &core, StammColorRecords &stammColors, const QString &onlyId,
-                                  bool withColours)
+// The columns that setStammField() writes as passed, besides the birth date 5.
+const QString *writeColumn(int code)
 {
-    QList<StammListRow> list;
-    xbase::Table *basis = core.table(Id::Basis);
-    if (!basis)
-        return list;
-    const Designations groups(core, Id::Zgf);
-    const Designations cages(core, Id::Container);
-    const ListColumns columns(*basis);
-    ListedTexts sexes(true);
-    ListedTexts origins(false);
-    if (!onlyId.isNull()) {
-        if (xbase::Table *row = core.findKey(Id::Basis, tag::ID, col::ID, onlyId))
-            list.append(readStammListRow(*row, columns, groups, cages, sexes, origins));
-    } else {
-        // The rows in name order, their fields read in one pass through the
-        // records, which are not kept: the list holds what it shows.
-        const rows::PositionGuard keep(*basis);
-        basis->selectTag(basis->tagIndex(tag::NAME));
-        std::vector<int> placeOf(std::size_t(basis->recordCount()) + 1, -1); // by record number
-        int places = 0;
-        for (xbase::Status s = basis->top(); s == xbase::Status::Ok; s = basis->skip(1))
-            placeOf[std::size_t(basis->recno())] = places++;
-        list.reserve(places); // exactly: a grown block may exceed what the heap keeps for reuse
-        list.resize(places);
-        // A table read anew in between (another program changed it) may hold other records.
-        basis->visitRecords([&] {
-            const std::size_t recno = std::size_t(basis->recno());
-            if (recno < placeOf.size() && placeOf[recno] >= 0)
-                list[placeOf[recno]] = readStammListRow(*basis, columns, groups, cages, sexes, origins);
-        });
+    switch (code) {
+    case StammField::Pix: return &col::PIX;
+    case StammField::Status: return &col::STATUS;
+    case StammField::Eyes: return &col::EYES;
+    case StammField::Becken: return &col::BECKEN;
+    case StammField::Zl: return &col::ZL;
+    case StammField::SubStatus: return &col::COLOR;
+    default: return nullptr;
     }
-    if (!onlyId.isNull()) {
-        for (StammListRow &row : list) {
-            const COLOR_ colour = stammColors.get(row.id, true);
-            row.colourNames = colour.namesText;
-            row.colourCodes = colour.codesText;
-        }
-        return list;
-    }
-    if (!withColours)
-        return list;
-    const QHash<QString, StammColorRecords::ListTexts> colours = stammColors.listTexts();
-    for (StammListRow &row : list) {
-        const auto colour = colours.constFind(rows::fitKey(row.id, IdWidth));
-        if (colour == colours.constEnd())
-            continue;
-        row.colourNames = colour->names;
-        row.colourCodes = colour->codes;
-    }
-    return list;
 }
-
 } // namespace
 
-
-StoreStock::StoreStock(StoreCore &core, StammColorRecords &stammColors, StammExtraRecords &stammExtras,
-                       StammRecords &stamm, StammLists &stammLists)
-    : m_core(core), m_stammColors(stammColors), m_stammExtras(stammExtras), m_stamm(stamm), m_stammLists(stammLists)
+StoreStock::StoreStock(StoreCore &core, StoreAddresses &addresses, ElternRecords &parents)
+    : m_core(core), m_addresses(addresses), m_parents(parents),
+      m_lists(std::make_unique<StammLists>(core, *this, addresses))
 {
 }
 
-// Stock animals
+StoreStock::~StoreStock() = default;
+
+StammLists &StoreStock::nameLists() { return *m_lists; }
+
+const STAMMTIER_ &StoreStock::getCurrentStammtier() const { return m_current; }
+
+xbase::Table *StoreStock::findStamm(const QString &id) { return m_core.findKey(Id::Basis, tag::ID, col::ID, id); }
+
+// Only the number the rule itself proposed moves its counters on.
+void StoreStock::advanceStudbookRule(const QString &code, const QDate &birth)
+{
+    if (code.isEmpty())
+        return;
+    ProgramSettings &settings = ProgramSettings::instance();
+    const QString rule = settings.readString(SettingId::GeneaOver);
+    if (expandZBRule(rule, 1, birth) == code)
+        settings.writeString(SettingId::GeneaOver, advanceZBRule(rule, true));
+}
+
 QString StoreStock::addStammtier(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent)
 {
-    return m_stamm.add(animal, colour, makeCurrent);
+    const QString picture = StoreCore::datePicture();
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Base, [&](rows::FieldWriter &w) {
+        if (!animal.name.isNull())
+            w.text(col::NAME, animal.name.simplified());
+        w.textIfSet(col::CLAN, animal.clan)
+            .textIfSet(col::LINIE, animal.linie)
+            .textIfSet(col::SEX, animal.sex)
+            .textIfSet(col::ZL, animal.zl)
+            .textIfSet(col::HERKUNFT, animal.herkunft)
+            .textIfSet(col::BECKEN, animal.becken)
+            .textIfSet(col::WID, animal.wid)
+            .dateIfSet(col::BIRTH, animal.birthText, picture);
+        w.text(col::SPECIES, m_core.defaultSpecies()).text(col::PIX, noPicture());
+        const auto [status, subStatus] = newStatusColumns(animal);
+        w.text(col::STATUS, status).text(col::COLOR, subStatus);
+        if (!animal.code.isEmpty())
+            w.text(col::CODE, animal.code);
+    });
+    if (!key)
+        return QString();
+    // After the append, so that a row that was never written uses up no number.
+    advanceStudbookRule(animal.code, animal.birth);
+    if (makeCurrent) {
+        if (const xbase::Table *row = findStamm(*key))
+            copyRowToCurrent(*row, false);
+    }
+    addStammColor(*key, colour, makeCurrent);
+    return *key;
 }
-STAMMTIER_ StoreStock::getStammtier(const QString &id) { return m_stamm.get(id); }
-void StoreStock::modStammtier(const STAMMTIER_ &animal, const COLOR_ &colour) { m_stamm.mod(animal, colour); }
-bool StoreStock::delStammtier(const QString &id) { return m_stamm.del(id); }
-QString StoreStock::getStammField(const QString &id, int code) { return m_stamm.field(id, code); }
+
+STAMMTIER_ StoreStock::getStammtier(const QString &id)
+{
+    STAMMTIER_ animal;
+    const xbase::Table *row = findStamm(id);
+    if (!row) {
+        animal.id = QStringLiteral("nf");
+        return animal;
+    }
+    animal.id = rows::text(*row, col::ID);
+    animal.name = rows::text(*row, col::NAME);
+    animal.clan = rows::text(*row, col::CLAN);
+    animal.linie = rows::text(*row, col::LINIE);
+    animal.sex = rows::text(*row, col::SEX);
+    const rows::Day birth = rows::day(*row, col::BIRTH, StoreCore::datePicture());
+    animal.birthText = birth.text;
+    animal.birth = birth.date;
+    animal.herkunft = rows::text(*row, col::HERKUNFT);
+    animal.status = rows::text(*row, col::STATUS);
+    animal.zl = rows::text(*row, col::ZL);
+    animal.wid = rows::text(*row, col::WID);
+    animal.code = rows::text(*row, col::CODE);
+    animal.subStatus = rows::text(*row, col::COLOR).toInt();
+    animal.picture = getStammPicturePath(rows::fitKey(id, StammIdWidth));
+    return animal;
+}
+
+void StoreStock::modStammtier(const STAMMTIER_ &animal, const COLOR_ &colour)
+{
+    const QString id = rows::fitKey(animal.id, StammIdWidth);
+    const QString picture = StoreCore::datePicture();
+    const QString status = animal.status.isNull() ? QStringLiteral("0") : animal.status;
+    // The main-picture choice has its own setter; a save of the other columns keeps it.
+    const bool written = m_core.writeKeyRows(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
+        w.text(col::NAME, animal.name.simplified())
+            .text(col::CLAN, animal.clan)
+            .text(col::SEX, animal.sex)
+            .text(col::HERKUNFT, animal.herkunft)
+            .text(col::SPECIES, animal.species)
+            .text(col::BECKEN, animal.becken)
+            .text(col::ZL, animal.zl)
+            .date(col::BIRTH, orEmpty(animal.birthText), picture)
+            .text(col::STATUS, status);
+        if (animal.subStatus != -1)
+            w.text(col::COLOR, QString::number(animal.subStatus));
+        w.textIfSet(col::CODE, animal.code);
+    });
+    if (!written)
+        return;
+
+    STAMMTIER_ &current = m_current;
+    current.name = orEmpty(animal.name.simplified());
+    current.clan = orEmpty(animal.clan);
+    current.sex = orEmpty(animal.sex);
+    current.herkunft = orEmpty(animal.herkunft);
+    current.species = orEmpty(animal.species);
+    current.becken = orEmpty(animal.becken);
+    current.zl = orEmpty(animal.zl);
+    current.birthText = orEmpty(animal.birthText);
+    current.status = status;
+    if (!animal.code.isNull()) {
+        advanceStudbookRule(animal.code, DatePicture::toDate(DatePicture::parse(orEmpty(animal.birthText), picture)));
+        current.code = animal.code;
+    }
+    modStammColor(id, colour);
+}
+
+bool StoreStock::delStammtier(const QString &id)
+{
+    const QString key = rows::fitKey(id, StammIdWidth);
+    m_core.unlockAll();
+    if (!findStamm(key))
+        return false;
+    if (m_core.selectAndFind(Id::Originanim, tag::IDT, col::T_ID, key) && m_core.markDeleted(Id::Originanim))
+        m_core.packTable(Id::Originanim, true);
+    if (m_core.selectAndFind(Id::Herkaddf, tag::IDT, col::TID, key) && m_core.markDeleted(Id::Herkaddf))
+        m_core.packTable(Id::Herkaddf, false);
+    if (findStamm(key) && m_core.markDeleted(Id::Basis))
+        m_core.packTable(Id::Basis, false);
+    delStammColor(key);
+    delStammExtras(key);
+    clearCurrentStammtier();
+    clearCurrentStammColor();
+    return true;
+}
+
+QString StoreStock::getStammField(const QString &id, int code)
+{
+    if (code == StammField::ColourNames || code == StammField::ColourCodes)
+        return colourField(id, code == StammField::ColourCodes);
+    const xbase::Table *row = findStamm(id);
+    if (!row)
+        return QString();
+    if (code == StammField::Birth)
+        return stammrows::shownDate(*row, col::BIRTH, StoreCore::datePicture());
+    if (const QString *column = readColumn(code))
+        return rows::text(*row, *column);
+    m_core.warn(tr("Fehler"), tr("Fehler beim Lesen eines Stammeintrags:<p>Fehlercode %1").arg(code));
+    return QString();
+}
+
 void StoreStock::setStammField(const QString &id, const QString &value, int code)
 {
-    m_stamm.setField(id, value, code);
-}
-int StoreStock::getStammSubStatus(const QString &id) { return m_stamm.subStatus(id); }
-QList<int> StoreStock::getStammPixList(const QString &id) { return m_stamm.pixList(id); }
-QString StoreStock::getStammCode(const QString &id) { return m_stamm.code(id); }
-void StoreStock::setStammLinie(const QString &id, const QString &linie) { m_stamm.setLinie(id, linie); }
-bool StoreStock::clearBeckenInStamm(const QString &becken) { return m_stamm.clearBecken(becken); }
-ABSTAMMUNG_ StoreStock::getStammAbstammungRecord(const QString &id) { return m_stamm.abstammung(id); }
-QString StoreStock::getStammPicturePath(const QString &id) { return m_stamm.picturePath(id); }
-
-// The current animal
-bool StoreStock::loadCurrentStammtier(const QString &id) { return m_stamm.loadCurrent(id); }
-void StoreStock::loadCurrentStammColor(const QString &id) { m_stammColors.loadCurrent(id); }
-const STAMMTIER_ &StoreStock::getCurrentStammtier() const { return m_stamm.current(); }
-const COLOR_ &StoreStock::getCurrentStammColor() const { return m_stammColors.current(); }
-void StoreStock::clearCurrentStammtier() { m_stamm.clearCurrent(); }
-void StoreStock::clearCurrentStammColor() { m_stammColors.clearCurrent(); }
-void StoreStock::setCurrentStammField(const QString &value, int code) { m_stamm.setCurrentField(value, code); }
-bool StoreStock::delCurrentStammtier() { return m_stamm.delCurrent(); }
-void StoreStock::setCurrentStammPix(int photoRow, int slot) { m_stamm.setCurrentPix(photoRow, slot); }
-void StoreStock::setCurrentStammPixText(const QString &text) { m_stamm.setCurrentPixText(text); }
-bool StoreStock::hasCurrentStammZuchtpaar(bool male) { return m_stamm.currentHasZuchtpaar(male); }
-bool StoreStock::hasCurrentStammWurf(bool male) { return m_stamm.currentHasWurf(male); }
-void StoreStock::reloadWeibchenLists() { m_stammLists.reload(true); }
-void StoreStock::reloadMaennchenLists() { m_stammLists.reload(false); }
-NAMEIDLISTEN_ StoreStock::getStammNameIds(bool females) { return m_stammLists.nameIds(females); }
-QStringList StoreStock::getStammNamesInStock() { return m_stammLists.namesInStock(); }
-QStringList StoreStock::getStammNamesStatusBelow3() { return m_stammLists.namesStatusBelow3(); }
-QStringList StoreStock::getStammNamesForContract() { return m_stammLists.namesForContract(); }
-QStringList StoreStock::getFormerMaennchenNames() { return m_stammLists.formerMaennchenNames(); }
-QStringList StoreStock::getFormerWeibchenNames() { return m_stammLists.formerWeibchenNames(); }
-QStringList StoreStock::getZuchtWeibchenIds() { return m_stammLists.zuchtWeibchenIds(); }
-QStringList StoreStock::getAngebotStammIds() { return m_stammLists.angebotIds(); }
-QStringList StoreStock::getStammIdsByHerkunft(const QString &herkunft)
-{
-    return m_stammLists.idsByHerkunft(herkunft);
-}
-QStringList StoreStock::getStammIdsByAbnehmer(const QString &abnehmer)
-{
-    return m_stammLists.idsByAbnehmer(abnehmer);
-}
-QString StoreStock::getStammIdByName(const QString &name) { return m_stammLists.idByName(name); }
-bool StoreStock::hasStammName(const QString &name) { return m_stammLists.hasName(name); }
-int StoreStock::countStammtiere() { return m_stammLists.count(); }
-QString StoreStock::getStammHtml(const QString &id, const QString &caption)
-{
-    return m_stammLists.html(id, caption);
-}
-QString StoreStock::getZuchtStammHtml(const QString &gruppe) { return m_stammLists.zuchtStammHtml(gruppe); }
-QString StoreStock::getZuchttierStatistikHtml() { return m_stammLists.zuchttierStatistikHtml(); }
-
-// Stock colour rows and extra data
-void StoreStock::addStammColor(const QString &id, const COLOR_ &colour, bool makeCurrent)
-{
-    m_stammColors.add(id, colour, makeCurrent);
-}
-COLOR_ StoreStock::getStammColor(const QString &id, bool reduced) { return m_stammColors.get(id, reduced); }
-COLOR_ StoreStock::getStammColorPlain(const QString &id) { return m_stammColors.getPlain(id); }
-QString StoreStock::getStammColorNames(const QString &id) { return m_stammColors.names(id); }
-void StoreStock::modStammColor(const QString &id, const COLOR_ &colour) { m_stammColors.mod(id, colour); }
-void StoreStock::modStammColorPlain(const QString &id, const COLOR_ &colour)
-{
-    m_stammColors.modPlain(id, colour);
-}
-bool StoreStock::delStammColor(const QString &id) { return m_stammColors.del(id); }
-void StoreStock::addStammExtra(const STAMMEXTRA_ &extra) { m_stammExtras.add(extra); }
-STAMMEXTRA_ StoreStock::getStammExtra(const QString &id) { return m_stammExtras.get(id); }
-void StoreStock::modStammExtra(const STAMMEXTRA_ &extra) { m_stammExtras.mod(extra); }
-
-// The animal list
-QList<StammListRow> StoreStock::getStammListRows(bool withColours)
-{
-    return stammListRows(m_core, m_stammColors, QString(), withColours);
+    if (!findStamm(id))
+        return;
+    const QString *column = writeColumn(code);
+    if (code != 5 && !column) {
+        m_core.warn(tr("Fehler"), tr("Fehler beim Überschreiben eines Stammeintrags:<p>Fehlercode %1").arg(code));
+        return;
+    }
+    m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) {
+        if (code == StammField::Birth)
+            w.date(col::BIRTH, value, StoreCore::datePicture());
+        else
+            w.text(*column, value);
+    });
+    if (rows::fitKey(id, StammIdWidth) != rows::fitKey(m_current.id, StammIdWidth))
+        return;
+    if (code == StammField::Birth)
+        m_current.birthText = value;
+    else if (code == StammField::Eyes)
+        m_current.eyes = value;
 }
 
-StammListRow StoreStock::getStammListRow(const QString &id)
+int StoreStock::getStammSubStatus(const QString &id)
 {
-    const QList<StammListRow> rows = stammListRows(m_core, m_stammColors, id, true);
-    return rows.isEmpty() ? StammListRow() : rows.first();
+    const xbase::Table *row = findStamm(id);
+    return row ? rows::text(*row, col::COLOR).toInt() : -1;
+}
+
+QList<int> StoreStock::getStammPixList(const QString &id)
+{
+    const xbase::Table *row = findStamm(id);
+    const QString pix = row ? rows::text(*row, col::PIX) : QString();
+    QList<int> numbers;
+    if (pix.isEmpty())
+        return numbers;
+    for (const QString &piece : pix.split(QLatin1Char(','), Qt::KeepEmptyParts))
+        numbers.append(piece.toInt());
+    return numbers;
+}
+
+QString StoreStock::getStammCode(const QString &id)
+{
+    const xbase::Table *row = findStamm(id);
+    return row ? rows::text(*row, col::CODE) : QStringLiteral("");
+}
+
+void StoreStock::setStammLinie(const QString &id, const QString &linie)
+{
+    m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, id, [&](rows::FieldWriter &w) { w.text(col::LINIE, linie); });
+}
+
+// The rows are gathered before the first write: emptying the cage moves a row
+// out of the key range that a walk on the cage's index would still be in.
+bool StoreStock::clearBeckenInStamm(const QString &becken)
+{
+    return m_core.writeKeyRows(Id::Basis, tag::BECKEN, col::BECKEN, becken,
+                               [](rows::FieldWriter &w) { w.text(col::BECKEN, QString()); });
+}
+
+ABSTAMMUNG_ StoreStock::getStammAbstammungRecord(const QString &id)
+{
+    ABSTAMMUNG_ record;
+    const xbase::Table *row = findStamm(id);
+    if (!row)
+        return record;
+    record.id = rows::text(*row, col::ID);
+    record.name = rows::text(*row, col::NAME);
+    record.sex = rows::text(*row, col::SEX);
+    record.birthText = rows::dateText(*row, col::BIRTH, StoreCore::datePicture());
+    const QString herkunft = rows::stored(*row, col::HERKUNFT);
+    record.colorNames = getStammField(id, 10);
+    const ELTERN_ parents = m_parents.get(id);
+    record.mother = parents.mother;
+    record.father = parents.father;
+    // The designation alone, not the whole address.
+    record.origin = rows::orEmpty(m_addresses.getHerkunftName(herkunft));
+    return record;
+}
+
+QString StoreStock::getStammPicturePath(const QString &id)
+{
+    const QList<int> pix = getStammPixList(id);
+    if (pix.size() != 2)
+        return QStringLiteral("");
+    if (!m_core.table(Id::Npho))
+        return QString();
+    const QString photoRow = QString::number(pix.at(0));
+    QString path;
+    bool matched = false;
+    m_core.forEachKeyRow(Id::Npho, tag::ID, col::ID, id, [&](xbase::Table &row) {
+        if (matched || rows::text(row, col::COL) != photoRow)
+            return;
+        matched = true;
+        if (const QString *column = photoslots::pictureColumn(pix.at(1))) {
+            const QString stored = rows::memo(row, *column).simplified();
+            path = AppPaths::instance().picturePath(stammrows::pictureName(stored));
+        }
+    });
+    return path;
+}
+
+bool StoreStock::loadCurrentStammtier(const QString &id)
+{
+    const xbase::Table *row = findStamm(id);
+    if (!row)
+        return false;
+    copyRowToCurrent(*row, true);
+    loadCurrentStammColor(id);
+    return true;
+}
+
+void StoreStock::reloadCurrentStammtier()
+{
+    if (!m_current.id.trimmed().isEmpty())
+        loadCurrentStammtier(m_current.id);
+}
+
+// The copy after loading (loading) or after an append. Eye colour and birth
+// date are taken too, so the copy never shows those of the animal before.
+void StoreStock::copyRowToCurrent(const xbase::Table &row, bool loading)
+{
+    STAMMTIER_ &current = m_current;
+    const QString picture = StoreCore::datePicture();
+    current.id = rows::text(row, col::ID);
+    current.name = rows::text(row, col::NAME);
+    current.clan = rows::text(row, col::CLAN);
+    current.linie = rows::text(row, col::LINIE);
+    current.sex = rows::text(row, col::SEX);
+    current.zl = rows::text(row, col::ZL);
+    current.birthText =
+        loading ? rows::dateText(row, col::BIRTH, picture) : stammrows::shownDate(row, col::BIRTH, picture);
+    current.herkunft = rows::text(row, col::HERKUNFT);
+    current.species = rows::text(row, col::SPECIES);
+    current.picture = rows::text(row, col::PIX);
+    current.status = rows::text(row, col::STATUS);
+    current.becken = rows::text(row, col::BECKEN);
+    current.wid = rows::text(row, col::WID);
+    current.eyes = rows::text(row, col::EYES);
+    current.birth = rows::date(row, col::BIRTH);
+    current.subStatus = rows::text(row, col::COLOR).toInt();
+    current.code = rows::text(row, col::CODE);
+    if (loading)
+        current.picture = getStammPicturePath(rows::fitKey(current.id, StammIdWidth));
+}
+
+void StoreStock::clearCurrentStammtier()
+{
+    const QString empty = QStringLiteral("");
+    STAMMTIER_ &current = m_current;
+    for (QString *slot : {&current.id, &current.name, &current.clan, &current.linie, &current.sex, &current.birthText,
+                          &current.herkunft, &current.species, &current.picture, &current.status, &current.becken,
+                          &current.zl, &current.wid, &current.code})
+        *slot = empty;
+}
+
+void StoreStock::setCurrentStammField(const QString &value, int code)
+{
+    if (!findStamm(m_current.id))
+        return;
+    const QString *column = writeColumn(code);
+    if (!column) {
+        m_core.warn(tr("Fehler"), tr("Fehler beim Überschreiben eines Stammeintrags:<p>Fehlercode %1").arg(code));
+        return;
+    }
+    QString stored = value;
+    switch (code) {
+    case StammField::Pix:
+        stored = noPicture();
+        m_current.picture = stored;
+        break;
+    case StammField::Status: m_current.status = value; break;
+    case StammField::Eyes: m_current.eyes = value; break;
+    case StammField::Becken: m_current.becken = value; break;
+    case StammField::Zl: m_current.zl = value; break;
+    case StammField::SubStatus: m_current.subStatus = value.toInt(); break;
+    }
+    m_core.writeKeyRow(Id::Basis, tag::ID, col::ID, m_current.id,
+                       [&](rows::FieldWriter &w) { w.text(*column, stored); });
+}
+
+bool StoreStock::delCurrentStammtier()
+{
+    const QString id = m_current.id; // the deletion clears the copy
+    return delStammtier(id);
+}
+
+void StoreStock::setCurrentStammPix(int photoRow, int slot)
+{
+    const QString text =
+        QCoreApplication::translate("QObject", "%1,%2").arg(QString::number(photoRow), QString::number(slot));
+    setStammField(m_current.id, text, 8);
+}
+
+void StoreStock::setCurrentStammPixText(const QString &text) { setStammField(m_current.id, text, 8); }
+
+bool StoreStock::hasCurrentStammZuchtpaar(bool male)
+{
+    const QString &partner = male ? col::MID : col::WID;
+    return m_core.selectAndFind(Id::Stazu, male ? tag::MID : tag::WID, partner, m_current.id) != nullptr;
+}
+
+bool StoreStock::hasCurrentStammWurf(bool male)
+{
+    const QString &parent = male ? col::PID : col::MID;
+    return m_core.selectAndFind(Id::Litter, male ? tag::PID : tag::MID, parent, m_current.id) != nullptr;
+}
+
+// The status word as stored lists show it; these texts are never translated.
+QString StoreStock::getStammStatusText(const QString &id)
+{
+    static const std::array<QString, 4> heldTexts = {QStringLiteral("Zucht"), QStringLiteral("Abgegeben"),
+                                                     QStringLiteral("Tod"),
+                                                     QStringLiteral("Abgegeben/dort verstorben")};
+    constexpr int StatusCode = 9;
+    const uint status = getStammField(id, StatusCode).toUInt();
+    if (status >= 1 && status <= heldTexts.size())
+        return heldTexts[status - 1];
+    if (status != 0)
+        return QStringLiteral("");
+    const int sub = getStammSubStatus(id);
+    return sub >= 0 && sub < int(SubStatusNames.size()) ? SubStatusNames[sub] : QStringLiteral("");
 }

@@ -9,8 +9,7 @@
 #include "JUNGTIER_.h"
 #include "JungtierRecords.h"
 #include "STAMMTIER_.h"
-#include "StammColorRecords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "StoreForeign.h"
@@ -28,10 +27,9 @@ constexpr int ColourNamesCode = 10;
 QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
 } // namespace
 
-TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
-                       StoreForeign &foreign, JungtierRecords &young, WurfRecords &litters)
-    : m_core(core), m_parents(parents), m_stock(stock), m_stockColours(stockColours), m_foreign(foreign),
-      m_young(young), m_litters(litters)
+TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, StoreForeign &foreign,
+                       JungtierRecords &young, WurfRecords &litters)
+    : m_core(core), m_parents(parents), m_stock(stock), m_foreign(foreign), m_young(young), m_litters(litters)
 {
 }
 
@@ -44,7 +42,7 @@ QString TierLookup::name(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.getFremdtierName(key);
-    const QString name = m_stock.field(key, NameCode);
+    const QString name = m_stock.getStammField(key, NameCode);
     return name.isEmpty() ? key : name;
 }
 
@@ -58,7 +56,7 @@ QString TierLookup::columnMitJung(const QString &key, const QString &field)
     }
     const xbase::Table *row = AnimalKey::isForeign(padded)
         ? m_core.selectAndFind(Id::Genealani, tag::ID, col::ID, padded)
-        : m_stock.find(padded);
+        : m_stock.findStamm(padded);
     return row ? rows::text(*row, field) : QString();
 }
 
@@ -97,10 +95,10 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
         record.colorNames = m_foreign.getFremdtierColor(key).namesText;
         return record;
     }
-    const STAMMTIER_ animal = m_stock.get(key);
+    const STAMMTIER_ animal = m_stock.getStammtier(key);
     record.name = animal.name;
     record.sex = animal.sex;
-    record.colorNames = m_stockColours.names(key);
+    record.colorNames = m_stock.getStammColorNames(key);
     return record;
 }
 
@@ -108,14 +106,14 @@ QString TierLookup::colorNames(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.getFremdtierColor(key).namesText;
-    return m_stock.field(key, ColourNamesCode);
+    return m_stock.getStammField(key, ColourNamesCode);
 }
 
 COLOR_ TierLookup::color(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.getFremdtierColor(key);
-    return m_stockColours.get(key, false);
+    return m_stock.getStammColor(key, false);
 }
 
 // The parents of any animal as far as they name existing animals (else null);

@@ -5,7 +5,7 @@
 #include "DatePicture.h"
 #include "JungtierRecords.h"
 #include "SexWords.h"
-#include "StammRecords.h"
+#include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -50,8 +50,8 @@ QString resolvePicture(const QString &stored)
 }
 } // namespace
 
-WurfRecords::WurfRecords(StoreCore &core, StammRecords &animals, JungtierRecords &young)
-    : m_core(core), m_animals(animals), m_young(young)
+WurfRecords::WurfRecords(StoreCore &core, StoreStock &stock, JungtierRecords &young)
+    : m_core(core), m_stock(stock), m_young(young)
 {
 }
 
@@ -121,7 +121,7 @@ QStringList WurfRecords::ids(const QString &animal, bool asFather)
 
 QStringList WurfRecords::idsOfStamm(const QString &animal)
 {
-    return ids(animal, !SexWords::isFemale(m_animals.field(animal, LitterSexCode)));
+    return ids(animal, !SexWords::isFemale(m_stock.getStammField(animal, LitterSexCode)));
 }
 
 QStringList WurfRecords::idsOfPaar(const QString &mother, const QString &father)
@@ -172,7 +172,7 @@ void WurfRecords::del(const QString &id)
 
 int WurfRecords::delOfStamm(const QString &animal)
 {
-    const bool female = SexWords::isFemale(m_animals.field(animal, LitterSexCode));
+    const bool female = SexWords::isFemale(m_stock.getStammField(animal, LitterSexCode));
     QStringList ids;
     QList<Id> touched{Id::Litanim};
     m_core.forEachKeyRow(Id::Litter, female ? tag::MID : tag::PID, female ? col::MID : col::PID, animal,

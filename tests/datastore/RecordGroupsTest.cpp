@@ -14,7 +14,7 @@ class RecordGroupsTest : public GroupStackTest
 {
 protected:
     WurfRecords m_litters{m_core, m_stock, m_young};
-    StoreForeign m_foreign{m_core, m_addressGroup, m_extras};
+    StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
 
     QString addLitterWithYoung(const QString &mother, int count)
     {

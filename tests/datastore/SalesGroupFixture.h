@@ -2,7 +2,6 @@
 
 #include "GroupStackFixture.h"
 
-#include "StammLists.h"
 #include "StoreForeign.h"
 #include "StoreSales.h"
 #include "TierLookup.h"
@@ -12,10 +11,8 @@
 class SalesGroupTest : public GroupStackTest
 {
 protected:
-    StammLists m_stockLists{m_core, m_stock, m_colours, m_addressGroup};
     WurfRecords m_litters{m_core, m_stock, m_young};
-    StoreForeign m_foreign{m_core, m_addressGroup, m_extras};
-    TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_young, m_litters};
-    StoreSales m_sales{m_core,   m_addressGroup, m_stock,      m_stockLists, m_colours, m_extras,
-                       m_parents, m_young,  m_youngLists, m_litters,    m_lookup};
+    StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
+    TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_young, m_litters};
+    StoreSales m_sales{m_core, m_addressGroup, m_stock, m_parents, m_young, m_youngLists, m_litters, m_lookup};
 };

@@ -32,7 +32,7 @@ protected:
 
     static inline const QDate Today{2024, 3, 10};
     WurfRecords m_litters{m_core, m_stock, m_young};
-    StoreCages m_cages{m_core, m_colours, m_young, m_litters};
+    StoreCages m_cages{m_core, m_stock, m_young, m_litters};
 };
 
 struct CycleCase
@@ -160,7 +160,7 @@ TEST_F(BeckenTest, ACageHasAnimalsWhetherItsIdIsPaddedOrNot)
 {
     const QString cage = addCage("Stall 1");
     const QString animal = addStock("Flocke", "weiblich");
-    m_stock.setField(animal, cage, 14);
+    m_stock.setStammField(animal, cage, 14);
     EXPECT_TRUE(m_cages.hasBeckenTiere(cage));
     EXPECT_TRUE(m_cages.hasBeckenTiere(cage.leftJustified(7)));
     EXPECT_FALSE(m_cages.hasBeckenTiere(addCage("Stall 2")));

@@ -27,8 +27,8 @@ protected:
     StoreCore &core() { return m_core; }
 
     WurfRecords m_litters{m_core, m_stock, m_young};
-    StoreForeign m_foreign{m_core, m_addressGroup, m_extras};
-    TierLookup m_lookup{m_core, m_parents, m_stock, m_colours, m_foreign, m_young, m_litters};
+    StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
+    TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_young, m_litters};
     StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_foreign, m_lookup};
 };
 

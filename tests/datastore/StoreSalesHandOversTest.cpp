@@ -32,7 +32,7 @@ TOD_ death(const QString &animal, const QString &date, const QString &cause)
 class AbgabeTest : public SalesGroupTest
 {
 protected:
-    QString status(const QString &id) { return m_stock.field(id, 9); }
+    QString status(const QString &id) { return m_stock.getStammField(id, 9); }
 };
 
 class MarkHandedOver : public AbgabeTest, public ::testing::WithParamInterface<bool>

@@ -17,13 +17,10 @@ struct STAMMTIER_;
 class ElternRecords;
 class JungtierLists;
 class JungtierRecords;
-class StammColorRecords;
-class StammLists;
-class StammExtraRecords;
-class StammRecords;
 class StoreAddresses;
 class StoreCore;
 class StoreSales;
+class StoreStock;
 class TierLookup;
 class WurfRecords;
 namespace xbase {
@@ -43,10 +40,7 @@ public:
         StoreCore &core;
         JungtierRecords &young;
         JungtierLists &youngLists;
-        StammRecords &stock;
-        StammLists &stockLists;
-        StammColorRecords &stockColours;
-        StammExtraRecords &extras;
+        StoreStock &stock;
         ElternRecords &parents;
         WurfRecords &litters;
         TierLookup &lookup;

@@ -12,8 +12,8 @@
 #include <QString>
 #include <QStringList>
 
-class StammExtraRecords;
 class StoreAddresses;
+class StoreStock;
 struct ABGABE_;
 struct COLORDATA_;
 struct COLOR_;
@@ -31,7 +31,7 @@ class JungtierRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    JungtierRecords(StoreCore &core, StoreAddresses &addresses, StammExtraRecords &extras);
+    JungtierRecords(StoreCore &core, StoreAddresses &addresses, StoreStock &stock);
 
     void add(const JUNGTIER_ &young);
     JUNGTIER_ get(const QString &id); // the buyer's designation in place of the key, the remark as stored
@@ -71,6 +71,6 @@ private:
 
     StoreCore &m_core;
     StoreAddresses &m_addresses;
-    StammExtraRecords &m_extras;
+    StoreStock &m_stock;
     ColourRows m_colours;
 };

@@ -4,18 +4,21 @@
 #include "SexWords.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class StammColorRecords;
-class StammRecords;
 class StoreAddresses;
 class StoreCore;
+class StoreStock;
+struct StammListRow;
 
-// Names and keys of the stock animals gathered over basis.dbf, the sorted name
-// lists, and the stock's HTML blocks. IDs "as stored" keep their blank padding.
+// The stock group's helper (StoreStock builds and owns it): names and keys of
+// the stock animals gathered over basis.dbf, the sorted name lists, and the
+// stock's HTML blocks. IDs "as stored" keep their blank padding.
 // The name lists are built at their first use, or when the start is over,
 // and again, at their next use, after any write to basis.dbf, so that they
 // follow every change of the stock.
@@ -23,7 +26,7 @@ class StammLists
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StammLists(StoreCore &core, StammRecords &animals, StammColorRecords &colours, StoreAddresses &addresses);
+    StammLists(StoreCore &core, StoreStock &stock, StoreAddresses &addresses);
 
     void build(); // all four lists unless they are current, whatever tag is selected
     void reload(bool females);
@@ -51,7 +54,21 @@ public:
     QString zuchtStammHtml(const QString &gruppe);
     QString zuchttierStatistikHtml();
 
+    // The animal list's rows: every stock animal in name order, or the one animal of onlyId.
+    QList<StammListRow> listRows(const QString &onlyId, bool withColours);
+
 private:
+    struct ListedColour
+    {
+        QString names;
+        QString codes; // reduced
+    };
+
+    // What StoreStock::getStammColor(id, true) gives as names and codes texts,
+    // for every animal with a colour row, by ID fitted to its width: one walk
+    // of the colour and the extras table instead of two lookups per animal,
+    // each colour described once.
+    QHash<QString, ListedColour> colourTexts();
     enum class Sides { Both, Females, Males };
     void fill(Sides sides);
     StammLists &current(); // the lists, built again when basis.dbf was written since
@@ -59,8 +76,7 @@ private:
     QStringList idsByKey(const QString &tag, const QString &field, const QString &key);
 
     StoreCore &m_core;
-    StammRecords &m_animals;
-    StammColorRecords &m_colours;
+    StoreStock &m_stock;
     StoreAddresses &m_addresses;
     QStringList m_zuchtWeibchen;
     QStringList m_zuchtMaennchen;

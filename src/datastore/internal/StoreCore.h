@@ -29,10 +29,10 @@ class StoreReporter;
 // - each group of the store (StoreCages, StoreSales, …) reads and writes its
 //   tables itself, taking the core and what it reads of other groups as
 //   constructor references, so that its dependencies are explicit and acyclic;
-//   a group that others read (StoreAddresses, StoreForeign) is built before
-//   them; the tables many groups read (stock, young, litters, parents) still
-//   have records classes of their own (StammRecords, …), which ObjectDataStore
-//   builds first and hands to the groups;
+//   a group that others read (StoreAddresses, StoreStock, StoreForeign) is
+//   built before them; the other tables many groups read (young, litters,
+//   parents) still have records classes of their own (JungtierRecords, …),
+//   which ObjectDataStore builds first and hands to the groups;
 // - columns and tags are named only by the schema's vocabulary (col::, tag::
 //   in StoreColumns.h) and read through rows:: (TableRows.h), whose helpers cover
 //   optional fields (FieldWriter::textIfSet), dates (rows::day) and orEmpty;

@@ -4,10 +4,9 @@
 
 class ElternRecords;
 class JungtierRecords;
-class StammColorRecords;
-class StammRecords;
 class StoreCore;
 class StoreForeign;
+class StoreStock;
 class WurfRecords;
 struct ABSTAMMUNG_;
 struct COLOR_;
@@ -17,8 +16,8 @@ struct COLOR_;
 class TierLookup
 {
 public:
-    TierLookup(StoreCore &core, ElternRecords &parents, StammRecords &stock, StammColorRecords &stockColours,
-               StoreForeign &foreign, JungtierRecords &young, WurfRecords &litters);
+    TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, StoreForeign &foreign,
+               JungtierRecords &young, WurfRecords &litters);
 
     bool isValidId(const QString &key);
     QString name(const QString &key); // the key itself when no name is found
@@ -37,8 +36,7 @@ private:
 
     StoreCore &m_core;
     ElternRecords &m_parents;
-    StammRecords &m_stock;
-    StammColorRecords &m_stockColours;
+    StoreStock &m_stock;
     StoreForeign &m_foreign;
     JungtierRecords &m_young;
     WurfRecords &m_litters;

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class JungtierRecords;
-class StammRecords;
+class StoreStock;
 class StoreCore;
 namespace xbase {
 class Table;
@@ -22,7 +22,7 @@ class WurfRecords
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    WurfRecords(StoreCore &core, StammRecords &animals, JungtierRecords &young);
+    WurfRecords(StoreCore &core, StoreStock &stock, JungtierRecords &young);
 
     bool hasId(const QString &id);
     QString add(const WURF_ &litter); // the new key; null when the litter could not be stored
@@ -49,6 +49,6 @@ private:
     static WURF_ read(const xbase::Table &row, const QString &picture);
 
     StoreCore &m_core;
-    StammRecords &m_animals;
+    StoreStock &m_stock;
     JungtierRecords &m_young;
 };

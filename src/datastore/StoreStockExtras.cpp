@@ -1,4 +1,4 @@
-#include "StammExtraRecords.h"
+#include "StoreStock.h"
 
 #include "STAMMEXTRA_.h"
 #include "StoreColumns.h"
@@ -11,20 +11,18 @@ namespace {
 constexpr int ExtraIdWidth = 7;
 } // namespace
 
-StammExtraRecords::StammExtraRecords(StoreCore &core) : m_core(core) {}
+QString StoreStock::hairedSkin() { return QStringLiteral("SkSk BdBd"); }
 
-QString StammExtraRecords::haired() { return QStringLiteral("SkSk BdBd"); }
-
-void StammExtraRecords::add(const STAMMEXTRA_ &extra)
+void StoreStock::addStammExtra(const STAMMEXTRA_ &extra)
 {
     m_core.appendRow(Id::Staaddbas, [&](rows::FieldWriter &w) {
-        w.text(col::ID, extra.id).text(col::SKIN, extra.skin.isEmpty() ? haired() : extra.skin);
+        w.text(col::ID, extra.id).text(col::SKIN, extra.skin.isEmpty() ? hairedSkin() : extra.skin);
         if (!extra.chip.isEmpty())
             w.text(col::X2, extra.chip);
     });
 }
 
-STAMMEXTRA_ StammExtraRecords::get(const QString &id)
+STAMMEXTRA_ StoreStock::getStammExtra(const QString &id)
 {
     STAMMEXTRA_ extra;
     if (const xbase::Table *row = m_core.selectAndFind(Id::Staaddbas, tag::ID, col::ID, id)) {
@@ -33,13 +31,13 @@ STAMMEXTRA_ StammExtraRecords::get(const QString &id)
         extra.chip = rows::text(*row, col::X2);
     }
     if (extra.skin.isEmpty())
-        extra.skin = haired();
+        extra.skin = hairedSkin();
     return extra;
 }
 
-QString StammExtraRecords::skin(const QString &id) { return get(id).skin; }
+QString StoreStock::getStammSkin(const QString &id) { return getStammExtra(id).skin; }
 
-QHash<QString, QString> StammExtraRecords::storedSkins()
+QHash<QString, QString> StoreStock::getStoredSkins()
 {
     QHash<QString, QString> skins;
     xbase::Table *t = m_core.table(Id::Staaddbas);
@@ -51,16 +49,16 @@ QHash<QString, QString> StammExtraRecords::storedSkins()
         if (skins.contains(id))
             return; // a lookup finds the first row of an ID
         const QString skin = rows::text(row, col::SKIN);
-        skins.insert(id, skin.isEmpty() ? haired() : skin);
+        skins.insert(id, skin.isEmpty() ? hairedSkin() : skin);
     });
     return skins;
 }
 
 // An empty chip code or hairless code never clears a stored one.
-void StammExtraRecords::mod(const STAMMEXTRA_ &extra)
+void StoreStock::modStammExtra(const STAMMEXTRA_ &extra)
 {
     if (!m_core.selectAndFind(Id::Staaddbas, tag::ID, col::ID, extra.id)) {
-        add(extra);
+        addStammExtra(extra);
         return;
     }
     m_core.writeRow(Id::Staaddbas, [&](rows::FieldWriter &w) {
@@ -73,7 +71,7 @@ void StammExtraRecords::mod(const STAMMEXTRA_ &extra)
 
 // The extras go with the animal: a later animal given the same key must not
 // inherit its chip code and hairless loci.
-void StammExtraRecords::delAll(const QString &id)
+void StoreStock::delStammExtras(const QString &id)
 {
     bool found = false;
     m_core.forEachKeyRow(Id::Staaddbas, tag::ID, col::ID, rows::fitKey(id, ExtraIdWidth),
