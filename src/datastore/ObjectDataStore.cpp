@@ -16,14 +16,10 @@
 #include "StoreStock.h"
 
 #include "AddressRows.h"
-#include "AnimalRows.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
 #include "ElternRecords.h"
-#include "FremdtierLists.h"
-#include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
-#include "NottierRecords.h"
 #include "SingletonRegistry.h"
 #include "PendingSettings.h"
 #include "StammLists.h"
@@ -43,30 +39,25 @@ ObjectDataStore::ObjectDataStore()
       m_eltern(std::make_unique<ElternRecords>(*m_core)),
       m_groupStock(std::make_unique<StoreStock>(*m_core, *m_groupAddresses, *m_eltern)),
       m_groupLitters(std::make_unique<StoreLitters>(*m_core, *m_groupAddresses, *m_groupStock)),
-      m_animalRows(std::make_unique<AnimalRows>(*m_core)),
-      m_fremdtiere(std::make_unique<FremdtierRecords>(*m_core, *m_animalRows, *m_groupAddresses, *m_groupStock)),
-      m_fremdtierLists(std::make_unique<FremdtierLists>(*m_core, *m_fremdtiere, *m_groupAddresses)),
-      m_nottiere(std::make_unique<NottierRecords>(*m_core, *m_animalRows, *m_groupAddresses, *m_groupStock)),
-      m_lookup(std::make_unique<TierLookup>(*m_core, *m_eltern, *m_groupStock, *m_fremdtiere, *m_groupLitters)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
     m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_eltern);
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
-    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_groupStock, *m_fremdtiere, *m_lookup);
-    m_groupForeign = std::make_unique<StoreForeign>(*m_groupAddresses, *m_fremdtiere, *m_fremdtierLists, *m_nottiere,
-                                                    *m_lookup);
-    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_groupStock, *m_fremdtiere, *m_groupLitters);
+    m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_groupAddresses, *m_groupStock);
+    m_lookup = std::make_unique<TierLookup>(*m_core, *m_eltern, *m_groupStock, *m_groupForeign, *m_groupLitters);
+    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_groupStock, *m_groupForeign, *m_lookup);
+    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_groupStock, *m_groupForeign, *m_groupLitters);
     m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_groupStock, *m_eltern, *m_groupLitters,
                                                 *m_lookup);
     m_groupCages = std::make_unique<StoreCages>(*m_core, *m_groupStock, *m_groupLitters);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_groupStock);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_groupStock);
-    m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_groupAddresses, *m_groupLitters, *m_nottiere,
+    m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_groupAddresses, *m_groupLitters, *m_groupForeign,
                                                       *m_lookup);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
-    m_groupExports = std::make_unique<StoreExport>(*m_groupStock, *m_groupLitters, *m_fremdtierLists, *m_export);
+    m_groupExports = std::make_unique<StoreExport>(*m_groupStock, *m_groupLitters, *m_groupForeign, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
 

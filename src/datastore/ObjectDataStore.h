@@ -71,13 +71,9 @@ struct ZUCHTPAAR_;
 using AddDataRecord = IMPORTZUECHTER_;
 
 class AddressRows;
-class AnimalRows;
 class DatabaseExport;
 class ElternRecords;
-class FremdtierLists;
-class FremdtierRecords;
 class ImportMatchIndex;
-class NottierRecords;
 class PendingSettings;
 class SettingsChange;
 class StoreCore;
@@ -292,21 +288,17 @@ private:
     std::unique_ptr<AddressRows> m_addresses;
     std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<ElternRecords> m_eltern;
-    std::unique_ptr<StoreStock> m_groupStock; // groups the records below read
+    std::unique_ptr<StoreStock> m_groupStock; // read by the groups below
     std::unique_ptr<StoreLitters> m_groupLitters;
-    std::unique_ptr<AnimalRows> m_animalRows;
-    std::unique_ptr<FremdtierRecords> m_fremdtiere;
-    std::unique_ptr<FremdtierLists> m_fremdtierLists;
-    std::unique_ptr<NottierRecords> m_nottiere;
-    std::unique_ptr<TierLookup> m_lookup;
     std::unique_ptr<DatabaseExport> m_export;
     std::unique_ptr<PendingSettings> m_pendingSettings;
 
     // The record operations' groups, built by the constructor on the records above.
     std::unique_ptr<StoreInfo> m_groupInfo;
     std::unique_ptr<StoreCashBook> m_groupCashBook;
-    std::unique_ptr<StorePedigree> m_groupPedigree;
     std::unique_ptr<StoreForeign> m_groupForeign;
+    std::unique_ptr<TierLookup> m_lookup; // reads the foreign-bred animals through their group
+    std::unique_ptr<StorePedigree> m_groupPedigree;
     std::unique_ptr<StoreAnimals> m_groupAnimals;
     std::unique_ptr<StoreSales> m_groupSales;
     std::unique_ptr<StoreCages> m_groupCages;

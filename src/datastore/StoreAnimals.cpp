@@ -3,7 +3,6 @@
 #include "ABSTAMMUNG_.h"
 #include "COLOR_.h"
 #include "FREMDTIER_.h"
-#include "FremdtierRecords.h"
 #include "JUNGTIER_.h"
 #include "STAMMTIER_.h"
 #include "SUCHTREFFER_.h"
@@ -11,6 +10,7 @@
 #include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "TableRows.h"
 #include "TierLookup.h"
@@ -64,7 +64,7 @@ bool equalsWhole(const xbase::Table &row, const QString &field, const QString &p
 }
 } // namespace
 
-StoreAnimals::StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, FremdtierRecords &foreign,
+StoreAnimals::StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, StoreForeign &foreign,
                            StoreLitters &litters)
     : m_core(core), m_lookup(lookup), m_stock(stock), m_foreign(foreign), m_litters(litters)
 {
@@ -200,7 +200,7 @@ SUCHTREFFER_ StoreAnimals::searchStammColors(const QString &pattern, int sex, in
 SUCHTREFFER_ StoreAnimals::searchFremdtierColors(const QString &pattern, int sex, int criterion)
 {
     return colourRowHits(Id::Frecolbas, pattern, sex, criterion, [this](const QString &id) {
-        const FREMDTIER_ animal = m_foreign.get(id);
+        const FREMDTIER_ animal = m_foreign.getFremdtier(id);
         return std::pair{animal.name, animal.sex};
     });
 }

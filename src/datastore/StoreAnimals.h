@@ -13,7 +13,7 @@
 class StoreAnimals : public StoreGroup
 {
 public:
-    StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, FremdtierRecords &foreign,
+    StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, StoreForeign &foreign,
                  StoreLitters &litters);
 
     // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
@@ -62,6 +62,6 @@ private:
     StoreCore &m_core;
     TierLookup &m_lookup;
     StoreStock &m_stock;
-    FremdtierRecords &m_foreign;
+    StoreForeign &m_foreign;
     StoreLitters &m_litters;
 };

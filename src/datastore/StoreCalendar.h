@@ -15,7 +15,7 @@
 class StoreCalendar : public StoreGroup
 {
 public:
-    StoreCalendar(StoreCore &core, StoreAddresses &addresses, StoreLitters &litters, NottierRecords &nottiere,
+    StoreCalendar(StoreCore &core, StoreAddresses &addresses, StoreLitters &litters, StoreForeign &foreign,
                   TierLookup &lookup);
 
     STORE_WRITE QString addTermin(const TERMIN_ &appointment); // the new ID; null when it could not be stored
@@ -63,6 +63,6 @@ private:
     StoreCore &m_core;
     StoreAddresses &m_addresses;
     StoreLitters &m_litters;
-    NottierRecords &m_nottiere;
+    StoreForeign &m_foreign;
     TierLookup &m_lookup;
 };

@@ -2,10 +2,10 @@
 
 #include "DatePicture.h"
 #include "FREMDTIER_.h"
-#include "NottierRecords.h"
 #include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "TableRows.h"
 #include "TierLookup.h"
@@ -119,7 +119,7 @@ QList<CalendarEvent> StoreCalendar::getCalendarEvents(CalendarCategory category,
             event.name = tierName(event.key);
             break;
         case C::Not: {
-            const FREMDTIER_ animal = m_nottiere.get(event.key);
+            const FREMDTIER_ animal = m_foreign.getNottier(event.key);
             event.name = rows::orEmpty(animal.name);
             event.number = animal.art;
             break;

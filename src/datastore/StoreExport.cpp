@@ -3,14 +3,14 @@
 #include "ABSTAMMUNG_.h"
 #include "AnimalKey.h"
 #include "DatabaseExport.h"
-#include "FremdtierLists.h"
+#include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
 #include "WURFTEXT_.h"
 
-StoreExport::StoreExport(StoreStock &stock, StoreLitters &litters, FremdtierLists &fremdtierLists,
+StoreExport::StoreExport(StoreStock &stock, StoreLitters &litters, StoreForeign &foreign,
                          DatabaseExport &databaseExport)
-    : m_stock(stock), m_litters(litters), m_fremdtierLists(fremdtierLists), m_export(databaseExport)
+    : m_stock(stock), m_litters(litters), m_foreign(foreign), m_export(databaseExport)
 {
 }
 
@@ -18,7 +18,8 @@ StoreExport::StoreExport(StoreStock &stock, StoreLitters &litters, FremdtierList
 QString StoreExport::getStammStatusText(const QString &id) { return m_stock.getStammStatusText(id); }
 ABSTAMMUNG_ StoreExport::getTierAbstammungRecord(const QString &key)
 {
-    return AnimalKey::isForeign(key) ? m_fremdtierLists.abstammung(key) : m_stock.getStammAbstammungRecord(key);
+    return AnimalKey::isForeign(key) ? m_foreign.getFremdtierAbstammungRecord(key)
+                                     : m_stock.getStammAbstammungRecord(key);
 }
 QList<int> StoreExport::getWurfYears() { return m_litters.getWurfYears(); }
 WURFTEXT_ StoreExport::getWurfTextRaw(const QString &id) { return m_litters.getWurfTextRaw(id); }

@@ -8,7 +8,7 @@
 class StoreExport : public StoreGroup
 {
 public:
-    StoreExport(StoreStock &stock, StoreLitters &litters, FremdtierLists &fremdtierLists,
+    StoreExport(StoreStock &stock, StoreLitters &litters, StoreForeign &foreign,
                 DatabaseExport &databaseExport);
 
     // The last readers of the animal tables, and the whole-database export
@@ -22,6 +22,6 @@ public:
 private:
     StoreStock &m_stock;
     StoreLitters &m_litters;
-    FremdtierLists &m_fremdtierLists;
+    StoreForeign &m_foreign;
     DatabaseExport &m_export;
 };

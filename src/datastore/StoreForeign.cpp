@@ -1,117 +1,216 @@
 #include "StoreForeign.h"
 
-#include "ABSTAMMUNG_.h"
-#include "COLORDATA_.h"
+#include "AnimalKey.h"
+#include "AnimalRows.h"
 #include "COLOR_.h"
+#include "ColourRows.h"
+#include "ColourTexts.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
-#include "FremdtierLists.h"
-#include "FremdtierRecords.h"
-#include "IMPORTZEILE_.h"
-#include "IMPORTZUECHTER_.h"
-#include "ImportMatchIndex.h"
-#include "NOTTIERDATEN_.h"
-#include "NottierRecords.h"
+#include "HERKUNFT_.h"
 #include "StoreAddresses.h"
-#include "TierLookup.h"
+#include "StoreColumns.h"
+#include "StoreCore.h"
+#include "StoreStock.h"
+#include "TableRows.h"
 
-StoreForeign::StoreForeign(StoreAddresses &addresses, FremdtierRecords &fremdtiere, FremdtierLists &fremdtierLists,
-                           NottierRecords &nottiere, TierLookup &lookup)
-    : m_addresses(addresses), m_fremdtiere(fremdtiere), m_fremdtierLists(fremdtierLists), m_nottiere(nottiere),
-      m_lookup(lookup)
+using Id = store::TableId;
+using rows::orEmpty;
+
+StoreForeign::StoreForeign(StoreCore &core, StoreAddresses &addresses, StoreStock &stock)
+    : m_core(core), m_addresses(addresses), m_stock(stock), m_animals(std::make_unique<AnimalRows>(core)),
+      m_colours(std::make_unique<ColourRows>(core, Id::Frecolbas)),
+      m_guestColours(std::make_unique<ColourRows>(core, Id::Notcolbas))
 {
 }
+
+StoreForeign::~StoreForeign() = default;
 
 QString StoreForeign::findHerkunftIdByClan(const QString &clan) { return m_addresses.findHerkunftIdByClan(clan); }
 
 // Foreign-bred animals
-FREMDTIER_ StoreForeign::getFremdtier(const QString &key) { return m_fremdtiere.get(key); }
-QString StoreForeign::addFremdtier(const FREMDTIER_ &animal) { return m_fremdtiere.add(animal); }
-void StoreForeign::modFremdtier(const QString &key, const FREMDTIER_ &animal) { m_fremdtiere.mod(key, animal); }
-void StoreForeign::delFremdtier(const QString &key) { m_fremdtiere.del(key); }
-QString StoreForeign::getFremdtierName(const QString &key) { return m_fremdtiere.name(key); }
-QString StoreForeign::getFremdtierIdByName(const QString &name) { return m_fremdtiere.idByName(name); }
-bool StoreForeign::isFremdtierIdUsed(const QString &key) { return m_fremdtiere.has(key); }
-bool StoreForeign::hasFremdtierId(const QString &key) { return m_fremdtiere.has(key); }
-void StoreForeign::addFremdtierDaten(const FREMDTIERDATEN_ &dates) { m_fremdtiere.addDaten(dates); }
-FREMDTIERDATEN_ StoreForeign::getFremdtierDaten(const QString &key) { return m_fremdtiere.daten(key); }
-void StoreForeign::modFremdtierDaten(const QString &key, const FREMDTIERDATEN_ &dates)
+FREMDTIER_ StoreForeign::getFremdtier(const QString &key)
 {
-    m_fremdtiere.modDaten(key, dates);
-}
-void StoreForeign::addFremdtierColor(const QString &key, const COLOR_ &colour)
-{
-    m_fremdtiere.addColor(key, colour);
-}
-COLOR_ StoreForeign::getFremdtierColor(const QString &key) { return m_fremdtiere.color(key); }
-void StoreForeign::modFremdtierColor(const QString &key, const COLOR_ &colour)
-{
-    m_fremdtiere.modColor(key, colour);
-}
-bool StoreForeign::delFremdtierColor(const QString &key) { return m_fremdtiere.delColor(key); }
-bool StoreForeign::isTierTot(const QString &key) { return m_fremdtiere.isTierTot(key); }
-FREMDTIER_ StoreForeign::getTierAsFremdtier(const QString &key) { return m_lookup.asFremdtier(key); }
-ABSTAMMUNG_ StoreForeign::getFremdtierAbstammungRecord(const QString &key)
-{
-    return m_fremdtierLists.abstammung(key);
-}
-QStringList StoreForeign::getFremdtierIdsSameName(const QString &key) { return m_fremdtierLists.idsSameName(key); }
-QString StoreForeign::findFremdtierByNameGeb(const FREMDTIER_ &animal)
-{
-    return m_fremdtierLists.findByNameGeb(animal);
-}
-QStringList StoreForeign::getFremdtierIdsByHerkunft(const QString &herkunft)
-{
-    return m_fremdtierLists.idsByHerkunft(herkunft);
-}
-QStringList StoreForeign::findFremdtierDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder)
-{
-    return m_fremdtierLists.foreignDuplicates(row, breeder);
-}
-QStringList StoreForeign::findStammDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder)
-{
-    return m_fremdtierLists.stockDuplicates(row, breeder);
-}
-ImportMatchIndex StoreForeign::getImportMatchIndex() { return m_fremdtierLists.matchIndex(); }
-QList<QStringList> StoreForeign::getFremdtierManagerRows(bool females)
-{
-    return m_fremdtierLists.managerRows(females);
-}
-QString StoreForeign::getFremdtierListText(const QString &key) { return m_fremdtierLists.listText(key, true); }
-QString StoreForeign::getFremdtierListTextShort(const QString &key)
-{
-    return m_fremdtierLists.listText(key, false);
-}
-QStringList StoreForeign::getFremdtierMaennchenTexts() { return m_fremdtierLists.texts(true); }
-QStringList StoreForeign::getFremdtierWeibchenTexts() { return m_fremdtierLists.texts(false); }
-QString StoreForeign::getFremdtierHtml(const QString &key, const QString &caption)
-{
-    return m_fremdtierLists.html(key, caption);
+    FREMDTIER_ animal;
+    const xbase::Table *found = m_core.findKey(Id::Genealani, tag::ID, col::ID, key);
+    if (!found) {
+        animal.id = QStringLiteral("nf");
+        return animal;
+    }
+    const xbase::Table &row = *found;
+    AnimalRows::read(row, animal);
+    animal.color = rows::text(row, col::COLOR);
+    const QString breeder = rows::stored(row, col::CLAN);
+    animal.clanName = m_addresses.getHerkunftClan(breeder);
+    animal.breederName = m_addresses.getHerkunft(breeder).displayName;
+    return animal;
 }
 
-// Guest and emergency animals
-QString StoreForeign::addNottier(const FREMDTIER_ &animal) { return m_nottiere.add(animal); }
-FREMDTIER_ StoreForeign::getNottier(const QString &key) { return m_nottiere.get(key); }
-QString StoreForeign::getNottierName(const QString &key) { return m_nottiere.name(key); }
-QStringList StoreForeign::getNottierIds() { return m_nottiere.ids(); }
-bool StoreForeign::hasNottierId(const QString &key) { return m_nottiere.has(key); }
-void StoreForeign::modNottier(const QString &key, const FREMDTIER_ &animal) { m_nottiere.mod(key, animal); }
-void StoreForeign::delNottier(const QString &key) { m_nottiere.del(key); }
-QStringList StoreForeign::getNottierMaennchenTexts() { return m_nottiere.texts(true); }
-QStringList StoreForeign::getNottierWeibchenTexts() { return m_nottiere.texts(false); }
-void StoreForeign::addNottierDaten(const NOTTIERDATEN_ &stay) { m_nottiere.addDaten(stay); }
-NOTTIERDATEN_ StoreForeign::getNottierDaten(const QString &key) { return m_nottiere.daten(key); }
-void StoreForeign::modNottierDaten(const QString &key, const NOTTIERDATEN_ &stay)
+QString StoreForeign::addFremdtier(const FREMDTIER_ &animal)
 {
-    m_nottiere.modDaten(key, stay);
+    const QString picture = StoreCore::datePicture();
+    const auto key = m_core.appendWithNewKey(store::IdCounter::Fremdtier, [&](rows::FieldWriter &w) {
+        if (!animal.name.isNull())
+            w.text(col::NAME, animal.name.simplified());
+        w.textIfSet(col::CODE, animal.code)
+            .textIfSet(col::CLAN, animal.clan)
+            .dateIfSet(col::GEB, animal.birthText, picture)
+            .textIfSet(col::SEX, animal.sex)
+            .text(col::MID, rows::parentOrUnknown(animal.mother))
+            .text(col::PID, rows::parentOrUnknown(animal.father))
+            .text(col::ART, QStringLiteral("3"))
+            .textIfSet(col::COLOR, animal.color);
+    });
+    return key ? *key : QString();
 }
-void StoreForeign::addNottierColor(const QString &key, const COLORDATA_ &colour)
+
+void StoreForeign::modFremdtier(const QString &key, const FREMDTIER_ &animal)
 {
-    m_nottiere.addColor(key, colour);
+    m_animals->mod(Id::Genealani, key, animal, col::COLOR, false, [&](rows::FieldWriter &w) {
+        w.text(col::NAME, orEmpty(animal.name.simplified()))
+            .text(col::CLAN, orEmpty(animal.clan))
+            .date(col::GEB, orEmpty(animal.birthText), StoreCore::datePicture())
+            .text(col::CODE, orEmpty(animal.code))
+            .text(col::SEX, orEmpty(animal.sex));
+    });
 }
-COLORDATA_ StoreForeign::getNottierColor(const QString &key) { return m_nottiere.color(key); }
-void StoreForeign::modNottierColor(const QString &key, const COLORDATA_ &colour)
+
+void StoreForeign::delFremdtier(const QString &key)
 {
-    m_nottiere.modColor(key, colour);
+    m_animals->del(Id::Genealani, Id::Oldiedates, Id::Frecolbas, key, false);
 }
-void StoreForeign::delNottierColor(const QString &key) { m_nottiere.delColor(key); }
+
+QString StoreForeign::getFremdtierName(const QString &key) { return m_animals->name(Id::Genealani, key); }
+
+QString StoreForeign::getFremdtierIdByName(const QString &name)
+{
+    const xbase::Table *foreign = m_core.table(Id::Genealani);
+    if (!foreign || !rows::fits(*foreign, col::NAME, name))
+        return QString();
+    const xbase::Table *row = m_core.findKey(Id::Genealani, tag::NAME, col::NAME, name);
+    return row ? rows::stored(*row, col::ID) : QString();
+}
+
+bool StoreForeign::isFremdtierIdUsed(const QString &key) { return hasFremdtierId(key); }
+
+bool StoreForeign::hasFremdtierId(const QString &key) { return m_animals->has(Id::Genealani, key); }
+
+void StoreForeign::addFremdtierDaten(const FREMDTIERDATEN_ &dates)
+{
+    const QString picture = StoreCore::datePicture();
+    m_core.appendRow(Id::Oldiedates, [&](rows::FieldWriter &w) {
+        w.text(col::OLDIE, dates.id)
+            .dateIfSet(col::AB, dates.givenAwayText, picture)
+            .dateIfSet(col::TOD, dates.deathText, picture)
+            .textIfSet(col::T4, dates.t4)
+            .textIfSet(col::T3, dates.t3)
+            .textIfSet(col::T1, dates.file);
+    });
+}
+
+FREMDTIERDATEN_ StoreForeign::getFremdtierDaten(const QString &key)
+{
+    FREMDTIERDATEN_ dates;
+    const xbase::Table *found = m_core.findKey(Id::Oldiedates, tag::OLDIE, col::OLDIE, key);
+    if (!found)
+        return dates;
+    const xbase::Table &row = *found;
+    const QString picture = StoreCore::datePicture();
+    dates.id = key;
+    const rows::Day givenAway = rows::day(row, col::AB, picture);
+    dates.givenAwayText = givenAway.text;
+    dates.givenAway = givenAway.date;
+    const rows::Day death = rows::day(row, col::TOD, picture);
+    dates.deathText = death.text;
+    dates.death = death.date;
+    dates.file = rows::text(row, col::T1);
+    dates.t3 = rows::text(row, col::T3);
+    dates.t4 = rows::text(row, col::T4);
+    return dates;
+}
+
+void StoreForeign::modFremdtierDaten(const QString &key, const FREMDTIERDATEN_ &dates)
+{
+    if (!m_core.table(Id::Oldiedates))
+        return;
+    if (!m_core.hasKey(Id::Oldiedates, tag::OLDIE, col::OLDIE, key)) {
+        if (AnimalKey::isForeign(key))
+            addFremdtierDaten(dates);
+        return;
+    }
+    const QString picture = StoreCore::datePicture();
+    m_core.writeKeyRow(Id::Oldiedates, tag::OLDIE, col::OLDIE, key, [&](rows::FieldWriter &w) {
+        w.date(col::AB, orEmpty(dates.givenAwayText), picture)
+            .date(col::TOD, orEmpty(dates.deathText), picture)
+            .text(col::T3, orEmpty(dates.t3))
+            .textIfSet(col::T4, dates.t4)
+            .textIfSet(col::T1, dates.file);
+    });
+}
+
+void StoreForeign::addFremdtierColor(const QString &key, const COLOR_ &colour) { m_colours->append(key, colour); }
+
+COLOR_ StoreForeign::getFremdtierColor(const QString &key)
+{
+    const xbase::Table *row = m_colours->find(key);
+    if (!row)
+        return COLOR_();
+    COLOR_ colour = ColourRows::columns(*row);
+    colour.skin = m_stock.getStammSkin(key);
+    ColourTexts::fill(colour, ColourTexts::reducedBySetting());
+    return colour;
+}
+
+void StoreForeign::modFremdtierColor(const QString &key, const COLOR_ &colour)
+{
+    if (!m_core.table(Id::Frecolbas))
+        return;
+    if (!m_colours->has(key)) {
+        if (hasFremdtierId(key))
+            addFremdtierColor(key, colour);
+        return;
+    }
+    m_colours->overwrite(key, colour);
+}
+
+bool StoreForeign::delFremdtierColor(const QString &key) { return m_colours->drop(key, false); }
+
+bool StoreForeign::isTierTot(const QString &key)
+{
+    if (AnimalKey::isForeign(key)) {
+        const xbase::Table *dates = m_core.findKey(Id::Oldiedates, tag::OLDIE, col::OLDIE, key);
+        return dates && !rows::dateText(*dates, col::TOD, StoreCore::datePicture()).isEmpty();
+    }
+    bool dead = false;
+    m_core.forEachKeyRow(Id::Basis, tag::ID, col::ID, key, [&dead](xbase::Table &row) {
+        const unsigned long status = rows::number(rows::stored(row, col::STATUS));
+        dead = dead || status == 3 || status == 4;
+    });
+    return dead;
+}
+
+// The stock animal's row is read through the stock group rather than the animal
+// lookup, which itself reads the foreign-bred animals of this group.
+FREMDTIER_ StoreForeign::getTierAsFremdtier(const QString &key)
+{
+    if (AnimalKey::isForeign(key)) {
+        FREMDTIER_ animal = getFremdtier(key);
+        if (animal.id == QLatin1String("nf"))
+            animal.id = QString();
+        return animal;
+    }
+    FREMDTIER_ animal;
+    const xbase::Table *row = m_stock.findStamm(key);
+    if (!row)
+        return animal;
+    animal.id = rows::text(*row, col::ID);
+    animal.name = rows::text(*row, col::NAME);
+    animal.clanName = rows::text(*row, col::CLAN);
+    animal.sex = rows::text(*row, col::SEX);
+    const rows::Day birth = rows::day(*row, col::BIRTH, StoreCore::datePicture());
+    animal.birthText = birth.text;
+    animal.birth = birth.date;
+    animal.clan = rows::text(*row, col::HERKUNFT);
+    animal.color = rows::text(*row, col::CODE);
+    return animal;
+}

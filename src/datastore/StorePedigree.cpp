@@ -6,13 +6,13 @@
 #include "ELTERN_.h"
 #include "ElternRecords.h"
 #include "FREMDTIER_.h"
-#include "FremdtierRecords.h"
 #include "KeyRedirection.h"
 #include "PAARE_.h"
 #include "STAMMTIER_.h"
 #include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreForeign.h"
 #include "TableRows.h"
 #include "TierLookup.h"
 
@@ -31,10 +31,9 @@ AHNENBOX_ emptyBox()
 }
 } // namespace
 
-StorePedigree::StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock,
-                             FremdtierRecords &fremdtiere, TierLookup &lookup)
-    : m_core(core), m_eltern(eltern), m_stock(stock), m_fremdtiere(fremdtiere),
-      m_lookup(lookup)
+StorePedigree::StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock, StoreForeign &foreign,
+                             TierLookup &lookup)
+    : m_core(core), m_eltern(eltern), m_stock(stock), m_foreign(foreign), m_lookup(lookup)
 {
 }
 
@@ -44,7 +43,16 @@ bool StorePedigree::addEltern(const ELTERN_ &parents) { return m_eltern.add(pare
 bool StorePedigree::modEltern(const ELTERN_ &parents) { return m_eltern.mod(parents); }
 bool StorePedigree::setFremdtierEltern(const QString &key, const FREMDTIER_ &animal)
 {
-    return m_fremdtiere.setEltern(key, animal);
+    // Within a failed change the row may be one that was taken back: the failure is told already.
+    if (!m_core.table(Id::Genealani) || m_core.transactionFailed())
+        return false;
+    if (!m_core.hasKey(Id::Genealani, tag::ID, col::ID, key)) {
+        m_core.inform(QStringLiteral("Huch..."), tr("Datensatz nicht gefunden!"));
+        return false;
+    }
+    return m_core.writeKeyRow(Id::Genealani, tag::ID, col::ID, key, [&](rows::FieldWriter &w) {
+        w.textIfSet(col::MID, animal.mother).textIfSet(col::PID, animal.father);
+    });
 }
 QStringList StorePedigree::getMutterKinderIds(const QString &mother, const QString &father, const QString &own)
 {
@@ -89,7 +97,7 @@ AHNENBOX_ StorePedigree::getAhnenBox(const QString &key)
             return box;
         box.setName(rows::text(*row, col::NAME));
         box.setSex(rows::text(*row, col::SEX));
-        box.setColor(m_fremdtiere.color(padded).namesText);
+        box.setColor(m_foreign.getFremdtierColor(padded).namesText);
         return box;
     }
     const STAMMTIER_ animal = m_stock.getStammtier(padded);
@@ -127,7 +135,7 @@ const QStringList &StorePedigree::getFremdeVorfahren(const QString &key)
 
 void StorePedigree::collectFremdeVorfahren(const QString &foreignKey, const QString &deletedKey)
 {
-    const FREMDTIER_ animal = m_fremdtiere.get(foreignKey);
+    const FREMDTIER_ animal = m_foreign.getFremdtier(foreignKey);
     addFremdenVorfahr(animal.mother, ParentRole::Mother, deletedKey);
     addFremdenVorfahr(animal.father, ParentRole::Father, deletedKey);
 }

@@ -13,8 +13,8 @@ class StorePedigree : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock,
-                  FremdtierRecords &fremdtiere, TierLookup &lookup);
+    StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock, StoreForeign &foreign,
+                  TierLookup &lookup);
 
     using ParentRole = store::ParentRole;
 
@@ -54,7 +54,7 @@ private:
     StoreCore &m_core;
     ElternRecords &m_eltern;
     StoreStock &m_stock;
-    FremdtierRecords &m_fremdtiere;
+    StoreForeign &m_foreign;
     TierLookup &m_lookup;
     QStringList m_fremdeVorfahren;
     QSet<QString> m_vorfahrenVisited;

@@ -6,12 +6,12 @@
 #include "ELTERN_.h"
 #include "ElternRecords.h"
 #include "FREMDTIER_.h"
-#include "FremdtierRecords.h"
 #include "JUNGTIER_.h"
 #include "STAMMTIER_.h"
 #include "StoreStock.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
+#include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "TableRows.h"
 #include "WURF_.h"
@@ -26,7 +26,7 @@ constexpr int ColourNamesCode = 10;
 QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
 } // namespace
 
-TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, FremdtierRecords &foreign,
+TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, StoreForeign &foreign,
                        StoreLitters &litters)
     : m_core(core), m_parents(parents), m_stock(stock), m_foreign(foreign), m_litters(litters)
 {
@@ -40,7 +40,7 @@ bool TierLookup::isValidId(const QString &key)
 QString TierLookup::name(const QString &key)
 {
     if (AnimalKey::isForeign(key))
-        return m_foreign.name(key);
+        return m_foreign.getFremdtierName(key);
     const QString name = m_stock.getStammField(key, NameCode);
     return name.isEmpty() ? key : name;
 }
@@ -72,15 +72,15 @@ QString TierLookup::idByName(const QString &name)
         return QString();
     if (const xbase::Table *row = m_core.findKey(Id::Basis, tag::NAME, col::NAME, name))
         return rows::stored(*row, col::ID);
-    const QString foreignId = m_foreign.idByName(name);
+    const QString foreignId = m_foreign.getFremdtierIdByName(name);
     if (!foreignId.isNull())
         return foreignId;
     const QString simple = name.simplified();
     const qsizetype dash = simple.lastIndexOf(QLatin1String("- "));
     if (dash < 0)
-        return m_foreign.idByName(simple);
+        return m_foreign.getFremdtierIdByName(simple);
     const QString candidate = simple.mid(dash + 2);
-    return m_foreign.has(candidate) ? candidate : QString();
+    return m_foreign.hasFremdtierId(candidate) ? candidate : QString();
 }
 
 ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
@@ -88,10 +88,10 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
     ABSTAMMUNG_ record;
     record.id = key;
     if (AnimalKey::isForeign(key)) {
-        const FREMDTIER_ animal = m_foreign.get(key);
+        const FREMDTIER_ animal = m_foreign.getFremdtier(key);
         record.name = animal.name;
         record.sex = animal.sex;
-        record.colorNames = m_foreign.color(key).namesText;
+        record.colorNames = m_foreign.getFremdtierColor(key).namesText;
         return record;
     }
     const STAMMTIER_ animal = m_stock.getStammtier(key);
@@ -104,14 +104,14 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
 QString TierLookup::colorNames(const QString &key)
 {
     if (AnimalKey::isForeign(key))
-        return m_foreign.color(key).namesText;
+        return m_foreign.getFremdtierColor(key).namesText;
     return m_stock.getStammField(key, ColourNamesCode);
 }
 
 COLOR_ TierLookup::color(const QString &key)
 {
     if (AnimalKey::isForeign(key))
-        return m_foreign.color(key);
+        return m_foreign.getFremdtierColor(key);
     return m_stock.getStammColor(key, false);
 }
 
@@ -120,7 +120,7 @@ COLOR_ TierLookup::color(const QString &key)
 bool TierLookup::knownParents(const QString &key, QString &mother, QString &father)
 {
     if (AnimalKey::isForeign(key)) {
-        const FREMDTIER_ animal = m_foreign.get(key);
+        const FREMDTIER_ animal = m_foreign.getFremdtier(key);
         mother = animal.mother;
         father = animal.father;
     } else if (AnimalKey::isYoung(key)) {
@@ -155,7 +155,7 @@ bool TierLookup::countEltern(const QString &key)
         return false;
     QString mother, father;
     if (AnimalKey::isForeign(key)) {
-        const FREMDTIER_ animal = m_foreign.get(key);
+        const FREMDTIER_ animal = m_foreign.getFremdtier(key);
         mother = animal.mother;
         father = animal.father;
     } else {
@@ -164,28 +164,4 @@ bool TierLookup::countEltern(const QString &key)
         father = parents.father;
     }
     return isValidId(mother) || isValidId(father);
-}
-
-FREMDTIER_ TierLookup::asFremdtier(const QString &key)
-{
-    if (AnimalKey::isForeign(key)) {
-        FREMDTIER_ animal = m_foreign.get(key);
-        if (animal.id == QLatin1String("nf"))
-            animal.id = QString();
-        return animal;
-    }
-    FREMDTIER_ animal;
-    const xbase::Table *row = m_stock.findStamm(key);
-    if (!row)
-        return animal;
-    animal.id = rows::text(*row, col::ID);
-    animal.name = rows::text(*row, col::NAME);
-    animal.clanName = rows::text(*row, col::CLAN);
-    animal.sex = rows::text(*row, col::SEX);
-    const rows::Day birth = rows::day(*row, col::BIRTH, StoreCore::datePicture());
-    animal.birthText = birth.text;
-    animal.birth = birth.date;
-    animal.clan = rows::text(*row, col::HERKUNFT);
-    animal.color = rows::text(*row, col::CODE);
-    return animal;
 }

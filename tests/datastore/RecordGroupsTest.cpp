@@ -1,7 +1,6 @@
 #include "GroupStackFixture.h"
 
-#include "AnimalRows.h"
-#include "FremdtierRecords.h"
+#include "StoreForeign.h"
 #include "COLOR_.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
@@ -13,8 +12,7 @@ namespace {
 class RecordGroupsTest : public GroupStackTest
 {
 protected:
-    AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
+    StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
 
     QString addLitterWithYoung(const QString &mother, int count)
     {
@@ -54,13 +52,13 @@ TEST_F(RecordGroupsTest, AForeignColourRowNeedsItsAnimal)
 {
     COLOR_ colour;
     colour.farbe = QStringLiteral("creme");
-    m_foreign.modColor("u99", colour);
-    EXPECT_TRUE(m_foreign.color("u99").farbe.isNull());
+    m_foreign.modFremdtierColor("u99", colour);
+    EXPECT_TRUE(m_foreign.getFremdtierColor("u99").farbe.isNull());
 
     FREMDTIER_ animal;
     animal.name = QStringLiteral("Flocke");
-    const QString key = m_foreign.add(animal).trimmed();
-    m_foreign.modColor(key, colour);
-    EXPECT_EQ(m_foreign.color(key).farbe, "creme");
-    EXPECT_EQ(m_foreign.get(key).name, "Flocke");
+    const QString key = m_foreign.addFremdtier(animal).trimmed();
+    m_foreign.modFremdtierColor(key, colour);
+    EXPECT_EQ(m_foreign.getFremdtierColor(key).farbe, "creme");
+    EXPECT_EQ(m_foreign.getFremdtier(key).name, "Flocke");
 }

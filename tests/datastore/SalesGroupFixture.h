@@ -2,8 +2,7 @@
 
 #include "GroupStackFixture.h"
 
-#include "AnimalRows.h"
-#include "FremdtierRecords.h"
+#include "StoreForeign.h"
 #include "StoreSales.h"
 #include "TierLookup.h"
 
@@ -11,8 +10,7 @@
 class SalesGroupTest : public GroupStackTest
 {
 protected:
-    AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
+    StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_litters};
     StoreSales m_sales{m_core, m_addressGroup, m_stock, m_parents, m_litters, m_lookup};
 };

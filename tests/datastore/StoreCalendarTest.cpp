@@ -1,12 +1,10 @@
 #include "GroupStackFixture.h"
 #include "StoreCalendar.h"
+#include "StoreForeign.h"
 
-#include "AnimalRows.h"
 #include "DIARY_.h"
-#include "FremdtierRecords.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTIZ_.h"
-#include "NottierRecords.h"
 #include "ProgramSettings.h"
 #include "TERMIN_.h"
 #include "TableRows.h"
@@ -27,11 +25,9 @@ protected:
     StoreCalendar &group() { return m_calendar; }
     StoreCore &core() { return m_core; }
 
-    AnimalRows m_animalRows{m_core};
-    FremdtierRecords m_foreign{m_core, m_animalRows, m_addressGroup, m_stock};
-    NottierRecords m_guests{m_core, m_animalRows, m_addressGroup, m_stock};
+    StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
     TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_litters};
-    StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_guests, m_lookup};
+    StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_foreign, m_lookup};
 };
 
 using TerminTest = CalendarGroupTest;

@@ -29,9 +29,9 @@ class StoreReporter;
 // - each group of the store (StoreCages, StoreSales, …) reads and writes its
 //   tables itself, taking the core and what it reads of other groups as
 //   constructor references, so that its dependencies are explicit and acyclic;
-//   a group that others read (StoreAddresses, StoreStock, StoreLitters) is
-//   built before them; the other tables many groups read (foreign-bred,
-//   parents) still have records classes of their own (FremdtierRecords, …),
+//   a group that others read (StoreAddresses, StoreStock, StoreLitters,
+//   StoreForeign) is built before them; the parents table, which many groups
+//   read, still has a records class of its own (ElternRecords),
 //   which ObjectDataStore builds first and hands to the groups;
 // - columns and tags are named only by the schema's vocabulary (col::, tag::
 //   in StoreColumns.h) and read through rows:: (TableRows.h), whose helpers cover

@@ -3,19 +3,19 @@
 #include <QString>
 
 class ElternRecords;
-class FremdtierRecords;
 class StoreCore;
+class StoreForeign;
 class StoreLitters;
 class StoreStock;
 struct ABSTAMMUNG_;
 struct COLOR_;
-struct FREMDTIER_;
 
 // Lookups of any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
+// StoreForeign answers the foreign-bred animals and so never reads through it.
 class TierLookup
 {
 public:
-    TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, FremdtierRecords &foreign,
+    TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, StoreForeign &foreign,
                StoreLitters &litters);
 
     bool isValidId(const QString &key);
@@ -28,7 +28,6 @@ public:
     COLOR_ color(const QString &key);
     QString elternText(const QString &key); // mother, "§§", father
     bool countEltern(const QString &key);
-    FREMDTIER_ asFremdtier(const QString &key);
 
 private:
     QString columnMitJung(const QString &key, const QString &field); // null when absent
@@ -37,6 +36,6 @@ private:
     StoreCore &m_core;
     ElternRecords &m_parents;
     StoreStock &m_stock;
-    FremdtierRecords &m_foreign;
+    StoreForeign &m_foreign;
     StoreLitters &m_litters;
 };

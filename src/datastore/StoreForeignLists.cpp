@@ -1,4 +1,4 @@
-#include "FremdtierLists.h"
+#include "StoreForeign.h"
 
 #include "ABSTAMMUNG_.h"
 #include "AppPaths.h"
@@ -6,16 +6,14 @@
 #include "DatePicture.h"
 #include "FREMDTIERDATEN_.h"
 #include "FREMDTIER_.h"
-#include "FremdtierRecords.h"
 #include "GenCodeNotation.h"
 #include "HERKUNFT_.h"
+#include "StoreAddresses.h"
 #include "IMPORTZEILE_.h"
 #include "IMPORTZUECHTER_.h"
-#include "ImportMatchIndex.h"
 #include "NameOrder.h"
 #include "SexWords.h"
 #include "StammRows.h"
-#include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -25,15 +23,10 @@
 using Id = store::TableId;
 
 namespace {
-QString escaped(const QString &value) { return value.toHtmlEscaped(); }
+QString htmlEscaped(const QString &value) { return value.toHtmlEscaped(); }
 } // namespace
 
-FremdtierLists::FremdtierLists(StoreCore &core, FremdtierRecords &animals, StoreAddresses &addresses)
-    : m_core(core), m_animals(animals), m_addresses(addresses)
-{
-}
-
-QString FremdtierLists::listText(const xbase::Table &row, bool withKey)
+QString StoreForeign::listText(const xbase::Table &row, bool withKey)
 {
     const QString name = rows::text(row, col::NAME);
     const QString clan = m_addresses.getHerkunftClan(rows::stored(row, col::CLAN));
@@ -42,13 +35,21 @@ QString FremdtierLists::listText(const xbase::Table &row, bool withKey)
     return name + tr(", *%1* - %2").arg(clan, rows::text(row, col::ID));
 }
 
-QString FremdtierLists::listText(const QString &key, bool withKey)
+QString StoreForeign::listText(const QString &key, bool withKey)
 {
     const xbase::Table *row = m_core.findKey(Id::Genealani, tag::ID, col::ID, key);
     return row ? listText(*row, withKey) : QString();
 }
 
-QStringList FremdtierLists::texts(bool males)
+QString StoreForeign::getFremdtierListText(const QString &key) { return listText(key, true); }
+
+QString StoreForeign::getFremdtierListTextShort(const QString &key) { return listText(key, false); }
+
+QStringList StoreForeign::getFremdtierMaennchenTexts() { return fremdtierTexts(true); }
+
+QStringList StoreForeign::getFremdtierWeibchenTexts() { return fremdtierTexts(false); }
+
+QStringList StoreForeign::fremdtierTexts(bool males)
 {
     QStringList texts;
     const SexKind wanted = males ? SexKind::Male : SexKind::Female;
@@ -59,7 +60,7 @@ QStringList FremdtierLists::texts(bool males)
     return NameOrder::sorted(texts);
 }
 
-QList<QStringList> FremdtierLists::managerRows(bool females)
+QList<QStringList> StoreForeign::getFremdtierManagerRows(bool females)
 {
     QList<QStringList> found;
     xbase::Table *animals = m_core.table(Id::Genealani);
@@ -80,11 +81,11 @@ QList<QStringList> FremdtierLists::managerRows(bool females)
         found.append({rows::text(*animals, col::NAME), *clan, QString(), key});
     }
     for (QStringList &row : found)
-        row[2] = m_animals.color(row.at(3)).namesText;
+        row[2] = getFremdtierColor(row.at(3)).namesText;
     return found;
 }
 
-QString FremdtierLists::html(const QString &key, const QString &caption)
+QString StoreForeign::getFremdtierHtml(const QString &key, const QString &caption)
 {
     const xbase::Table *row = m_core.findKey(Id::Genealani, tag::ID, col::ID, key);
     if (!row)
@@ -92,8 +93,8 @@ QString FremdtierLists::html(const QString &key, const QString &caption)
     const QString name = rows::text(*row, col::NAME);
     const QString birth = rows::dateText(*row, col::GEB, StoreCore::datePicture());
     const HERKUNFT_ breeder = m_addresses.getHerkunft(rows::stored(*row, col::CLAN));
-    const COLOR_ colour = m_animals.color(key);
-    const FREMDTIERDATEN_ dates = m_animals.daten(key);
+    const COLOR_ colour = getFremdtierColor(key);
+    const FREMDTIERDATEN_ dates = getFremdtierDaten(key);
 
     QString genes = ::convertGenCodeNotation(colour.codesText);
     if (!colour.skin.isEmpty())
@@ -109,8 +110,8 @@ QString FremdtierLists::html(const QString &key, const QString &caption)
                   "width=20><b>geboren:</b></td><td colspan=2>%6</td></tr><tr><td width=20><b>Farbschlag:</b></td><td "
                   "colspan=2>%7</td></tr><tr><td width=20><b>Gencode:</b></td><td colspan=2>%8</td></tr><tr><td "
                   "width=20><b>Züchter:</b></td><td colspan=2>%9</td></tr></table>")
-            .arg(escaped(caption), escaped(icon), escaped(name), escaped(picture), escaped(breeder.clan),
-                 escaped(birth), escaped(colour.namesText), escaped(genes), escaped(breeder.displayName));
+            .arg(htmlEscaped(caption), htmlEscaped(icon), htmlEscaped(name), htmlEscaped(picture), htmlEscaped(breeder.clan),
+                 htmlEscaped(birth), htmlEscaped(colour.namesText), htmlEscaped(genes), htmlEscaped(breeder.displayName));
     }
     return tr("<qt><table><tr><td colspan=2 bgcolor=#D7D7ff><b>%1</b></td><td align=\"right\"><img src=\"%2\" "
               "/></td></tr><tr><td colspan=3><b>_____________________</b></td></tr><tr><td "
@@ -118,11 +119,11 @@ QString FremdtierLists::html(const QString &key, const QString &caption)
               "colspan=2>%4</td></tr><tr><td width=20><b>geboren:</b></td><td colspan=2>%5</td></tr><tr><td "
               "width=20><b>Farbschlag:</b></td><td colspan=2>%6</td></tr><tr><td width=20><b>Gencode:</b></td><td "
               "colspan=2>%7</td></tr><tr><td width=20><b>Züchter:</b></td><td colspan=2>%8</td></tr></table>")
-        .arg(escaped(caption), escaped(icon), escaped(name), escaped(breeder.clan), escaped(birth),
-             escaped(colour.namesText), escaped(genes), escaped(breeder.displayName));
+        .arg(htmlEscaped(caption), htmlEscaped(icon), htmlEscaped(name), htmlEscaped(breeder.clan), htmlEscaped(birth),
+             htmlEscaped(colour.namesText), htmlEscaped(genes), htmlEscaped(breeder.displayName));
 }
 
-ABSTAMMUNG_ FremdtierLists::abstammung(const QString &key)
+ABSTAMMUNG_ StoreForeign::getFremdtierAbstammungRecord(const QString &key)
 {
     ABSTAMMUNG_ record;
     const xbase::Table *found = m_core.findKey(Id::Genealani, tag::ID, col::ID, key);
@@ -137,15 +138,15 @@ ABSTAMMUNG_ FremdtierLists::abstammung(const QString &key)
     record.birthText = rows::dateText(row, col::GEB, StoreCore::datePicture());
     const QString breeder = rows::stored(row, col::CLAN);
     record.origin = m_addresses.getHerkunft(breeder).bez;
-    record.colorNames = m_animals.color(key).namesText;
+    record.colorNames = getFremdtierColor(key).namesText;
     return record;
 }
 
 // An absent key lists nothing: its null name would match every unnamed animal.
-QStringList FremdtierLists::idsSameName(const QString &key)
+QStringList StoreForeign::getFremdtierIdsSameName(const QString &key)
 {
     QStringList ids;
-    const FREMDTIER_ animal = m_animals.get(key);
+    const FREMDTIER_ animal = getFremdtier(key);
     if (animal.id == QLatin1String("nf"))
         return ids;
     const QString name = animal.name.simplified();
@@ -156,7 +157,7 @@ QStringList FremdtierLists::idsSameName(const QString &key)
     return ids;
 }
 
-QString FremdtierLists::findByNameGeb(const FREMDTIER_ &animal)
+QString StoreForeign::findFremdtierByNameGeb(const FREMDTIER_ &animal)
 {
     if (animal.birthText.isNull() || animal.sex.isNull())
         return QString();
@@ -173,7 +174,7 @@ QString FremdtierLists::findByNameGeb(const FREMDTIER_ &animal)
     return found;
 }
 
-QStringList FremdtierLists::idsByHerkunft(const QString &herkunft)
+QStringList StoreForeign::getFremdtierIdsByHerkunft(const QString &herkunft)
 {
     QStringList ids;
     m_core.forEachRow(Id::Genealani, [&](xbase::Table &row) {
@@ -185,21 +186,21 @@ QStringList FremdtierLists::idsByHerkunft(const QString &herkunft)
     return ids;
 }
 
-QStringList FremdtierLists::foreignDuplicates(const IMPORTZEILE_ &row, const IMPORTZUECHTER_ &breeder)
+QStringList StoreForeign::findFremdtierDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder)
 {
     ImportMatchIndex index;
     fillMatchIndex(index, ImportMatchIndex::Kind::Foreign, true);
     return index.duplicates(ImportMatchIndex::Kind::Foreign, row.texts[1], row.texts[13], breeder.clan);
 }
 
-QStringList FremdtierLists::stockDuplicates(const IMPORTZEILE_ &row, const IMPORTZUECHTER_ &breeder)
+QStringList StoreForeign::findStammDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder)
 {
     ImportMatchIndex index;
     fillMatchIndex(index, ImportMatchIndex::Kind::Stock, true);
     return index.duplicates(ImportMatchIndex::Kind::Stock, row.texts[1], row.texts[13], breeder.clan);
 }
 
-ImportMatchIndex FremdtierLists::matchIndex()
+ImportMatchIndex StoreForeign::getImportMatchIndex()
 {
     ImportMatchIndex index;
     fillMatchIndex(index, ImportMatchIndex::Kind::Foreign, true);
@@ -208,7 +209,7 @@ ImportMatchIndex FremdtierLists::matchIndex()
 }
 
 // The origins first, then the animals of the kind in the order of their name tag.
-void FremdtierLists::fillMatchIndex(ImportMatchIndex &index, ImportMatchIndex::Kind kind, bool withOrigins)
+void StoreForeign::fillMatchIndex(ImportMatchIndex &index, ImportMatchIndex::Kind kind, bool withOrigins)
 {
     if (withOrigins) {
         m_core.forEachRow(Id::Origin, [&](xbase::Table &r) {

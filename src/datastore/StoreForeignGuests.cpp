@@ -1,8 +1,9 @@
-#include "NottierRecords.h"
+#include "StoreForeign.h"
 
 #include "AnimalRows.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
+#include "ColourRows.h"
 #include "ColourTexts.h"
 #include "FREMDTIER_.h"
 #include "HERKUNFT_.h"
@@ -10,8 +11,9 @@
 #include "NameOrder.h"
 #include "SexWords.h"
 #include "StoreAddresses.h"
-#include "StoreStock.h"
 #include "StoreColumns.h"
+#include "StoreCore.h"
+#include "StoreStock.h"
 #include "TableRows.h"
 
 using Id = store::TableId;
@@ -34,13 +36,7 @@ void writeStay(rows::FieldWriter &w, const NOTTIERDATEN_ &stay, const QList<std:
 }
 } // namespace
 
-NottierRecords::NottierRecords(StoreCore &core, AnimalRows &animals, StoreAddresses &addresses,
-                               StoreStock &stock)
-    : m_core(core), m_animals(animals), m_addresses(addresses), m_stock(stock), m_colours(core, Id::Notcolbas)
-{
-}
-
-QString NottierRecords::add(const FREMDTIER_ &animal)
+QString StoreForeign::addNottier(const FREMDTIER_ &animal)
 {
     const QString picture = StoreCore::datePicture();
     const auto key = m_core.appendWithNewKey(store::IdCounter::Nottier, [&](rows::FieldWriter &w) {
@@ -57,7 +53,7 @@ QString NottierRecords::add(const FREMDTIER_ &animal)
     return key ? *key : QString();
 }
 
-FREMDTIER_ NottierRecords::get(const QString &key)
+FREMDTIER_ StoreForeign::getNottier(const QString &key)
 {
     FREMDTIER_ animal;
     const xbase::Table *found = m_core.findKey(Id::Notani, tag::ID, col::ID, key);
@@ -73,13 +69,13 @@ FREMDTIER_ NottierRecords::get(const QString &key)
     return animal;
 }
 
-QString NottierRecords::name(const QString &key) { return m_animals.name(Id::Notani, key); }
+QString StoreForeign::getNottierName(const QString &key) { return m_animals->name(Id::Notani, key); }
 
-bool NottierRecords::has(const QString &key) { return m_animals.has(Id::Notani, key); }
+bool StoreForeign::hasNottierId(const QString &key) { return m_animals->has(Id::Notani, key); }
 
-void NottierRecords::mod(const QString &key, const FREMDTIER_ &animal)
+void StoreForeign::modNottier(const QString &key, const FREMDTIER_ &animal)
 {
-    m_animals.mod(Id::Notani, key, animal, col::MED, true, [&](rows::FieldWriter &w) {
+    m_animals->mod(Id::Notani, key, animal, col::MED, true, [&](rows::FieldWriter &w) {
         w.text(col::NAME, orEmpty(animal.name))
             .text(col::CLAN, orEmpty(animal.clan))
             .text(col::CODE, orEmpty(animal.code))
@@ -88,9 +84,12 @@ void NottierRecords::mod(const QString &key, const FREMDTIER_ &animal)
     });
 }
 
-void NottierRecords::del(const QString &key) { m_animals.del(Id::Notani, Id::Notdates, Id::Notcolbas, key, true); }
+void StoreForeign::delNottier(const QString &key)
+{
+    m_animals->del(Id::Notani, Id::Notdates, Id::Notcolbas, key, true);
+}
 
-QStringList NottierRecords::ids()
+QStringList StoreForeign::getNottierIds()
 {
     QStringList keys;
     xbase::Table *guests = m_core.table(Id::Notani);
@@ -103,7 +102,11 @@ QStringList NottierRecords::ids()
     return keys;
 }
 
-QStringList NottierRecords::texts(bool males)
+QStringList StoreForeign::getNottierMaennchenTexts() { return guestTexts(true); }
+
+QStringList StoreForeign::getNottierWeibchenTexts() { return guestTexts(false); }
+
+QStringList StoreForeign::guestTexts(bool males)
 {
     QStringList texts;
     xbase::Table *guests = m_core.table(Id::Notani);
@@ -120,7 +123,7 @@ QStringList NottierRecords::texts(bool males)
     return NameOrder::sorted(texts);
 }
 
-void NottierRecords::addDaten(const NOTTIERDATEN_ &stay)
+void StoreForeign::addNottierDaten(const NOTTIERDATEN_ &stay)
 {
     m_core.appendRow(Id::Notdates, [&](rows::FieldWriter &w) {
         w.text(col::OLDIE, stay.id);
@@ -131,7 +134,7 @@ void NottierRecords::addDaten(const NOTTIERDATEN_ &stay)
     });
 }
 
-NOTTIERDATEN_ NottierRecords::daten(const QString &key)
+NOTTIERDATEN_ StoreForeign::getNottierDaten(const QString &key)
 {
     NOTTIERDATEN_ stay;
     const xbase::Table *found = m_core.findKey(Id::Notdates, tag::OLDIE, col::OLDIE, key);
@@ -158,13 +161,13 @@ NOTTIERDATEN_ NottierRecords::daten(const QString &key)
     return stay;
 }
 
-void NottierRecords::modDaten(const QString &key, const NOTTIERDATEN_ &stay)
+void StoreForeign::modNottierDaten(const QString &key, const NOTTIERDATEN_ &stay)
 {
     if (!m_core.table(Id::Notdates))
         return;
     if (!m_core.hasKey(Id::Notdates, tag::OLDIE, col::OLDIE, key)) {
         if (key.startsWith(QLatin1Char('g')))
-            addDaten(stay);
+            addNottierDaten(stay);
         return;
     }
     m_core.writeKeyRow(Id::Notdates, tag::OLDIE, col::OLDIE, key, [&](rows::FieldWriter &w) {
@@ -175,9 +178,9 @@ void NottierRecords::modDaten(const QString &key, const NOTTIERDATEN_ &stay)
     });
 }
 
-void NottierRecords::addColor(const QString &key, const COLORDATA_ &colour)
+void StoreForeign::addNottierColor(const QString &key, const COLORDATA_ &colour)
 {
-    m_colours.append(key, colour.toColor(), [&](rows::FieldWriter &w) {
+    m_guestColours->append(key, colour.toColor(), [&](rows::FieldWriter &w) {
         if (!colour.zub.isEmpty())
             w.memo(col::ZUB, colour.zub);
     });
@@ -185,10 +188,10 @@ void NottierRecords::addColor(const QString &key, const COLORDATA_ &colour)
 
 // The reduced gene-code text takes the hairless loci like every other colour
 // row, never the marking code.
-COLORDATA_ NottierRecords::color(const QString &key)
+COLORDATA_ StoreForeign::getNottierColor(const QString &key)
 {
     COLORDATA_ colour;
-    const xbase::Table *row = m_colours.find(key);
+    const xbase::Table *row = m_guestColours->find(key);
     if (!row)
         return colour;
     colour = ColourRows::columns(*row).toColorData();
@@ -199,19 +202,19 @@ COLORDATA_ NottierRecords::color(const QString &key)
     return colour;
 }
 
-void NottierRecords::modColor(const QString &key, const COLORDATA_ &colour)
+void StoreForeign::modNottierColor(const QString &key, const COLORDATA_ &colour)
 {
     if (!m_core.table(Id::Notcolbas))
         return;
-    if (!m_colours.has(key)) {
-        if (has(key))
-            addColor(key, colour);
+    if (!m_guestColours->has(key)) {
+        if (hasNottierId(key))
+            addNottierColor(key, colour);
         return;
     }
-    m_colours.overwrite(key, colour.toColor(), [&](rows::FieldWriter &w) {
+    m_guestColours->overwrite(key, colour.toColor(), [&](rows::FieldWriter &w) {
         if (!colour.zub.isEmpty())
             w.memo(col::ZUB, colour.zub);
     });
 }
 
-void NottierRecords::delColor(const QString &key) { m_colours.drop(key, true); }
+void StoreForeign::delNottierColor(const QString &key) { m_guestColours->drop(key, true); }
