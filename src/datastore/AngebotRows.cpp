@@ -6,7 +6,7 @@
 #include "ColourRows.h"
 #include "ColourTexts.h"
 #include "ELTERN_.h"
-#include "ElternRecords.h"
+#include "ParentRows.h"
 #include "STAMMTIER_.h"
 #include "StoreAddresses.h"
 #include "StoreColumns.h"
@@ -265,7 +265,7 @@ AngebotRow AngebotRows::stockRowOf(const STAMMTIER_ &animal, Lookups &lookups)
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
     row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
-    const ELTERN_ parents = m_sources.parents.get(id);
+    const ELTERN_ parents = parentrows::get(m_sources.core, id);
     setParents(row, parents.mother, parents.father, lookups);
     addSale(row, lookups);
     return row;

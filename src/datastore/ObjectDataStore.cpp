@@ -18,7 +18,6 @@
 #include "AddressRows.h"
 #include "ColourTexts.h"
 #include "DatabaseExport.h"
-#include "ElternRecords.h"
 #include "GenCodeNotation.h"
 #include "SingletonRegistry.h"
 #include "PendingSettings.h"
@@ -36,21 +35,19 @@ ObjectDataStore &ObjectDataStore::instance()
 ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
       m_groupAddresses(std::make_unique<StoreAddresses>(*m_core, *m_addresses)),
-      m_eltern(std::make_unique<ElternRecords>(*m_core)),
-      m_groupStock(std::make_unique<StoreStock>(*m_core, *m_groupAddresses, *m_eltern)),
+      m_groupStock(std::make_unique<StoreStock>(*m_core, *m_groupAddresses)),
       m_groupLitters(std::make_unique<StoreLitters>(*m_core, *m_groupAddresses, *m_groupStock)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
       m_speciesName(tr("Cavia aperea f. porcellus"))
 {
-    m_groupInfo = std::make_unique<StoreInfo>(*m_core, *m_eltern);
+    m_groupInfo = std::make_unique<StoreInfo>(*m_core);
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
     m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_groupAddresses, *m_groupStock);
-    m_lookup = std::make_unique<TierLookup>(*m_core, *m_eltern, *m_groupStock, *m_groupForeign, *m_groupLitters);
-    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_eltern, *m_groupStock, *m_groupForeign, *m_lookup);
+    m_lookup = std::make_unique<TierLookup>(*m_core, *m_groupStock, *m_groupForeign, *m_groupLitters);
+    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_groupStock, *m_groupForeign, *m_lookup);
     m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_groupStock, *m_groupForeign, *m_groupLitters);
-    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_groupStock, *m_eltern, *m_groupLitters,
-                                                *m_lookup);
+    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_groupStock, *m_groupLitters, *m_lookup);
     m_groupCages = std::make_unique<StoreCages>(*m_core, *m_groupStock, *m_groupLitters);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_groupStock);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_groupStock);

@@ -72,7 +72,6 @@ using AddDataRecord = IMPORTZUECHTER_;
 
 class AddressRows;
 class DatabaseExport;
-class ElternRecords;
 class ImportMatchIndex;
 class PendingSettings;
 class SettingsChange;
@@ -287,7 +286,6 @@ private:
     std::unique_ptr<StoreCore> m_core;
     std::unique_ptr<AddressRows> m_addresses;
     std::unique_ptr<StoreAddresses> m_groupAddresses;
-    std::unique_ptr<ElternRecords> m_eltern;
     std::unique_ptr<StoreStock> m_groupStock; // read by the groups below
     std::unique_ptr<StoreLitters> m_groupLitters;
     std::unique_ptr<DatabaseExport> m_export;

@@ -1,20 +1,18 @@
 #include "StoreInfo.h"
 
-#include "ElternRecords.h"
+#include "ParentRows.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
 
 using Id = store::TableId;
 
-StoreInfo::StoreInfo(StoreCore &core, ElternRecords &eltern) : m_core(core), m_eltern(eltern)
-{
-}
+StoreInfo::StoreInfo(StoreCore &core) : m_core(core) {}
 
 // Info table and properties
 void StoreInfo::setInfo(const QString &key, const QString &value, bool) { m_core.setInfo(key, value); }
 QString StoreInfo::getInfo(const QString &key) { return m_core.info(key); }
-bool StoreInfo::hasTierId(const QString &key) { return m_eltern.hasTierId(key); }
+bool StoreInfo::hasTierId(const QString &key) { return parentrows::hasTierId(m_core, key); }
 
 QString StoreInfo::getProp(const QString &key)
 {

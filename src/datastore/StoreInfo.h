@@ -9,7 +9,7 @@
 class StoreInfo : public StoreGroup
 {
 public:
-    StoreInfo(StoreCore &core, ElternRecords &eltern);
+    explicit StoreInfo(StoreCore &core);
 
     // Info table and properties
     STORE_WRITE void setInfo(const QString &key, const QString &value, bool flag = false);
@@ -20,5 +20,4 @@ public:
 
 private:
     StoreCore &m_core;
-    ElternRecords &m_eltern;
 };

@@ -4,7 +4,6 @@
 #include "AnimalKey.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
-#include "ElternRecords.h"
 #include "FREMDTIER_.h"
 #include "KeyRedirection.h"
 #include "PAARE_.h"
@@ -31,16 +30,12 @@ AHNENBOX_ emptyBox()
 }
 } // namespace
 
-StorePedigree::StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock, StoreForeign &foreign,
-                             TierLookup &lookup)
-    : m_core(core), m_eltern(eltern), m_stock(stock), m_foreign(foreign), m_lookup(lookup)
+StorePedigree::StorePedigree(StoreCore &core, StoreStock &stock, StoreForeign &foreign, TierLookup &lookup)
+    : m_core(core), m_stock(stock), m_foreign(foreign), m_lookup(lookup)
 {
 }
 
 // Pedigree links
-ELTERN_ StorePedigree::getEltern(const QString &key) { return m_eltern.get(key); }
-bool StorePedigree::addEltern(const ELTERN_ &parents) { return m_eltern.add(parents); }
-bool StorePedigree::modEltern(const ELTERN_ &parents) { return m_eltern.mod(parents); }
 bool StorePedigree::setFremdtierEltern(const QString &key, const FREMDTIER_ &animal)
 {
     // Within a failed change the row may be one that was taken back: the failure is told already.
@@ -54,34 +49,9 @@ bool StorePedigree::setFremdtierEltern(const QString &key, const FREMDTIER_ &ani
         w.textIfSet(col::MID, animal.mother).textIfSet(col::PID, animal.father);
     });
 }
-QStringList StorePedigree::getMutterKinderIds(const QString &mother, const QString &father, const QString &own)
-{
-    return m_eltern.motherChildren(mother, father, own);
-}
-QStringList StorePedigree::getVaterKinderIds(const QString &parent, bool isMother, const QString &partner)
-{
-    return m_eltern.fatherChildren(parent, isMother, partner);
-}
-QStringList StorePedigree::getKinderIds(const QString &parent, bool isMother)
-{
-    return m_eltern.children(parent, isMother);
-}
-QStringList StorePedigree::getFremdtierMutterKinderIds(const QString &mother, const QString &father)
-{
-    return m_eltern.foreignMotherChildren(mother, father);
-}
-QStringList StorePedigree::getFremdtierVaterKinderIds(const QString &parent, bool isMother)
-{
-    return m_eltern.foreignFatherChildren(parent, isMother);
-}
-void StorePedigree::replaceElternId(const QString &newId, const QString &oldId) { m_eltern.replaceId(newId, oldId); }
 QStringList StorePedigree::redirectTierKey(const QString &oldKey, const QString &newKey)
 {
     return KeyRedirection(m_core).redirect(oldKey, newKey);
-}
-void StorePedigree::replaceElternIdTrimmed(const QString &oldId, const QString &newId)
-{
-    m_eltern.replaceIdTrimmed(oldId, newId);
 }
 
 // Pedigree boxes, foreign ancestors and successful pairs
@@ -127,7 +97,7 @@ const QStringList &StorePedigree::getFremdeVorfahren(const QString &key)
 {
     m_fremdeVorfahren.clear();
     m_vorfahrenVisited.clear();
-    const ELTERN_ parents = m_eltern.get(key);
+    const ELTERN_ parents = getEltern(key);
     addFremdenVorfahr(parents.mother.trimmed(), ParentRole::Mother, key);
     addFremdenVorfahr(parents.father.trimmed(), ParentRole::Father, key);
     return m_fremdeVorfahren;

@@ -7,14 +7,15 @@
 #include <QSet>
 #include <QStringList>
 
-// Parent links, children, re-pointing of animal keys, pedigree boxes, foreign ancestors and successful pairs.
+#include <functional>
+
+// Parent links (geneal1.dbf), children, re-pointing of animal keys, pedigree boxes, foreign ancestors and successful pairs.
 // Reached as ObjectDataStore::instance().pedigree().
 class StorePedigree : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StorePedigree(StoreCore &core, ElternRecords &eltern, StoreStock &stock, StoreForeign &foreign,
-                  TierLookup &lookup);
+    StorePedigree(StoreCore &core, StoreStock &stock, StoreForeign &foreign, TierLookup &lookup);
 
     using ParentRole = store::ParentRole;
 
@@ -50,9 +51,10 @@ public:
 
 private:
     void addFremdenVorfahr(const QString &parent, ParentRole role, const QString &deletedKey);
+    void repointParents(store::TableId id, const QStringList &parentFields, const QString &newId,
+                        const std::function<bool(const QString &stored)> &matches);
 
     StoreCore &m_core;
-    ElternRecords &m_eltern;
     StoreStock &m_stock;
     StoreForeign &m_foreign;
     TierLookup &m_lookup;

@@ -26,11 +26,10 @@ constexpr int FirstYear = 1971;
 constexpr int LastYear = 2199;
 } // namespace
 
-StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, ElternRecords &eltern,
-                       StoreLitters &litters, TierLookup &lookup)
+StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreLitters &litters,
+                       TierLookup &lookup)
     : m_core(core), m_addresses(addresses), m_stock(stock), m_litters(litters),
-      m_angebot(std::make_unique<AngebotRows>(
-          AngebotRows::Sources{core, litters, stock, eltern, lookup, addresses, *this}))
+      m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{core, litters, stock, lookup, addresses, *this}))
 {
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 
 class AngebotRows;
-class ElternRecords;
 class StoreCore;
 class TierLookup;
 namespace xbase {
@@ -18,8 +17,8 @@ class Table;
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, ElternRecords &eltern,
-               StoreLitters &litters, TierLookup &lookup);
+    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreLitters &litters,
+               TierLookup &lookup);
     ~StoreSales();
 
     STORE_WRITE void delReservierung(const QString &id);

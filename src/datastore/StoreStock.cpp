@@ -4,8 +4,8 @@
 #include "AppPaths.h"
 #include "DatePicture.h"
 #include "ELTERN_.h"
-#include "ElternRecords.h"
 #include "HERKUNFT_.h"
+#include "ParentRows.h"
 #include "PhotoSlots.h"
 #include "ProgramSettings.h"
 #include "StammField.h"
@@ -77,8 +77,8 @@ const QString *writeColumn(int code)
 }
 } // namespace
 
-StoreStock::StoreStock(StoreCore &core, StoreAddresses &addresses, ElternRecords &parents)
-    : m_core(core), m_addresses(addresses), m_parents(parents),
+StoreStock::StoreStock(StoreCore &core, StoreAddresses &addresses)
+    : m_core(core), m_addresses(addresses),
       m_lists(std::make_unique<StammLists>(core, *this, addresses))
 {
 }
@@ -306,7 +306,7 @@ ABSTAMMUNG_ StoreStock::getStammAbstammungRecord(const QString &id)
     record.birthText = rows::dateText(*row, col::BIRTH, StoreCore::datePicture());
     const QString herkunft = rows::stored(*row, col::HERKUNFT);
     record.colorNames = getStammField(id, 10);
-    const ELTERN_ parents = m_parents.get(id);
+    const ELTERN_ parents = parentrows::get(m_core, id);
     record.mother = parents.mother;
     record.father = parents.father;
     // The designation alone, not the whole address.

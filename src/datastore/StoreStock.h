@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 
 class ColourRows;
-class ElternRecords;
 class StammLists;
 class StoreAddresses;
 class StoreCore;
@@ -30,7 +29,7 @@ class StoreStock : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StoreStock(StoreCore &core, StoreAddresses &addresses, ElternRecords &parents);
+    StoreStock(StoreCore &core, StoreAddresses &addresses);
     ~StoreStock();
 
     NAMEIDLISTEN_ getStammNameIds(bool females); // every female (else every other) stock animal, by name
@@ -123,7 +122,6 @@ private:
 
     StoreCore &m_core;
     StoreAddresses &m_addresses;
-    ElternRecords &m_parents;
     std::unique_ptr<StammLists> m_lists;
     STAMMTIER_ m_current;
     COLOR_ m_currentColour;

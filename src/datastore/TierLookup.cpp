@@ -4,7 +4,7 @@
 #include "AnimalKey.h"
 #include "COLOR_.h"
 #include "ELTERN_.h"
-#include "ElternRecords.h"
+#include "ParentRows.h"
 #include "FREMDTIER_.h"
 #include "JUNGTIER_.h"
 #include "STAMMTIER_.h"
@@ -26,15 +26,14 @@ constexpr int ColourNamesCode = 10;
 QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
 } // namespace
 
-TierLookup::TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, StoreForeign &foreign,
-                       StoreLitters &litters)
-    : m_core(core), m_parents(parents), m_stock(stock), m_foreign(foreign), m_litters(litters)
+TierLookup::TierLookup(StoreCore &core, StoreStock &stock, StoreForeign &foreign, StoreLitters &litters)
+    : m_core(core), m_stock(stock), m_foreign(foreign), m_litters(litters)
 {
 }
 
 bool TierLookup::isValidId(const QString &key)
 {
-    return !key.isEmpty() && key != QLatin1String("n") && m_parents.hasTierId(key);
+    return !key.isEmpty() && key != QLatin1String("n") && parentrows::hasTierId(m_core, key);
 }
 
 QString TierLookup::name(const QString &key)
@@ -127,8 +126,8 @@ bool TierLookup::knownParents(const QString &key, QString &mother, QString &fath
         const WURF_ litter = m_litters.getWurf(AnimalKey::litterOf(key));
         mother = litter.mother;
         father = litter.father;
-    } else if (m_parents.hasTierId(key)) {
-        const ELTERN_ parents = m_parents.get(key);
+    } else if (parentrows::hasTierId(m_core, key)) {
+        const ELTERN_ parents = parentrows::get(m_core, key);
         mother = parents.mother;
         father = parents.father;
     } else {
@@ -151,7 +150,7 @@ QString TierLookup::elternText(const QString &key)
 
 bool TierLookup::countEltern(const QString &key)
 {
-    if (!m_parents.hasTierId(key))
+    if (!parentrows::hasTierId(m_core, key))
         return false;
     QString mother, father;
     if (AnimalKey::isForeign(key)) {
@@ -159,7 +158,7 @@ bool TierLookup::countEltern(const QString &key)
         mother = animal.mother;
         father = animal.father;
     } else {
-        const ELTERN_ parents = m_parents.get(key);
+        const ELTERN_ parents = parentrows::get(m_core, key);
         mother = parents.mother;
         father = parents.father;
     }

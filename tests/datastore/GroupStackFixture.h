@@ -4,7 +4,6 @@
 #include "StoreAddresses.h"
 
 #include "AddressRows.h"
-#include "ElternRecords.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
 #include "COLOR_.h"
@@ -26,7 +25,6 @@ protected:
 
     AddressRows m_addresses{m_core};
     StoreAddresses m_addressGroup{m_core, m_addresses};
-    ElternRecords m_parents{m_core};
-    StoreStock m_stock{m_core, m_addressGroup, m_parents};
+    StoreStock m_stock{m_core, m_addressGroup};
     StoreLitters m_litters{m_core, m_addressGroup, m_stock};
 };

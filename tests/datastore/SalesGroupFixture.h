@@ -11,6 +11,6 @@ class SalesGroupTest : public GroupStackTest
 {
 protected:
     StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
-    TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_litters};
-    StoreSales m_sales{m_core, m_addressGroup, m_stock, m_parents, m_litters, m_lookup};
+    TierLookup m_lookup{m_core, m_stock, m_foreign, m_litters};
+    StoreSales m_sales{m_core, m_addressGroup, m_stock, m_litters, m_lookup};
 };

@@ -26,7 +26,7 @@ protected:
     StoreCore &core() { return m_core; }
 
     StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
-    TierLookup m_lookup{m_core, m_parents, m_stock, m_foreign, m_litters};
+    TierLookup m_lookup{m_core, m_stock, m_foreign, m_litters};
     StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_foreign, m_lookup};
 };
 

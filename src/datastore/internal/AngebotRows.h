@@ -14,7 +14,6 @@
 
 struct COLOR_;
 struct STAMMTIER_;
-class ElternRecords;
 class StoreAddresses;
 class StoreCore;
 class StoreLitters;
@@ -38,7 +37,6 @@ public:
         StoreCore &core;
         StoreLitters &litters; // the young and their litters
         StoreStock &stock;
-        ElternRecords &parents;
         TierLookup &lookup;
         StoreAddresses &addresses;
         StoreSales &sales; // the group it belongs to: requests, reservations and take-backs

@@ -30,9 +30,9 @@ class StoreReporter;
 //   tables itself, taking the core and what it reads of other groups as
 //   constructor references, so that its dependencies are explicit and acyclic;
 //   a group that others read (StoreAddresses, StoreStock, StoreLitters,
-//   StoreForeign) is built before them; the parents table, which many groups
-//   read, still has a records class of its own (ElternRecords),
-//   which ObjectDataStore builds first and hands to the groups;
+//   StoreForeign) is built before them; the parents table is StorePedigree's,
+//   and the groups built before it read its rows through parentrows::
+//   (ParentRows.h) on the core;
 // - columns and tags are named only by the schema's vocabulary (col::, tag::
 //   in StoreColumns.h) and read through rows:: (TableRows.h), whose helpers cover
 //   optional fields (FieldWriter::textIfSet), dates (rows::day) and orEmpty;

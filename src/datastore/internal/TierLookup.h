@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class ElternRecords;
 class StoreCore;
 class StoreForeign;
 class StoreLitters;
@@ -15,8 +14,7 @@ struct COLOR_;
 class TierLookup
 {
 public:
-    TierLookup(StoreCore &core, ElternRecords &parents, StoreStock &stock, StoreForeign &foreign,
-               StoreLitters &litters);
+    TierLookup(StoreCore &core, StoreStock &stock, StoreForeign &foreign, StoreLitters &litters);
 
     bool isValidId(const QString &key);
     QString name(const QString &key); // the key itself when no name is found
@@ -34,7 +32,6 @@ private:
     bool knownParents(const QString &key, QString &mother, QString &father);
 
     StoreCore &m_core;
-    ElternRecords &m_parents;
     StoreStock &m_stock;
     StoreForeign &m_foreign;
     StoreLitters &m_litters;

@@ -1,7 +1,8 @@
-#include "ElternRecords.h"
+#include "StorePedigree.h"
 
 #include "AnimalKey.h"
 #include "ELTERN_.h"
+#include "ParentRows.h"
 #include "StoreColumns.h"
 #include "StoreCore.h"
 #include "TableRows.h"
@@ -12,23 +13,9 @@ namespace {
 constexpr int ParentKeyWidth = 7;
 } // namespace
 
-ElternRecords::ElternRecords(StoreCore &core) : m_core(core) {}
+ELTERN_ StorePedigree::getEltern(const QString &key) { return parentrows::get(m_core, key); }
 
-ELTERN_ ElternRecords::get(const QString &key)
-{
-    ELTERN_ parents;
-    const xbase::Table *row = m_core.findKey(Id::Geneal1, tag::ID, col::ID, key);
-    if (!row) {
-        parents.id = tr("Nix");
-        return parents;
-    }
-    parents.id = rows::text(*row, col::ID);
-    parents.mother = rows::text(*row, col::M);
-    parents.father = rows::text(*row, col::V);
-    return parents;
-}
-
-bool ElternRecords::add(const ELTERN_ &parents)
+bool StorePedigree::addEltern(const ELTERN_ &parents)
 {
     return m_core.appendRow(Id::Geneal1, [&](rows::FieldWriter &w) {
         w.text(col::ID, parents.id)
@@ -37,24 +24,18 @@ bool ElternRecords::add(const ELTERN_ &parents)
     });
 }
 
-bool ElternRecords::mod(const ELTERN_ &parents)
+bool StorePedigree::modEltern(const ELTERN_ &parents)
 {
     if (!m_core.table(Id::Geneal1))
         return false;
     if (!m_core.hasKey(Id::Geneal1, tag::ID, col::ID, parents.id))
-        return add(parents);
+        return addEltern(parents);
     return m_core.writeKeyRow(Id::Geneal1, tag::ID, col::ID, parents.id, [&](rows::FieldWriter &w) {
         w.textIfSet(col::M, parents.mother).textIfSet(col::V, parents.father);
     });
 }
 
-bool ElternRecords::hasTierId(const QString &key)
-{
-    const Id id = AnimalKey::isForeign(key) ? Id::Genealani : Id::Basis;
-    return m_core.hasKey(id, tag::ID, col::ID, key);
-}
-
-QStringList ElternRecords::motherChildren(const QString &mother, const QString &father, const QString &own)
+QStringList StorePedigree::getMutterKinderIds(const QString &mother, const QString &father, const QString &own)
 {
     QStringList ids;
     const QString paddedFather = rows::fitKey(father, ParentKeyWidth);
@@ -62,13 +43,13 @@ QStringList ElternRecords::motherChildren(const QString &mother, const QString &
         const QString id = rows::stored(row, col::ID);
         // Young animals are listed with their litters, not as siblings.
         if (rows::stored(row, col::V) == paddedFather && id.simplified() != own && !AnimalKey::isYoung(id) &&
-            hasTierId(id))
+            parentrows::hasTierId(m_core, id))
             ids.append(id);
     });
     return ids;
 }
 
-QStringList ElternRecords::fatherChildren(const QString &parent, bool isMother, const QString &partner)
+QStringList StorePedigree::getVaterKinderIds(const QString &parent, bool isMother, const QString &partner)
 {
     QStringList ids;
     const QString paddedPartner = rows::fitKey(partner, ParentKeyWidth);
@@ -76,13 +57,13 @@ QStringList ElternRecords::fatherChildren(const QString &parent, bool isMother, 
     m_core.forEachKeyRow(Id::Geneal1, isMother ? tag::MAM : tag::PAP, isMother ? col::M : col::V, parent,
                          [&](xbase::Table &row) {
                              const QString id = rows::stored(row, col::ID);
-                             if (rows::stored(row, otherParent) != paddedPartner && hasTierId(id))
+                             if (rows::stored(row, otherParent) != paddedPartner && parentrows::hasTierId(m_core, id))
                                  ids.append(id);
                          });
     return ids;
 }
 
-QStringList ElternRecords::children(const QString &parent, bool isMother)
+QStringList StorePedigree::getKinderIds(const QString &parent, bool isMother)
 {
     QStringList ids;
     m_core.forEachKeyRow(Id::Geneal1, isMother ? tag::MAM : tag::PAP, isMother ? col::M : col::V, parent,
@@ -90,31 +71,31 @@ QStringList ElternRecords::children(const QString &parent, bool isMother)
     return ids;
 }
 
-QStringList ElternRecords::foreignMotherChildren(const QString &mother, const QString &father)
+QStringList StorePedigree::getFremdtierMutterKinderIds(const QString &mother, const QString &father)
 {
     QStringList ids;
     const QString paddedFather = rows::fitKey(father, ParentKeyWidth);
     m_core.forEachKeyRow(Id::Genealani, tag::MID, col::MID, mother, [&](xbase::Table &row) {
         const QString id = rows::stored(row, col::ID);
-        if (rows::stored(row, col::PID) == paddedFather && hasTierId(id))
+        if (rows::stored(row, col::PID) == paddedFather && parentrows::hasTierId(m_core, id))
             ids.append(id.simplified());
     });
     return ids;
 }
 
-QStringList ElternRecords::foreignFatherChildren(const QString &parent, bool isMother)
+QStringList StorePedigree::getFremdtierVaterKinderIds(const QString &parent, bool isMother)
 {
     QStringList ids;
     m_core.forEachKeyRow(Id::Genealani, isMother ? tag::MID : tag::PID, isMother ? col::MID : col::PID, parent,
                          [&](xbase::Table &row) {
                              const QString id = rows::stored(row, col::ID);
-                             if (hasTierId(id))
+                             if (parentrows::hasTierId(m_core, id))
                                  ids.append(id.simplified());
                          });
     return ids;
 }
 
-void ElternRecords::replaceId(const QString &newId, const QString &oldId)
+void StorePedigree::replaceElternId(const QString &newId, const QString &oldId)
 {
     const QString padded = rows::fitKey(oldId, ParentKeyWidth);
     repointParents(Id::Genealani, {col::MID, col::PID}, newId, [&](const QString &stored) { return stored == padded; });
@@ -123,7 +104,7 @@ void ElternRecords::replaceId(const QString &newId, const QString &oldId)
                    [&](const QString &stored) { return stored.simplified() == simple; });
 }
 
-void ElternRecords::replaceIdTrimmed(const QString &oldId, const QString &newId)
+void StorePedigree::replaceElternIdTrimmed(const QString &oldId, const QString &newId)
 {
     const QString simple = oldId.simplified();
     auto matches = [&](const QString &stored) { return stored.simplified() == simple; };
@@ -133,7 +114,7 @@ void ElternRecords::replaceIdTrimmed(const QString &oldId, const QString &newId)
 
 // Walks in record order: the parent columns are indexed, and a walk along a
 // tag would meet a re-pointed row again or miss the row behind it.
-void ElternRecords::repointParents(Id id, const QStringList &parentFields, const QString &newId,
+void StorePedigree::repointParents(Id id, const QStringList &parentFields, const QString &newId,
                                    const std::function<bool(const QString &stored)> &matches)
 {
     xbase::Table *links = m_core.table(id);
