@@ -23,7 +23,7 @@ if [ -n "${QUIEK_OPTIMIZE:-}" ]; then
 fi
 # Without the shared precompiled headers: with every core compiling, loading
 # them (130 to 200 MB each) cost more CPU time than parsing the headers they
-# hold: .ci/run took 3,050 to 3,160 CPU-seconds with them, 2,520 to 2,560 without.
+# hold: .ci/run took 3,050 to 3,160 CPU-seconds with them, 2,390 to 2,560 without.
 nopch=(-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
 "$root/scripts/build.sh" "$root/build" -DQUIEK_BENCHMARKS="${QUIEK_BENCHMARKS:-ON}" -DQUIEK_UNITY_BATCH_SIZE="$batch" "${nopch[@]}" "${optimize[@]}"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
