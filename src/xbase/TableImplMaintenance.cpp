@@ -1,5 +1,7 @@
 #include "TableImpl.h"
 
+#include "Clock.h"
+
 #include <QFile>
 #include <QFileInfo>
 
