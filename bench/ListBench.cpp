@@ -6,7 +6,7 @@
 // 250 ms at 100,000).
 #include "BreederFolders.h"
 #include "PeakMemory.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WindowBenchMain.h"
 #include "StammListRow.h"
 #include "AnimalListRow.h"
@@ -53,7 +53,7 @@ void BM_ReadListRows(benchmark::State &state)
     useDatabase(n);
     bench::resetPeak();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ObjectDataStore::instance().stock().getStammListRows());
+        benchmark::DoNotOptimize(ObjectDataStore::instance().stockNames().getStammListRows());
     state.counters["peak_MB"] = bench::peakMegabytes();
     state.counters["folder_MB"] = double(bench::folderBytes(bench::breederFolder(n))) / (1024.0 * 1024.0);
     state.SetComplexityN(n);

@@ -11,6 +11,7 @@
 #include "MainInzuchtDlg.h"
 #include "BenchParents.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WindowBenchMain.h"
 
 #include <QComboBox>
@@ -81,8 +82,8 @@ const Colony &colony()
             females = nextFemales;
             males = nextMales;
         }
-        store.stock().reloadMaennchenLists();
-        store.stock().reloadWeibchenLists();
+        store.stockNames().reloadMaennchenLists();
+        store.stockNames().reloadWeibchenLists();
         c.complete = add(QStringLiteral("Twelve"), true);
         QStringList generation{c.complete};
         for (int g = 1; g <= 12; ++g) {

@@ -12,6 +12,7 @@
 #include "StammListRow.h"
 #include "StoreBenchMain.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,7 +130,7 @@ void BM_GetStammListRows(benchmark::State &state)
     const int animals = int(state.range(0));
     ObjectDataStore &store = openedStoreOf(animals);
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.stock().getStammListRows());
+        benchmark::DoNotOptimize(store.stockNames().getStammListRows());
     state.SetItemsProcessed(state.iterations() * animals);
 }
 

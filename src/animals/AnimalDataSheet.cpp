@@ -137,7 +137,7 @@ QString AnimalDataSheet::stock(const QString &key, QStringList &parents, QString
                         "</td><td width=10></td><td><a href=\"HK:%4\">%5</a></td></tr><tr><td><b>Status:</b></td>"
                         "<td width=10></td><td>%7</td></tr>")),
         {animal.name.toHtmlEscaped(), origin.clan.toHtmlEscaped(), hrefKey(animal.herkunft),
-         origin.displayName.toHtmlEscaped(), store.exports().getStammStatusText(key).toHtmlEscaped()});
+         origin.displayName.toHtmlEscaped(), store.stock().getStammStatusText(key).toHtmlEscaped()});
     html += fillTemplate(bodyTemplate(!picture.isEmpty()),
                          escaped({animal.sex, animal.birthText, colour.namesText, animal.code}));
     const ELTERN_ links = store.pedigree().getEltern(key);

@@ -11,7 +11,7 @@
 #include "SpecialTreeView.h"
 #include "StammListRow.h"
 #include "StoreForeign.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WaitCursor.h"
 
 #include <QButtonGroup>
@@ -83,7 +83,7 @@ void AnimalSelectDialog::fillList()
     const QString female = tr("w");
     auto wanted = [&](const QString &sex) { return sex.trimmed().startsWith(female) == (m_sex == 1); };
     if (m_table == 0) {
-        for (const StammListRow &row : store.stock().getStammListRows()) {
+        for (const StammListRow &row : store.stockNames().getStammListRows()) {
             if (wanted(row.sex))
                 appendRow(row.name, row.birth, row.colourNames, row.id);
         }

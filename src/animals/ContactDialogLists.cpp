@@ -15,6 +15,7 @@
 #include "StoreLitters.h"
 #include "StorePedigree.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
 #include "ZUCHTPAAR_.h"
@@ -32,7 +33,7 @@ void ContactDialog::fillLists()
     QList<StammListRow> stock;
     // Without a chosen animal there is nothing to look for.
     if (!m_key.isEmpty() && m_pedigree) {
-        stock = ObjectDataStore::instance().stock().getStammListRows();
+        stock = ObjectDataStore::instance().stockNames().getStammListRows();
         listNachkommen(stock, rows);
     }
     if (!m_key.isEmpty() && m_litters)

@@ -18,6 +18,7 @@
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "StringTables.h"
 #include "WURF_.h"
 #include "COLORDATA_.h"
@@ -138,7 +139,7 @@ void MausDataDlg::tidyName()
 
 bool MausDataDlg::refuseDuplicateName()
 {
-    if (ObjectDataStore::instance().stock().getStammIdByName(m_form->name()->text()).isNull())
+    if (ObjectDataStore::instance().stockNames().getStammIdByName(m_form->name()->text()).isNull())
         return false;
     m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es doch "
                           "mit einem Zahlenanhang<br>z.B. \"Mara2\" oder einer anderen Variation.<br>Ändern Sie "

@@ -16,6 +16,7 @@
 #include "StorableText.h"
 #include "StoreAddresses.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "SexWords.h"
 #include "StatusWidget.h"
 
@@ -197,7 +198,7 @@ bool MausData::checkAnimalEdits()
     if (!m_marks.base && !m_marks.colour)
         return true;
     if (m_marks.name) {
-        const QString other = ObjectDataStore::instance().stock().getStammIdByName(m_form->name()->text());
+        const QString other = ObjectDataStore::instance().stockNames().getStammIdByName(m_form->name()->text());
         if (!other.isNull() && other.trimmed() != m_key.trimmed())
             return m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
                                  "doch mit einem Zahlenanhang<br>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!"));

@@ -13,6 +13,7 @@
 #include "JDataPage.h"
 #include "MessageBoxes.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ObjectDataStore.h"
 #include "PhotoPage.h"
 #include "PictureImport.h"
@@ -82,7 +83,7 @@ bool RWizard::refuseName(const QString &name)
                                   tr("<nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird ein Name erwartet."));
         return true;
     }
-    if (ObjectDataStore::instance().stock().getStammIdByName(name).isNull())
+    if (ObjectDataStore::instance().stockNames().getStammIdByName(name).isNull())
         return false;
     MessageBoxes::information(this, tr("Ouupss..."),
                               tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "

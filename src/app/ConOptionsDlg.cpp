@@ -11,7 +11,7 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "StringTables.h"
 
 #include <QButtonGroup>
@@ -210,7 +210,7 @@ void ConOptionsDlg::fillSamples()
 {
     const bool colouring = ProgramSettings::instance().readInt(SettingId::ListSexColoring) != 0;
     m_model->removeRows(0, m_model->rowCount());
-    const QList<StammListRow> rows = ObjectDataStore::instance().stock().getStammListRows();
+    const QList<StammListRow> rows = ObjectDataStore::instance().stockNames().getStammListRows();
     for (int i = 0; i < rows.size() && i < SampleLimit; ++i)
         m_model->appendRow(AnimalListRow::items(rows[i], colouring));
     if (m_model->rowCount() <= 2)

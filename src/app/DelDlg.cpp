@@ -5,7 +5,7 @@
 #include "MessageBoxes.h"
 #include "NameOrder.h"
 #include "ObjectDataStore.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,7 +34,7 @@ DelDlg::DelDlg(QWidget *parent)
 
 QString DelDlg::chosenId() const
 {
-    return ObjectDataStore::instance().stock().getStammIdByName(m_names->currentText());
+    return ObjectDataStore::instance().stockNames().getStammIdByName(m_names->currentText());
 }
 
 void DelDlg::delPressed()

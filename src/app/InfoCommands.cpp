@@ -9,7 +9,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "StoreInfo.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "SupportAddress.h"
 #include "SystemInfo.h"
 
@@ -96,7 +96,7 @@ void InfoCommands::infotainment()
     const QString lastBackup = store.info().getInfo(infokey::BackupLast);
     QString text = QStringLiteral("<h2>%1</h2><hr><table border=\"0\" width=\"100%\" cellpadding=\"2\">")
                        .arg(tr("Datenbank-Informationen:"));
-    text += infoRow(QStringLiteral("#FFFF97"), tr("Stammtiere:"), QString::number(store.stock().countStammtiere()));
+    text += infoRow(QStringLiteral("#FFFF97"), tr("Stammtiere:"), QString::number(store.stockNames().countStammtiere()));
     text += infoRow(QStringLiteral("#FFFFB3"), tr("Fremdzuchttiere:"),
                     QString::number(store.countRecords(ObjectDataStore::TableId::Genealani)));
     text += infoRow(QStringLiteral("#FFFFB3"), tr("Jungtiere:"),

@@ -6,7 +6,7 @@
 #include "AnimalListFilter.h"
 #include "AnimalListModel.h"
 #include "SpecialTreeView.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -43,7 +43,7 @@ void MausList::readRows()
 QList<StammListRow> MausList::readStoreRows()
 {
     m_rowsHaveColours = coloursShown();
-    return ObjectDataStore::instance().stock().getStammListRows(m_rowsHaveColours);
+    return ObjectDataStore::instance().stockNames().getStammListRows(m_rowsHaveColours);
 }
 
 bool MausList::coloursShown() const
@@ -131,7 +131,7 @@ void MausList::adaptToolbar(const QString &id, uint mode)
 {
     const QString key = padded(id);
     if (mode == 0) {
-        StammListRow row = ObjectDataStore::instance().stock().getStammListRow(key);
+        StammListRow row = ObjectDataStore::instance().stockNames().getStammListRow(key);
         if (row.id.isEmpty())
             return; // no such animal: nothing to show
         m_filter->showAnyway(row.id);
@@ -144,7 +144,7 @@ void MausList::adaptToolbar(const QString &id, uint mode)
     if (sourceRow < 0 || rowOf(key) < 0)
         return;
     if (mode == 1) {
-        const StammListRow row = ObjectDataStore::instance().stock().getStammListRow(key);
+        const StammListRow row = ObjectDataStore::instance().stockNames().getStammListRow(key);
         if (row.id.isEmpty())
             return;
         m_filter->showAnyway(row.id);

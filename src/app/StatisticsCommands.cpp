@@ -6,7 +6,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ShowChart.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WaitCursor.h"
 
 
@@ -14,7 +14,7 @@ namespace {
 
 bool haveStockData(QWidget *parent)
 {
-    if (ObjectDataStore::instance().stock().countStammtiere() != 0)
+    if (ObjectDataStore::instance().stockNames().countStammtiere() != 0)
         return true;
     MessageBoxes::information(parent, StatisticsCommands::tr("Ohhh..."),
                               StatisticsCommands::tr("Keine Stammdaten vorhanden!"));

@@ -48,7 +48,7 @@ BemseFrame::BemseFrame(QWidget *parent, const QString &youngId, const QString &n
     grid->setRowStretch(1, 20);
 
     if (!m_youngId.isEmpty()) {
-        const WURFTEXT_ text = store.exports().getWurfTextRaw(m_youngId);
+        const WURFTEXT_ text = store.litters().getWurfTextRaw(m_youngId);
         m_photoPath = text.picture;
         m_remark->setPlainText(text.remark);
         m_storedRemark = KeptValue(text.remark, m_remark->toPlainText());

@@ -52,7 +52,7 @@ BemseWidget::BemseWidget(QWidget *parent, const QString &litterId)
     m_photo->setToolTip(tr("Klick mich an um ein Vollbild anzuzeigen!"));
     if (!m_litterId.isEmpty()) {
         // The picture as stored (a bare file name); the label finds it in the picture folder.
-        const WURFTEXT_ text = store.exports().getWurfTextRaw(m_litterId);
+        const WURFTEXT_ text = store.litters().getWurfTextRaw(m_litterId);
         m_remark->setPlainText(text.remark);
         m_storedRemark = KeptValue(text.remark, m_remark->toPlainText());
         m_photoPath = text.picture;

@@ -6,7 +6,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -56,7 +56,7 @@ DeckDateDlg::DeckDateDlg(QWidget *parent, bool free, const QString &dateText)
 
     if (free) {
         if (!m_females->currentText().isEmpty()) {
-            m_paint->setWeibchen(store.stock().getStammIdByName(m_females->currentText()));
+            m_paint->setWeibchen(store.stockNames().getStammIdByName(m_females->currentText()));
         } else {
             m_start = Clock::today();
             m_paint->setDeckDate(m_start, false);
@@ -80,7 +80,7 @@ void DeckDateDlg::setNewWeibchen(const QString &name)
 {
     if (name.isEmpty())
         return;
-    const QString key = ObjectDataStore::instance().stock().getStammIdByName(name);
+    const QString key = ObjectDataStore::instance().stockNames().getStammIdByName(name);
     if (!key.isEmpty())
         m_paint->setWeibchen(key);
 }

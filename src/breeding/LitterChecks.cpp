@@ -13,6 +13,7 @@
 #include "SettingIds.h"
 #include "StammField.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "YoungGenetics.h"
 
 LitterChecks::LitterChecks(QWidget *dialog, DateEdit *litterDate, const QString &partnerText)
@@ -30,7 +31,7 @@ bool LitterChecks::dateControl()
 QString LitterChecks::partnerBirth() const
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString stock = store.stock().getStammIdByName(m_partnerText);
+    const QString stock = store.stockNames().getStammIdByName(m_partnerText);
     return stock.isEmpty() ? QString() : store.stock().getStammField(stock, StammField::Birth).simplified();
 }
 

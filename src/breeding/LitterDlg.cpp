@@ -19,6 +19,7 @@
 #include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WURFTEXT_.h"
@@ -304,7 +305,7 @@ void LitterDlg::setABVERList()
         m_stockForeign->setText(QStringLiteral("S"));
     }
     if (m_former->isChecked())
-        fillPartnerList(m_isFemale ? store.stock().getFormerMaennchenNames() : store.stock().getFormerWeibchenNames());
+        fillPartnerList(m_isFemale ? store.stockNames().getFormerMaennchenNames() : store.stockNames().getFormerWeibchenNames());
     else
         fillPartnerList(stockPartners());
 }

@@ -257,7 +257,7 @@ void LitterSave::saveWurfBemerkung(const QString &litterId, const LitterRemarks 
     if (!remarks.litter)
         return;
     const QString id = litterId.simplified();
-    WURFTEXT_ text = m_store.exports().getWurfTextRaw(id);
+    WURFTEXT_ text = m_store.litters().getWurfTextRaw(id);
     text.id = id;
     text.remark = remarks.litter->remark;
     text.picture = remarks.litter->photo;

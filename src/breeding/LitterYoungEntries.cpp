@@ -14,7 +14,7 @@
 #include "SpecialTreeView.h"
 #include "StoreLitters.h"
 #include "StoreSales.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "WURF_.h"
 #include "WaitCursor.h"
@@ -126,7 +126,7 @@ bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row
         return false;
     }
     const QString stockName = name.at(0).toUpper() + name.mid(1);
-    if (store.stock().hasStammName(stockName)) {
+    if (store.stockNames().hasStammName(stockName)) {
         busy.end();
         MessageBoxes::information(&m_tree, tr("Doppelt..."),
                                   fillTemplate(tr("<qt>Ein Stammtier des Namens<br><b> %1 </b><br>existiert "

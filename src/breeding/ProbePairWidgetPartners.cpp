@@ -7,7 +7,7 @@
 #include "PartnerPanel.h"
 #include "SexWords.h"
 #include "StoreLitters.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 
 #include <QComboBox>
@@ -84,7 +84,7 @@ void ProbePairWidget::loadPartner(Side &side, const QString &text)
 QString ProbePairWidget::keyOfEntry(const Side &side, const QString &text) const
 {
     if (side.stock)
-        return ObjectDataStore::instance().stock().getStammIdByName(text).trimmed();
+        return ObjectDataStore::instance().stockNames().getStammIdByName(text).trimmed();
     // A foreign-bred animal's entry ends in " - " and its key.
     const qsizetype dash = text.lastIndexOf(QLatin1String("- "));
     return dash < 0 ? QString() : text.mid(dash + 2).trimmed();

@@ -53,7 +53,7 @@ Result<QString> YoungTakeOver::takeOver(const QString &youngKey, const JUNGTIER_
     bought.tid = stockId;
     bought.got = QStringLiteral("");
     bought.euro = QStringLiteral("");
-    bought.bem = m_store.exports().getWurfTextRaw(youngKey.simplified()).remark;
+    bought.bem = m_store.litters().getWurfTextRaw(youngKey.simplified()).remark;
     m_store.addresses().addHerkunftTier(bought);
 
     const QString defects = m_store.husbandry().getBemerkung2Raw(youngKey.simplified() + QStringLiteral("E"));

@@ -6,7 +6,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "StoreBreeding.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 #include "ZLDlg.h"
@@ -129,7 +129,7 @@ void ZLDialog::showGroup(const ZUCHTGRUPPE_ &group)
     if (id.isEmpty())
         m_members->clear();
     else
-        m_members->setHtml(ObjectDataStore::instance().stock().getZuchtStammHtml(id));
+        m_members->setHtml(ObjectDataStore::instance().stockNames().getZuchtStammHtml(id));
 }
 
 void ZLDialog::clearGroup()

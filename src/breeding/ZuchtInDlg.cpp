@@ -14,6 +14,7 @@
 #include "StoreHusbandry.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ThemeIcon.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
@@ -203,7 +204,7 @@ void ZuchtInDlg::setABVERList()
 {
     m_partner->clear();
     if (m_formerButton->isChecked())
-        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().stock().getFormerMaennchenNames() : ObjectDataStore::instance().stock().getFormerWeibchenNames());
+        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().stockNames().getFormerMaennchenNames() : ObjectDataStore::instance().stockNames().getFormerWeibchenNames());
     else
         m_partner->addItems(m_isFemale ? ObjectDataStore::instance().zuchtMaennchenList() : ObjectDataStore::instance().zuchtWeibchenList());
     m_formerButton->setIcon(m_formerButton->isChecked() ? themeIcon("user-away", QStyle::SP_DialogYesButton)
@@ -221,7 +222,7 @@ QString ZuchtInDlg::partnerKey() const
     if (text.isEmpty())
         return QString();
     if (m_stockListShown) {
-        const QString id = ObjectDataStore::instance().stock().getStammIdByName(text);
+        const QString id = ObjectDataStore::instance().stockNames().getStammIdByName(text);
         return id.isNull() ? QString() : id.simplified();
     }
     // "Name, *Breeder* - u12": the key follows the last "-" and its blank.

@@ -15,7 +15,8 @@
 #include "StoreCore.h"
 #include "StoreLitters.h"
 #include "TableRows.h"
-#include "TierLookup.h"
+#include "StoreAnimals.h"
+#include "StoreStockNames.h"
 #include "WURF_.h"
 
 #include <deque>
@@ -48,7 +49,7 @@ QList<AngebotRow> AngebotRows::all()
     // grows without moving the rows already read.
     std::deque<YoungColumns> young;
     m_sources.litters.forEachVerfuegbarJungtier([&](xbase::Table &table) { young.push_back(readYoung(table)); });
-    const QStringList stock = m_sources.stock.getAngebotStammIds();
+    const QStringList stock = m_sources.stockNames.getAngebotStammIds();
     QList<AngebotRow> list;
     list.reserve(qsizetype(young.size()) + stock.size());
     for (YoungColumns &columns : young)
@@ -309,7 +310,7 @@ QString AngebotRows::animalName(const QString &key, Lookups &lookups)
 {
     auto found = lookups.names.constFind(key);
     if (found == lookups.names.constEnd())
-        found = lookups.names.insert(key, rows::orEmpty(m_sources.lookup.nameMitJung(key)));
+        found = lookups.names.insert(key, rows::orEmpty(m_sources.animals.getTierNameMitJung(key)));
     return *found;
 }
 

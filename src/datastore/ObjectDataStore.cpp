@@ -14,6 +14,7 @@
 #include "StorePedigree.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "AddressRows.h"
 #include "ColourTexts.h"
@@ -21,9 +22,7 @@
 #include "GenCodeNotation.h"
 #include "SingletonRegistry.h"
 #include "PendingSettings.h"
-#include "StammLists.h"
 #include "StoreCore.h"
-#include "TierLookup.h"
 
 #include <utility>
 
@@ -36,6 +35,7 @@ ObjectDataStore::ObjectDataStore()
     : m_core(std::make_unique<StoreCore>()), m_addresses(std::make_unique<AddressRows>(*m_core)),
       m_groupAddresses(std::make_unique<StoreAddresses>(*m_core, *m_addresses)),
       m_groupStock(std::make_unique<StoreStock>(*m_core, *m_groupAddresses)),
+      m_groupStockNames(std::make_unique<StoreStockNames>(*m_core, *m_groupStock, *m_groupAddresses)),
       m_groupLitters(std::make_unique<StoreLitters>(*m_core, *m_groupAddresses, *m_groupStock)),
       m_export(std::make_unique<DatabaseExport>(*m_core)),
       m_pendingSettings(std::make_unique<PendingSettings>(*m_core)),
@@ -44,17 +44,17 @@ ObjectDataStore::ObjectDataStore()
     m_groupInfo = std::make_unique<StoreInfo>(*m_core);
     m_groupCashBook = std::make_unique<StoreCashBook>(*m_core);
     m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_groupAddresses, *m_groupStock);
-    m_lookup = std::make_unique<TierLookup>(*m_core, *m_groupStock, *m_groupForeign, *m_groupLitters);
-    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_groupStock, *m_groupForeign, *m_lookup);
-    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_lookup, *m_groupStock, *m_groupForeign, *m_groupLitters);
-    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_groupStock, *m_groupLitters, *m_lookup);
+    m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_groupStock, *m_groupForeign, *m_groupLitters);
+    m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_groupStock, *m_groupForeign, *m_groupAnimals);
+    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_groupStock, *m_groupStockNames,
+                                                *m_groupLitters, *m_groupAnimals);
     m_groupCages = std::make_unique<StoreCages>(*m_core, *m_groupStock, *m_groupLitters);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_groupStock);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_groupStock);
     m_groupCalendar = std::make_unique<StoreCalendar>(*m_core, *m_groupAddresses, *m_groupLitters, *m_groupForeign,
-                                                      *m_lookup);
+                                                      *m_groupAnimals);
     m_groupColourTerms = std::make_unique<StoreColourTerms>(*m_core);
-    m_groupExports = std::make_unique<StoreExport>(*m_groupStock, *m_groupLitters, *m_groupForeign, *m_export);
+    m_groupExports = std::make_unique<StoreExport>(*m_groupStock, *m_groupForeign, *m_export);
     m_core->setWrittenHook([this](TableGroup group) { noteWritten(group); });
 }
 
@@ -86,6 +86,7 @@ StoreInfo &ObjectDataStore::info() { return *m_groupInfo; }
 StoreAddresses &ObjectDataStore::addresses() { return *m_groupAddresses; }
 StoreCashBook &ObjectDataStore::cashBook() { return *m_groupCashBook; }
 StoreStock &ObjectDataStore::stock() { return *m_groupStock; }
+StoreStockNames &ObjectDataStore::stockNames() { return *m_groupStockNames; }
 StoreLitters &ObjectDataStore::litters() { return *m_groupLitters; }
 StorePedigree &ObjectDataStore::pedigree() { return *m_groupPedigree; }
 StoreForeign &ObjectDataStore::foreign() { return *m_groupForeign; }
@@ -115,10 +116,10 @@ bool ObjectDataStore::endBulkWrite() { return m_core->endBulk(); }
 QString ObjectDataStore::getDefaultSpecies() const { return m_core->defaultSpecies(); }
 
 // Stock names
-const QStringList &ObjectDataStore::zuchtWeibchenList() const { return m_groupStock->nameLists().zuchtWeibchen(); }
-const QStringList &ObjectDataStore::zuchtMaennchenList() const { return m_groupStock->nameLists().zuchtMaennchen(); }
-const QStringList &ObjectDataStore::weibchenList() const { return m_groupStock->nameLists().weibchen(); }
-const QStringList &ObjectDataStore::maennchenList() const { return m_groupStock->nameLists().maennchen(); }
+const QStringList &ObjectDataStore::zuchtWeibchenList() const { return m_groupStockNames->zuchtWeibchen(); }
+const QStringList &ObjectDataStore::zuchtMaennchenList() const { return m_groupStockNames->zuchtMaennchen(); }
+const QStringList &ObjectDataStore::weibchenList() const { return m_groupStockNames->weibchen(); }
+const QStringList &ObjectDataStore::maennchenList() const { return m_groupStockNames->maennchen(); }
 
 // Colour and gene-code texts
 QString ObjectDataStore::getSpeciesText(const QString &species) { return ColourTexts::species(species); }

@@ -77,12 +77,12 @@ class PendingSettings;
 class SettingsChange;
 class StoreCore;
 class StoreReporter;
-class TierLookup;
 // The groups of record operations (Store*.h)
 class StoreInfo;
 class StoreAddresses;
 class StoreCashBook;
 class StoreStock;
+class StoreStockNames;
 class StoreLitters;
 class StorePedigree;
 class StoreForeign;
@@ -100,8 +100,8 @@ class StoreExport;
 // the static text helpers; every record operation is a member of one of its
 // groups (StoreAddresses, StoreStock, … each in its own header and its own
 // Store<Group>.cpp), reached through an accessor such as addresses(). The store
-// builds the record classes of the tables on the shared StoreCore (see there
-// for how one is made) and gives each group the ones it calls.
+// builds the groups on the shared StoreCore (see there for how one is made),
+// giving each the groups it reads.
 class ObjectDataStore : public QObject
 {
     Q_OBJECT
@@ -234,6 +234,7 @@ public:
     StoreAddresses &addresses();
     StoreCashBook &cashBook();
     StoreStock &stock();
+    StoreStockNames &stockNames();
     StoreLitters &litters();
     StorePedigree &pedigree();
     StoreForeign &foreign();
@@ -287,6 +288,7 @@ private:
     std::unique_ptr<AddressRows> m_addresses;
     std::unique_ptr<StoreAddresses> m_groupAddresses;
     std::unique_ptr<StoreStock> m_groupStock; // read by the groups below
+    std::unique_ptr<StoreStockNames> m_groupStockNames; // reads the stock rows through their group
     std::unique_ptr<StoreLitters> m_groupLitters;
     std::unique_ptr<DatabaseExport> m_export;
     std::unique_ptr<PendingSettings> m_pendingSettings;
@@ -295,9 +297,8 @@ private:
     std::unique_ptr<StoreInfo> m_groupInfo;
     std::unique_ptr<StoreCashBook> m_groupCashBook;
     std::unique_ptr<StoreForeign> m_groupForeign;
-    std::unique_ptr<TierLookup> m_lookup; // reads the foreign-bred animals through their group
+    std::unique_ptr<StoreAnimals> m_groupAnimals; // reads the foreign-bred animals through their group
     std::unique_ptr<StorePedigree> m_groupPedigree;
-    std::unique_ptr<StoreAnimals> m_groupAnimals;
     std::unique_ptr<StoreSales> m_groupSales;
     std::unique_ptr<StoreCages> m_groupCages;
     std::unique_ptr<StoreBreeding> m_groupBreeding;

@@ -4,7 +4,7 @@
 #include "Engine.h"
 #include "FolderSnapshot.h"
 #include "PendingSettings.h"
-#include "StammLists.h"
+#include "StoreStockNames.h"
 #include "StoreCore.h"
 #include "StoreReporter.h"
 #include "StoreSchema.h"
@@ -91,7 +91,7 @@ void ObjectDataStore::finishStart()
 {
     writeHeldIndexes();
     if (m_core->engineIfAny())
-        m_groupStock->nameLists().build();
+        m_groupStockNames->build();
 }
 
 void ObjectDataStore::holdIndexWrites()

@@ -13,7 +13,6 @@
 #include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "TableRows.h"
-#include "TierLookup.h"
 
 using Id = store::TableId;
 
@@ -64,23 +63,10 @@ bool equalsWhole(const xbase::Table &row, const QString &field, const QString &p
 }
 } // namespace
 
-StoreAnimals::StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, StoreForeign &foreign,
-                           StoreLitters &litters)
-    : m_core(core), m_lookup(lookup), m_stock(stock), m_foreign(foreign), m_litters(litters)
+StoreAnimals::StoreAnimals(StoreCore &core, StoreStock &stock, StoreForeign &foreign, StoreLitters &litters)
+    : m_core(core), m_stock(stock), m_foreign(foreign), m_litters(litters)
 {
 }
-
-// Any animal key
-bool StoreAnimals::isValidTierId(const QString &key) { return m_lookup.isValidId(key); }
-QString StoreAnimals::getTierName(const QString &key) { return m_lookup.name(key); }
-QString StoreAnimals::getTierNameMitJung(const QString &key) { return m_lookup.nameMitJung(key); }
-QString StoreAnimals::getTierSex(const QString &key) { return m_lookup.sex(key); }
-QString StoreAnimals::getTierIdByName(const QString &name) { return m_lookup.idByName(name); }
-ABSTAMMUNG_ StoreAnimals::getTierInfoRecord(const QString &key) { return m_lookup.infoRecord(key); }
-QString StoreAnimals::getTierColorNames(const QString &key) { return m_lookup.colorNames(key); }
-COLOR_ StoreAnimals::getTierColor(const QString &key) { return m_lookup.color(key); }
-QString StoreAnimals::getTierElternText(const QString &key) { return m_lookup.elternText(key); }
-bool StoreAnimals::countTierEltern(const QString &key) { return m_lookup.countEltern(key); }
 
 // Wildcard searches
 bool StoreAnimals::passesSexFilter(const QString &sex, int filter)

@@ -13,10 +13,11 @@
 class StoreAnimals : public StoreGroup
 {
 public:
-    StoreAnimals(StoreCore &core, TierLookup &lookup, StoreStock &stock, StoreForeign &foreign,
-                 StoreLitters &litters);
+    StoreAnimals(StoreCore &core, StoreStock &stock, StoreForeign &foreign, StoreLitters &litters);
 
-    // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock.
+    // Any animal key: "u" foreign-bred, containing "j" young, otherwise stock
+    // (StoreAnimalsLookup.cpp). The foreign group answers its own animals and
+    // so never reads through these.
     bool isValidTierId(const QString &key);
     QString getTierName(const QString &key); // the key itself when no name is found
     QString getTierNameMitJung(const QString &key);
@@ -39,6 +40,8 @@ public:
     SUCHTREFFER_ searchStammExtras(const QString &pattern, int sex);
 
 private:
+    QString columnMitJung(const QString &key, const QString &field); // null when absent
+    bool knownParents(const QString &key, QString &mother, QString &father);
     struct NameSearch
     {
         store::TableId table;
@@ -60,7 +63,6 @@ private:
     static bool passesSexFilter(const QString &sex, int filter);
 
     StoreCore &m_core;
-    TierLookup &m_lookup;
     StoreStock &m_stock;
     StoreForeign &m_foreign;
     StoreLitters &m_litters;

@@ -48,8 +48,8 @@ void writeEntry(rows::FieldWriter &w, const DIARY_ &entry)
 } // namespace
 
 StoreCalendar::StoreCalendar(StoreCore &core, StoreAddresses &addresses, StoreLitters &litters,
-                             StoreForeign &foreign, TierLookup &lookup)
-    : m_core(core), m_addresses(addresses), m_litters(litters), m_foreign(foreign), m_lookup(lookup)
+                             StoreForeign &foreign, StoreAnimals &animals)
+    : m_core(core), m_addresses(addresses), m_litters(litters), m_foreign(foreign), m_animals(animals)
 {
 }
 

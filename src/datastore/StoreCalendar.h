@@ -16,7 +16,7 @@ class StoreCalendar : public StoreGroup
 {
 public:
     StoreCalendar(StoreCore &core, StoreAddresses &addresses, StoreLitters &litters, StoreForeign &foreign,
-                  TierLookup &lookup);
+                  StoreAnimals &animals);
 
     STORE_WRITE QString addTermin(const TERMIN_ &appointment); // the new ID; null when it could not be stored
     TERMIN_ getTermin(const QString &id); // the remark as stored; all members null when absent
@@ -64,5 +64,5 @@ private:
     StoreAddresses &m_addresses;
     StoreLitters &m_litters;
     StoreForeign &m_foreign;
-    TierLookup &m_lookup;
+    StoreAnimals &m_animals;
 };

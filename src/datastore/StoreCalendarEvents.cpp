@@ -8,7 +8,7 @@
 #include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "TableRows.h"
-#include "TierLookup.h"
+#include "StoreAnimals.h"
 #include "WURFTEXT_.h"
 
 #include <QHash>
@@ -94,7 +94,7 @@ QList<CalendarEvent> StoreCalendar::getCalendarEvents(CalendarCategory category,
     QHash<QString, QString> names;
     QHash<QString, QString> buyers;
     const auto tierName = [&](const QString &key) {
-        return cached(names, key, [this](const QString &k) { return m_lookup.name(k); });
+        return cached(names, key, [this](const QString &k) { return m_animals.getTierName(k); });
     };
     const auto buyerName = [&](const QString &key) {
         return cached(buyers, key, [this](const QString &k) { return m_addresses.getAbnehmerName(k); });
@@ -104,7 +104,7 @@ QList<CalendarEvent> StoreCalendar::getCalendarEvents(CalendarCategory category,
         case C::Wuerfe:
             event.name = rows::orEmpty(m_litters.getWurfText(event.key).bez);
             event.otherName = cached(names, QLatin1Char('*') + event.otherKey,
-                                     [this](const QString &k) { return m_lookup.nameMitJung(k.mid(1)); });
+                                     [this](const QString &k) { return m_animals.getTierNameMitJung(k.mid(1)); });
             break;
         case C::Reserv:
             event.otherName = buyerName(event.otherKey);

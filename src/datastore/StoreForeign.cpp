@@ -26,8 +26,6 @@ StoreForeign::StoreForeign(StoreCore &core, StoreAddresses &addresses, StoreStoc
 
 StoreForeign::~StoreForeign() = default;
 
-QString StoreForeign::findHerkunftIdByClan(const QString &clan) { return m_addresses.findHerkunftIdByClan(clan); }
-
 // Foreign-bred animals
 FREMDTIER_ StoreForeign::getFremdtier(const QString &key)
 {

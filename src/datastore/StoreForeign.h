@@ -60,7 +60,6 @@ public:
     // Pairs of animal key and origin key.
     QStringList findFremdtierDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder);
     QStringList findStammDuplicates(const IMPORTZEILE_ &row, const AddDataRecord &breeder);
-    QString findHerkunftIdByClan(const QString &clan);
     // The same checks for many imported animals: both kinds and the origins, each table walked once.
     ImportMatchIndex getImportMatchIndex();
     QString getFremdtierListText(const QString &key);      // "Name, *Kennel* - u12"; null when absent

@@ -13,7 +13,7 @@
 #include "StoreCore.h"
 #include "StoreForeign.h"
 #include "TableRows.h"
-#include "TierLookup.h"
+#include "StoreAnimals.h"
 
 using Id = store::TableId;
 
@@ -30,8 +30,8 @@ AHNENBOX_ emptyBox()
 }
 } // namespace
 
-StorePedigree::StorePedigree(StoreCore &core, StoreStock &stock, StoreForeign &foreign, TierLookup &lookup)
-    : m_core(core), m_stock(stock), m_foreign(foreign), m_lookup(lookup)
+StorePedigree::StorePedigree(StoreCore &core, StoreStock &stock, StoreForeign &foreign, StoreAnimals &animals)
+    : m_core(core), m_stock(stock), m_foreign(foreign), m_animals(animals)
 {
 }
 
@@ -158,8 +158,8 @@ PAARE_ StorePedigree::getErfolgreichePaare()
     });
     const QString und = tr(" und ");
     for (const auto &[mother, father] : parents) {
-        const QString motherName = m_lookup.name(mother);
-        const QString fatherName = m_lookup.name(father);
+        const QString motherName = m_animals.getTierName(mother);
+        const QString fatherName = m_animals.getTierName(father);
         const QString motherFirst = motherName + und + fatherName;
         const QString fatherFirst = fatherName + und + motherName;
         const QString motherKeys = mother + QLatin1Char('%') + father;

@@ -15,7 +15,7 @@ class StorePedigree : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
-    StorePedigree(StoreCore &core, StoreStock &stock, StoreForeign &foreign, TierLookup &lookup);
+    StorePedigree(StoreCore &core, StoreStock &stock, StoreForeign &foreign, StoreAnimals &animals);
 
     using ParentRole = store::ParentRole;
 
@@ -57,7 +57,7 @@ private:
     StoreCore &m_core;
     StoreStock &m_stock;
     StoreForeign &m_foreign;
-    TierLookup &m_lookup;
+    StoreAnimals &m_animals;
     QStringList m_fremdeVorfahren;
     QSet<QString> m_vorfahrenVisited;
 };

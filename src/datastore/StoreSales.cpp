@@ -26,10 +26,11 @@ constexpr int FirstYear = 1971;
 constexpr int LastYear = 2199;
 } // namespace
 
-StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreLitters &litters,
-                       TierLookup &lookup)
+StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreStockNames &stockNames,
+                       StoreLitters &litters, StoreAnimals &animals)
     : m_core(core), m_addresses(addresses), m_stock(stock), m_litters(litters),
-      m_angebot(std::make_unique<AngebotRows>(AngebotRows::Sources{core, litters, stock, lookup, addresses, *this}))
+      m_angebot(std::make_unique<AngebotRows>(
+          AngebotRows::Sources{core, litters, stock, stockNames, animals, addresses, *this}))
 {
 }
 

@@ -7,7 +7,7 @@
 
 class AngebotRows;
 class StoreCore;
-class TierLookup;
+class StoreAnimals;
 namespace xbase {
 class Table;
 } // namespace xbase
@@ -17,8 +17,8 @@ class Table;
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreLitters &litters,
-               TierLookup &lookup);
+    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreStockNames &stockNames,
+               StoreLitters &litters, StoreAnimals &animals);
     ~StoreSales();
 
     STORE_WRITE void delReservierung(const QString &id);

@@ -9,7 +9,6 @@
 #include "PhotoSlots.h"
 #include "ProgramSettings.h"
 #include "StammField.h"
-#include "StammLists.h"
 #include "StammRows.h"
 #include "StoreColumns.h"
 #include "StoreAddresses.h"
@@ -78,14 +77,9 @@ const QString *writeColumn(int code)
 } // namespace
 
 StoreStock::StoreStock(StoreCore &core, StoreAddresses &addresses)
-    : m_core(core), m_addresses(addresses),
-      m_lists(std::make_unique<StammLists>(core, *this, addresses))
+    : m_core(core), m_addresses(addresses)
 {
 }
-
-StoreStock::~StoreStock() = default;
-
-StammLists &StoreStock::nameLists() { return *m_lists; }
 
 const STAMMTIER_ &StoreStock::getCurrentStammtier() const { return m_current; }
 

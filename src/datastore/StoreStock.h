@@ -8,15 +8,14 @@
 #include <QCoreApplication>
 
 class ColourRows;
-class StammLists;
 class StoreAddresses;
 class StoreCore;
 namespace xbase {
 class Table;
 } // namespace xbase
 
-// Stock animals (basis.dbf), the current animal, stock names, queries, list rows
-// and HTML, stock colours (colbas.dbf) and extras (staaddbas.dbf).
+// Stock animals (basis.dbf), the current animal, stock colours (colbas.dbf) and
+// extras (staaddbas.dbf); their names, lists and HTML are StoreStockNames.
 // Reached as ObjectDataStore::instance().stock().
 //
 // The current animal and its colour are copies the windows read without a
@@ -24,15 +23,12 @@ class Table;
 // with it. Colour lookups leave tag::ID selected, as the stock's other readers
 // expect. Extras (hairless loci and chip code) are kept for stock animals, but
 // every colour reader takes the hairless loci from here whatever the kind of
-// animal. The name lists and queries are the group's StammLists.
+// animal.
 class StoreStock : public StoreGroup
 {
     Q_DECLARE_TR_FUNCTIONS(ObjectDataStore)
 public:
     StoreStock(StoreCore &core, StoreAddresses &addresses);
-    ~StoreStock();
-
-    NAMEIDLISTEN_ getStammNameIds(bool females); // every female (else every other) stock animal, by name
 
     // Stock animals
     STORE_WRITE QString addStammtier(const STAMMTIER_ &animal, const COLOR_ &colour, bool makeCurrent);
@@ -66,34 +62,6 @@ public:
     bool hasCurrentStammZuchtpaar(bool male);
     bool hasCurrentStammWurf(bool male);
 
-    // Stock names and queries, names in the reader's order (NameOrder). IDs "as stored" keep their blank padding.
-    StammLists &nameLists(); // the cached name lists of the store's accessors
-    void reloadWeibchenLists();
-    void reloadMaennchenLists();
-    QStringList getStammNamesInStock();
-    QStringList getStammNamesStatusBelow3();
-    // Status standard, breeding, handed over, and on offer (a contract is made before the hand-over).
-    QStringList getStammNamesForContract();
-    QStringList getFormerMaennchenNames();
-    QStringList getFormerWeibchenNames();
-    QStringList getZuchtWeibchenIds();
-    QStringList getAngebotStammIds();
-    QStringList getStammIdsByHerkunft(const QString &herkunft);
-    QStringList getStammIdsByAbnehmer(const QString &abnehmer);
-    QString getStammIdByName(const QString &name); // null when none
-    bool hasStammName(const QString &name);
-    int countStammtiere();
-    // The animal list's rows: every stock animal in name order, or one animal (empty ID when absent).
-    // Without colours the colour texts stay empty: a list that shows neither
-    // colour column need not read the colour table.
-    QList<StammListRow> getStammListRows(bool withColours = true);
-    StammListRow getStammListRow(const QString &id);
-
-    // Stock HTML blocks
-    QString getStammHtml(const QString &id, const QString &caption); // null when absent
-    QString getZuchtStammHtml(const QString &gruppe);
-    QString getZuchttierStatistikHtml();
-
     // Stock colour rows and extra data
     STORE_WRITE void addStammColor(const QString &id, const COLOR_ &colour, bool makeCurrent);
     COLOR_ getStammColor(const QString &id, bool reduced);
@@ -122,7 +90,6 @@ private:
 
     StoreCore &m_core;
     StoreAddresses &m_addresses;
-    std::unique_ptr<StammLists> m_lists;
     STAMMTIER_ m_current;
     COLOR_ m_currentColour;
 };

@@ -8,7 +8,7 @@
 #include "SpecialItemModel.h"
 #include "StallKartenWidget.h"
 #include "StammListRow.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
 
@@ -207,7 +207,7 @@ void StaKaWidget::fillList()
     m_list->setColumnHidden(StaKaIdColumn, true);
     m_selection.clear();
 
-    QList<StammListRow> animals = ObjectDataStore::instance().stock().getStammListRows(false);
+    QList<StammListRow> animals = ObjectDataStore::instance().stockNames().getStammListRows(false);
     animals.erase(std::remove_if(animals.begin(), animals.end(),
                                  [](const StammListRow &row) {
                                      return row.status != 0 && row.status != 1 && row.status != 5;

@@ -16,6 +16,7 @@
 #include "SpecialTreeView.h"
 #include "StammSectionParser.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
 
@@ -108,7 +109,7 @@ QString BaseImportWidget::importStamm()
 bool BaseImportWidget::settleName()
 {
     QString name = m_import.name.simplified();
-    if (!name.isEmpty() && !ObjectDataStore::instance().stock().hasStammName(name)) {
+    if (!name.isEmpty() && !ObjectDataStore::instance().stockNames().hasStammName(name)) {
         m_animal.name = name;
         return true;
     }

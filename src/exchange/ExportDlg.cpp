@@ -23,6 +23,7 @@
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "StringTables.h"
 #include "SunkenLine.h"
 #include "ThemeIcon.h"
@@ -212,7 +213,7 @@ void ExportDlg::showSectionsOf(bool young)
 void ExportDlg::loadDataFromName(const QString &name)
 {
     m_model->removeRows(0, m_model->rowCount());
-    loadStammtier(ObjectDataStore::instance().stock().getStammIdByName(name));
+    loadStammtier(ObjectDataStore::instance().stockNames().getStammIdByName(name));
 }
 
 void ExportDlg::selectAll()

@@ -14,7 +14,7 @@
 #include "StoreInfo.h"
 #include "StoreLitters.h"
 #include "StoreParentSource.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "StringTables.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
@@ -36,7 +36,7 @@ ExportJungesParser::ExportJungesParser(const QString &youngId, QList<int> fields
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString key = youngId.trimmed();
-    m_text = header() + stamm(fieldValues(key, m_addresses), fields, store.stock().countStammtiere());
+    m_text = header() + stamm(fieldValues(key, m_addresses), fields, store.stockNames().countStammtiere());
     m_text += ExchangeSectionTable::blocks(true, sections, {key, nullptr, m_addresses});
 }
 

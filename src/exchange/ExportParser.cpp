@@ -20,6 +20,7 @@
 #include "StoreLitters.h"
 #include "StoreParentSource.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TROPHY_.h"
 #include "WAAGE_.h"
 #include "WURF_.h"
@@ -31,7 +32,7 @@ ExportParser::ExportParser(const QString &animalId, QList<int> fields, QList<int
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const STAMMTIER_ animal = store.stock().getStammtier(animalId);
-    m_text = header() + stamm(fieldValues(animal, m_addresses), fields, store.stock().countStammtiere());
+    m_text = header() + stamm(fieldValues(animal, m_addresses), fields, store.stockNames().countStammtiere());
     m_text += ExchangeSectionTable::blocks(false, sections, {animalId, &animal, m_addresses});
 }
 

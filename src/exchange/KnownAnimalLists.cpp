@@ -3,7 +3,7 @@
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "StoreForeign.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,7 +34,7 @@ QString KnownAnimalLists::stockKey() const
     const QString name = m_stock->currentText();
     if (name.isEmpty())
         return QString();
-    return ObjectDataStore::instance().stock().getStammIdByName(name).trimmed();
+    return ObjectDataStore::instance().stockNames().getStammIdByName(name).trimmed();
 }
 
 // A name may hold "- " itself: the key is what follows the last one.

@@ -45,7 +45,7 @@ QString VariantLitterSave::storePartner(const WurfParser::Partner &read)
 {
     FREMDTIER_ partner;
     partner.name = read.name;
-    partner.clan = m_store.foreign().findHerkunftIdByClan(read.kennel);
+    partner.clan = m_store.addresses().findHerkunftIdByClan(read.kennel);
     partner.sex = read.sex;
     partner.birthText = read.birth;
     partner.art = 2;

@@ -6,6 +6,7 @@
 #include "FREMDTIER_.h"
 #include "ObjectDataStore.h"
 #include "PedigreeAssignSave.h"
+#include "StoreAddresses.h"
 #include "StoreAnimals.h"
 #include "StoreForeign.h"
 #include "StorePedigree.h"
@@ -42,7 +43,7 @@ QString VariantPedigreeSave::storeAncestor(const BaumParser::Row &row)
 {
     FREMDTIER_ animal;
     animal.name = row.name;
-    animal.clan = m_store.foreign().findHerkunftIdByClan(row.kennel);
+    animal.clan = m_store.addresses().findHerkunftIdByClan(row.kennel);
     animal.birthText = row.birth;
     animal.sex = row.sex;
     animal.color = row.code;

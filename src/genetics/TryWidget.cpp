@@ -14,6 +14,7 @@
 #include "RasseWurfTheorie.h"
 #include "StoreColourTerms.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -238,7 +239,7 @@ void TryWidget::e2Selected(const QString &name) { selectFromStock(1, name); }
 void TryWidget::selectFromStock(int parent, const QString &name)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QString id = store.stock().getStammIdByName(name);
+    const QString id = store.stockNames().getStammIdByName(name);
     // The empty entry names no animal: its record is empty and so are the fields.
     const COLOR_ record = id.isEmpty() ? COLOR_() : store.stock().getStammColor(id, false);
     Parent &p = m_parents[size_t(parent)];

@@ -7,7 +7,7 @@
 #include "NameDialog.h"
 #include "ObjectDataStore.h"
 #include "StoreForeign.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WaitCursor.h"
 #include "WriteCheck.h"
 
@@ -29,12 +29,12 @@ void ForeignAffairsDlg::addToStamm()
     ObjectDataStore &store = m_store;
     const QString oldKey = m_key;
     QString name = store.foreign().getFremdtier(oldKey).name.simplified();
-    if (name.isEmpty() || store.stock().hasStammName(name)) {
+    if (name.isEmpty() || store.stockNames().hasStammName(name)) {
         WaitCursor::endLatest();
         NameDialog ask(this, name);
         if (ask.exec() == QDialog::Accepted)
             name = ask.name();
-        if (name.isEmpty() || store.stock().hasStammName(name)) {
+        if (name.isEmpty() || store.stockNames().hasStammName(name)) {
             MessageBoxes::information(this, tr("Namenskonflikt!"),
                                       tr("Sie haben keinen oder einen bereits vorhandenen Namen vergeben!\nAbbruch."));
             return;

@@ -13,7 +13,7 @@
 #include "SpecialTreeView.h"
 #include "StoreAddresses.h"
 #include "StoreForeign.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "StringTables.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
@@ -327,7 +327,7 @@ void HerkunftsDlg::delHerkunft()
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString id = store.addresses().getHerkunftIdByName(designation);
     // The animals keep the origin's ID after the deletion: the user should know how many.
-    const qsizetype stock = id.isEmpty() ? 0 : store.stock().getStammIdsByHerkunft(id).size();
+    const qsizetype stock = id.isEmpty() ? 0 : store.stockNames().getStammIdsByHerkunft(id).size();
     const qsizetype foreign = id.isEmpty() ? 0 : store.foreign().getFremdtierIdsByHerkunft(id).size();
     const QString question =
         tr("<qt>Sie beabsichtigen die Herkunft:<br> <br><p><font color=blue><h2>%1</h2></font></p>zu löschen?<br>"

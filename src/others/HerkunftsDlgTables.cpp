@@ -16,6 +16,7 @@
 #include "StoreForeign.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TOD_.h"
 #include "ThemeIcon.h"
 
@@ -67,7 +68,7 @@ void HerkunftsDlg::clearTables()
 void HerkunftsDlg::fillStock(const QString &originId, const QString &animalKey)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList ids = originId.isEmpty() ? QStringList() : store.stock().getStammIdsByHerkunft(originId);
+    const QStringList ids = originId.isEmpty() ? QStringList() : store.stockNames().getStammIdsByHerkunft(originId);
     const QString wanted = withoutBlanks(animalKey);
     qint64 sum = 0;
     int animals = 0;

@@ -3,7 +3,7 @@
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
 
@@ -52,7 +52,7 @@ void NameDialog::ok_pressed()
             reject();
         return;
     }
-    if (ObjectDataStore::instance().stock().hasStammName(entered)) {
+    if (ObjectDataStore::instance().stockNames().hasStammName(entered)) {
         WaitCursor::endLatest();
         const QString shown = entered.toHtmlEscaped();
         MessageBoxes::information(

@@ -7,7 +7,7 @@
 #include "ObjectDataStore.h"
 #include "StoreAnimals.h"
 #include "StoreForeign.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 
 #include <QComboBox>
@@ -69,7 +69,7 @@ void ParentChoice::fill(Kind kind)
     m_box->addItem(QString(), QStringLiteral("n"));
     ObjectDataStore &store = ObjectDataStore::instance();
     if (kind == Stock) {
-        const NAMEIDLISTEN_ stock = store.stock().getStammNameIds(m_female);
+        const NAMEIDLISTEN_ stock = store.stockNames().getStammNameIds(m_female);
         for (qsizetype i = 0; i < stock.names.size(); ++i)
             m_box->addItem(stock.names.at(i), stock.ids.at(i));
         return;

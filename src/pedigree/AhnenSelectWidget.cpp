@@ -6,7 +6,7 @@
 #include "ObjectDataStore.h"
 #include "OldieInDlg.h"
 #include "StoreForeign.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 
@@ -52,7 +52,7 @@ QString AhnenSelectWidget::selectedId() const
 {
     const QString text = m_choice->currentText();
     if (m_stock)
-        return text.isEmpty() ? QString() : ObjectDataStore::instance().stock().getStammIdByName(text);
+        return text.isEmpty() ? QString() : ObjectDataStore::instance().stockNames().getStammIdByName(text);
     const qsizetype dash = text.lastIndexOf(QLatin1String("- "));
     if (dash < 0)
         return QString();

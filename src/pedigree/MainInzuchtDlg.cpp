@@ -16,6 +16,7 @@
 #include "StoreAnimals.h"
 #include "StoreForeign.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "ThemeIcon.h"
 #include "WaitCursor.h"
@@ -156,8 +157,8 @@ MainInzuchtDlg::MainInzuchtDlg(QWidget *parent)
 
     m_viewList->setCurrentRow(0);
     m_stack->setCurrentIndex(0);
-    m_femaleId = store.stock().getStammIdByName(m_femaleBox->currentText());
-    m_maleId = store.stock().getStammIdByName(m_maleBox->currentText());
+    m_femaleId = store.stockNames().getStammIdByName(m_femaleBox->currentText());
+    m_maleId = store.stockNames().getStammIdByName(m_maleBox->currentText());
     loadPair();
 
     connect(m_maleBox, &QComboBox::textActivated, this, &MainInzuchtDlg::loadPair);
@@ -186,7 +187,7 @@ QString MainInzuchtDlg::idOfEntry(const QComboBox *box, bool stock, const QStrin
 {
     const QString text = box->currentText();
     if (stock)
-        return ObjectDataStore::instance().stock().getStammIdByName(text);
+        return ObjectDataStore::instance().stockNames().getStammIdByName(text);
     const qsizetype at = text.lastIndexOf(QLatin1String("- "));
     if (at < 0)
         return previous;

@@ -15,7 +15,7 @@
 #include "StoreAnimals.h"
 #include "StoreForeign.h"
 #include "StorePedigree.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ToolTip.h"
 
 #include <QAction>
@@ -66,7 +66,7 @@ void OverTreeWidget::buildTips()
         else if (id.isEmpty() || id == QLatin1String("n"))
             m_tipTexts.append(unknown);
         else
-            m_tipTexts.append(store.stock().getStammHtml(id, label));
+            m_tipTexts.append(store.stockNames().getStammHtml(id, label));
     }
     const QString follow = tr("<qt><center><b>AST FOLGEN...</b><br>...klicken Sie bitte mit der Maus auf das "
                               "Dreieck,<br>um diesem Stammbaumast weiter zu folgen!</center></qt>");

@@ -69,7 +69,7 @@ HtmlFragment AllSauJahrParser::yearSection(int year, const QList<WURF_> &litters
         stats.addLitter(counts);
         const QString day = litter.julianDay == 0 ? QString() : userDateText(QDate::fromJulianDay(litter.julianDay));
         rows.insert(LitterYears::dayKey(litter) + litter.id.trimmed(),
-                    row.fill({day, counts.value(0), store.exports().getWurfTextRaw(litter.id).bez.trimmed(),
+                    row.fill({day, counts.value(0), store.litters().getWurfTextRaw(litter.id).bez.trimmed(),
                               store.animals().getTierName(litter.father)}));
     }
     HtmlFragment html = rule.fill();

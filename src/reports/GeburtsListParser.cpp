@@ -9,7 +9,7 @@
 #include "SettingIds.h"
 #include "StoreAnimals.h"
 #include "StoreBreeding.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ZUCHTPAAR_.h"
 
 #include <QMap>
@@ -49,7 +49,7 @@ HtmlFragment GeburtsListParser::section(int)
         qint64 overdue = 0;
     };
     QMap<QString, Expected> expected;
-    for (const QString &id : store.stock().getZuchtWeibchenIds()) {
+    for (const QString &id : store.stockNames().getZuchtWeibchenIds()) {
         const ZUCHTPAAR_ pair = store.breeding().getLatestZuchtpaar(id);
         if (pair.id.trimmed().isEmpty() || !pair.wurf.trimmed().isEmpty())
             continue;

@@ -11,7 +11,7 @@
 #include "StockListCells.h"
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QHash>
 
@@ -69,7 +69,7 @@ HtmlFragment GesamtListParser::section(int)
     };
     // In the order a German reader looks the names up, not in the bytes of the name index.
     const QList<StammListRow> stock =
-        NameOrder::sortedBy(store.stock().getStammListRows(), [](const StammListRow &animal) { return animal.name; });
+        NameOrder::sortedBy(store.stockNames().getStammListRows(), [](const StammListRow &animal) { return animal.name; });
     for (const StammListRow &animal : stock) {
         if (animal.status != 2 && animal.status != 3 && animal.status != 4)
             row(animal.name, animal.sex, StockListCells::birthText(animal), animal.colourNames,

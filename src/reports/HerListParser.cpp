@@ -12,6 +12,7 @@
 #include "StoreAddresses.h"
 #include "StoreForeign.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "StringTables.h"
 
 namespace {
@@ -108,7 +109,7 @@ HtmlFragment HerListParser::receivedAnimals()
     if (m_originId.isEmpty())
         return {};
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QStringList ids = store.stock().getStammIdsByHerkunft(m_originId);
+    const QStringList ids = store.stockNames().getStammIdsByHerkunft(m_originId);
     if (ids.isEmpty())
         return {};
     HtmlFragment html = HtmlTemplate(tr("<tr><td><hr><td></tr>")).fill()

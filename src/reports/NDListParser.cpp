@@ -12,6 +12,7 @@
 #include "StoreBreeding.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TemplateText.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ HtmlFragment NDListParser::section(int)
     const int pause = ProgramSettings::instance().readInt(SettingId::ModNd);
     const bool withYoung = ProgramSettings::instance().readInt(SettingId::Jushow) != 0;
     QList<Entry> entries;
-    for (const QString &id : store.stock().getZuchtWeibchenIds()) {
+    for (const QString &id : store.stockNames().getZuchtWeibchenIds()) {
         const QDate last = store.litters().getLastWurfDate(id);
         if (last.year() == NoLitterYear) {
             Entry entry;

@@ -5,7 +5,7 @@
 #include "SettingIds.h"
 #include "StammListRow.h"
 #include "StockListCells.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 StammSexListParser::StammSexListParser(int width, bool female)
     : ReportSheet(width), m_female(female), m_numbering(numbering())
@@ -59,7 +59,7 @@ HtmlFragment StammSexListParser::section(int)
 {
     StockListCells cells(m_numbering);
     ListDocument list = listDocument(columns(m_numbering));
-    for (const StammListRow &animal : ObjectDataStore::instance().stock().getStammListRows()) {
+    for (const StammListRow &animal : ObjectDataStore::instance().stockNames().getStammListRows()) {
         if (StockListCells::isFemale(animal.sex) == m_female)
             list.addRow(row(cells, animal));
     }

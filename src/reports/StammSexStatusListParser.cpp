@@ -7,7 +7,7 @@
 #include "StammSexListParser.h"
 #include "StockListCells.h"
 #include "StoreSales.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TOD_.h"
 #include "YoungByYearList.h"
 
@@ -62,7 +62,7 @@ HtmlFragment StammSexStatusListParser::section(int)
         addDeceased(list, cells);
         return list.takeBody();
     }
-    for (const StammListRow &animal : ObjectDataStore::instance().stock().getStammListRows()) {
+    for (const StammListRow &animal : ObjectDataStore::instance().stockNames().getStammListRows()) {
         const bool kept = m_kind == CurrentStock ? animal.status == 0 || animal.status == 1 : animal.status == m_kind;
         if (kept && sexMatches(animal))
             list.addRow(StammSexListParser::row(cells, animal));
@@ -80,7 +80,7 @@ void StammSexStatusListParser::addDeceased(ListDocument &list, StockListCells &c
         TOD_ death;
     };
     QMap<int, QList<Death>> years;
-    for (const StammListRow &animal : store.stock().getStammListRows()) {
+    for (const StammListRow &animal : store.stockNames().getStammListRows()) {
         if ((animal.status != 3 && animal.status != 4) || !sexMatches(animal))
             continue;
         const TOD_ death = store.sales().getTod(animal.id);

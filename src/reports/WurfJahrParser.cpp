@@ -86,7 +86,7 @@ HtmlFragment WurfJahrParser::yearSection(int year, const QList<WURF_> &litters)
                                 litterSizeText(true, counts.value(0), counts.value(1), counts.value(2),
                                                counts.value(4), counts.value(5), 0),
                                 mother.name, store.animals().getTierName(litter.father),
-                                store.exports().getWurfTextRaw(litter.id).bez.trimmed()}));
+                                store.litters().getWurfTextRaw(litter.id).bez.trimmed()}));
     }
     AlternatingRows colours(tr("<tr bgcolor=#E1F5FF>%1"), tr("<tr bgcolor=#FFFFFF>%1"));
     for (const HtmlFragment &row : std::as_const(rows))

@@ -10,7 +10,7 @@
 #include "SettingIds.h"
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "StringTables.h"
 #include "WURF_.h"
 
@@ -128,7 +128,7 @@ HtmlFragment ZuDaParser::section(int index)
         }
         html += rule;
         if (zuDaOn(SettingId::Zdzucht))
-            html += HtmlFragment::breedingStockBlock(ObjectDataStore::instance().stock().getZuchttierStatistikHtml());
+            html += HtmlFragment::breedingStockBlock(ObjectDataStore::instance().stockNames().getZuchttierStatistikHtml());
         return html + rule;
     }
     case 6:

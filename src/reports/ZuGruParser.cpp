@@ -7,6 +7,7 @@
 #include "StammListRow.h"
 #include "StoreBreeding.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ constexpr int BreedingStatus = 1;
 QHash<QString, QList<StammListRow>> zuGruMembersByGroup()
 {
     QHash<QString, QList<StammListRow>> members;
-    for (const StammListRow &animal : ObjectDataStore::instance().stock().getStammListRows(false)) {
+    for (const StammListRow &animal : ObjectDataStore::instance().stockNames().getStammListRows(false)) {
         if (animal.status == BreedingStatus && !animal.zuchtgruppe.isEmpty())
             members[animal.zuchtgruppe].append(animal);
     }

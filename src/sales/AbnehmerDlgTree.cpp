@@ -21,6 +21,7 @@
 #include "StoreLitters.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TOD_.h"
 #include "ThemeIcon.h"
 
@@ -163,7 +164,7 @@ void AbnehmerDlg::showAbnehmer(const QString &designation, const QString &animal
     ObjectDataStore &store = ObjectDataStore::instance();
     qint64 sum = 0;
     const QString buyer = store.addresses().getAbnehmerIdByName(designation);
-    const QStringList own = buyer.isEmpty() ? QStringList() : store.stock().getStammIdsByAbnehmer(buyer);
+    const QStringList own = buyer.isEmpty() ? QStringList() : store.stockNames().getStammIdsByAbnehmer(buyer);
     const QStringList young = buyer.isEmpty() ? QStringList() : store.litters().getJungtierIdsByAbnehmer(buyer);
     const QStringList givenBack = buyer.isEmpty() ? QStringList() : store.sales().getRuecknahmeTiereOfAbnehmer(buyer);
     const QSet<QString> givenBackSet(givenBack.begin(), givenBack.end());

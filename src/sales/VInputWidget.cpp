@@ -11,6 +11,7 @@
 #include "StoreLitters.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TextWidth.h"
 #include "ThemeIcon.h"
 #include "VAddressDlg.h"
@@ -59,7 +60,7 @@ VInputWidget::VInputWidget(QWidget *parent) : QWidget(parent)
     m_animals->setObjectName(QStringLiteral("animal"));
     m_animals->setMinimumWidth(120);
     m_animals->addItem(QString());
-    m_animals->addItems(store.stock().getStammNamesForContract());
+    m_animals->addItems(store.stockNames().getStammNamesForContract());
     m_animals->setCurrentIndex(0);
     m_toggle = new QPushButton(ListKindIcon::stock(), QString(), this);
     m_toggle->setObjectName(QStringLiteral("listToggle"));
@@ -137,7 +138,7 @@ void VInputWidget::stammJungChanged()
         m_animals->addItems(store.litters().getVerfuegbareJungtierTexts());
         m_toggle->setIcon(ListKindIcon::young());
     } else {
-        m_animals->addItems(store.stock().getStammNamesForContract());
+        m_animals->addItems(store.stockNames().getStammNamesForContract());
         m_toggle->setIcon(ListKindIcon::stock());
     }
     m_animals->setCurrentIndex(0);
@@ -155,7 +156,7 @@ void VInputWidget::tierSelected(const QString &text)
 {
     QString key;
     if (m_stockMode) {
-        key = ObjectDataStore::instance().stock().getStammIdByName(text).trimmed();
+        key = ObjectDataStore::instance().stockNames().getStammIdByName(text).trimmed();
     } else {
         if (!text.contains(vInputYoungSeparator))
             return;

@@ -25,6 +25,7 @@
 #include "StoreInfo.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TROPHY_.h"
 #include "TrophyDlg.h"
 #include "TrophyWidget.h"
@@ -42,7 +43,7 @@ namespace animals_round_trip {
 
 ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
-QString bella() { return store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+QString bella() { return store().stockNames().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
 
 QString addBella(DataFolderBuilder &folder) { return folder.addCurrentStammtier("Bella", "weiblich"); }
 

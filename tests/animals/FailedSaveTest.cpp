@@ -4,7 +4,7 @@
 #include "MausDataDlg.h"
 #include "ObjectDataStore.h"
 #include "StoreHusbandry.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TROPHY_.h"
 #include "TrophyDlg.h"
 
@@ -25,7 +25,7 @@ void type(QDialog &dialog, const char *name, const QString &text)
 
 QList<TROPHY_> bellasAwards()
 {
-    return store().husbandry().getTrophyList(store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed());
+    return store().husbandry().getTrophyList(store().stockNames().getStammIdByName(QStringLiteral("Bella")).trimmed());
 }
 
 std::unique_ptr<QDialog> awardDialog(DataFolderBuilder &folder, bool existing)
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return std::unique_ptr<QDialog>(std::move(dialog));
                    },
                    [](QDialog &d) { return line(d, "name") + line(d, "chip"); },
-                   [] { return !store().stock().getStammIdByName(QStringLiteral("Mara")).isNull(); },
+                   [] { return !store().stockNames().getStammIdByName(QStringLiteral("Mara")).isNull(); },
                    [](QDialog &d) {
                        for (QPushButton *button : d.findChildren<QPushButton *>())
                            if (button->text() == QLatin1String("&Speichern"))

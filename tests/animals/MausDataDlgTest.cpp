@@ -3,6 +3,7 @@
 #include "StoreHusbandry.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "ColourChoice.h"
 #include "DateEdit.h"
@@ -123,7 +124,7 @@ TEST_F(MausDataDlgTest, TheNameIsTidiedAndASecondAnimalOfThatNameIsRefused)
     EXPECT_EQ(m_boxes, QStringList{"Ouupss... | Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? "
                                    "Versuchen Sie es doch mit einem Zahlenanhang<br>z.B. \"Mara2\" oder einer anderen "
                                    "Variation.<br>Ändern Sie bitte den Namen!"});
-    EXPECT_EQ(store().stock().getStammIdByName("Anna").trimmed(), anna.trimmed());
+    EXPECT_EQ(store().stockNames().getStammIdByName("Anna").trimmed(), anna.trimmed());
 }
 
 TEST_F(MausDataDlgTest, ANameBeginningWithADigitIsTakenAndMissingEntriesAreRefused)
@@ -133,10 +134,10 @@ TEST_F(MausDataDlgTest, ANameBeginningWithADigitIsTakenAndMissingEntriesAreRefus
     EXPECT_FALSE(save()) << "no breed and colour yet";
     EXPECT_EQ(m_boxes, QStringList{"Ouupss... | <nobr>Ihre Eingabe ist unvollständig!</nobr><br>Es wird die Angabe "
                                    "von Rasse und Farbschlag erwartet."});
-    EXPECT_TRUE(store().stock().getStammIdByName("3Anna").isNull());
+    EXPECT_TRUE(store().stockNames().getStammIdByName("3Anna").isNull());
     chooseColour();
     EXPECT_TRUE(save());
-    EXPECT_FALSE(store().stock().getStammIdByName("3Anna").isNull());
+    EXPECT_FALSE(store().stockNames().getStammIdByName("3Anna").isNull());
     EXPECT_EQ(m_boxes.size(), 1);
 }
 
@@ -310,6 +311,6 @@ TEST_F(MausDataDlgTest, CancellingStoresNothing)
         if (button->text() == "&Abbrechen")
             button->click();
     EXPECT_EQ(m_dialog->result(), QDialog::Rejected);
-    EXPECT_TRUE(store().stock().getStammIdByName("Bella").isNull());
+    EXPECT_TRUE(store().stockNames().getStammIdByName("Bella").isNull());
     EXPECT_EQ(m_colourChoices, 1);
 }

@@ -5,7 +5,7 @@
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "BECKEN_.h"
 #include "ColourChoice.h"
@@ -446,7 +446,7 @@ TEST_F(RWizardTest, EachFailedWriteLeavesTheFolderAsItWasAndTheNextFinishStoresO
         EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
         EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join("\n").toStdString();
         const QString id = m_wizard->newStammId().trimmed();
-        EXPECT_EQ(store().stock().getStammIdByName(c.expected).trimmed(), id);
+        EXPECT_EQ(store().stockNames().getStammIdByName(c.expected).trimmed(), id);
         EXPECT_EQ(dbfRows("basis.dbf", {"NAME"}).filter(c.expected).size(), 1);
     }
     EXPECT_EQ(dbfRows("origin.dbf", {"BEZ"}).filter("Mühlenhof").size(), 1);

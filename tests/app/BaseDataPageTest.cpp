@@ -10,6 +10,7 @@
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,8 +29,8 @@ protected:
         cleanlyEnded();
         bella = add("Bella", "weiblich");
         bruno = add("Bruno", "männlich");
-        ObjectDataStore::instance().stock().reloadWeibchenLists();
-        ObjectDataStore::instance().stock().reloadMaennchenLists();
+        ObjectDataStore::instance().stockNames().reloadWeibchenLists();
+        ObjectDataStore::instance().stockNames().reloadMaennchenLists();
         settings().writeSystemString(SettingId::Nager, bella);
         window = std::make_unique<MausMain>(1280, 1024);
         window->show();

@@ -19,6 +19,7 @@
 #include "StorePedigree.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TOD_.h"
 #include "WAAGE_.h"
 #include "KRANKHEIT_.h"
@@ -190,8 +191,8 @@ protected:
                 store().husbandry().addWaage(weighing);
             }
         }
-        store().stock().reloadWeibchenLists();
-        store().stock().reloadMaennchenLists();
+        store().stockNames().reloadWeibchenLists();
+        store().stockNames().reloadMaennchenLists();
     }
 
     QString gina, gus, bellaYoung, bella, bruno, clara, kiki, bellaPair, claraPair;
@@ -432,8 +433,8 @@ TEST_F(DeletionTest, ChooserListsAllNamesSortedAndRefusesAnUnknownOne)
     herd.addStammtier("Zora", "weiblich");
     herd.addStammtier("Anton", "männlich");
     const QString mia = herd.addStammtier("Mia", "weiblich");
-    store().stock().reloadWeibchenLists();
-    store().stock().reloadMaennchenLists();
+    store().stockNames().reloadWeibchenLists();
+    store().stockNames().reloadMaennchenLists();
     DelDlg chooser(nullptr);
     QStringList names;
     for (int i = 0; i < chooser.names()->count(); ++i)

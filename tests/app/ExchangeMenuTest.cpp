@@ -11,6 +11,7 @@
 #include "STAMMTIER_.h"
 #include "StepByStepImportDlg.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -66,7 +67,7 @@ TEST_F(ExchangeMenuTest, TheImportEntryShowsTheImportedAnimalAndIgnoresOtherExte
     EXPECT_EQ(requests[0].caption, QString::fromUtf8("Importdatei wählen..."));
     EXPECT_EQ(requests[0].filter, "Quiekbuch-Importformat (*.qex)");
     EXPECT_EQ(QDir(requests[0].directory).absolutePath(), QDir(AppPaths::instance().backupDir()).absolutePath());
-    EXPECT_TRUE(ObjectDataStore::instance().stock().getStammIdByName("Flocke").isNull());
+    EXPECT_TRUE(ObjectDataStore::instance().stockNames().getStammIdByName("Flocke").isNull());
 
     chosen = writeFile("flocke.qex");
     ModalAnswers answers;
@@ -77,7 +78,7 @@ TEST_F(ExchangeMenuTest, TheImportEntryShowsTheImportedAnimalAndIgnoresOtherExte
         .then<BreederSelectDlg>([](BreederSelectDlg *select) { select->newClicked(); });
     import->trigger();
     EXPECT_TRUE(answers.allUsed());
-    const QString id = ObjectDataStore::instance().stock().getStammIdByName("Flocke").trimmed();
+    const QString id = ObjectDataStore::instance().stockNames().getStammIdByName("Flocke").trimmed();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), id);
     EXPECT_EQ(titles().last(), "Import");

@@ -85,6 +85,7 @@
 #include "StorePedigree.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WegWidget.h"
 
 #include <QApplication>
@@ -1361,7 +1362,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {foreignList("Flora*"),
                     {"animal list",
                      [](const OpenWindows &w) {
-                         return w.listCell(dataStore().stock().getStammIdByName("Fina"), AnimalListRow::Name);
+                         return w.listCell(dataStore().stockNames().getStammIdByName("Fina"), AnimalListRow::Name);
                      },
                      "Fina"},
                     managerReadsAre("1 1 0")}},

@@ -9,6 +9,7 @@
 #include "SpecialTreeView.h"
 #include "StoreInfo.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "StringTables.h"
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
@@ -43,8 +44,8 @@ protected:
     // The name lists the letters are read from, as after opening the folder.
     static void reloadNames()
     {
-        ObjectDataStore::instance().stock().reloadWeibchenLists();
-        ObjectDataStore::instance().stock().reloadMaennchenLists();
+        ObjectDataStore::instance().stockNames().reloadWeibchenLists();
+        ObjectDataStore::instance().stockNames().reloadMaennchenLists();
     }
 
     std::unique_ptr<MausList> makeList()
@@ -429,7 +430,7 @@ TEST_F(MausListTest, ShowingAColourColumnBringsTheColoursWithoutLosingTheSortOrS
     const QString bella = ObjectDataStore::instance().stock().addStammtier(animal, colour, false);
     add("Anna", 1);
     add("Carla", 2);
-    const QString colourText = ObjectDataStore::instance().stock().getStammListRow(bella).colourNames;
+    const QString colourText = ObjectDataStore::instance().stockNames().getStammListRow(bella).colourNames;
     ASSERT_FALSE(colourText.isEmpty());
 
     const auto list = makeList();

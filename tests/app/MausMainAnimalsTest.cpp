@@ -22,6 +22,7 @@
 #include "StorePedigree.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QAction>
@@ -197,7 +198,7 @@ TEST_F(MausMainAnimalsTest, NeuesTierStoresTheAnimalAndMakesItCurrent)
     });
     window.action(MainAction::NeuesTier)->trigger();
     ColourChoice::install({});
-    const QString luna = ObjectDataStore::instance().stock().getStammIdByName("Luna").trimmed();
+    const QString luna = ObjectDataStore::instance().stockNames().getStammIdByName("Luna").trimmed();
     ASSERT_FALSE(luna.isEmpty());
     EXPECT_EQ(currentId(), luna);
     EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);
@@ -235,7 +236,7 @@ TEST_F(MausMainAnimalsTest, AYoungIsTakenIntoStockThroughTheNewAnimalDialog)
     driveNewAnimalDialog([&](QDialog &dialog) { shownName = dialog.findChild<QLineEdit *>("name")->text(); });
     window.addNewTierFromLitter(young);
     EXPECT_EQ(shownName, "Kiki");
-    const QString kiki = store.stock().getStammIdByName("Kiki").trimmed();
+    const QString kiki = store.stockNames().getStammIdByName("Kiki").trimmed();
     ASSERT_FALSE(kiki.isEmpty());
     const JUNGTIER_ linked = store.litters().getJungtier(young);
     EXPECT_EQ(linked.sid.trimmed(), kiki);

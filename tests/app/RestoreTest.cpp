@@ -10,7 +10,7 @@
 #include "RestoreCommands.h"
 #include "RestoreSwap.h"
 #include "StoreInfo.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,7 +102,7 @@ TEST_F(RestoreTest, MenuBackupThenRestorePutsTheArchivedTablesBackAndKeepsTheRep
     const QString kept = AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106/");
     EXPECT_EQ(differing(tableBytes(kept), replaced), QStringList());
     EXPECT_TRUE(QFileInfo::exists(AppPaths::instance().pixDir() + QStringLiteral("wurf/jung.png")));
-    const QStringList names = ObjectDataStore::instance().stock().getStammNamesInStock();
+    const QStringList names = ObjectDataStore::instance().stockNames().getStammNamesInStock();
     EXPECT_EQ(names.filter(QStringLiteral("Nachher")), QStringList());
     EXPECT_EQ(names.filter(QStringLiteral("Tier")).size(), 20);
     EXPECT_EQ(QDir(home()).entryList({"data_restore_*"}, QDir::Dirs), QStringList());

@@ -7,6 +7,7 @@
 #include "SafetyLedger.h"
 #include "StoreAddresses.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,7 +96,7 @@ TEST_F(SafetyCopyTest, AGrownAndAShrunkTableAreRefreshedWithAllTheirFiles)
     origin.bez = QStringLiteral("Zucht am Bach");
     origin.bem = QStringLiteral("Eine lange Bemerkung zur Herkunft");
     ASSERT_FALSE(store.addresses().addHerkunft(origin, false).isEmpty());
-    const QStringList females = store.stock().getZuchtWeibchenIds();
+    const QStringList females = store.stockNames().getZuchtWeibchenIds();
     ASSERT_FALSE(females.isEmpty());
     ASSERT_TRUE(store.stock().delStammtier(females.first()));
     ASSERT_TRUE(store.flushDatabase());

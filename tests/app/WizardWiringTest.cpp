@@ -6,6 +6,7 @@
 #include "STAMMTIER_.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -100,7 +101,7 @@ TEST_F(WizardWiringTest, TheWizardsNewAnimalBecomesCurrentOnTheBaseDataPage)
     const QStringList before = listedIds(window);
     driveWizard(true);
     action->trigger();
-    const QString kiki = ObjectDataStore::instance().stock().getStammIdByName("Kiki").trimmed();
+    const QString kiki = ObjectDataStore::instance().stockNames().getStammIdByName("Kiki").trimmed();
     ASSERT_FALSE(kiki.isEmpty());
     EXPECT_EQ(ObjectDataStore::instance().stock().getCurrentStammtier().id.trimmed(), kiki);
     EXPECT_EQ(window.pageStack()->currentIndex(), MausMain::BaseData);

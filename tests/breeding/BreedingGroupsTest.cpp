@@ -1,6 +1,7 @@
 #include "MatingFixture.h"
 #include "StoreBreeding.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "BreedingGroupSheets.h"
 #include "COLOR_.h"
@@ -298,7 +299,7 @@ TEST_F(BreedingGroupsTest, AConfirmedMemberLinkAcceptsWithTheTrimmedId)
     choose(dialog, "Rosetten");
     // The member list's own link, whose key the store pads to the field width.
     const QRegularExpressionMatch href =
-        QRegularExpression("href=\"([^\"]*)\"").match(store().stock().getZuchtStammHtml(id));
+        QRegularExpression("href=\"([^\"]*)\"").match(store().stockNames().getZuchtStammHtml(id));
     ASSERT_TRUE(href.hasMatch());
 
     m_answers = {1}; // "&Nein"

@@ -26,6 +26,7 @@
 #include "StoreInfo.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TableWidget.h"
 #include "VERPAARUNG_.h"
 #include "WURFTEXT_.h"
@@ -131,7 +132,7 @@ void buildEntry(DataFolderBuilder &folder)
     Clock::setToday(QDate(2008, 6, 1));
     const QString female = addFemale(QStringLiteral("Dora"), QStringLiteral("01.01.2007"));
     const QString male = folder.addStammtier(QStringLiteral("Max  Müller €"), QStringLiteral("männlich")).simplified();
-    store().stock().reloadMaennchenLists();
+    store().stockNames().reloadMaennchenLists();
     VERPAARUNG_ foreign;
     foreign.dateText = QStringLiteral("08.05.2008");
     foreign.count = QStringLiteral("3");

@@ -4,6 +4,7 @@
 #include "ObjectDataStore.h"
 #include "StoreBreeding.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ZLDlg.h"
 #include "ZUCHTGRUPPE_.h"
 #include "ZUCHTPAAR_.h"
@@ -55,7 +56,7 @@ std::unique_ptr<QDialog> matingDialog(DataFolderBuilder &folder, bool existing)
     const QString dora = folder.addStammtier(QStringLiteral("Dora"), QStringLiteral("weiblich")).trimmed();
     const QString max = folder.addStammtier(QStringLiteral("Max"), QStringLiteral("männlich")).trimmed();
     store().stock().loadCurrentStammtier(dora);
-    store().stock().reloadMaennchenLists();
+    store().stockNames().reloadMaennchenLists();
     entryId().clear();
     if (existing) {
         ZUCHTPAAR_ entry;

@@ -1,6 +1,7 @@
 #include "MatingFixture.h"
 #include "StoreBreeding.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "COLOR_.h"
 #include "Clock.h"
@@ -26,8 +27,8 @@ void MatingTest::buildPair()
     m_dora = store().stock().addStammtier(dora, COLOR_(), false).simplified();
     m_max = m_builder->addStammtier(QStringLiteral("Max"), QStringLiteral("männlich")).simplified();
     m_fritz = m_builder->addFremdtier(QStringLiteral("Fritz"), QStringLiteral("männlich")).simplified();
-    store().stock().reloadMaennchenLists();
-    store().stock().reloadWeibchenLists();
+    store().stockNames().reloadMaennchenLists();
+    store().stockNames().reloadWeibchenLists();
 }
 
 QString MatingTest::addPairing(const QString &male, const QString &female, const QString &together,

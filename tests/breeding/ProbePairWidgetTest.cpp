@@ -1,6 +1,7 @@
 #include "LitterFixture.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "COLOR_.h"
 #include "EBaumWidget.h"
@@ -45,8 +46,8 @@ protected:
 TEST_F(ProbePairWidgetTest, AFemaleAloneLeavesTheIntroductionAndAMaleEnablesTheViews)
 {
     buildHerd();
-    store().stock().reloadWeibchenLists();
-    store().stock().reloadMaennchenLists();
+    store().stockNames().reloadWeibchenLists();
+    store().stockNames().reloadMaennchenLists();
     ProbePairWidget pairing(nullptr, 800, 600, QString());
     EXPECT_EQ(pairing.windowTitle(), "Squeakbook II");
     EXPECT_EQ(pairing.pages()->currentIndex(), ProbePairWidget::IntroView);
@@ -163,7 +164,7 @@ TEST_F(ProbePairWidgetTest, TheListButtonSwitchesToForeignAnimalsAndKeepsThePart
 {
     buildHerd();
     const QString stranger = m_builder->addFremdtier("Fremda", "weiblich").simplified();
-    store().stock().reloadWeibchenLists();
+    store().stockNames().reloadWeibchenLists();
     ProbePairWidget pairing(nullptr, 0, 0, QString());
     pairing.loadFrau("Bella");
     pairing.setStammOldie_Weiblich();

@@ -7,7 +7,7 @@
 #include "NZList.h"
 #include "ObjectDataStore.h"
 #include "StoreCalendar.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +34,7 @@ std::function<void(QDialog &)> clicking(const QString &text)
     };
 }
 
-QString bella() { return store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+QString bella() { return store().stockNames().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
 
 TEST_P(FailedSaveTest, KeepsTheDialogOpenWithItsInput) { checkFailedSave(GetParam()); }
 

@@ -681,7 +681,7 @@ class StammStatusText : public DatabaseExportTest, public ::testing::WithParamIn
 TEST_P(StammStatusText, FollowsTheCodeAndTheSubStatus)
 {
     appendTexts(Id::Basis, {{col::ID, "5"}, {col::STATUS, GetParam().status}, {col::COLOR, GetParam().subStatus}});
-    EXPECT_EQ(store().exports().getStammStatusText("5"), GetParam().text);
+    EXPECT_EQ(store().stock().getStammStatusText("5"), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -698,14 +698,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DatabaseExportTest, AnAnimalThatIsNotThereHasNoStatusText)
 {
-    EXPECT_EQ(store().exports().getStammStatusText("99"), QString(""));
+    EXPECT_EQ(store().stock().getStammStatusText("99"), QString(""));
 }
 
 TEST_F(DatabaseExportTest, LitterYearsAreDistinctAscendingAndWithinTheirRange)
 {
     for (const char *date : {"20220101", "19700601", "22000101", "20190505", "20220707", "19710101", "21991231"})
         appendTexts(Id::Litter, {{col::ID, date}, {col::DATE, date}});
-    EXPECT_EQ(store().exports().getWurfYears(), QList<int>({1971, 2019, 2022, 2199}));
+    EXPECT_EQ(store().litters().getWurfYears(), QList<int>({1971, 2019, 2022, 2199}));
 }
 
 TEST_F(DatabaseExportTest, TheRawLitterTextKeepsThePictureAndTheRemarkAsStored)
@@ -719,14 +719,14 @@ TEST_F(DatabaseExportTest, TheRawLitterTextKeepsThePictureAndTheRemarkAsStored)
     store().litters().addWurfText(texts);
     ObjectDataStoreTestAccess::selectTag(Id::Littername, tag::BEZ);
 
-    const WURFTEXT_ raw = store().exports().getWurfTextRaw("8");
+    const WURFTEXT_ raw = store().litters().getWurfTextRaw("8");
     EXPECT_EQ(raw.id, "8");
     EXPECT_EQ(raw.bez, "B-Wurf");
     EXPECT_EQ(raw.remark, "eins\nzwei") << "the remark as stored, for the editor that writes it back";
     EXPECT_EQ(raw.picture, "C:\\alt\\pix\\nirgends.jpg");
     EXPECT_TRUE(raw.t2.isNull());
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Littername), tag::ID);
-    EXPECT_EQ(store().exports().getWurfTextRaw("9"), WURFTEXT_{}) << "all members null";
+    EXPECT_EQ(store().litters().getWurfTextRaw("9"), WURFTEXT_{}) << "all members null";
 }
 
 TEST_F(DatabaseExportTest, TheDescentRecordComesFromTheTableOfTheKey)

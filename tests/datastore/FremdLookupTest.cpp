@@ -1,4 +1,5 @@
 #include "FremdFixture.h"
+#include "StoreAddresses.h"
 #include "StoreForeign.h"
 
 #include "COLOR_.h"
@@ -148,7 +149,7 @@ TEST_F(FremdTest, TheImportIndexFindsWhatTheSingleChecksFind)
         EXPECT_EQ(index.duplicates(Kind::Stock, "Lara", "w", clan),
                   store().foreign().findStammDuplicates(importRow("Lara", "w"), importBreeder(clan)))
             << clan.toStdString();
-        EXPECT_EQ(index.originByClan(clan), store().foreign().findHerkunftIdByClan(clan)) << clan.toStdString();
+        EXPECT_EQ(index.originByClan(clan), store().addresses().findHerkunftIdByClan(clan)) << clan.toStdString();
     }
     EXPECT_EQ(index.duplicates(Kind::Foreign, "Lara", "w", KennelA).size(), 4) << "both sex words of a kind";
     EXPECT_EQ(index.duplicates(Kind::Foreign, "Lola", "x", QString()),
@@ -160,7 +161,7 @@ TEST_F(FremdTest, TheImportIndexFindsWhatTheSingleChecksFind)
 TEST_F(FremdTest, OriginIsFoundByItsKennelName)
 {
     const QString origin = addOrigin("Weihe", KennelA);
-    EXPECT_EQ(store().foreign().findHerkunftIdByClan(" " + KennelA + " "), origin.leftJustified(7));
-    EXPECT_TRUE(store().foreign().findHerkunftIdByClan(KennelB).isNull());
-    EXPECT_TRUE(store().foreign().findHerkunftIdByClan("   ").isNull());
+    EXPECT_EQ(store().addresses().findHerkunftIdByClan(" " + KennelA + " "), origin.leftJustified(7));
+    EXPECT_TRUE(store().addresses().findHerkunftIdByClan(KennelB).isNull());
+    EXPECT_TRUE(store().addresses().findHerkunftIdByClan("   ").isNull());
 }

@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameList{"Females", stockFemale, [](ObjectDataStore &store) { return store.weibchenList(); }},
         NameList{"BreedingFemales", stockFemale, [](ObjectDataStore &store) { return store.zuchtWeibchenList(); }},
         NameList{"NamesWithIds", stockFemale,
-                 [](ObjectDataStore &store) { return store.stock().getStammNameIds(true).names; }},
-        NameList{"InStock", stockFemale, [](ObjectDataStore &store) { return store.stock().getStammNamesInStock(); }},
+                 [](ObjectDataStore &store) { return store.stockNames().getStammNameIds(true).names; }},
+        NameList{"InStock", stockFemale, [](ObjectDataStore &store) { return store.stockNames().getStammNamesInStock(); }},
         NameList{"ForContract", stockFemale,
-                 [](ObjectDataStore &store) { return store.stock().getStammNamesForContract(); }},
+                 [](ObjectDataStore &store) { return store.stockNames().getStammNamesForContract(); }},
         NameList{"FormerFemales", [](ObjectDataStore &store, const QString &name) { addFemale(store, name, "2"); },
-                 [](ObjectDataStore &store) { return store.stock().getFormerWeibchenNames(); }},
+                 [](ObjectDataStore &store) { return store.stockNames().getFormerWeibchenNames(); }},
         NameList{"ForeignFemales",
                  [](ObjectDataStore &store, const QString &name) { store.foreign().addFremdtier(female(name)); },
                  [](ObjectDataStore &store) { return store.foreign().getFremdtierWeibchenTexts(); }},
@@ -102,7 +102,7 @@ TEST_F(StammTest, SortedNamesKeepTheirKeys)
     QStringList keys;
     for (const QString &name : Names)
         keys.append(add(animal(name, "weiblich")));
-    const NAMEIDLISTEN_ pairs = store().stock().getStammNameIds(true);
+    const NAMEIDLISTEN_ pairs = store().stockNames().getStammNameIds(true);
     ASSERT_EQ(pairs.names.size(), Names.size());
     for (qsizetype i = 0; i < pairs.names.size(); ++i)
         EXPECT_EQ(pairs.ids[i].trimmed(), keys[Names.indexOf(pairs.names[i])].trimmed()) << pairs.names[i].toStdString();

@@ -3,6 +3,7 @@
 #include "StoreFixture.h"
 #include "StoreInfo.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "BECKEN_.h"
 #include "DiskFile.h"
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Group::Becken}},
         WriteCase{"ReadsOnly", {},
                   [](ObjectDataStore &s) {
-                      s.stock().getStammListRows();
+                      s.stockNames().getStammListRows();
                       s.addresses().getHerkunftNames();
                   },
                   {}}),

@@ -3,6 +3,7 @@
 #include "StoreLitters.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WurfFixture.h"
 
 #include "FREMDTIER_.h"
@@ -97,7 +98,7 @@ protected:
         addForeign("Fritz", words.male);
         addGuest("Gerda", words.female);
         addGuest("Gustav", words.male);
-        addDeath(store().stock().getStammIdByName("Berta"), "02.02.2020");
+        addDeath(store().stockNames().getStammIdByName("Berta"), "02.02.2020");
         addDeath(emil, "03.03.2021");
         reopen();
 
@@ -114,9 +115,9 @@ protected:
             ("males " + store().maennchenList().join(',')).toStdString(),
             ("breeding females " + store().zuchtWeibchenList().join(',')).toStdString(),
             ("breeding males " + store().zuchtMaennchenList().join(',')).toStdString(),
-            ("former females " + store().stock().getFormerWeibchenNames().join(',')).toStdString(),
-            ("former males " + store().stock().getFormerMaennchenNames().join(',')).toStdString(),
-            ("breeding female ids " + idsText(store().stock().getZuchtWeibchenIds())).toStdString(),
+            ("former females " + store().stockNames().getFormerWeibchenNames().join(',')).toStdString(),
+            ("former males " + store().stockNames().getFormerMaennchenNames().join(',')).toStdString(),
+            ("breeding female ids " + idsText(store().stockNames().getZuchtWeibchenIds())).toStdString(),
             ("mother's litters " + idsText(store().litters().getWurfIdsOfStamm(anna))).toStdString(),
             ("father's litters " + idsText(store().litters().getWurfIdsOfStamm(carl))).toStdString(),
             ("castrate's litters " + idsText(store().litters().getWurfIdsOfStamm(dieter))).toStdString(),
@@ -131,7 +132,7 @@ protected:
             ("guest males " + store().foreign().getNottierMaennchenTexts().join(',').section(',', 0, 0)).toStdString(),
             ("death years without females " + deathYears[0].join(',')).toStdString(),
             ("death years without males " + deathYears[1].join(',')).toStdString(),
-            ("breeding statistics " + store().stock().getZuchttierStatistikHtml().section("davon weiblich", 1, 1).left(60))
+            ("breeding statistics " + store().stockNames().getZuchttierStatistikHtml().section("davon weiblich", 1, 1).left(60))
                 .toStdString(),
             ("litters deleted with the mother " + QString::number(store().litters().delWurfeOfStamm(anna))).toStdString(),
             ("father's litters after " + idsText(store().litters().getWurfIdsOfStamm(carl))).toStdString(),

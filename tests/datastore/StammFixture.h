@@ -2,6 +2,7 @@
 
 #include "StoreFixture.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "COLOR_.h"
 #include "STAMMTIER_.h"

@@ -1,6 +1,7 @@
 #include "StammFixture.h"
 #include "StoreAddresses.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "AppPaths.h"
 #include "Clock.h"
@@ -31,7 +32,7 @@ TEST_F(StammHtmlTest, CardWithoutPictureIsGreenAndEscapesEveryValue)
     a.herkunft = addBreeder("Bach & Söhne", "vom \"Bach\"");
     const QString key = addWithColour(a, colour("rot", "<i>Rex</i>"));
     const QString icon = AppPaths::instance().iconsDir() + "zstamm_pic.xpm";
-    const QString html = store().stock().getStammHtml(key, "Mutter %1");
+    const QString html = store().stockNames().getStammHtml(key, "Mutter %1");
     EXPECT_EQ(html, "<qt><table><tr><td colspan=2 bgcolor=#D7FFD7><b>Mutter %1</b></td><td align=\"right\"><img src=\""
                         + icon
                         + "\" /></td></tr><tr><td colspan=3><b>_____________________</b></td></tr><tr><td width=20>"
@@ -40,7 +41,7 @@ TEST_F(StammHtmlTest, CardWithoutPictureIsGreenAndEscapesEveryValue)
                           "<td colspan=2>04.05.2022</td></tr><tr><td width=20><b>Farbschlag:</b></td><td colspan=2>"
                           "&lt;i&gt;Rex&lt;/i&gt;, rot Holländer</td></tr><tr><td width=20><b>Züchter:</b></td>"
                           "<td colspan=2>Bach &amp; Söhne</td></tr></table>");
-    EXPECT_TRUE(store().stock().getStammHtml("77", "x").isNull());
+    EXPECT_TRUE(store().stockNames().getStammHtml("77", "x").isNull());
 }
 
 TEST_F(StammHtmlTest, CardWithPictureIsBlueAndShowsTheBreederLast)
@@ -51,7 +52,7 @@ TEST_F(StammHtmlTest, CardWithPictureIsBlueAndShowsTheBreederLast)
     ASSERT_TRUE(ObjectDataStoreTestAccess::append(
         Id::Npho, [&](rows::FieldWriter &w) { w.text("ID", key).text("COL", "1").memo("P1", "flocke.jpg"); }));
     store().stock().setStammField(key, "1,0", 8);
-    const QString html = store().stock().getStammHtml(key, "Tier");
+    const QString html = store().stockNames().getStammHtml(key, "Tier");
     EXPECT_TRUE(html.contains("bgcolor=#D7D7ff"));
     EXPECT_TRUE(html.contains("<img src=\"" + AppPaths::instance().pixDir() + "flocke.jpg\" width=80 height=80/>"));
     EXPECT_TRUE(html.endsWith("<b>Züchter:</b></td><td colspan=2>Zucht am Bach</td></tr></table>")) << html.toStdString();
@@ -61,7 +62,7 @@ TEST_F(StammHtmlTest, CardWithPictureIsBlueAndShowsTheBreederLast)
 
 TEST_F(StammHtmlTest, CardOfAnAnimalWithoutOriginHasEmptyOriginRows)
 {
-    const QString html = store().stock().getStammHtml(add(animal("Flocke", "weiblich")), "Tier");
+    const QString html = store().stockNames().getStammHtml(add(animal("Flocke", "weiblich")), "Tier");
     EXPECT_TRUE(html.contains("<b>Zuchtname:</b></td><td colspan=2></td>"));
     EXPECT_TRUE(html.contains("<b>Züchter:</b></td><td colspan=2></td>"));
 }
@@ -75,12 +76,12 @@ TEST_F(StammHtmlTest, GroupTableListsTheGroupsBreedingAnimals)
         a.linie = group;
         addWithColour(a, colour("rot", "Rex"));
     }
-    EXPECT_EQ(store().stock().getZuchtStammHtml("G1"),
+    EXPECT_EQ(store().stockNames().getZuchtStammHtml("G1"),
               "<html><table border=0 cellpadding=2>"
               "<tr><td><b><a href=\"A:1      \">Zora,</a></b></td><td>weiblich</td><td>Rex, rot Holländer</td></tr>"
               "<tr><td><b><a href=\"A:5      \">Anna &lt;&amp;&gt;,</a></b></td><td>weiblich</td>"
               "<td>Rex, rot Holländer</td></tr></table></html>");
-    EXPECT_EQ(store().stock().getZuchtStammHtml("G9"), "<html><table border=0 cellpadding=2></table></html>");
+    EXPECT_EQ(store().stockNames().getZuchtStammHtml("G9"), "<html><table border=0 cellpadding=2></table></html>");
 }
 
 namespace {
@@ -112,7 +113,7 @@ TEST_P(BreedingStatistics, FillsTheBlock)
         add(a);
     }
     add(animal("Kein Zuchttier", "männlich", "0"));
-    const QString html = store().stock().getZuchttierStatistikHtml();
+    const QString html = store().stockNames().getZuchttierStatistikHtml();
     auto cell = [](const QString &label, const QString &value) {
         return label + "</td><td align=\"right\">" + value + "</td>";
     };
@@ -153,7 +154,7 @@ TEST_F(StammHtmlTest, BreedingStatisticsPrintAsBefore)
         a.birthText = birth;
         add(a);
     }
-    const QString html = store().stock().getZuchttierStatistikHtml();
+    const QString html = store().stockNames().getZuchttierStatistikHtml();
     Clock::reset();
     EXPECT_TRUE(matchesGolden("datastore/golden/breeding-statistics.html", html));
 }

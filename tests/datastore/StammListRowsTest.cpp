@@ -7,6 +7,7 @@
 #include "StoreBreeding.h"
 #include "StoreCages.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ZUCHTGRUPPE_.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ TEST_F(StammListRowsTest, EveryAnimalInNameOrderWithItsListColumns)
     const QString antonId = add(animal("Anton", "männlich", "0"));
     add(animal("Mia", "weiblich", "5"));
 
-    const QList<StammListRow> rows = store().stock().getStammListRows();
+    const QList<StammListRow> rows = store().stockNames().getStammListRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].name, "Anton");
     EXPECT_EQ(rows[1].name, "Mia");
@@ -41,14 +42,14 @@ TEST_F(StammListRowsTest, EveryAnimalInNameOrderWithItsListColumns)
     EXPECT_EQ(rows[2].colourNames, stored.namesText);
     EXPECT_EQ(rows[2].colourCodes, stored.codesText);
     EXPECT_FALSE(rows[2].colourNames.isEmpty());
-    EXPECT_EQ(store().stock().getStammListRow(zoraId), rows[2]);
+    EXPECT_EQ(store().stockNames().getStammListRow(zoraId), rows[2]);
 }
 
 TEST_F(StammListRowsTest, AnUnknownKeyGivesAnEmptyRowAndReadingCreatesNoTable)
 {
     add(animal("Anton", "männlich", "0"));
-    EXPECT_TRUE(store().stock().getStammListRow("4711").id.isEmpty());
-    store().stock().getStammListRows();
+    EXPECT_TRUE(store().stockNames().getStammListRow("4711").id.isEmpty());
+    store().stockNames().getStammListRows();
     EXPECT_FALSE(QFile::exists(folder() + "/zgf.dbf"));
     EXPECT_FALSE(QFile::exists(folder() + "/container.dbf"));
 }
@@ -67,7 +68,7 @@ TEST_F(StammListRowsTest, EveryRowsColourTextsAreThoseOfItsOwnColour)
     store().stock().modStammExtra(extra);
     add(animal("Dora", "weiblich", "3"));
 
-    const QList<StammListRow> rows = store().stock().getStammListRows();
+    const QList<StammListRow> rows = store().stockNames().getStammListRows();
     ASSERT_EQ(rows.size(), 4);
     for (const StammListRow &row : rows) {
         const COLOR_ stored = store().stock().getStammColor(row.id, true);
@@ -110,12 +111,12 @@ TEST_F(StammListRowsTest, GroupsAndCagesShowTheirDesignations)
         a.becken = place.becken;
         add(a);
     }
-    const QList<StammListRow> rows = store().stock().getStammListRows();
+    const QList<StammListRow> rows = store().stockNames().getStammListRows();
     ASSERT_EQ(rows.size(), std::size(places));
     for (size_t i = 0; i < std::size(places); ++i) {
         EXPECT_EQ(rows[i].zuchtgruppe, places[i].group) << places[i].name;
         EXPECT_EQ(rows[i].becken, places[i].cage) << places[i].name;
-        EXPECT_EQ(store().stock().getStammListRow(rows[i].id), rows[i]) << places[i].name;
+        EXPECT_EQ(store().stockNames().getStammListRow(rows[i].id), rows[i]) << places[i].name;
     }
 }
 
@@ -140,7 +141,7 @@ TEST_F(StammListRowsTest, NamesAndCodesAreSimplifiedTheStoredNameKeptAsStored)
             w.text("ID", c.id).text("NAME", c.name).text("SEX", "weiblich").text("STATUS", "1").text("CODE", c.code);
         }));
     }
-    const QList<StammListRow> rows = store().stock().getStammListRows();
+    const QList<StammListRow> rows = store().stockNames().getStammListRows();
     ASSERT_EQ(rows.size(), cases.size());
     for (const Case &c : cases) {
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const StammListRow &r) { return r.id.trimmed() == c.id; });
@@ -149,6 +150,6 @@ TEST_F(StammListRowsTest, NamesAndCodesAreSimplifiedTheStoredNameKeptAsStored)
         EXPECT_EQ(row->name, c.shownName) << c.id;
         EXPECT_EQ(row->code, c.shownCode) << c.id;
         EXPECT_FALSE(row->code.isNull()) << c.id;
-        EXPECT_EQ(store().stock().getStammListRow(row->id), *row) << c.id;
+        EXPECT_EQ(store().stockNames().getStammListRow(row->id), *row) << c.id;
     }
 }

@@ -2,6 +2,7 @@
 #include "COLOR_.h"
 #include "STAMMTIER_.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 using Id = ObjectDataStore::TableId;
 
@@ -11,8 +12,8 @@ class NameListsTest : public StammTest
 protected:
     void reload()
     {
-        store().stock().reloadWeibchenLists();
-        store().stock().reloadMaennchenLists();
+        store().stockNames().reloadWeibchenLists();
+        store().stockNames().reloadMaennchenLists();
     }
     QStringList zuchtW() { return store().zuchtWeibchenList(); }
     QStringList zuchtM() { return store().zuchtMaennchenList(); }
@@ -133,10 +134,10 @@ TEST_F(NameListsTest, ListsHoldSimplifiedNamesInGermanOrderWhicheverWayTheyAreBu
     EXPECT_EQ(zuchtM(), zuchtMaennchen);
     EXPECT_EQ(allM(), maennchen);
 
-    store().stock().reloadWeibchenLists();
+    store().stockNames().reloadWeibchenLists();
     EXPECT_EQ(zuchtW(), zuchtWeibchen);
     EXPECT_EQ(allW(), weibchen);
-    store().stock().reloadMaennchenLists();
+    store().stockNames().reloadMaennchenLists();
     EXPECT_EQ(zuchtM(), zuchtMaennchen);
     EXPECT_EQ(allM(), maennchen);
 }
@@ -150,7 +151,7 @@ TEST_F(NameListsTest, ReloadingOneSexAfterAWriteRebuildsBothAndKeepsTheTablePosi
     ObjectDataStoreTestAccess::selectTag(Id::Basis, "SEX TAG");
     xbase::Table *basis = ObjectDataStoreTestAccess::handle(Id::Basis);
     ASSERT_EQ(basis->go(2), xbase::Status::Ok);
-    store().stock().reloadWeibchenLists();
+    store().stockNames().reloadWeibchenLists();
     EXPECT_TRUE(zuchtM().isEmpty()) << "the sold male left the males' lists too";
     EXPECT_EQ(zuchtW(), QStringList{"Zora"});
     EXPECT_EQ(ObjectDataStoreTestAccess::selectedTag(Id::Basis), "SEX TAG");
@@ -178,8 +179,8 @@ TEST_F(StammTest, NamesByStatus)
     STAMMTIER_ blank = animal("Sb", "weiblich");
     blank.id = add(blank);
     store().stock().setStammField(blank.id, "", 9);
-    EXPECT_EQ(store().stock().getStammNamesInStock(), (QStringList{"S0", "S1", "S5", "Sb", "Sx"}));
-    EXPECT_EQ(store().stock().getStammNamesStatusBelow3(), (QStringList{"S0", "S1", "S2", "Sb", "Sx"}));
+    EXPECT_EQ(store().stockNames().getStammNamesInStock(), (QStringList{"S0", "S1", "S5", "Sb", "Sx"}));
+    EXPECT_EQ(store().stockNames().getStammNamesStatusBelow3(), (QStringList{"S0", "S1", "S2", "Sb", "Sx"}));
 }
 
 TEST_F(StammTest, FormerAnimalsAndBreedingFemalesBySex)
@@ -189,9 +190,9 @@ TEST_F(StammTest, FormerAnimalsAndBreedingFemalesBySex)
         {"Lisa", "weiblich", "3"}, {"Zora", "weiblich", "1"}, {"Anna", "weiblich", "1"}, {"Mia", "weiblich", "0"}};
     for (const auto &[name, sex, status] : animals)
         add(animal(name, sex, status));
-    EXPECT_EQ(store().stock().getFormerMaennchenNames(), (QStringList{"Anton", "Kurt", "Max"}));
-    EXPECT_EQ(store().stock().getFormerWeibchenNames(), QStringList{"Lisa"});
-    EXPECT_EQ(store().stock().getZuchtWeibchenIds(), (QStringList{"6      ", "7      "}));
+    EXPECT_EQ(store().stockNames().getFormerMaennchenNames(), (QStringList{"Anton", "Kurt", "Max"}));
+    EXPECT_EQ(store().stockNames().getFormerWeibchenNames(), QStringList{"Lisa"});
+    EXPECT_EQ(store().stockNames().getZuchtWeibchenIds(), (QStringList{"6      ", "7      "}));
 }
 
 TEST_F(StammTest, IdsByStatusAndOrigin)
@@ -204,9 +205,9 @@ TEST_F(StammTest, IdsByStatusAndOrigin)
     a.herkunft = "21";
     a.status = "5";
     add(a);
-    EXPECT_EQ(store().stock().getAngebotStammIds(), (QStringList{"1      ", "3      "}));
-    EXPECT_EQ(store().stock().getStammIdsByHerkunft("2"), (QStringList{"1      ", "2      "}));
-    EXPECT_TRUE(store().stock().getStammIdsByHerkunft("9").isEmpty());
+    EXPECT_EQ(store().stockNames().getAngebotStammIds(), (QStringList{"1      ", "3      "}));
+    EXPECT_EQ(store().stockNames().getStammIdsByHerkunft("2"), (QStringList{"1      ", "2      "}));
+    EXPECT_TRUE(store().stockNames().getStammIdsByHerkunft("9").isEmpty());
 }
 
 TEST_F(StammTest, AnimalsStillAwayWithABuyerAreListed)
@@ -224,8 +225,8 @@ TEST_F(StammTest, AnimalsStillAwayWithABuyerAreListed)
     for (const QString &id : {died, back, offered, sold})
         handOver(id, "3");
     handOver(other, "31");
-    EXPECT_EQ(store().stock().getStammIdsByAbnehmer("3"), (QStringList{"2      ", "1      "}));
-    EXPECT_TRUE(store().stock().getStammIdsByAbnehmer("4").isEmpty());
+    EXPECT_EQ(store().stockNames().getStammIdsByAbnehmer("3"), (QStringList{"2      ", "1      "}));
+    EXPECT_TRUE(store().stockNames().getStammIdsByAbnehmer("4").isEmpty());
 }
 
 TEST_F(StammTest, NamesMatchExactly)
@@ -233,13 +234,13 @@ TEST_F(StammTest, NamesMatchExactly)
     add(animal("Flocke", "weiblich"));
     add(animal("Flocke", "männlich"));
     add(animal(QString(50, 'n'), "weiblich"));
-    EXPECT_EQ(store().stock().getStammIdByName("Flocke"), "1");
-    EXPECT_TRUE(store().stock().getStammIdByName("flocke").isNull());
-    EXPECT_TRUE(store().stock().getStammIdByName("Flock").isNull());
-    EXPECT_TRUE(store().stock().getStammIdByName(QString(51, 'n')).isNull());
-    EXPECT_EQ(store().stock().getStammIdByName(QString(50, 'n')), "3");
-    EXPECT_TRUE(store().stock().hasStammName("Flocke"));
-    EXPECT_FALSE(store().stock().hasStammName("FLOCKE"));
-    EXPECT_FALSE(store().stock().hasStammName(""));
-    EXPECT_EQ(store().stock().countStammtiere(), 3);
+    EXPECT_EQ(store().stockNames().getStammIdByName("Flocke"), "1");
+    EXPECT_TRUE(store().stockNames().getStammIdByName("flocke").isNull());
+    EXPECT_TRUE(store().stockNames().getStammIdByName("Flock").isNull());
+    EXPECT_TRUE(store().stockNames().getStammIdByName(QString(51, 'n')).isNull());
+    EXPECT_EQ(store().stockNames().getStammIdByName(QString(50, 'n')), "3");
+    EXPECT_TRUE(store().stockNames().hasStammName("Flocke"));
+    EXPECT_FALSE(store().stockNames().hasStammName("FLOCKE"));
+    EXPECT_FALSE(store().stockNames().hasStammName(""));
+    EXPECT_EQ(store().stockNames().countStammtiere(), 3);
 }

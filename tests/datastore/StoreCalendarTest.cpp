@@ -8,7 +8,7 @@
 #include "ProgramSettings.h"
 #include "TERMIN_.h"
 #include "TableRows.h"
-#include "TierLookup.h"
+#include "StoreAnimals.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ protected:
     StoreCore &core() { return m_core; }
 
     StoreForeign m_foreign{m_core, m_addressGroup, m_stock};
-    TierLookup m_lookup{m_core, m_stock, m_foreign, m_litters};
-    StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_foreign, m_lookup};
+    StoreAnimals m_animals{m_core, m_stock, m_foreign, m_litters};
+    StoreCalendar m_calendar{m_core, m_addressGroup, m_litters, m_foreign, m_animals};
 };
 
 using TerminTest = CalendarGroupTest;

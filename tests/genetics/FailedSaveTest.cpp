@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "RedirectGeneticCheck.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QLineEdit>
 
@@ -38,7 +39,7 @@ const QString Homozygous = QStringLiteral("AA BB CC EE PP rnrn SS");
 
 QLineEdit *codeField(QDialog &dialog, const char *name) { return dialog.findChild<QLineEdit *>(QLatin1String(name)); }
 
-QString storedCode(const QString &name) { return store().stock().getStammColorPlain(store().stock().getStammIdByName(name)).fcode; }
+QString storedCode(const QString &name) { return store().stock().getStammColorPlain(store().stockNames().getStammIdByName(name)).fcode; }
 
 // Bruno's colour code corrected, and Bella's too when both.
 std::unique_ptr<QDialog> correctionDialog(DataFolderBuilder &folder, bool both)

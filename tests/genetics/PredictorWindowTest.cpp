@@ -13,6 +13,7 @@
 #include "STAMMEXTRA_.h"
 #include "SpecialItemModel.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "TestEnvironment.h"
 #include "QStringPrinter.h"
 
@@ -192,7 +193,7 @@ TEST_F(PredictorWindowTest, AStockAnimalReplacesItsParentsFieldsAndTheEmptyEntry
     } else {
         store.stock().modStammExtra(extra);
     }
-    store.stock().reloadWeibchenLists();
+    store.stockNames().reloadWeibchenLists();
 
     auto *stock = window().findChild<QComboBox *>("parent1Stock");
     ASSERT_EQ(stock->itemText(0), "");

@@ -18,6 +18,7 @@
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WAAGE_.h"
 #include "WaageInputDlg.h"
 
@@ -32,7 +33,7 @@ namespace husbandry_round_trip {
 
 ObjectDataStore &store() { return ObjectDataStore::instance(); }
 
-QString bella() { return store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+QString bella() { return store().stockNames().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
 
 QString addBella(DataFolderBuilder &folder) { return folder.addCurrentStammtier("Bella", "weiblich"); }
 

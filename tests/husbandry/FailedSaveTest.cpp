@@ -14,6 +14,7 @@
 #include "StoreCages.h"
 #include "StoreHusbandry.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WAAGE_.h"
 #include "WaageInputDlg.h"
 
@@ -35,7 +36,7 @@ QString addBella(DataFolderBuilder &folder)
     return bella;
 }
 
-QString bellaId() { return store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+QString bellaId() { return store().stockNames().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
 
 template <typename D> D &as(QDialog &dialog) { return static_cast<D &>(dialog); }
 

@@ -12,7 +12,7 @@
 #include "StoreAddresses.h"
 #include "StoreForeign.h"
 #include "StoreSales.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -32,7 +32,7 @@ QTextEdit *backRemark(QDialog &dialog) { return dialog.findChild<QTextEdit *>(QS
 
 QString takeBackId()
 {
-    const QString animal = store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed();
+    const QString animal = store().stockNames().getStammIdByName(QStringLiteral("Bella")).trimmed();
     return store().sales().getRuecknahmenOfTier(animal).value(0).id.trimmed();
 }
 

@@ -24,6 +24,7 @@
 #include "StoreHusbandry.h"
 #include "StorePedigree.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "WURF_.h"
 #include "ZUCHTPAAR_.h"
 
@@ -223,7 +224,7 @@ TEST_F(ForeignBredTest, TakingOverLeavesNoReferenceToTheForeignKeyAndCarriesPare
     EXPECT_FALSE(manager.pane()->toPlainText().contains("Bella")) << "the pane shows no animal";
 
     EXPECT_EQ(everyCellHolding(taken), QStringList());
-    const QString newId = ObjectDataStore::instance().stock().getStammIdByName("Bella").trimmed();
+    const QString newId = ObjectDataStore::instance().stockNames().getStammIdByName("Bella").trimmed();
     ASSERT_FALSE(newId.isEmpty());
     const ELTERN_ parents = ObjectDataStore::instance().pedigree().getEltern(newId);
     EXPECT_EQ(parents.mother, stockMother);
@@ -268,7 +269,7 @@ TEST_F(ForeignBredTest, TakingOverKeepsTheBreederAsOriginAndTheAwardsAsTheAwardT
     manager.indexLeftClicked(manager.model()->index(0, 0));
     manager.addToStamm();
     ASSERT_TRUE(m_boxes.last().startsWith("Beendet...")) << m_boxes.join('\n').toStdString();
-    const QString newId = store.stock().getStammIdByName("Fremde").trimmed();
+    const QString newId = store.stockNames().getStammIdByName("Fremde").trimmed();
     ASSERT_FALSE(newId.isEmpty());
     EXPECT_EQ(rowsOf("basis.dbf", {"ID", "HERKUNFT", "CLAN"}),
               QStringList{newId + "|" + breederId + "|vom Osthang"});

@@ -10,6 +10,7 @@
 #include "StoreHusbandry.h"
 #include "StorePedigree.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(ForeignTakeOverTest, EachFailedWriteKeepsTheFilesAndTheRunAfterTakesOverOnc
     ASSERT_TRUE(taken);
     EXPECT_FALSE(foreignExists(key));
     EXPECT_EQ(store().stock().getStammtier(*taken).name, "Fremde");
-    EXPECT_EQ(store().stock().countStammtiere(), 1);
+    EXPECT_EQ(store().stockNames().countStammtiere(), 1);
     EXPECT_EQ(store().husbandry().getPhotoPaths(*taken), QStringList{"fremde.jpg"});
 }
 

@@ -1,7 +1,7 @@
 #include "AhnenSelectWidget.h"
 #include "DataFolderBuilder.h"
 #include "ObjectDataStore.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -32,8 +32,8 @@ TEST_F(AhnenSelectWidgetTest, OffersTheAnimalsOfTheSlotsSexAndKind)
     m_folder.addStammtier("Anna", "weiblich");
     const QString stranger = m_folder.addFremdtier("Fremde", "weiblich");
     m_folder.addFremdtier("Fremder", "männlich");
-    ObjectDataStore::instance().stock().reloadWeibchenLists();
-    ObjectDataStore::instance().stock().reloadMaennchenLists();
+    ObjectDataStore::instance().stockNames().reloadWeibchenLists();
+    ObjectDataStore::instance().stockNames().reloadMaennchenLists();
 
     AhnenSelectWidget females(nullptr, true, true);
     EXPECT_EQ(females.windowTitle(), "Weiblicher Ahnen...");

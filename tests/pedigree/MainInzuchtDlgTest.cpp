@@ -7,7 +7,7 @@
 #include "ObjectDataStore.h"
 #include "StoredParents.h"
 #include "PureInzCalc.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,8 +54,8 @@ protected:
         m_xaver = m_folder.addStammtier("Xaver", "männlich");
         storeParents(m_oma, m_opa, m_anton);
         storeParents("", m_opa, m_berta);
-        ObjectDataStore::instance().stock().reloadMaennchenLists();
-        ObjectDataStore::instance().stock().reloadWeibchenLists();
+        ObjectDataStore::instance().stockNames().reloadMaennchenLists();
+        ObjectDataStore::instance().stockNames().reloadWeibchenLists();
     }
     void TearDown() override { m_folder.close(); }
 
@@ -92,8 +92,8 @@ protected:
             females = nextFemales;
             males = nextMales;
         }
-        ObjectDataStore::instance().stock().reloadMaennchenLists();
-        ObjectDataStore::instance().stock().reloadWeibchenLists();
+        ObjectDataStore::instance().stockNames().reloadMaennchenLists();
+        ObjectDataStore::instance().stockNames().reloadWeibchenLists();
         return {lastFemales, lastMales};
     }
 
@@ -189,7 +189,7 @@ TEST_F(MainInzuchtDlgTest, longHeadingIsCutInStepsOfThree)
     const QString longName = QString("Sehr langer Name ").repeated(3).trimmed();
     ASSERT_EQ(longName.size(), 50);
     const QString male = m_folder.addStammtier(longName, "männlich");
-    ObjectDataStore::instance().stock().reloadMaennchenLists();
+    ObjectDataStore::instance().stockNames().reloadMaennchenLists();
     MainInzuchtDlg dialog;
     dialog.resize(700, 700);
     dialog.show();
@@ -318,13 +318,13 @@ TEST_F(MainInzuchtDlgTest, TheMostInbredPairOfTheColonyShowsItsThousandRowsAndTh
     ObjectDataStore &store = ObjectDataStore::instance();
     for (const QString &f : females)
         for (const QString &m : males)
-            if (const double value = PureInzCalc(store.stock().getStammIdByName(f), store.stock().getStammIdByName(m)).coefficient();
+            if (const double value = PureInzCalc(store.stockNames().getStammIdByName(f), store.stockNames().getStammIdByName(m)).coefficient();
                 value > highest) {
                 highest = value;
                 female = f;
                 male = m;
             }
-    const PureInzCalc calc(store.stock().getStammIdByName(female), store.stock().getStammIdByName(male));
+    const PureInzCalc calc(store.stockNames().getStammIdByName(female), store.stockNames().getStammIdByName(male));
     ASSERT_EQ(calc.pairs().size(), 1000) << "the list is cut";
     ASSERT_FALSE(calc.isComplete());
     EXPECT_TRUE(calc.htmlReport().contains("<tr><td colspan=3><i>Weitere Pfadpaare sind nicht einzeln aufgeführt; sie "

@@ -12,6 +12,7 @@
 #include "StoreInfo.h"
 #include "StorePedigree.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ToolTip.h"
 
 #include <QAction>
@@ -35,8 +36,8 @@ protected:
         m_max = m_folder.addStammtier("Max", "männlich");
         m_oma = m_folder.addStammtier("Oma", "weiblich");
         storeParents(m_mona, "", m_kira);
-        ObjectDataStore::instance().stock().reloadWeibchenLists();
-        ObjectDataStore::instance().stock().reloadMaennchenLists();
+        ObjectDataStore::instance().stockNames().reloadWeibchenLists();
+        ObjectDataStore::instance().stockNames().reloadMaennchenLists();
         ObjectDataStore::instance().stock().loadCurrentStammtier(m_kira);
         ProgramSettings::instance().writeString(SettingId::Stammdirect, "2");
         m_tree.resetZoom();

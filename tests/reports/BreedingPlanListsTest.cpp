@@ -11,6 +11,7 @@
 #include "StammField.h"
 #include "StoreBreeding.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ZUCHTGRUPPE_.h"
 #include "ZUCHTPAAR_.h"
 
@@ -221,7 +222,7 @@ TEST_F(BreedingGroupSheetTest, AGroupBlockShowsItsDesignationCoatColoursAndBreed
     EXPECT_TRUE(html.contains("<tr><td><b>Farbschläge:</b></td><td>schwarz</td></tr><tr><td> </td><td>rot</td>"
                               "</tr><tr><td><b>Bemerkungen:</b></td><td>Bemerkung zu Rosetten</td></tr>"));
     EXPECT_EQ(planRows(html, "<tr bgcolor=#E1F5FF><td>"),
-              (QList<QStringList>{{"Anna", "weiblich", store().stock().getStammColorNames(store().stock().getStammIdByName("Anna")),
+              (QList<QStringList>{{"Anna", "weiblich", store().stock().getStammColorNames(store().stockNames().getStammIdByName("Anna")),
                                    "03.04.2024"}}));
     EXPECT_FALSE(html.contains("Rentnerin"));
     EXPECT_FALSE(html.contains("Andere"));

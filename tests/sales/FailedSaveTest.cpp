@@ -19,7 +19,7 @@
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
 #include "StoreSales.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "ToldUser.h"
 
 #include <QAbstractButton>
@@ -42,7 +42,7 @@ QString addMeier()
     return store().addresses().addAbnehmer(buyer, true).trimmed();
 }
 
-QString bella() { return store().stock().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
+QString bella() { return store().stockNames().getStammIdByName(QStringLiteral("Bella")).trimmed(); }
 
 // The young the reservation case opens its dialog for.
 QString &reservedYoung()

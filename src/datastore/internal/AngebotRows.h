@@ -19,7 +19,8 @@ class StoreCore;
 class StoreLitters;
 class StoreSales;
 class StoreStock;
-class TierLookup;
+class StoreAnimals;
+class StoreStockNames;
 namespace xbase {
 class Table;
 } // namespace xbase
@@ -37,7 +38,8 @@ public:
         StoreCore &core;
         StoreLitters &litters; // the young and their litters
         StoreStock &stock;
-        TierLookup &lookup;
+        StoreStockNames &stockNames; // the stock animals on offer
+        StoreAnimals &animals;
         StoreAddresses &addresses;
         StoreSales &sales; // the group it belongs to: requests, reservations and take-backs
     };

@@ -29,10 +29,10 @@ class StoreReporter;
 // - each group of the store (StoreCages, StoreSales, …) reads and writes its
 //   tables itself, taking the core and what it reads of other groups as
 //   constructor references, so that its dependencies are explicit and acyclic;
-//   a group that others read (StoreAddresses, StoreStock, StoreLitters,
-//   StoreForeign) is built before them; the parents table is StorePedigree's,
-//   and the groups built before it read its rows through parentrows::
-//   (ParentRows.h) on the core;
+//   a group that others read (StoreAddresses, StoreStock, StoreStockNames,
+//   StoreLitters, StoreForeign, StoreAnimals) is built before them; the
+//   parents table is StorePedigree's, and the groups built before it read its
+//   rows through parentrows:: (ParentRows.h) on the core;
 // - columns and tags are named only by the schema's vocabulary (col::, tag::
 //   in StoreColumns.h) and read through rows:: (TableRows.h), whose helpers cover
 //   optional fields (FieldWriter::textIfSet), dates (rows::day) and orEmpty;

@@ -5,7 +5,7 @@
 #include "ObjectDataStore.h"
 #include "ProbePairWidget.h"
 #include "Screenshot.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,8 +28,8 @@ int main(int argc, char **argv)
     herd.addJungtier(litter, QStringLiteral("2"), QStringLiteral("Berta"), QStringLiteral("weiblich"));
 
     // The partner lists are the store's, built when it opens.
-    ObjectDataStore::instance().stock().reloadWeibchenLists();
-    ObjectDataStore::instance().stock().reloadMaennchenLists();
+    ObjectDataStore::instance().stockNames().reloadWeibchenLists();
+    ObjectDataStore::instance().stockNames().reloadMaennchenLists();
 
     ProbePairWidget pairing(nullptr, 0, 0, QString());
     for (QComboBox *list : {pairing.femaleList(), pairing.maleList()}) {

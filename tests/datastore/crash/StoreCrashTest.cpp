@@ -15,6 +15,7 @@
 #include "StoreHusbandry.h"
 #include "StoreReporter.h"
 #include "StoreStock.h"
+#include "StoreStockNames.h"
 #include "Table.h"
 #include "TestEnvironment.h"
 
@@ -322,7 +323,7 @@ void expectTheStoreReads(const Animals &animals, int round)
     ObjectDataStore &store = ObjectDataStore::instance();
     store.resetCodeBase();
     store.openDatabase();
-    EXPECT_EQ(store.stock().countStammtiere(), animals.size()) << "round " << round;
+    EXPECT_EQ(store.stockNames().countStammtiere(), animals.size()) << "round " << round;
     for (auto it = animals.cbegin(); it != animals.cend(); ++it) {
         EXPECT_EQ(store.stock().getStammtier(it->id).name, it.key()) << "round " << round;
         EXPECT_EQ(store.husbandry().getBemerkung(it->id).simplified(), it->remark.simplified()) << "round " << round;

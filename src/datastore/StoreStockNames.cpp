@@ -1,4 +1,4 @@
-#include "StammLists.h"
+#include "StoreStockNames.h"
 
 #include "AlternatingRows.h"
 #include "AppPaths.h"
@@ -237,18 +237,20 @@ StammListRow readStammListRow(const xbase::Table &basis, const ListColumns &colu
 }
 } // namespace
 
-StammLists::StammLists(StoreCore &core, StoreStock &stock, StoreAddresses &addresses)
+StoreStockNames::StoreStockNames(StoreCore &core, StoreStock &stock, StoreAddresses &addresses)
     : m_core(core), m_stock(stock), m_addresses(addresses)
 {
 }
 
-void StammLists::build() { current(); }
+void StoreStockNames::build() { current(); }
 
-void StammLists::reload(bool females) { fill(females ? Sides::Females : Sides::Males); }
+void StoreStockNames::reloadWeibchenLists() { fill(Sides::Females); }
+
+void StoreStockNames::reloadMaennchenLists() { fill(Sides::Males); }
 
 // One walk and one sort serve all lists of the sexes asked for. After a write
 // since the last build, both sexes are built again: the other one is stale too.
-void StammLists::fill(Sides sides)
+void StoreStockNames::fill(Sides sides)
 {
     const quint64 writes = m_core.writeCount(Id::Basis);
     if (!m_built || writes != m_builtAt)
@@ -288,14 +290,14 @@ void StammLists::fill(Sides sides)
 }
 
 // A closed table keeps the lists as they were; nothing opens it for them.
-StammLists &StammLists::current()
+StoreStockNames &StoreStockNames::current()
 {
     if ((!m_built || m_core.writeCount(Id::Basis) != m_builtAt) && m_core.handle(Id::Basis))
         fill(Sides::Both);
     return *this;
 }
 
-NAMEIDLISTEN_ StammLists::nameIds(bool females)
+NAMEIDLISTEN_ StoreStockNames::getStammNameIds(bool females)
 {
     QStringList names;
     QStringList ids;
@@ -313,7 +315,7 @@ NAMEIDLISTEN_ StammLists::nameIds(bool females)
     return lists;
 }
 
-QStringList StammLists::namesInStock()
+QStringList StoreStockNames::getStammNamesInStock()
 {
     QStringList names;
     m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
@@ -325,7 +327,7 @@ QStringList StammLists::namesInStock()
     return names;
 }
 
-QStringList StammLists::namesStatusBelow3()
+QStringList StoreStockNames::getStammNamesStatusBelow3()
 {
     QStringList names;
     m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
@@ -336,7 +338,7 @@ QStringList StammLists::namesStatusBelow3()
     return names;
 }
 
-QStringList StammLists::namesForContract()
+QStringList StoreStockNames::getStammNamesForContract()
 {
     QStringList names;
     m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
@@ -350,7 +352,7 @@ QStringList StammLists::namesForContract()
 
 // The initials of the sex words are sought as key beginnings, so that the
 // words of either language are found.
-QStringList StammLists::namesBySex(const QList<SexKind> &kinds, const std::function<bool(int)> &wanted, bool ids)
+QStringList StoreStockNames::namesBySex(const QList<SexKind> &kinds, const std::function<bool(int)> &wanted, bool ids)
 {
     QStringList found;
     xbase::Table *basis = m_core.table(Id::Basis);
@@ -373,25 +375,25 @@ QStringList StammLists::namesBySex(const QList<SexKind> &kinds, const std::funct
     return found;
 }
 
-QStringList StammLists::formerMaennchenNames()
+QStringList StoreStockNames::getFormerMaennchenNames()
 {
     return namesBySex(
         {SexKind::Male, SexKind::Castrate}, [](int status) { return status > 1; }, false);
 }
 
-QStringList StammLists::formerWeibchenNames()
+QStringList StoreStockNames::getFormerWeibchenNames()
 {
     return namesBySex(
         {SexKind::Female}, [](int status) { return status > 1; }, false);
 }
 
-QStringList StammLists::zuchtWeibchenIds()
+QStringList StoreStockNames::getZuchtWeibchenIds()
 {
     return namesBySex(
         {SexKind::Female}, [](int status) { return status == 1; }, true);
 }
 
-QStringList StammLists::idsByKey(const QString &tag, const QString &field, const QString &key)
+QStringList StoreStockNames::idsByKey(const QString &tag, const QString &field, const QString &key)
 {
     QStringList found;
     m_core.forEachKeyRow(Id::Basis, tag, field, key,
@@ -399,13 +401,13 @@ QStringList StammLists::idsByKey(const QString &tag, const QString &field, const
     return found;
 }
 
-QStringList StammLists::angebotIds() { return idsByKey(tag::STATUS, col::STATUS, QStringLiteral("5")); }
+QStringList StoreStockNames::getAngebotStammIds() { return idsByKey(tag::STATUS, col::STATUS, QStringLiteral("5")); }
 
-QStringList StammLists::idsByHerkunft(const QString &herkunft) { return idsByKey(tag::HER, col::HERKUNFT, herkunft); }
+QStringList StoreStockNames::getStammIdsByHerkunft(const QString &herkunft) { return idsByKey(tag::HER, col::HERKUNFT, herkunft); }
 
 // Only animals that are still away count: one taken back into the stock or
 // offered for sale again is left out.
-QStringList StammLists::idsByAbnehmer(const QString &abnehmer)
+QStringList StoreStockNames::getStammIdsByAbnehmer(const QString &abnehmer)
 {
     QStringList ids;
     m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, abnehmer,
@@ -420,7 +422,7 @@ QStringList StammLists::idsByAbnehmer(const QString &abnehmer)
 }
 
 // Names match exactly, case included; a name longer than the column matches none.
-QString StammLists::idByName(const QString &name)
+QString StoreStockNames::getStammIdByName(const QString &name)
 {
     xbase::Table *basis = m_core.table(Id::Basis);
     if (!basis || !rows::fits(*basis, col::NAME, name) || !rows::gotoKey(*basis, tag::NAME, col::NAME, name))
@@ -428,13 +430,13 @@ QString StammLists::idByName(const QString &name)
     return rows::text(*basis, col::ID);
 }
 
-bool StammLists::hasName(const QString &name)
+bool StoreStockNames::hasStammName(const QString &name)
 {
     const xbase::Table *basis = m_core.table(Id::Basis);
     return basis && rows::fits(*basis, col::NAME, name) && rows::hasKey(*basis, tag::NAME, col::NAME, name);
 }
 
-int StammLists::count()
+int StoreStockNames::countStammtiere()
 {
     const xbase::Table *basis = m_core.table(Id::Basis);
     return basis ? basis->recordCount() : 0;
@@ -442,7 +444,7 @@ int StammLists::count()
 
 // Every value is listEscaped and each template filled in one pass, so that a "%1"
 // or markup in a name stays text.
-QString StammLists::html(const QString &id, const QString &caption)
+QString StoreStockNames::getStammHtml(const QString &id, const QString &caption)
 {
     const QString key = rows::fitKey(id, ListIdWidth);
     const xbase::Table *row = m_stock.findStamm(key);
@@ -474,7 +476,7 @@ QString StammLists::html(const QString &id, const QString &caption)
              listEscaped(origin.bez));
 }
 
-QString StammLists::zuchtStammHtml(const QString &gruppe)
+QString StoreStockNames::getZuchtStammHtml(const QString &gruppe)
 {
     QString html = QStringLiteral("<html><table border=0 cellpadding=2>");
     xbase::Table *basis = m_core.table(Id::Basis);
@@ -500,7 +502,7 @@ QString StammLists::zuchtStammHtml(const QString &gruppe)
 }
 
 // Castrates and animals without a sex word count in the ages but in neither sex.
-QString StammLists::zuchttierStatistikHtml()
+QString StoreStockNames::getZuchttierStatistikHtml()
 {
     double males = 0;
     double females = 0;
@@ -545,7 +547,15 @@ QString StammLists::zuchttierStatistikHtml()
            + body.html() + QStringLiteral("</table></td><td width=40%></td></tr></table></td></tr>");
 }
 
-QList<StammListRow> StammLists::listRows(const QString &onlyId, bool withColours)
+QList<StammListRow> StoreStockNames::getStammListRows(bool withColours) { return listRows(QString(), withColours); }
+
+StammListRow StoreStockNames::getStammListRow(const QString &id)
+{
+    const QList<StammListRow> rows = listRows(id, true);
+    return rows.isEmpty() ? StammListRow() : rows.first();
+}
+
+QList<StammListRow> StoreStockNames::listRows(const QString &onlyId, bool withColours)
 {
     QList<StammListRow> list;
     xbase::Table *basis = m_core.table(Id::Basis);
@@ -598,7 +608,7 @@ QList<StammListRow> StammLists::listRows(const QString &onlyId, bool withColours
     return list;
 }
 
-QHash<QString, StammLists::ListedColour> StammLists::colourTexts()
+QHash<QString, StoreStockNames::ListedColour> StoreStockNames::colourTexts()
 {
     QHash<QString, ListedColour> texts;
     xbase::Table *t = m_core.table(store::TableId::Colbas);

@@ -1,4 +1,4 @@
-#include "TierLookup.h"
+#include "StoreAnimals.h"
 
 #include "ABSTAMMUNG_.h"
 #include "AnimalKey.h"
@@ -26,17 +26,12 @@ constexpr int ColourNamesCode = 10;
 QString parentsSeparator() { return QStringLiteral("\u00a7\u00a7"); }
 } // namespace
 
-TierLookup::TierLookup(StoreCore &core, StoreStock &stock, StoreForeign &foreign, StoreLitters &litters)
-    : m_core(core), m_stock(stock), m_foreign(foreign), m_litters(litters)
-{
-}
-
-bool TierLookup::isValidId(const QString &key)
+bool StoreAnimals::isValidTierId(const QString &key)
 {
     return !key.isEmpty() && key != QLatin1String("n") && parentrows::hasTierId(m_core, key);
 }
 
-QString TierLookup::name(const QString &key)
+QString StoreAnimals::getTierName(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.getFremdtierName(key);
@@ -45,7 +40,7 @@ QString TierLookup::name(const QString &key)
 }
 
 // Name or sex column of any animal, young animals included; null when absent.
-QString TierLookup::columnMitJung(const QString &key, const QString &field)
+QString StoreAnimals::columnMitJung(const QString &key, const QString &field)
 {
     const QString padded = rows::fitKey(key, LookupKeyWidth);
     if (AnimalKey::isYoung(padded)) {
@@ -58,13 +53,13 @@ QString TierLookup::columnMitJung(const QString &key, const QString &field)
     return row ? rows::text(*row, field) : QString();
 }
 
-QString TierLookup::nameMitJung(const QString &key) { return columnMitJung(key, col::NAME); }
+QString StoreAnimals::getTierNameMitJung(const QString &key) { return columnMitJung(key, col::NAME); }
 
-QString TierLookup::sex(const QString &key) { return columnMitJung(key, col::SEX); }
+QString StoreAnimals::getTierSex(const QString &key) { return columnMitJung(key, col::SEX); }
 
 // Foreign-bred animals are listed as "Name, *Kennel* - u12": such a text gives
 // back the key after its last "- ".
-QString TierLookup::idByName(const QString &name)
+QString StoreAnimals::getTierIdByName(const QString &name)
 {
     const xbase::Table *basis = m_core.table(Id::Basis);
     if (basis && !rows::fits(*basis, col::NAME, name))
@@ -82,7 +77,7 @@ QString TierLookup::idByName(const QString &name)
     return m_foreign.hasFremdtierId(candidate) ? candidate : QString();
 }
 
-ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
+ABSTAMMUNG_ StoreAnimals::getTierInfoRecord(const QString &key)
 {
     ABSTAMMUNG_ record;
     record.id = key;
@@ -100,14 +95,14 @@ ABSTAMMUNG_ TierLookup::infoRecord(const QString &key)
     return record;
 }
 
-QString TierLookup::colorNames(const QString &key)
+QString StoreAnimals::getTierColorNames(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.getFremdtierColor(key).namesText;
     return m_stock.getStammField(key, ColourNamesCode);
 }
 
-COLOR_ TierLookup::color(const QString &key)
+COLOR_ StoreAnimals::getTierColor(const QString &key)
 {
     if (AnimalKey::isForeign(key))
         return m_foreign.getFremdtierColor(key);
@@ -116,7 +111,7 @@ COLOR_ TierLookup::color(const QString &key)
 
 // The parents of any animal as far as they name existing animals (else null);
 // false when the animal itself is unknown.
-bool TierLookup::knownParents(const QString &key, QString &mother, QString &father)
+bool StoreAnimals::knownParents(const QString &key, QString &mother, QString &father)
 {
     if (AnimalKey::isForeign(key)) {
         const FREMDTIER_ animal = m_foreign.getFremdtier(key);
@@ -133,14 +128,14 @@ bool TierLookup::knownParents(const QString &key, QString &mother, QString &fath
     } else {
         return false;
     }
-    if (!isValidId(mother))
+    if (!isValidTierId(mother))
         mother = QString();
-    if (!isValidId(father))
+    if (!isValidTierId(father))
         father = QString();
     return true;
 }
 
-QString TierLookup::elternText(const QString &key)
+QString StoreAnimals::getTierElternText(const QString &key)
 {
     QString mother, father;
     if (!knownParents(key, mother, father))
@@ -148,7 +143,7 @@ QString TierLookup::elternText(const QString &key)
     return mother + parentsSeparator() + father;
 }
 
-bool TierLookup::countEltern(const QString &key)
+bool StoreAnimals::countTierEltern(const QString &key)
 {
     if (!parentrows::hasTierId(m_core, key))
         return false;
@@ -162,5 +157,5 @@ bool TierLookup::countEltern(const QString &key)
         mother = parents.mother;
         father = parents.father;
     }
-    return isValidId(mother) || isValidId(father);
+    return isValidTierId(mother) || isValidTierId(father);
 }

@@ -1,7 +1,7 @@
 #include "FremdFixture.h"
 #include "StoreAnimals.h"
 #include "StoreForeign.h"
-#include "StoreStock.h"
+#include "StoreStockNames.h"
 
 #include "COLOR_.h"
 #include "ABSTAMMUNG_.h"
@@ -11,7 +11,7 @@ const QString Sections = QStringLiteral("\u00a7\u00a7");
 
 // Stock animals 1 (female) and 2 (male), foreign animals u1 (female, parents
 // unknown) and u2 (male, mother 1), a litter 12 of 1 and u2 with the young 12j1.
-class TierLookupTest : public FremdTest
+class AnimalLookupTest : public FremdTest
 {
 protected:
     void SetUp() override
@@ -34,7 +34,7 @@ struct ValidCase
     bool valid;
 };
 
-class ValidKeys : public TierLookupTest, public ::testing::WithParamInterface<ValidCase>
+class ValidKeys : public AnimalLookupTest, public ::testing::WithParamInterface<ValidCase>
 {
 };
 } // namespace
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ValidKeys, ::testing::Values(
     ValidCase{"MissingForeign", "u9", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(TierLookupTest, NamesAndSexesOfEveryKind)
+TEST_F(AnimalLookupTest, NamesAndSexesOfEveryKind)
 {
     EXPECT_EQ(store().animals().getTierName("1"), "Mia");
     EXPECT_EQ(store().animals().getTierName("u2"), "Fremder");
@@ -72,7 +72,7 @@ TEST_F(TierLookupTest, NamesAndSexesOfEveryKind)
     EXPECT_TRUE(store().animals().getTierNameMitJung("9").isNull());
 }
 
-TEST_F(TierLookupTest, KeyOfANameOrOfAForeignListText)
+TEST_F(AnimalLookupTest, KeyOfANameOrOfAForeignListText)
 {
     EXPECT_EQ(store().animals().getTierIdByName("Mia"), "1      ");
     EXPECT_EQ(store().animals().getTierIdByName("Fremder"), "u2     ");
@@ -84,7 +84,7 @@ TEST_F(TierLookupTest, KeyOfANameOrOfAForeignListText)
 }
 
 // A search key is never cut to the width of the name field onto another animal's name.
-TEST_F(TierLookupTest, NameLongerThanTheFieldMatchesNoAnimal)
+TEST_F(AnimalLookupTest, NameLongerThanTheFieldMatchesNoAnimal)
 {
     const QString stockName(50, 'n');
     const QString foreignName(30, 'f');
@@ -94,12 +94,12 @@ TEST_F(TierLookupTest, NameLongerThanTheFieldMatchesNoAnimal)
     EXPECT_EQ(store().animals().getTierIdByName(foreignName), "u3     ");
     for (const QString &longer : {stockName + "x", foreignName + "g"}) {
         EXPECT_TRUE(store().animals().getTierIdByName(longer).isNull()) << longer.size();
-        EXPECT_TRUE(store().stock().getStammIdByName(longer).isNull()) << longer.size();
+        EXPECT_TRUE(store().stockNames().getStammIdByName(longer).isNull()) << longer.size();
         EXPECT_TRUE(store().foreign().getFremdtierIdByName(longer).isNull()) << longer.size();
     }
 }
 
-TEST_F(TierLookupTest, ParentsTextNamesOnlyExistingParents)
+TEST_F(AnimalLookupTest, ParentsTextNamesOnlyExistingParents)
 {
     addLinks("2", "1", "u7"); // u7 exists nowhere
     addLinks("1", "n", "n");
@@ -117,7 +117,7 @@ TEST_F(TierLookupTest, ParentsTextNamesOnlyExistingParents)
     EXPECT_FALSE(store().animals().countTierEltern("9"));
 }
 
-TEST_F(TierLookupTest, InfoRecordAndColourOfEitherTable)
+TEST_F(AnimalLookupTest, InfoRecordAndColourOfEitherTable)
 {
     addRow(Id::Colbas, {{"ID", "1"}, {"RASSE", "Rex"}, {"FARBE", "rot"}});
     COLOR_ colour;
