@@ -15,6 +15,7 @@
 #include "StoreAddresses.h"
 #include "StoreLitters.h"
 #include "StoreSales.h"
+#include "StoreSalesRows.h"
 #include "StoreStock.h"
 #include "WURF_.h"
 #include "WegWidget.h"
@@ -171,7 +172,7 @@ void BM_HandOverRowsOfYear(benchmark::State &state)
 {
     ensureSalesHerd();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ObjectDataStore::instance().sales().getAbgabeRows(Clock::today().year()));
+        benchmark::DoNotOptimize(ObjectDataStore::instance().salesRows().getAbgabeRows(Clock::today().year()));
 }
 
 BENCHMARK(BM_HandOverRowsOfYear)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -13,6 +13,7 @@
 #include "StoreLitters.h"
 #include "StorePedigree.h"
 #include "StoreSales.h"
+#include "StoreSalesRows.h"
 #include "StoreStock.h"
 #include "StoreStockNames.h"
 
@@ -46,8 +47,9 @@ ObjectDataStore::ObjectDataStore()
     m_groupForeign = std::make_unique<StoreForeign>(*m_core, *m_groupAddresses, *m_groupStock);
     m_groupAnimals = std::make_unique<StoreAnimals>(*m_core, *m_groupStock, *m_groupForeign, *m_groupLitters);
     m_groupPedigree = std::make_unique<StorePedigree>(*m_core, *m_groupStock, *m_groupForeign, *m_groupAnimals);
-    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_groupStock, *m_groupStockNames,
-                                                *m_groupLitters, *m_groupAnimals);
+    m_groupSales = std::make_unique<StoreSales>(*m_core, *m_groupAddresses, *m_groupStock, *m_groupLitters);
+    m_groupSalesRows = std::make_unique<StoreSalesRows>(*m_core, *m_groupLitters, *m_groupStock, *m_groupStockNames,
+                                                        *m_groupAnimals, *m_groupAddresses, *m_groupSales);
     m_groupCages = std::make_unique<StoreCages>(*m_core, *m_groupStock, *m_groupLitters);
     m_groupHusbandry = std::make_unique<StoreHusbandry>(*m_core, *m_groupStock);
     m_groupBreeding = std::make_unique<StoreBreeding>(*m_core, *m_groupHusbandry, *m_groupStock);
@@ -92,6 +94,7 @@ StorePedigree &ObjectDataStore::pedigree() { return *m_groupPedigree; }
 StoreForeign &ObjectDataStore::foreign() { return *m_groupForeign; }
 StoreAnimals &ObjectDataStore::animals() { return *m_groupAnimals; }
 StoreSales &ObjectDataStore::sales() { return *m_groupSales; }
+StoreSalesRows &ObjectDataStore::salesRows() { return *m_groupSalesRows; }
 StoreCages &ObjectDataStore::cages() { return *m_groupCages; }
 StoreBreeding &ObjectDataStore::breeding() { return *m_groupBreeding; }
 StoreHusbandry &ObjectDataStore::husbandry() { return *m_groupHusbandry; }

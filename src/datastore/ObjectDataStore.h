@@ -88,6 +88,7 @@ class StorePedigree;
 class StoreForeign;
 class StoreAnimals;
 class StoreSales;
+class StoreSalesRows;
 class StoreCages;
 class StoreBreeding;
 class StoreHusbandry;
@@ -240,6 +241,7 @@ public:
     StoreForeign &foreign();
     StoreAnimals &animals();
     StoreSales &sales();
+    StoreSalesRows &salesRows();
     StoreCages &cages();
     StoreBreeding &breeding();
     StoreHusbandry &husbandry();
@@ -300,6 +302,7 @@ private:
     std::unique_ptr<StoreAnimals> m_groupAnimals; // reads the foreign-bred animals through their group
     std::unique_ptr<StorePedigree> m_groupPedigree;
     std::unique_ptr<StoreSales> m_groupSales;
+    std::unique_ptr<StoreSalesRows> m_groupSalesRows;
     std::unique_ptr<StoreCages> m_groupCages;
     std::unique_ptr<StoreBreeding> m_groupBreeding;
     std::unique_ptr<StoreHusbandry> m_groupHusbandry;

@@ -1,9 +1,6 @@
 #include "StoreSales.h"
 
 #include "ABGABE_.h"
-#include "AbgabeRow.h"
-#include "AngebotRow.h"
-#include "AngebotRows.h"
 #include "AnimalKey.h"
 #include "JUNGTIER_.h"
 #include "SexWords.h"
@@ -26,15 +23,10 @@ constexpr int FirstYear = 1971;
 constexpr int LastYear = 2199;
 } // namespace
 
-StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreStockNames &stockNames,
-                       StoreLitters &litters, StoreAnimals &animals)
-    : m_core(core), m_addresses(addresses), m_stock(stock), m_litters(litters),
-      m_angebot(std::make_unique<AngebotRows>(
-          AngebotRows::Sources{core, litters, stock, stockNames, animals, addresses, *this}))
+StoreSales::StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreLitters &litters)
+    : m_core(core), m_addresses(addresses), m_stock(stock), m_litters(litters)
 {
 }
-
-StoreSales::~StoreSales() = default;
 
 // Hand-overs of stock animals
 bool StoreSales::hasAbgabe(const QString &animal) { return m_core.hasKey(Id::Staab, tag::ID, col::ID, animal); }
@@ -213,19 +205,3 @@ QList<int> StoreSales::getTodYears(int filter)
     std::sort(years.begin(), years.end());
     return years;
 }
-
-// The rows of the animals on offer, of the reserved ones and of the hand-overs
-QList<AngebotRow> StoreSales::getAngebotRows() { return m_angebot->all(); }
-QList<AngebotRow> StoreSales::getAngebotSuchRows() { return m_angebot->forSearch(); }
-AngebotRow StoreSales::getAngebotRow(const QString &key) { return m_angebot->one(key); }
-QList<AngebotRow> StoreSales::getReservierungRows() { return m_angebot->ofKeys(getReservierteTiere()); }
-QList<AngebotRow> StoreSales::getReservierungRowsOfAbnehmer(const QString &buyer)
-{
-    return m_angebot->ofKeys(getReservierteTiereOfAbnehmer(buyer));
-}
-QList<AbgabeRow> StoreSales::getAbgabeRows(int year) { return m_angebot->handOversOfYear(year); }
-QList<AbgabeRow> StoreSales::getAbgabeRowsOfAbnehmer(const QString &buyer)
-{
-    return m_angebot->handOversOfBuyer(buyer);
-}
-QHash<QString, AbnehmerCounts> StoreSales::getAbnehmerCounts() { return m_angebot->buyerCounts(); }

@@ -3,23 +3,17 @@
 #include "ObjectDataStore.h"
 #include "StoreGroup.h"
 
-#include <memory>
-
-class AngebotRows;
 class StoreCore;
-class StoreAnimals;
 namespace xbase {
 class Table;
 } // namespace xbase
 
-// Hand-overs, deaths, requests, reservations, the rows of the animals on offer, take-backs and buyer counts.
+// Hand-overs, deaths, requests, reservations and take-backs; the rows of their lists are StoreSalesRows.
 // Reached as ObjectDataStore::instance().sales().
 class StoreSales : public StoreGroup
 {
 public:
-    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreStockNames &stockNames,
-               StoreLitters &litters, StoreAnimals &animals);
-    ~StoreSales();
+    StoreSales(StoreCore &core, StoreAddresses &addresses, StoreStock &stock, StoreLitters &litters);
 
     STORE_WRITE void delReservierung(const QString &id);
     // Hand-overs and deaths of stock animals
@@ -60,27 +54,6 @@ public:
     int countReservierungen(const QString &buyer);
     QStringList getReservierteTiereOfAbnehmer(const QString &buyer);
     QStringList getReservierteTiere();
-    // The order book's animals on offer: the young that are neither in the stock,
-    // handed over nor dead, then the stock animals of status "5".
-    QList<AngebotRow> getAngebotRows();
-    // The same without the parents, as the search for a request's animals compares them.
-    // Young animals in the same order; stock animals in the order of the status tag.
-    QList<AngebotRow> getAngebotSuchRows();
-    // One animal's line of that list, on offer or not; an empty key when the animal does not exist.
-    AngebotRow getAngebotRow(const QString &key);
-    // The lines of the reserved animals (RES not 0), all of them or a buyer's,
-    // in the order of getReservierteTiere and getReservierteTiereOfAbnehmer.
-    QList<AngebotRow> getReservierungRows();
-    QList<AngebotRow> getReservierungRowsOfAbnehmer(const QString &buyer);
-    // Hand-overs dated in the year (year 0: those without a date, of the young
-    // only those whose buyer exists): young not taken into the stock in litter
-    // order, then own animals of status 2 or 4 in date order.
-    QList<AbgabeRow> getAbgabeRows(int year);
-    // The hand-overs to the buyer: the young not taken into the stock, then the own animals.
-    QList<AbgabeRow> getAbgabeRowsOfAbnehmer(const QString &buyer);
-    // Per buyer ID (simplified): hand-overs, reservations and requests, as
-    // countAbgabenOfAbnehmer, countReservierungen and countNachfragen count them.
-    QHash<QString, AbnehmerCounts> getAbnehmerCounts();
 
     // Take-backs. Animal IDs "as stored" keep their blank padding.
     STORE_WRITE void addRuecknahme(const RUECKNAHME_ &takeBack);
@@ -125,5 +98,4 @@ private:
     StoreAddresses &m_addresses;
     StoreStock &m_stock;
     StoreLitters &m_litters;
-    std::unique_ptr<AngebotRows> m_angebot;
 };

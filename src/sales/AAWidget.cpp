@@ -16,6 +16,7 @@
 #include "SpecialItemModel.h"
 #include "StoreAddresses.h"
 #include "StoreSales.h"
+#include "StoreSalesRows.h"
 #include "ThemeIcon.h"
 #include "TreeViewState.h"
 #include "VerticalButton.h"
@@ -203,7 +204,7 @@ void AAWidget::reload()
     }
     m_buyers->appendRow(sum);
 
-    const QHash<QString, AbnehmerCounts> counts = store.sales().getAbnehmerCounts();
+    const QHash<QString, AbnehmerCounts> counts = store.salesRows().getAbnehmerCounts();
     const NAMEIDLISTEN_ buyers = store.addresses().getAbnehmerNameIds();
     const QIcon person = themeIcon("user-identity", QStyle::SP_DirHomeIcon);
     AbnehmerCounts total;

@@ -17,7 +17,7 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
-#include "StoreSales.h"
+#include "StoreSalesRows.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -85,7 +85,7 @@ void AAWidget::doAtier()
     m_animalView->setColumnHidden(ADays, true);
     m_animals->setHeaderData(ABuyer, Qt::Horizontal, tr("Abnehmer"));
     m_animals->setHeaderData(ADate, Qt::Horizontal, tr("Abgabe am"));
-    for (const AbgabeRow &row : ObjectDataStore::instance().sales().getAbgabeRowsOfAbnehmer(markedBuyerId()))
+    for (const AbgabeRow &row : ObjectDataStore::instance().salesRows().getAbgabeRowsOfAbnehmer(markedBuyerId()))
         appendHandOver(row);
     m_animalList = HandOverAnimals;
 }
@@ -98,7 +98,7 @@ void AAWidget::doReserve()
     m_animalView->setColumnHidden(ADays, false);
     m_animals->setHeaderData(ABuyer, Qt::Horizontal, tr("reserv. für"));
     m_animals->setHeaderData(ADate, Qt::Horizontal, tr("Termin"));
-    for (const AngebotRow &row : ObjectDataStore::instance().sales().getReservierungRowsOfAbnehmer(markedBuyerId()))
+    for (const AngebotRow &row : ObjectDataStore::instance().salesRows().getReservierungRowsOfAbnehmer(markedBuyerId()))
         appendReservation(row);
     m_animalList = ReservedAnimals;
 }

@@ -11,7 +11,7 @@
 #include "SizeAngebotDelegate.h"
 #include "SpecialClickTreeView.h"
 #include "SpecialItemModel.h"
-#include "StoreSales.h"
+#include "StoreSalesRows.h"
 #include "TreeViewState.h"
 
 #include <QHBoxLayout>
@@ -125,7 +125,7 @@ void AngebotWidget::followStore()
 
 void AngebotWidget::load() { reload(); }
 
-void AngebotWidget::loadTiere() { showRows(ObjectDataStore::instance().sales().getAngebotRows()); }
+void AngebotWidget::loadTiere() { showRows(ObjectDataStore::instance().salesRows().getAngebotRows()); }
 
 void AngebotWidget::reload()
 {
@@ -135,7 +135,7 @@ void AngebotWidget::reload()
 
 void AngebotWidget::refreshFromStore()
 {
-    QList<AngebotRow> rows = ObjectDataStore::instance().sales().getAngebotRows();
+    QList<AngebotRow> rows = ObjectDataStore::instance().salesRows().getAngebotRows();
     bool same = rows.size() == m_model->lines().size() && m_today == Clock::today();
     for (qsizetype i = 0; same && i < rows.size(); ++i) {
         const Line *line = m_model->find(rows[i].key);

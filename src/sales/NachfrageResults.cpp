@@ -15,6 +15,7 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "StoreSales.h"
+#include "StoreSalesRows.h"
 #include "WaitCursor.h"
 
 #include <QHash>
@@ -49,7 +50,7 @@ void NachfrageWidget::childLooker()
     ObjectDataStore &store = ObjectDataStore::instance();
     const NACHFRAGE_ request = store.sales().getNachfrage(m_resultRequest);
     const NachfrageMatch match(request);
-    const QList<AngebotRow> offered = store.sales().getAngebotSuchRows();
+    const QList<AngebotRow> offered = store.salesRows().getAngebotSuchRows();
     // Own animals first, then the young, each in the store's order. The rows
     // go into a model no view shows yet, which is then shown at once.
     const QDate today = Clock::today();
@@ -79,7 +80,7 @@ void NachfrageWidget::showReservedAnimal(const QString &requestId, const QString
     if (key.isEmpty())
         return;
     m_resultLabel->setText(tr("Auf obige Anfrage hin reserviertes Tier:"));
-    AngebotRow row = ObjectDataStore::instance().sales().getAngebotRow(key);
+    AngebotRow row = ObjectDataStore::instance().salesRows().getAngebotRow(key);
     row.key = key; // an animal that is gone still shows its row
     m_results->append(row, reservedResultOf(row, requestId));
     markReservedResult(key);
@@ -110,7 +111,7 @@ void NachfrageWidget::refreshResultsFromStore()
     if (m_results->rowCount() == 0)
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
-    const QList<AngebotRow> offered = store.sales().getAngebotSuchRows();
+    const QList<AngebotRow> offered = store.salesRows().getAngebotSuchRows();
     QHash<QString, qsizetype> offeredAt;
     offeredAt.reserve(offered.size());
     for (qsizetype i = 0; i < offered.size(); ++i)

@@ -11,7 +11,7 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
-#include "StoreSales.h"
+#include "StoreSalesRows.h"
 #include "TreeViewState.h"
 
 #include <QAction>
@@ -111,7 +111,7 @@ void ResWidget::createActions()
 
 void ResWidget::loadReservierungen()
 {
-    fill(ObjectDataStore::instance().sales().getReservierungRows());
+    fill(ObjectDataStore::instance().salesRows().getReservierungRows());
     setLoaded();
 }
 
@@ -148,7 +148,7 @@ void ResWidget::refreshFromStore()
 {
     if (!isLoaded())
         return;
-    const QList<AngebotRow> rows = ObjectDataStore::instance().sales().getReservierungRows();
+    const QList<AngebotRow> rows = ObjectDataStore::instance().salesRows().getReservierungRows();
     bool same = rows.size() == m_rows.size();
     for (qsizetype i = 0; same && i < rows.size(); ++i)
         same = m_rows.value(rows[i].key) == rows[i];

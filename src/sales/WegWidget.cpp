@@ -12,7 +12,7 @@
 #include "SpecialClickTreeView.h"
 #include "SpecialItem.h"
 #include "SpecialItemModel.h"
-#include "StoreSales.h"
+#include "StoreSalesRows.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
 
@@ -219,7 +219,7 @@ void WegWidget::showTree(const QList<QStandardItem *> &top, const QList<QStandar
 
 void WegWidget::reloadYear(int year)
 {
-    const QList<AbgabeRow> rows = wegSorted(ObjectDataStore::instance().sales().getAbgabeRows(year), false);
+    const QList<AbgabeRow> rows = wegSorted(ObjectDataStore::instance().salesRows().getAbgabeRows(year), false);
     const QList<QStandardItem *> top = topRow(QString::number(year));
     QList<QList<QStandardItem *>> months;
     QList<qint64> sums(12, 0);
@@ -251,7 +251,7 @@ void WegWidget::reloadYearMonth(int year, int month)
     const QList<QStandardItem *> top = topRow(QString::number(year));
     const QList<QStandardItem *> group = monthRow(month, false);
     qint64 sum = 0;
-    for (const AbgabeRow &row : wegSorted(ObjectDataStore::instance().sales().getAbgabeRows(year), false)) {
+    for (const AbgabeRow &row : wegSorted(ObjectDataStore::instance().salesRows().getAbgabeRows(year), false)) {
         if (row.date.month() != month)
             continue;
         group.first()->appendRow(animalRow(row));
@@ -268,7 +268,7 @@ void WegWidget::reloadUnknown()
 {
     const QList<QStandardItem *> top = topRow(QStringLiteral("???"));
     qint64 sum = 0;
-    for (const AbgabeRow &row : wegSorted(ObjectDataStore::instance().sales().getAbgabeRows(0), true)) {
+    for (const AbgabeRow &row : wegSorted(ObjectDataStore::instance().salesRows().getAbgabeRows(0), true)) {
         top.first()->appendRow(animalRow(row));
         sum += row.priceCents;
     }

@@ -137,7 +137,7 @@ TEST_F(StammListRowsTest, NamesAndCodesAreSimplifiedTheStoredNameKeptAsStored)
         {"904", "Dora\tDelle", "C\t3", "Dora\tDelle", "Dora Delle", "C 3"},
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(ObjectDataStoreTestAccess::append(Id::Basis, [&](rows::FieldWriter &w) {
+        ASSERT_TRUE(ObjectDataStoreTestAccess::append(ObjectDataStore::TableId::Basis, [&](rows::FieldWriter &w) {
             w.text("ID", c.id).text("NAME", c.name).text("SEX", "weiblich").text("STATUS", "1").text("CODE", c.code);
         }));
     }

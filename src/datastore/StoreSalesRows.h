@@ -2,6 +2,8 @@
 
 #include "AbgabeRow.h"
 #include "AngebotRow.h"
+#include "ObjectDataStore.h"
+#include "StoreGroup.h"
 #include "StoreIds.h"
 #include "RESERVIERUNG_.h"
 
@@ -25,51 +27,46 @@ namespace xbase {
 class Table;
 } // namespace xbase
 
-// The order book's rows of the animals on offer, each with everything its line
-// shows: the young that are neither in the stock, handed over nor dead, and the
-// stock animals of status "5". The whole list reads the sales tables once each
-// and every litter, parent and buyer once, so that its cost grows with the
-// animals on offer and not with a lookup per cell.
-class AngebotRows
+// The sales lists' rows: the order book's animals on offer and the reserved
+// ones, each with everything its line shows, the hand-overs and the buyers'
+// counts. Reached as ObjectDataStore::instance().salesRows(). A whole list
+// reads the sales tables once each and every litter, parent and buyer once, so
+// that its cost grows with the animals listed and not with a lookup per cell.
+class StoreSalesRows : public StoreGroup
 {
 public:
-    struct Sources
-    {
-        StoreCore &core;
-        StoreLitters &litters; // the young and their litters
-        StoreStock &stock;
-        StoreStockNames &stockNames; // the stock animals on offer
-        StoreAnimals &animals;
-        StoreAddresses &addresses;
-        StoreSales &sales; // the group it belongs to: requests, reservations and take-backs
-    };
+    StoreSalesRows(StoreCore &core, StoreLitters &litters, StoreStock &stock, StoreStockNames &stockNames,
+                   StoreAnimals &animals, StoreAddresses &addresses, StoreSales &sales);
 
-    explicit AngebotRows(const Sources &sources);
-
-    // The young in the order of litanim.dbf's walk, then the stock animals.
-    QList<AngebotRow> all();
-    // The same rows for a search, without parents and studbook lookups: the
-    // young in the same order, the stock animals in the order of the status tag.
-    QList<AngebotRow> forSearch();
-    // One animal's row, whether it is on offer or not; an empty key when it does not exist.
-    AngebotRow one(const QString &key);
-    // The rows of the animals given, in that order, the sales tables read once;
-    // animals that do not exist are left out.
-    QList<AngebotRow> ofKeys(const QStringList &keys);
+    // The order book's animals on offer: the young that are neither in the
+    // stock, handed over nor dead, in the order of litanim.dbf's walk, then the
+    // stock animals of status "5".
+    QList<AngebotRow> getAngebotRows();
+    // The same without the parents and studbook lookups, as the search for a
+    // request's animals compares them: young animals in the same order, stock
+    // animals in the order of the status tag.
+    QList<AngebotRow> getAngebotSuchRows();
+    // One animal's line of that list, on offer or not; an empty key when the animal does not exist.
+    AngebotRow getAngebotRow(const QString &key);
+    // The lines of the reserved animals (RES not 0), all of them or a buyer's,
+    // in the order of StoreSales::getReservierteTiere and getReservierteTiereOfAbnehmer.
+    QList<AngebotRow> getReservierungRows();
+    QList<AngebotRow> getReservierungRowsOfAbnehmer(const QString &buyer);
 
     // Hand-overs dated in the year: the young in "WID TAG" order, then the own
     // animals in "ABAM TAG" order. Year 0 gives those without a date; of the
     // young only those whose buyer exists, for a young without one is no
     // hand-over but an animal not offered (dead, for example). A young counts
     // only while it is not in the stock, an own animal only with status 2 or 4.
-    QList<AbgabeRow> handOversOfYear(int year);
+    QList<AbgabeRow> getAbgabeRows(int year);
     // The hand-overs to the buyer: the young in the order of the buyer tag,
     // then the own animals in the order of the buyer tag, each once.
-    QList<AbgabeRow> handOversOfBuyer(const QString &buyer);
-    // Every buyer's hand-overs (young not in the stock, and hand-over rows of
-    // own animals), reservations (RES not 0) and requests, each table walked
-    // once; by the buyer ID, simplified.
-    QHash<QString, AbnehmerCounts> buyerCounts();
+    QList<AbgabeRow> getAbgabeRowsOfAbnehmer(const QString &buyer);
+    // Per buyer ID (simplified): hand-overs (young not in the stock, and
+    // hand-over rows of own animals), reservations (RES not 0) and requests, as
+    // countAbgabenOfAbnehmer, countReservierungen and countNachfragen count
+    // them, each table walked once.
+    QHash<QString, AbnehmerCounts> getAbnehmerCounts();
 
 private:
     struct LitterCells
@@ -134,5 +131,15 @@ private:
     QString animalName(const QString &key, Lookups &lookups);
     QString buyerName(const QString &id, Lookups &lookups);
 
-    Sources m_sources;
+    // The rows of the animals given, in that order, the sales tables read once;
+    // animals that do not exist are left out.
+    QList<AngebotRow> ofKeys(const QStringList &keys);
+
+    StoreCore &m_core;
+    StoreLitters &m_litters; // the young and their litters
+    StoreStock &m_stock;
+    StoreStockNames &m_stockNames; // the stock animals on offer
+    StoreAnimals &m_animals;
+    StoreAddresses &m_addresses;
+    StoreSales &m_sales; // requests, reservations and take-backs
 };

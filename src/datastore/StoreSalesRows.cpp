@@ -1,4 +1,4 @@
-#include "AngebotRows.h"
+#include "StoreSalesRows.h"
 
 #include "AnimalKey.h"
 #include "COLORDATA_.h"
@@ -23,7 +23,7 @@
 
 using Id = store::TableId;
 
-AngebotRows::YoungColumns AngebotRows::readYoung(const xbase::Table &table)
+StoreSalesRows::YoungColumns StoreSalesRows::readYoung(const xbase::Table &table)
 {
     YoungColumns young;
     AngebotRow &row = young.row;
@@ -39,17 +39,22 @@ AngebotRows::YoungColumns AngebotRows::readYoung(const xbase::Table &table)
     return young;
 }
 
-AngebotRows::AngebotRows(const Sources &sources) : m_sources(sources) {}
+StoreSalesRows::StoreSalesRows(StoreCore &core, StoreLitters &litters, StoreStock &stock, StoreStockNames &stockNames,
+                               StoreAnimals &animals, StoreAddresses &addresses, StoreSales &sales)
+    : m_core(core), m_litters(litters), m_stock(stock), m_stockNames(stockNames), m_animals(animals),
+      m_addresses(addresses), m_sales(sales)
+{
+}
 
-QList<AngebotRow> AngebotRows::all()
+QList<AngebotRow> StoreSalesRows::getAngebotRows()
 {
     Lookups lookups;
     readSalesTables(lookups);
     // Read first, as the lookups below may move the young's table; a deque
     // grows without moving the rows already read.
     std::deque<YoungColumns> young;
-    m_sources.litters.forEachVerfuegbarJungtier([&](xbase::Table &table) { young.push_back(readYoung(table)); });
-    const QStringList stock = m_sources.stockNames.getAngebotStammIds();
+    m_litters.forEachVerfuegbarJungtier([&](xbase::Table &table) { young.push_back(readYoung(table)); });
+    const QStringList stock = m_stockNames.getAngebotStammIds();
     QList<AngebotRow> list;
     list.reserve(qsizetype(young.size()) + stock.size());
     for (YoungColumns &columns : young)
@@ -59,7 +64,14 @@ QList<AngebotRow> AngebotRows::all()
     return list;
 }
 
-QList<AngebotRow> AngebotRows::ofKeys(const QStringList &keys)
+QList<AngebotRow> StoreSalesRows::getReservierungRows() { return ofKeys(m_sales.getReservierteTiere()); }
+
+QList<AngebotRow> StoreSalesRows::getReservierungRowsOfAbnehmer(const QString &buyer)
+{
+    return ofKeys(m_sales.getReservierteTiereOfAbnehmer(buyer));
+}
+
+QList<AngebotRow> StoreSalesRows::ofKeys(const QStringList &keys)
 {
     Lookups lookups;
     readSalesTables(lookups);
@@ -69,7 +81,7 @@ QList<AngebotRow> AngebotRows::ofKeys(const QStringList &keys)
         AngebotRow row;
         if (!AnimalKey::isYoung(key)) {
             row = stockRow(key, lookups);
-        } else if (const xbase::Table *table = m_sources.core.findKey(Id::Litanim, tag::TID, col::TID, key)) {
+        } else if (const xbase::Table *table = m_core.findKey(Id::Litanim, tag::TID, col::TID, key)) {
             YoungColumns columns = readYoung(*table);
             row = youngRow(columns, lookups);
         }
@@ -79,12 +91,12 @@ QList<AngebotRow> AngebotRows::ofKeys(const QStringList &keys)
     return list;
 }
 
-AngebotRow AngebotRows::one(const QString &key)
+AngebotRow StoreSalesRows::getAngebotRow(const QString &key)
 {
     Lookups lookups;
     if (!AnimalKey::isYoung(key))
         return stockRow(key, lookups);
-    const xbase::Table *table = m_sources.core.findKey(Id::Litanim, tag::TID, col::TID, key);
+    const xbase::Table *table = m_core.findKey(Id::Litanim, tag::TID, col::TID, key);
     if (!table)
         return AngebotRow();
     YoungColumns columns = readYoung(*table);
@@ -93,12 +105,12 @@ AngebotRow AngebotRows::one(const QString &key)
 
 // Each table read in one walk: the colours and the hairless loci of every
 // animal into maps, the stock animals from the status tag's rows.
-QList<AngebotRow> AngebotRows::forSearch()
+QList<AngebotRow> StoreSalesRows::getAngebotSuchRows()
 {
     Lookups lookups;
     readSalesTables(lookups);
     QHash<QString, QString> skins;
-    const QHash<QString, QString> stored = m_sources.stock.getStoredSkins();
+    const QHash<QString, QString> stored = m_stock.getStoredSkins();
     for (auto skin = stored.constBegin(); skin != stored.constEnd(); ++skin)
         skins.insert(skin.key().simplified(), skin.value());
     const QHash<QString, ColourCells> youngColours = colourCells(Id::Litcolbas, skins);
@@ -109,7 +121,7 @@ QList<AngebotRow> AngebotRows::forSearch()
     // moving them to each larger list took much of the search.
     qsizetype most = 0;
     for (const Id table : {Id::Litanim, Id::Basis}) {
-        if (const xbase::Table *animals = m_sources.core.table(table))
+        if (const xbase::Table *animals = m_core.table(table))
             most += animals->recordCount();
     }
     list.reserve(most);
@@ -141,19 +153,19 @@ QList<AngebotRow> AngebotRows::forSearch()
             row.studbook = rows::textAt(table, studbook);
         };
     };
-    if (xbase::Table *young = m_sources.core.table(Id::Litanim)) {
+    if (xbase::Table *young = m_core.table(Id::Litanim)) {
         auto readRow = read(*young, col::TID, col::COLOR_ADD, col::GEB);
-        m_sources.litters.forEachVerfuegbarJungtier([&](xbase::Table &table) {
+        m_litters.forEachVerfuegbarJungtier([&](xbase::Table &table) {
             AngebotRow row;
             row.young = true;
             readRow(table, row);
             finish(row, youngColours);
         });
     }
-    if (xbase::Table *stock = m_sources.core.table(Id::Basis)) {
+    if (xbase::Table *stock = m_core.table(Id::Basis)) {
         auto readRow = read(*stock, col::ID, col::CODE, col::BIRTH);
         const QString onOffer = QStringLiteral("5");
-        m_sources.core.forEachKeyRow(Id::Basis, tag::STATUS, col::STATUS, onOffer, [&](xbase::Table &table) {
+        m_core.forEachKeyRow(Id::Basis, tag::STATUS, col::STATUS, onOffer, [&](xbase::Table &table) {
             AngebotRow row;
             readRow(table, row);
             row.birthText = row.birthText.simplified();
@@ -163,7 +175,7 @@ QList<AngebotRow> AngebotRows::forSearch()
     return list;
 }
 
-AngebotRows::ColourCells AngebotRows::colourCellsOf(const COLOR_ &colour, const QString &skin)
+StoreSalesRows::ColourCells StoreSalesRows::colourCellsOf(const COLOR_ &colour, const QString &skin)
 {
     const bool reduced = ColourTexts::reducedBySetting();
     const QString plain = ColourTexts::codes(colour.rcode, colour.fcode, skin);
@@ -174,10 +186,10 @@ AngebotRows::ColourCells AngebotRows::colourCellsOf(const COLOR_ &colour, const 
 // The first row of each key, as a lookup finds it; each colour described once.
 // A colour is told by its stored bytes, so that a row whose colour was seen
 // before decodes no more than its key.
-QHash<QString, AngebotRows::ColourCells> AngebotRows::colourCells(Id table, const QHash<QString, QString> &skins)
+QHash<QString, StoreSalesRows::ColourCells> StoreSalesRows::colourCells(Id table, const QHash<QString, QString> &skins)
 {
     QHash<QString, ColourCells> cells;
-    xbase::Table *colours = m_sources.core.table(table);
+    xbase::Table *colours = m_core.table(table);
     if (!colours)
         return cells;
     const rows::PositionGuard keep(*colours);
@@ -191,7 +203,7 @@ QHash<QString, AngebotRows::ColourCells> AngebotRows::colourCells(Id table, cons
     const QString haired = StoreStock::hairedSkin();
     QHash<QString, QHash<QByteArray, ColourCells>> described; // by skin, then by the stored colour
     QByteArray shape;
-    m_sources.core.forEachRow(table, [&](xbase::Table &row) {
+    m_core.forEachRow(table, [&](xbase::Table &row) {
         const QString key = id < 0 ? QStringLiteral("") : rows::simplified(row.view(id), page);
         if (cells.contains(key))
             return;
@@ -212,18 +224,18 @@ QHash<QString, AngebotRows::ColourCells> AngebotRows::colourCells(Id table, cons
     return cells;
 }
 
-void AngebotRows::readSalesTables(Lookups &lookups)
+void StoreSalesRows::readSalesTables(Lookups &lookups)
 {
     lookups.whole = true;
-    lookups.reservations = m_sources.sales.reservierungenByAnimal();
-    lookups.requests = m_sources.sales.nachfrageIdsByStatus();
-    lookups.takenBack = m_sources.sales.ruecknahmeTiere();
+    lookups.reservations = m_sales.reservierungenByAnimal();
+    lookups.requests = m_sales.nachfrageIdsByStatus();
+    lookups.takenBack = m_sales.ruecknahmeTiere();
 }
 
-AngebotRow AngebotRows::youngRow(YoungColumns &columns, Lookups &lookups)
+AngebotRow StoreSalesRows::youngRow(YoungColumns &columns, Lookups &lookups)
 {
     AngebotRow row = std::move(columns.row);
-    const COLORDATA_ colour = m_sources.litters.getJungtierColor(row.key);
+    const COLORDATA_ colour = m_litters.getJungtierColor(row.key);
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
     row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
@@ -233,26 +245,26 @@ AngebotRow AngebotRows::youngRow(YoungColumns &columns, Lookups &lookups)
     return row;
 }
 
-const AngebotRows::LitterCells &AngebotRows::litterOf(const QString &litter, Lookups &lookups)
+const StoreSalesRows::LitterCells &StoreSalesRows::litterOf(const QString &litter, Lookups &lookups)
 {
     auto found = lookups.litters.constFind(litter);
     if (found == lookups.litters.constEnd()) {
-        const WURF_ read = m_sources.litters.getWurf(litter);
+        const WURF_ read = m_litters.getWurf(litter);
         const QDate date = read.julianDay > 0 ? QDate::fromJulianDay(read.julianDay) : QDate();
         found = lookups.litters.insert(litter, {read.mother, read.father, read.dateText, date});
     }
     return *found;
 }
 
-AngebotRow AngebotRows::stockRow(const QString &id, Lookups &lookups)
+AngebotRow StoreSalesRows::stockRow(const QString &id, Lookups &lookups)
 {
-    const STAMMTIER_ animal = m_sources.stock.getStammtier(id);
+    const STAMMTIER_ animal = m_stock.getStammtier(id);
     if (animal.id == QLatin1String("nf"))
         return AngebotRow();
     return stockRowOf(animal, lookups);
 }
 
-AngebotRow AngebotRows::stockRowOf(const STAMMTIER_ &animal, Lookups &lookups)
+AngebotRow StoreSalesRows::stockRowOf(const STAMMTIER_ &animal, Lookups &lookups)
 {
     AngebotRow row;
     const QString id = animal.id.simplified();
@@ -262,17 +274,17 @@ AngebotRow AngebotRows::stockRowOf(const STAMMTIER_ &animal, Lookups &lookups)
     row.birthText = animal.birthText.simplified();
     row.birth = animal.birth;
     row.studbook = animal.code;
-    const COLOR_ colour = m_sources.stock.getStammColor(id, false);
+    const COLOR_ colour = m_stock.getStammColor(id, false);
     row.colourNames = colour.namesText;
     row.colourCodes = colour.codesText;
     row.colourCodesPlain = ColourTexts::codes(colour.rcode, colour.fcode, colour.skin);
-    const ELTERN_ parents = parentrows::get(m_sources.core, id);
+    const ELTERN_ parents = parentrows::get(m_core, id);
     setParents(row, parents.mother, parents.father, lookups);
     addSale(row, lookups);
     return row;
 }
 
-void AngebotRows::addSale(AngebotRow &row, Lookups &lookups)
+void StoreSalesRows::addSale(AngebotRow &row, Lookups &lookups)
 {
     if (!lookups.sale)
         return;
@@ -282,9 +294,9 @@ void AngebotRows::addSale(AngebotRow &row, Lookups &lookups)
         row.requestId = lookups.requests.value(row.key);
         row.boughtBack = lookups.takenBack.contains(row.key);
     } else {
-        reservation = m_sources.sales.getReservierung(row.key);
-        row.requestId = m_sources.sales.getNachfrageIdByStatus(row.key).simplified();
-        row.boughtBack = m_sources.sales.hasRuecknahmeOfTier(row.key);
+        reservation = m_sales.getReservierung(row.key);
+        row.requestId = m_sales.getNachfrageIdByStatus(row.key).simplified();
+        row.boughtBack = m_sales.hasRuecknahmeOfTier(row.key);
     }
     row.reserved = reservation.reserved;
     row.payment = reservation.payment;
@@ -294,7 +306,7 @@ void AngebotRows::addSale(AngebotRow &row, Lookups &lookups)
     row.appointment = reservation.appointment;
 }
 
-void AngebotRows::setParents(AngebotRow &row, const QString &mother, const QString &father, Lookups &lookups)
+void StoreSalesRows::setParents(AngebotRow &row, const QString &mother, const QString &father, Lookups &lookups)
 {
     if (AnimalKey::isKnown(mother)) {
         row.motherKey = mother;
@@ -306,21 +318,21 @@ void AngebotRows::setParents(AngebotRow &row, const QString &mother, const QStri
     }
 }
 
-QString AngebotRows::animalName(const QString &key, Lookups &lookups)
+QString StoreSalesRows::animalName(const QString &key, Lookups &lookups)
 {
     auto found = lookups.names.constFind(key);
     if (found == lookups.names.constEnd())
-        found = lookups.names.insert(key, rows::orEmpty(m_sources.animals.getTierNameMitJung(key)));
+        found = lookups.names.insert(key, rows::orEmpty(m_animals.getTierNameMitJung(key)));
     return *found;
 }
 
-QString AngebotRows::buyerName(const QString &id, Lookups &lookups)
+QString StoreSalesRows::buyerName(const QString &id, Lookups &lookups)
 {
     if (id.isEmpty())
         return QString();
     const QString key = QLatin1Char('#') + id; // apart from the animal keys of the same cache
     auto found = lookups.names.constFind(key);
     if (found == lookups.names.constEnd())
-        found = lookups.names.insert(key, m_sources.addresses.getAbnehmerName(id).simplified());
+        found = lookups.names.insert(key, m_addresses.getAbnehmerName(id).simplified());
     return *found;
 }

@@ -1,6 +1,6 @@
 // The order book's hand-over rows: young handed over in their own rows and own
 // animals through their staab.dbf rows, built with the offer list's lookups.
-#include "AngebotRows.h"
+#include "StoreSalesRows.h"
 
 #include "MoneyAmount.h"
 #include "STAMMTIER_.h"
@@ -28,7 +28,7 @@ bool handOverRowsInYear(const QString &dateText, const QDate &date, int year)
 
 } // namespace
 
-AngebotRows::HandOverColumns AngebotRows::readHandOver(const xbase::Table &table, bool young)
+StoreSalesRows::HandOverColumns StoreSalesRows::readHandOver(const xbase::Table &table, bool young)
 {
     HandOverColumns columns;
     if (young) {
@@ -46,15 +46,15 @@ AngebotRows::HandOverColumns AngebotRows::readHandOver(const xbase::Table &table
     return columns;
 }
 
-QList<AbgabeRow> AngebotRows::handOversOfYear(int year)
+QList<AbgabeRow> StoreSalesRows::getAbgabeRows(int year)
 {
     Lookups lookups;
     lookups.sale = false;
     QList<HandOverColumns> young;
-    if (xbase::Table *animals = m_sources.core.table(Id::Litanim)) {
+    if (xbase::Table *animals = m_core.table(Id::Litanim)) {
         const rows::PositionGuard keep(*animals);
         animals->selectTag(animals->tagIndex(tag::WID));
-        m_sources.core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
+        m_core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
             if (!rows::text(row, col::SID).isEmpty())
                 return;
             HandOverColumns columns = readHandOver(row, true);
@@ -73,37 +73,37 @@ QList<AbgabeRow> AngebotRows::handOversOfYear(int year)
         list.append(youngHandOver(columns, lookups));
     }
     for (HandOverColumns &columns : stock) {
-        const STAMMTIER_ animal = m_sources.stock.getStammtier(columns.young.row.key);
+        const STAMMTIER_ animal = m_stock.getStammtier(columns.young.row.key);
         if (animal.id != QLatin1String("nf") && handOverRowsCountStatus(animal.status.simplified()))
             list.append(stockHandOver(columns, animal, lookups));
     }
     return list;
 }
 
-void AngebotRows::readStockHandOvers(int year, QList<HandOverColumns> &found)
+void StoreSalesRows::readStockHandOvers(int year, QList<HandOverColumns> &found)
 {
-    xbase::Table *handOvers = m_sources.core.table(Id::Staab);
+    xbase::Table *handOvers = m_core.table(Id::Staab);
     if (!handOvers)
         return;
     const rows::PositionGuard keep(*handOvers);
     handOvers->selectTag(handOvers->tagIndex(tag::ABAM));
-    m_sources.core.forEachRow(Id::Staab, [&](xbase::Table &row) {
+    m_core.forEachRow(Id::Staab, [&](xbase::Table &row) {
         HandOverColumns columns = readHandOver(row, false);
         if (handOverRowsInYear(columns.dateText, columns.date, year))
             found.append(std::move(columns));
     });
 }
 
-QList<AbgabeRow> AngebotRows::handOversOfBuyer(const QString &buyer)
+QList<AbgabeRow> StoreSalesRows::getAbgabeRowsOfAbnehmer(const QString &buyer)
 {
     Lookups lookups;
     lookups.sale = false;
     QList<HandOverColumns> stock;
-    m_sources.core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, buyer,
+    m_core.forEachKeyRow(Id::Staab, tag::IDAB, col::IDAB, buyer,
                                  [&](xbase::Table &row) { stock.append(readHandOver(row, false)); });
     // A young taken into the stock is listed through its own animal's hand-over only.
     QList<HandOverColumns> young;
-    m_sources.core.forEachKeyRow(Id::Litanim, tag::ABN, col::ABNEHMER, buyer, [&](xbase::Table &row) {
+    m_core.forEachKeyRow(Id::Litanim, tag::ABN, col::ABNEHMER, buyer, [&](xbase::Table &row) {
         if (rows::text(row, col::SID).isEmpty())
             young.append(readHandOver(row, true));
     });
@@ -116,7 +116,7 @@ QList<AbgabeRow> AngebotRows::handOversOfBuyer(const QString &buyer)
         const QString id = columns.young.row.key;
         if (listed.contains(id))
             continue;
-        const STAMMTIER_ animal = m_sources.stock.getStammtier(id);
+        const STAMMTIER_ animal = m_stock.getStammtier(id);
         if (animal.id == QLatin1String("nf") || !handOverRowsCountStatus(animal.status.simplified()))
             continue;
         listed.insert(id);
@@ -125,7 +125,7 @@ QList<AbgabeRow> AngebotRows::handOversOfBuyer(const QString &buyer)
     return list;
 }
 
-AbgabeRow AngebotRows::youngHandOver(HandOverColumns &columns, Lookups &lookups)
+AbgabeRow StoreSalesRows::youngHandOver(HandOverColumns &columns, Lookups &lookups)
 {
     const QString litter = columns.young.litter;
     AngebotRow animal = youngRow(columns.young, lookups);
@@ -135,12 +135,12 @@ AbgabeRow AngebotRows::youngHandOver(HandOverColumns &columns, Lookups &lookups)
     return handOverOf(std::move(animal), columns, lookups);
 }
 
-AbgabeRow AngebotRows::stockHandOver(HandOverColumns &columns, const STAMMTIER_ &animal, Lookups &lookups)
+AbgabeRow StoreSalesRows::stockHandOver(HandOverColumns &columns, const STAMMTIER_ &animal, Lookups &lookups)
 {
     return handOverOf(stockRowOf(animal, lookups), columns, lookups);
 }
 
-AbgabeRow AngebotRows::handOverOf(AngebotRow animal, const HandOverColumns &columns, Lookups &lookups)
+AbgabeRow StoreSalesRows::handOverOf(AngebotRow animal, const HandOverColumns &columns, Lookups &lookups)
 {
     AbgabeRow handOver;
     handOver.animal = std::move(animal);
@@ -152,10 +152,10 @@ AbgabeRow AngebotRows::handOverOf(AngebotRow animal, const HandOverColumns &colu
     return handOver;
 }
 
-QHash<QString, AbnehmerCounts> AngebotRows::buyerCounts()
+QHash<QString, AbnehmerCounts> StoreSalesRows::getAbnehmerCounts()
 {
     QHash<QString, AbnehmerCounts> counts;
-    StoreCore &core = m_sources.core;
+    StoreCore &core = m_core;
     core.forEachRow(Id::Litanim, [&](xbase::Table &row) {
         const QString buyer = rows::text(row, col::ABNEHMER);
         if (!buyer.isEmpty() && rows::text(row, col::SID).isEmpty())

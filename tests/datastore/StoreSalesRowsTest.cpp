@@ -3,6 +3,7 @@
 #include "StoreLitters.h"
 #include "StorePedigree.h"
 #include "StoreSales.h"
+#include "StoreSalesRows.h"
 #include "StoreStock.h"
 
 #include "ADRESSE_.h"
@@ -23,7 +24,7 @@ namespace {
 // Bob named by a request and once taken back, Cleo taken into the stock, Dora
 // handed over and Emil dead; beside them Rosi offered from the stock and Max
 // handed over.
-class AngebotRowsTest : public StammTest
+class StoreSalesRowsTest : public StammTest
 {
 protected:
     void SetUp() override
@@ -94,9 +95,9 @@ protected:
 
 } // namespace
 
-TEST_F(AngebotRowsTest, TheOfferHoldsTheAvailableYoungAndTheStockOfStatusFiveWithEverythingTheirLinesShow)
+TEST_F(StoreSalesRowsTest, TheOfferHoldsTheAvailableYoungAndTheStockOfStatusFiveWithEverythingTheirLinesShow)
 {
-    const QList<AngebotRow> rows = store().sales().getAngebotRows();
+    const QList<AngebotRow> rows = store().salesRows().getAngebotRows();
     QStringList keys;
     for (const AngebotRow &row : rows)
         keys.append(row.key);
@@ -145,19 +146,19 @@ TEST_F(AngebotRowsTest, TheOfferHoldsTheAvailableYoungAndTheStockOfStatusFiveWit
 
 // The whole list reads the sales tables in one walk each, one animal by
 // lookups: both must give the same line.
-TEST_F(AngebotRowsTest, OneAnimalsLineIsItsLineOfTheWholeList)
+TEST_F(StoreSalesRowsTest, OneAnimalsLineIsItsLineOfTheWholeList)
 {
-    const QList<AngebotRow> rows = store().sales().getAngebotRows();
+    const QList<AngebotRow> rows = store().salesRows().getAngebotRows();
     ASSERT_FALSE(rows.isEmpty());
     for (const AngebotRow &row : rows)
-        EXPECT_EQ(store().sales().getAngebotRow(row.key), row) << row.key.toStdString();
-    EXPECT_TRUE(store().sales().getAngebotRow("4711").key.isEmpty());
-    EXPECT_TRUE(store().sales().getAngebotRow("4711j1").key.isEmpty());
+        EXPECT_EQ(store().salesRows().getAngebotRow(row.key), row) << row.key.toStdString();
+    EXPECT_TRUE(store().salesRows().getAngebotRow("4711").key.isEmpty());
+    EXPECT_TRUE(store().salesRows().getAngebotRow("4711j1").key.isEmpty());
 }
 
 // The search reads whole tables where the list looks animals up: it must see
 // every line as the list does, but for the parents it leaves out.
-TEST_F(AngebotRowsTest, TheSearchRowsAreTheListsLinesWithoutParents)
+TEST_F(StoreSalesRowsTest, TheSearchRowsAreTheListsLinesWithoutParents)
 {
     ProgramSettings::instance().writeInt(SettingId::Genreducer, 1);
     COLOR_ coded = colour("Lilac", "Rex");
@@ -165,10 +166,10 @@ TEST_F(AngebotRowsTest, TheSearchRowsAreTheListsLinesWithoutParents)
     coded.rcode = "chch fzfz LL lulu MM rhrh Rxrx snsn stst";
     store().litters().modJungtierColor(anna, coded);
     store().stock().modStammColor(rosiId, coded);
-    QList<AngebotRow> expected = store().sales().getAngebotRows();
+    QList<AngebotRow> expected = store().salesRows().getAngebotRows();
     for (AngebotRow &row : expected)
         row.motherKey = row.motherName = row.fatherKey = row.fatherName = QString();
-    const QList<AngebotRow> found = store().sales().getAngebotSuchRows();
+    const QList<AngebotRow> found = store().salesRows().getAngebotSuchRows();
     EXPECT_EQ(found, expected);
     ASSERT_EQ(found.size(), 3);
     EXPECT_EQ(found[0].colourCodesPlain, store().litters().getJungtierColorPlain(anna).codesText);
@@ -177,7 +178,7 @@ TEST_F(AngebotRowsTest, TheSearchRowsAreTheListsLinesWithoutParents)
     ProgramSettings::instance().writeInt(SettingId::Genreducer, 0);
 }
 
-TEST_F(AngebotRowsTest, AReservationWithoutItsFlagAndAnOpenRequestNameNothing)
+TEST_F(StoreSalesRowsTest, AReservationWithoutItsFlagAndAnOpenRequestNameNothing)
 {
     RESERVIERUNG_ cleared;
     cleared.animal = anna;
@@ -185,12 +186,12 @@ TEST_F(AngebotRowsTest, AReservationWithoutItsFlagAndAnOpenRequestNameNothing)
     store().sales().modReservierung(cleared);
     store().sales().setNachfrageStatus(requestId, "");
 
-    const QList<AngebotRow> rows = store().sales().getAngebotRows();
+    const QList<AngebotRow> rows = store().salesRows().getAngebotRows();
     const auto line = [&](const QString &key) {
         return *std::find_if(rows.begin(), rows.end(), [&](const AngebotRow &row) { return row.key == key; });
     };
     EXPECT_FALSE(line(anna).reserved);
     EXPECT_TRUE(line(bob).requestId.isEmpty());
-    EXPECT_EQ(store().sales().getAngebotRow(anna), line(anna));
-    EXPECT_EQ(store().sales().getAngebotRow(bob), line(bob));
+    EXPECT_EQ(store().salesRows().getAngebotRow(anna), line(anna));
+    EXPECT_EQ(store().salesRows().getAngebotRow(bob), line(bob));
 }
