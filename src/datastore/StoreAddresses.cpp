@@ -15,12 +15,6 @@ StoreAddresses::StoreAddresses(StoreCore &core, AddressRows &addresses) : m_core
     m_core.whenOpened(store::TableGroup::Herkunft, [this] { ensureMyBreeding(); });
 }
 
-// Address memos
-void StoreAddresses::addAdressMemo(const QString &key, const QString &text) { m_addresses.addMemo(key, text); }
-void StoreAddresses::modAdressMemo(const QString &key, const QString &text) { m_addresses.modMemo(key, text); }
-QString StoreAddresses::getAdressMemo(const QString &key) { return m_addresses.memo(key); }
-bool StoreAddresses::hasAdressMemo(const QString &key) { return m_addresses.hasMemo(key); }
-
 // Partner keys
 QString StoreAddresses::getPartnerName(const QString &key)
 {

@@ -27,9 +27,6 @@ public:
     // and outer blanks (an exact match first); null when none does.
     QString getHerkunftNameLike(const QString &designation);
     STORE_WRITE QString addHerkunft(const HERKUNFT_ &origin, bool designationOnly);
-    STORE_WRITE void addAdressMemo(const QString &key, const QString &text); // overwrites an existing memo
-    STORE_WRITE void modAdressMemo(const QString &key, const QString &text); // adds a missing memo
-    QString getAdressMemo(const QString &key);                   // empty when absent
     HERKUNFT_ getHerkunft(const QString &key);
     QString getHerkunftClan(const QString &key);
 
@@ -59,7 +56,6 @@ public:
     QList<HERKUNFTTIER_> getHerkunftTierRows();
     bool hasHerkunftTier(const QString &animal);
     QList<int> getHerkunftTierYears(); // distinct purchase years, ascending
-    bool hasAdressMemo(const QString &key);
     // Buyers: the people animals are handed over to (export.dbf). A designation
     // names one buyer only.
     bool hasAbnehmerName(const QString &designation);

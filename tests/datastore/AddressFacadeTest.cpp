@@ -2,6 +2,7 @@
 #include "StoreFixture.h"
 
 #include "ADRESSE_.h"
+#include "AddressRows.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 
@@ -36,7 +37,7 @@ TEST_F(AddressFacadeTest, AddressesOfEveryKindSurviveReopening)
     EXPECT_EQ(store().addresses().getAbnehmer(buyerId).mail, QString("m").repeated(31));
     EXPECT_EQ(store().addresses().getAbnehmerName(buyerId), "Meier");
     EXPECT_TRUE(store().addresses().hasHerkunftTier("7"));
-    EXPECT_TRUE(store().addresses().hasAdressMemo(buyerId + "am"));
+    EXPECT_TRUE(AddressRows(ObjectDataStoreTestAccess::core()).hasMemo(buyerId + "am"));
     EXPECT_TRUE(store().addresses().delHerkunft(originId));
     EXPECT_FALSE(store().addresses().hasHerkunftTier("7"));
     EXPECT_TRUE(m_reporter.warnings.isEmpty()) << m_reporter.warnings.join('\n').toStdString();

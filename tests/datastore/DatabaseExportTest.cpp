@@ -6,6 +6,7 @@
 #include "StoreLitters.h"
 #include "StoreStock.h"
 
+#include "AddressRows.h"
 #include "AppPaths.h"
 #include "BreederFolderBuilder.h"
 #include "DatabaseExport.h"
@@ -292,7 +293,8 @@ TEST_F(DatabaseExportTest, ABreedersFolderGivesTheFileByteForByteAsBefore)
     appendTexts(Id::Container, {{col::ID, "9001"}, {col::BEZ, odd}, {col::CLEAN, odd}});
     appendTexts(Id::Container, {{col::ID, "9002"}, {col::BEZ, "   "}, {col::CLEAN, "2023 1 3"}});
     appendTexts(Id::Export, {{col::ID, "9003"}, {col::BEZ, "Marke"}, {col::MAIL, "-1"}, {col::HTTP, "-1"}});
-    store().addresses().addAdressMemo("9003am", QStringLiteral("lang@\u00E4rger.example\t "));
+    AddressRows addresses(ObjectDataStoreTestAccess::core());
+    addresses.addMemo("9003am", QStringLiteral("lang@\u00E4rger.example\t "));
     appendTexts(Id::Notani, {{col::ID, "g77"}, {col::NAME, "Gast " + odd}});
     appendTexts(Id::Notani, {{col::ID, "gx"}, {col::NAME, "ohne Nummer"}});
     append(Id::Notdates, [&](rows::FieldWriter &w) {
@@ -368,7 +370,8 @@ TEST_F(DatabaseExportTest, LongAddressesComeFromTheAddressMemoOnlyBehindTheMarke
     origin.mail = QStringLiteral("kurz@bach.example");
     const QString key = store().addresses().addHerkunft(origin, false).trimmed();
     appendTexts(Id::Export, {{col::ID, "5"}, {col::BEZ, "Käufer"}, {col::MAIL, "-1"}});
-    store().addresses().addAdressMemo("5am", QStringLiteral("ein.sehr.langer.name@kaeufer.example"));
+    AddressRows addresses(ObjectDataStoreTestAccess::core());
+    addresses.addMemo("5am", QStringLiteral("ein.sehr.langer.name@kaeufer.example"));
     appendTexts(Id::Addadd, {{col::ID, "2"}, {col::BEZ, "Tierarzt"}, {col::MAIL, "-1"}});
     const QString text = exported();
 
