@@ -10,7 +10,7 @@ using Id = store::TableId;
 StoreInfo::StoreInfo(StoreCore &core) : m_core(core) {}
 
 // Info table and properties
-void StoreInfo::setInfo(const QString &key, const QString &value, bool) { m_core.setInfo(key, value); }
+void StoreInfo::setInfo(const QString &key, const QString &value) { m_core.setInfo(key, value); }
 QString StoreInfo::getInfo(const QString &key) { return m_core.info(key); }
 bool StoreInfo::hasTierId(const QString &key) { return parentrows::hasTierId(m_core, key); }
 

@@ -12,7 +12,7 @@ public:
     explicit StoreInfo(StoreCore &core);
 
     // Info table and properties
-    STORE_WRITE void setInfo(const QString &key, const QString &value, bool flag = false);
+    STORE_WRITE void setInfo(const QString &key, const QString &value);
     QString getInfo(const QString &key); // null when the key is absent
     bool hasTierId(const QString &key);
     QString getProp(const QString &key); // null when absent

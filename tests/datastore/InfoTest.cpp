@@ -120,7 +120,7 @@ TEST_F(StoreTest, InfoValuesAreNullBlankOrSimplified)
     EXPECT_EQ(store().info().getInfo("CLAN_MAN"), "vom Quiekhof");
 
     store().info().setInfo("LAST_MOD", "01.01.2024, 08:00:00");
-    store().info().setInfo("LAST_MOD", "02.01.2024, 09:00:00", true);
+    store().info().setInfo("LAST_MOD", "02.01.2024, 09:00:00");
     EXPECT_EQ(store().info().getInfo("LAST_MOD"), "02.01.2024, 09:00:00");
 
     const QString forty(40, 'K');
