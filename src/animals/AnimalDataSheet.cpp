@@ -14,7 +14,6 @@
 #include "STAMMTIER_.h"
 #include "StoreAddresses.h"
 #include "StoreAnimals.h"
-#include "StoreExport.h"
 #include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "StorePedigree.h"

@@ -8,6 +8,7 @@
 #include "DialogButtons.h"
 #include "HDlg.h"
 #include "HERKUNFT_.h"
+#include "JUNGTIER_.h"
 #include "MessageBoxes.h"
 #include "NamensDialog.h"
 #include "NewAnimalSave.h"

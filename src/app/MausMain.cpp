@@ -13,6 +13,7 @@
 #include "MasterTool.h"
 #include "MausList.h"
 #include "ProgramSettings.h"
+#include "ReportCommands.h"
 #include "SalesCommands.h"
 #include "SearchCommands.h"
 #include "SearchWidget.h"

@@ -6,7 +6,6 @@
 #include "ObjectDataStore.h"
 #include "PhoMoDialog.h"
 #include "PixLabel.h"
-#include "StoreExport.h"
 #include "StoreLitters.h"
 #include "ThemeIcon.h"
 #include "WURFTEXT_.h"

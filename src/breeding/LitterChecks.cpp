@@ -3,6 +3,7 @@
 #include "AmountValidator.h"
 #include "AnimalKey.h"
 #include "COLORDATA_.h"
+#include "DateArithmetic.h"
 #include "DateComparison.h"
 #include "DateConfirmation.h"
 #include "DateEdit.h"

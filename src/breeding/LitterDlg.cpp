@@ -4,6 +4,7 @@
 #include "AppFonts.h"
 #include "BemseWidget.h"
 #include "Clock.h"
+#include "DateArithmetic.h"
 #include "DateComparison.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -299,13 +300,13 @@ void LitterDlg::setStammOldie()
 
 void LitterDlg::setABVERList()
 {
-    ObjectDataStore &store = ObjectDataStore::instance();
+    StoreStockNames &names = ObjectDataStore::instance().stockNames();
     if (!m_stockListShown) {
         m_stockListShown = true;
         m_stockForeign->setText(QStringLiteral("S"));
     }
     if (m_former->isChecked())
-        fillPartnerList(m_isFemale ? store.stockNames().getFormerMaennchenNames() : store.stockNames().getFormerWeibchenNames());
+        fillPartnerList(m_isFemale ? names.getFormerMaennchenNames() : names.getFormerWeibchenNames());
     else
         fillPartnerList(stockPartners());
 }

@@ -13,7 +13,6 @@
 #include "SettingsChange.h"
 #include "StammField.h"
 #include "StoreAddresses.h"
-#include "StoreExport.h"
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"

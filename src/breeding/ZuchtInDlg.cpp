@@ -202,11 +202,13 @@ void ZuchtInDlg::setStammOldie()
 
 void ZuchtInDlg::setABVERList()
 {
+    ObjectDataStore &store = ObjectDataStore::instance();
     m_partner->clear();
     if (m_formerButton->isChecked())
-        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().stockNames().getFormerMaennchenNames() : ObjectDataStore::instance().stockNames().getFormerWeibchenNames());
+        m_partner->addItems(m_isFemale ? store.stockNames().getFormerMaennchenNames()
+                                       : store.stockNames().getFormerWeibchenNames());
     else
-        m_partner->addItems(m_isFemale ? ObjectDataStore::instance().zuchtMaennchenList() : ObjectDataStore::instance().zuchtWeibchenList());
+        m_partner->addItems(m_isFemale ? store.zuchtMaennchenList() : store.zuchtWeibchenList());
     m_formerButton->setIcon(m_formerButton->isChecked() ? themeIcon("user-away", QStyle::SP_DialogYesButton)
                                                         : themeIcon("user-offline", QStyle::SP_DialogNoButton));
     if (!m_stockListShown) {

@@ -403,7 +403,10 @@ QStringList StoreStockNames::idsByKey(const QString &tag, const QString &field, 
 
 QStringList StoreStockNames::getAngebotStammIds() { return idsByKey(tag::STATUS, col::STATUS, QStringLiteral("5")); }
 
-QStringList StoreStockNames::getStammIdsByHerkunft(const QString &herkunft) { return idsByKey(tag::HER, col::HERKUNFT, herkunft); }
+QStringList StoreStockNames::getStammIdsByHerkunft(const QString &herkunft)
+{
+    return idsByKey(tag::HER, col::HERKUNFT, herkunft);
+}
 
 // Only animals that are still away count: one taken back into the stock or
 // offered for sale again is left out.

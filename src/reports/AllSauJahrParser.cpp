@@ -7,7 +7,6 @@
 #include "ObjectDataStore.h"
 #include "SheetChoice.h"
 #include "StoreAnimals.h"
-#include "StoreExport.h"
 #include "StoreLitters.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"

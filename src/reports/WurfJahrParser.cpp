@@ -10,7 +10,6 @@
 #include "STAMMTIER_.h"
 #include "SexWords.h"
 #include "StoreAnimals.h"
-#include "StoreExport.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
 #include "WURFTEXT_.h"

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStackedWidget>
 
 namespace {
 

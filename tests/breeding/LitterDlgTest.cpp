@@ -14,6 +14,7 @@
 #include "PixLabel.h"
 #include "SpecialItemModel.h"
 #include "TableWidget.h"
+#include "SpecialTreeView.h"
 
 #include <QApplication>
 #include <QComboBox>

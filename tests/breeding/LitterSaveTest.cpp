@@ -19,6 +19,7 @@
 #include "TestEnvironment.h"
 #include "WURFTEXT_.h"
 #include "WURF_.h"
+#include "JUNGWAAGEDATEN_.h"
 
 #include <QRegularExpression>
 

@@ -10,6 +10,7 @@
 #include "NotizBooks.h"
 #include "NotizWindow.h"
 #include "WhenShown.h"
+#include "NAMEIDLISTEN_.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -21,6 +21,7 @@
 #include "StoreSales.h"
 #include "StoreStock.h"
 #include "StringTables.h"
+#include "SpecialClickTreeView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,6 +14,7 @@
 #include "StorePedigree.h"
 #include "WURF_.h"
 #include "WurfParser.h"
+#include "JUNGTIER_.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "WurfImportSave.h"
+#include "JUNGTIER_.h"
 
 #include <gtest/gtest.h>
 

@@ -22,6 +22,7 @@
 #include "StoreLitters.h"
 #include "StoreWrites.h"
 #include "WurfImportWidget.h"
+#include "JUNGTIER_.h"
 
 #include <QComboBox>
 #include <QLabel>

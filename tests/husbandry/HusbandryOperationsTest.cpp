@@ -11,6 +11,7 @@
 #include "StoreInfo.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
+#include "BECKEN_.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "StoreInfo.h"
 #include "StoreLitters.h"
 #include "TOD_.h"
+#include "COLORDATA_.h"
 
 #include <QRegularExpression>
 
