@@ -16,13 +16,6 @@
 
 struct COLOR_;
 struct STAMMTIER_;
-class StoreAddresses;
-class StoreCore;
-class StoreLitters;
-class StoreSales;
-class StoreStock;
-class StoreAnimals;
-class StoreStockNames;
 namespace xbase {
 class Table;
 } // namespace xbase

@@ -315,39 +315,36 @@ NAMEIDLISTEN_ StoreStockNames::getStammNameIds(bool females)
     return lists;
 }
 
-QStringList StoreStockNames::getStammNamesInStock()
+QStringList StoreStockNames::sortedNamesOf(const std::function<bool(const xbase::Table &row)> &wanted)
 {
     QStringList names;
     m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
-        const unsigned long status = rows::number(rows::stored(row, col::STATUS));
-        if (status < 2 || status == 5)
+        if (wanted(row))
             names.append(rows::text(row, col::NAME));
     });
     sortNames(names);
     return names;
+}
+
+QStringList StoreStockNames::getStammNamesInStock()
+{
+    return sortedNamesOf([](const xbase::Table &row) {
+        const unsigned long status = rows::number(rows::stored(row, col::STATUS));
+        return status < 2 || status == 5;
+    });
 }
 
 QStringList StoreStockNames::getStammNamesStatusBelow3()
 {
-    QStringList names;
-    m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
-        if (signedStatus(row) < 3)
-            names.append(rows::text(row, col::NAME));
-    });
-    sortNames(names);
-    return names;
+    return sortedNamesOf([](const xbase::Table &row) { return signedStatus(row) < 3; });
 }
 
 QStringList StoreStockNames::getStammNamesForContract()
 {
-    QStringList names;
-    m_core.forEachRow(Id::Basis, [&](xbase::Table &row) {
+    return sortedNamesOf([](const xbase::Table &row) {
         const int status = signedStatus(row);
-        if (status < 3 || status == 5)
-            names.append(rows::text(row, col::NAME));
+        return status < 3 || status == 5;
     });
-    sortNames(names);
-    return names;
 }
 
 // The initials of the sex words are sought as key beginnings, so that the

@@ -13,10 +13,10 @@
 
 #include <functional>
 
-class StoreAddresses;
-class StoreCore;
-class StoreStock;
 struct StammListRow;
+namespace xbase {
+class Table;
+} // namespace xbase
 
 // The stock animals' names and keys gathered over basis.dbf: the sorted name
 // lists, the animal list's rows and the stock's HTML blocks. Reached as
@@ -82,6 +82,8 @@ private:
     enum class Sides { Both, Females, Males };
     void fill(Sides sides);
     StoreStockNames &current(); // the lists, built again when basis.dbf was written since
+    // The names of the stock animals whose row is wanted, in the reader's order.
+    QStringList sortedNamesOf(const std::function<bool(const xbase::Table &row)> &wanted);
     QStringList namesBySex(const QList<SexKind> &kinds, const std::function<bool(int status)> &wanted, bool ids);
     QStringList idsByKey(const QString &tag, const QString &field, const QString &key);
     QList<StammListRow> listRows(const QString &onlyId, bool withColours);
