@@ -23,6 +23,7 @@
 #include "ReportCommands.h"
 #include "SheetCatalogue.h"
 #include "SheetChoice.h"
+#include "SheetNames.h"
 #include "WindowBenchMain.h"
 
 #include <QApplication>
@@ -45,8 +46,6 @@
 namespace {
 
 constexpr std::array<int, 2> Folders{2000, 20000};
-// The menu's lists by their action number (0 opens the manager).
-constexpr std::array<int, 10> MenuNumbers{1, 2, 3, 5, 6, 7, 8, 9, 10, 11};
 
 struct Figures
 {
@@ -187,17 +186,6 @@ void menuSheet(benchmark::State &state, int number, const QString &sheet, int an
     report(state, sheet, animals, figures);
 }
 
-QString entryName(const SheetEntry &entry)
-{
-    QString name = QString::fromUtf8(entry.label);
-    if (entry.parent != SheetEntry::TopLevel) {
-        const SheetEntry *parent = SheetCatalogue::find(SheetCatalogue::entries(), entry.parent);
-        if (parent && parent->parent != SheetEntry::TopLevel)
-            name = QString::fromUtf8(parent->text) + QLatin1Char('/') + QString::fromUtf8(entry.text);
-    }
-    return QStringLiteral("%1 %2").arg(entry.code).arg(name);
-}
-
 void registerSheet(const QString &sheet, int animals, std::function<void(benchmark::State &)> run)
 {
     benchmark::RegisterBenchmark(QStringLiteral("BM_SheetPdf/%1/%2").arg(sheet).arg(animals).toStdString().c_str(),
@@ -213,11 +201,11 @@ void registerSheets()
         for (const SheetEntry &entry : SheetCatalogue::entries()) {
             if (!entry.showsSheet())
                 continue;
-            const QString sheet = QStringLiteral("Verwaltung %1").arg(entryName(entry));
+            const QString sheet = QStringLiteral("Verwaltung %1").arg(bench::entryName(entry));
             const int code = entry.code;
             registerSheet(sheet, animals, [=](benchmark::State &state) { managerSheet(state, code, sheet, animals); });
         }
-        for (const int number : MenuNumbers) {
+        for (const int number : bench::MenuNumbers) {
             const QString sheet = QStringLiteral("Menü %1").arg(QString::fromUtf8(SheetCatalogue::forMenu(number)->label));
             registerSheet(sheet, animals, [=](benchmark::State &state) { menuSheet(state, number, sheet, animals); });
         }

@@ -7,6 +7,7 @@
 #include "HtmlRowPages.h"
 #include "PagedText.h"
 #include "PrintedReport.h"
+#include "ProgressAction.h"
 #include "SheetPrint.h"
 #include "STAMMTIER_.h"
 #include "SheetCatalogue.h"
@@ -50,6 +51,7 @@ void ReportCommands::ausgabeDatenblatter(int number)
     if (!entry || !entry->available())
         return;
     WaitCursor wait;
+    const ProgressAction action(PagedText::progressTexts());
     if (entry->runList) {
         PrintedReport::preview(m_parent, entry->runList(SheetChoice()).list);
         return;

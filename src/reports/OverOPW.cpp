@@ -5,7 +5,9 @@
 #include "IconButton.h"
 #include "PaintedList.h"
 #include "ObjectDataStore.h"
+#include "PagedText.h"
 #include "PrintedReport.h"
+#include "ProgressAction.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SheetPrint.h"
@@ -278,6 +280,7 @@ void OverOPW::setOrientation(bool landscape)
 
 void OverOPW::showSheet(const SheetEntry &entry, const SheetChoice &choice, int page)
 {
+    const ProgressAction action(PagedText::progressTexts());
     if (entry.runList) {
         ListSheet sheet = entry.runList(choice);
         auto list = std::make_unique<PaintedList>(std::move(sheet.list));

@@ -1,6 +1,7 @@
 #include "ReportSheet.h"
 
 #include "HtmlTemplate.h"
+#include "ProgressAction.h"
 #include "StepProgress.h"
 
 #include <optional>
@@ -18,10 +19,11 @@ void ReportSheet::build()
 {
     const Progress wanted = progress();
     std::optional<StepProgress> dialog;
-    if (wanted.steps > 0)
+    // Within the user's action a sheet takes its window's cancel between its sections.
+    if (wanted.steps > 0 || ProgressAction::current())
         dialog.emplace(StepProgress::Texts{tr("Einen Augenblick..."), tr("Datenblatt wird erstellt..."),
                                            wanted.cancel.isEmpty() ? tr("&Abbrechen") : wanted.cancel},
-                       wanted.steps, wanted.minimumDuration);
+                       wanted.steps > 0 ? wanted.steps : sectionCount() + 1, wanted.minimumDuration);
     StepProgress *shown = dialog ? &*dialog : nullptr;
 
     m_html = head().html();

@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "OverOPW.h"
 #include "PreviewDialog.h"
+#include "ProgressAction.h"
 #include "StaKaWidget.h"
 #include "StepProgress.h"
 #include "StoreLitters.h"
@@ -13,6 +14,7 @@
 #include "WhenShown.h"
 
 #include <QAction>
+#include <QProgressDialog>
 #include <QSet>
 
 namespace {
@@ -64,24 +66,28 @@ TEST_F(MausMainReportsTest, TheYoungStillToHandOverOpenInThePreview)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// A litter of 1,200 young still to hand over: a long list.
+void addManyYoung(DataFolderBuilder &herd)
+{
+    const QString litter = herd.addWurf(herd.addStammtier("Bella", "weiblich"), herd.addStammtier("Bruno", "männlich"),
+                                        "01.03.2008");
+    BulkWrite bulk(ObjectDataStore::instance());
+    for (int n = 1; n <= 1200; ++n) {
+        JUNGTIER_ young;
+        young.wid = litter;
+        young.tid = litter + "j" + QString::number(n);
+        young.name = QStringLiteral("Jungtier %1").arg(n);
+        young.birthText = "01.03.2008";
+        ObjectDataStore::instance().litters().addJungtier(young);
+    }
+    ASSERT_TRUE(bulk.finish());
+}
+
 // A long list of the data-sheet menu is laid out for its preview under the
 // progress window; cancelled there, no preview opens.
 TEST_F(MausMainReportsTest, ALongListOfTheMenuShowsItsProgressAndACancelOpensNoPreview)
 {
-    const QString litter = herd.addWurf(herd.addStammtier("Bella", "weiblich"), herd.addStammtier("Bruno", "männlich"),
-                                        "01.03.2008");
-    {
-        BulkWrite bulk(ObjectDataStore::instance());
-        for (int n = 1; n <= 1200; ++n) {
-            JUNGTIER_ young;
-            young.wid = litter;
-            young.tid = litter + "j" + QString::number(n);
-            young.name = QStringLiteral("Jungtier %1").arg(n);
-            young.birthText = "01.03.2008";
-            ObjectDataStore::instance().litters().addJungtier(young);
-        }
-        ASSERT_TRUE(bulk.finish());
-    }
+    addManyYoung(herd);
     MausMain window(1024, 768);
     QSet<PreviewDialog *> previews;
     const auto countPreview = [&](PreviewDialog *preview) {
@@ -102,6 +108,51 @@ TEST_F(MausMainReportsTest, ALongListOfTheMenuShowsItsProgressAndACancelOpensNoP
     EXPECT_GT(steps, 1);
     EXPECT_EQ(previews.size(), 1);
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// The progress windows shown, with the test's clock at each.
+class ProgressShows : public QObject
+{
+public:
+    explicit ProgressShows(const qint64 &now) : m_now(now) { qApp->installEventFilter(this); }
+    ~ProgressShows() override { qApp->removeEventFilter(this); }
+    QList<std::pair<QObject *, qint64>> shows;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog *>(watched))
+            shows.append({watched, m_now});
+        return false;
+    }
+
+private:
+    const qint64 &m_now;
+};
+
+// On a machine slow enough, the long list's progress window is on screen at
+// the first look half a second after the click, while the list is still being
+// built, and the one window goes on through the layout to the preview.
+TEST_F(MausMainReportsTest, ALongListsProgressWindowIsOnScreenHalfASecondAfterTheClick)
+{
+    addManyYoung(herd);
+    MausMain window(1024, 768);
+    qint64 now = 0;
+    ProgressAction::setClock([&now] { return now += 50; });
+    const ProgressShows progress(now);
+    bool previewed = false;
+    whenShown<PreviewDialog>([&](PreviewDialog *preview) {
+        previewed = true;
+        preview->reject();
+    });
+    window.action(MainAction::NichtAbgegebene)->trigger();
+    ProgressAction::setClock({});
+    EXPECT_TRUE(previewed);
+    ASSERT_FALSE(progress.shows.isEmpty());
+    EXPECT_GE(progress.shows.first().second, ProgressAction::ShowAfter);
+    EXPECT_LE(progress.shows.first().second, ProgressAction::ShowAfter + 50) << "at the first look after 0.5 s";
+    for (const auto &[dialog, at] : progress.shows)
+        EXPECT_EQ(dialog, progress.shows.first().first) << "one window for the whole wait";
 }
 
 // The current animal's sheets open in the preview; without one nothing opens.

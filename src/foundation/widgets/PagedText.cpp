@@ -4,6 +4,7 @@
 #include "PageCuts.h"
 #include "PaintedListPages.h"
 #include "PaintedTablePages.h"
+#include "ProgressAction.h"
 #include "StepProgress.h"
 #include "TextPrinter.h"
 
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <optional>
@@ -83,6 +85,14 @@ StepProgress::Texts PagedText::progressTexts()
 
 std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPrinter &printer, QPaintDevice *device)
 {
+    // What follows the layout (a preview, the pages printed) is no longer the action's to show.
+    struct EndsAction
+    {
+        ~EndsAction() { ProgressAction::endCurrent(); }
+    } endsAction;
+    // Cancelled while the text was made: nothing to lay out.
+    if (const ProgressAction *action = ProgressAction::current(); action && action->wasCanceled())
+        return nullptr;
     std::unique_ptr<PagedText> paged(new PagedText);
     paged->m_dpiX = device->logicalDpiX();
     paged->m_dpiY = device->logicalDpiY();
@@ -163,4 +173,25 @@ void PagedText::paintPage(const TextPrinter &printer, QPainter *painter, int pag
     const QSizeF deviceScale(qreal(device->logicalDpiX()) / m_dpiX, qreal(device->logicalDpiY()) / m_dpiY);
     printer.paintPage(painter, shown.document.get(), shown.pages->slice(page - m_pagesBefore[part]),
                       shown.pages->scale(), deviceScale);
+}
+
+QStringList PagedText::lines() const
+{
+    if (m_list)
+        return m_list->lines();
+    if (m_tables)
+        return m_tables->lines();
+    QStringList shown;
+    for (const Part &part : m_parts) {
+        for (QTextBlock block = part.document->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int line = 0; layout && line < layout->lineCount(); ++line) {
+                const QTextLine laid = layout->lineAt(line);
+                const QString text = block.text().mid(laid.textStart(), laid.textLength()).trimmed();
+                if (!text.isEmpty())
+                    shown += text;
+            }
+        }
+    }
+    return shown;
 }

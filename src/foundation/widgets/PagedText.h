@@ -66,6 +66,8 @@ public:
     static constexpr int ProgressAfter = 500;
     // Paints one page (from 1) with the printer's bands, on any device.
     void paintPage(const TextPrinter &printer, QPainter *painter, int page) const;
+    // The text of every line laid out, in order: a painted layout's against the rich-text layout's.
+    QStringList lines() const;
 
 private:
     PagedText() = default;

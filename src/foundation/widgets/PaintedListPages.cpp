@@ -73,9 +73,25 @@ int PaintedListPages::rowsOn(int page) const
     return end - firstRow(page);
 }
 
+QStringList PaintedListPages::words(const QString &text)
+{
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        const bool breaks = at == text.size() || (text.at(at).isSpace() && text.at(at) != QChar::Nbsp);
+        if (breaks && start >= 0) {
+            words.append(text.mid(start, at - start));
+            start = -1;
+        } else if (!breaks && start < 0) {
+            start = at;
+        }
+    }
+    return words;
+}
+
 QStringList PaintedListPages::wrapped(const QString &text, double width, const QFontMetricsF &metrics)
 {
-    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = PaintedListPages::words(text);
     QStringList lines;
     QString line;
     for (const QString &word : words) {
@@ -131,7 +147,7 @@ bool PaintedListPages::measure(StepProgress *progress)
     if (std::accumulate(longest.begin(), longest.end(), 0.0) > textRoom()) {
         std::fill(widestWord.begin(), widestWord.end(), 0.0);
         const auto widen = [&](int column, const QString &text, const QFontMetricsF &font) {
-            for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString &word : words(text))
                 widestWord[std::size_t(column)] = std::max(widestWord[std::size_t(column)], font.horizontalAdvance(word));
         };
         for (int column = 0; column < columns; ++column)
@@ -153,23 +169,31 @@ double PaintedListPages::textRoom() const
     return m_page.width() - listUnits(2 * ListSpacing + (columns + 1) * ListSpacing + columns * 2 * ListPadding);
 }
 
-// The room left over the longest texts evenly; too little room taken from
-// what each column's longest text needs over its longest word.
+// As the rich-text layout shares a table's width: every column gets its
+// widest word first, then the room left over goes round the columns in even
+// shares, none taking more than its longest text needs, until every text fits
+// or the room is gone; what is left then widens all columns alike. So a short
+// column (a date, a number) keeps its text on one line before a long one wraps.
 std::vector<double> PaintedListPages::fittedWidths(const std::vector<double> &longest,
                                                    const std::vector<double> &widestWord, double room)
 {
     const std::size_t columns = longest.size();
-    const double wanted = std::accumulate(longest.begin(), longest.end(), 0.0);
-    const double least = std::accumulate(widestWord.begin(), widestWord.end(), 0.0);
-    std::vector<double> widths(columns, 0.0);
-    for (std::size_t column = 0; column < columns; ++column) {
-        if (wanted <= room)
-            widths[column] = longest[column] + (room - wanted) / double(columns);
-        else if (least < room)
-            widths[column] = widestWord[column] + (longest[column] - widestWord[column]) * (room - least) / (wanted - least);
-        else
-            widths[column] = widestWord[column];
+    std::vector<double> widths = widestWord;
+    double left = room - std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (columns == 0 || left <= 0)
+        return widths;
+    constexpr double Enough = 1e-6; // units of Dpi: what no page can show
+    for (double before = left + 1; left > Enough && before - left > Enough;) {
+        before = left;
+        for (std::size_t column = 0; column < columns; ++column) {
+            const double share = left / double(columns - column);
+            const double taken = std::clamp(longest[column] - widths[column], 0.0, share);
+            widths[column] += taken;
+            left -= taken;
+        }
     }
+    for (double &width : widths)
+        width += std::max(0.0, left) / double(columns);
     return widths;
 }
 
@@ -221,6 +245,25 @@ bool PaintedListPages::paginate(StepProgress *progress, int stepsBefore)
         }
     }
     return true;
+}
+
+QStringList PaintedListPages::lines() const
+{
+    QStringList shown{m_list.title.simplified()};
+    for (const QString &caption : m_list.captions)
+        shown += caption.simplified();
+    const QFontMetricsF metrics(m_font);
+    for (qsizetype row = 0; row < m_list.rows.size(); ++row) {
+        const QStringList &cells = m_list.rows.at(row);
+        for (std::size_t column = 0; column < m_widths.size() && column < std::size_t(cells.size()); ++column) {
+            const QString text = cells.at(qsizetype(column)).simplified();
+            if (m_lines[std::size_t(row)] > 1 && metrics.horizontalAdvance(text) > m_widths[column])
+                shown += wrapped(text, m_widths[column], metrics);
+            else if (!text.isEmpty())
+                shown += text;
+        }
+    }
+    return shown;
 }
 
 // A page's cells go out in one fill per colour and its texts in one glyph run

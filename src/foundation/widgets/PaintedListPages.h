@@ -45,6 +45,8 @@ public:
     // Paints one page (from 1) into the content rectangle of a page in the
     // painter's units, scaled from the layout's page.
     void paintPage(QPainter &painter, const QRectF &content, int page) const;
+    // The text of every line the head and the cells show, row by row, to hold against the rich-text layout's.
+    QStringList lines() const;
 
     // The first row of a page (from 1) and the number of rows on it.
     int firstRow(int page) const { return m_pageStarts.at(std::size_t(page - 1)); }
@@ -59,6 +61,8 @@ public:
     // table's width out (from their longest texts and longest words).
     static std::vector<double> fittedWidths(const std::vector<double> &longest, const std::vector<double> &widestWord,
                                             double room);
+    // The words of a text: parted by white space but for no-break spaces.
+    static QStringList words(const QString &text);
     // The lines of a cell's text in a column of that text width: broken
     // between words only, a word longer than the width on a line of its own.
     static QStringList wrapped(const QString &text, double width, const QFontMetricsF &metrics);

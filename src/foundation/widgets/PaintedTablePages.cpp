@@ -19,8 +19,6 @@ using Row = PaintedTables::Row;
 
 // Measured texts kept by face, shaped for painting: a sheet of 20,000 animals holds some 100,000 texts.
 constexpr qsizetype KeptTextWidths = 400000;
-// A table inside a cell stands in from the edges by its outer cell's spacing and padding.
-constexpr double TableInset = 3;
 
 double tableUnits(double pixels)
 {
@@ -105,6 +103,11 @@ std::size_t PaintedTablePages::faceIndex(const Cell &cell) const
     return m_faces.size() - 1;
 }
 
+double PaintedTablePages::spaceWidth(Face &face) const
+{
+    return wordWidth(face, QStringLiteral(" "));
+}
+
 // Words are only measured, not painted alone: they are not shaped for painting.
 double PaintedTablePages::wordWidth(Face &face, const QString &word) const
 {
@@ -159,7 +162,7 @@ std::size_t PaintedTablePages::firstCell(const Row &row) const
 
 double PaintedTablePages::left(int table) const
 {
-    return tableUnits(TableInset) * m_tables.tables[std::size_t(table)].depth;
+    return tableUnits(m_tables.tables[std::size_t(table)].inset);
 }
 
 // The longest texts and words of a table's columns; a cell spanning columns
@@ -183,7 +186,8 @@ void PaintedTablePages::measureTable(int table, const std::vector<const Row *> &
                     m_textWidths[index] = width;
                 if (!measured)
                     continue;
-                longest[column] = std::max(longest[column], width);
+                const bool last = &paragraph == &paragraphs.last();
+                longest[column] = std::max(longest[column], width + (last && cell.endsInSpace ? spaceWidth(shown) : 0));
                 // No word of a paragraph is wider than the paragraph.
                 if (width <= widestWord[column])
                     continue;
@@ -191,7 +195,7 @@ void PaintedTablePages::measureTable(int table, const std::vector<const Row *> &
                     widestWord[column] = width;
                     continue;
                 }
-                for (const QString &word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                for (const QString &word : PaintedListPages::words(paragraph))
                     widestWord[column] = std::max(widestWord[column], wordWidth(shown, word));
             }
             if (paragraphs.size() > 1)
@@ -364,6 +368,22 @@ void PaintedTablePages::placeRow(const Row &row, double top, Fills &fills, QList
         x += width + 2 * padding + spacing;
         column += cell.span;
     }
+}
+
+QStringList PaintedTablePages::lines() const
+{
+    QStringList shown;
+    std::size_t index = 0;
+    for (const Row &row : m_tables.rows) {
+        for (const Cell &cell : row.cells) {
+            if (m_textWidths[index] < 0)
+                shown += m_cellLines.value(index);
+            else if (!cell.text.isEmpty())
+                shown += cell.text;
+            ++index;
+        }
+    }
+    return shown;
 }
 
 // A page's fills go out in one call per colour and its texts in one glyph

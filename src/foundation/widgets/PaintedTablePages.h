@@ -48,6 +48,8 @@ public:
     // Paints one page (from 1) into the content rectangle of a page in the
     // painter's units, scaled from the layout's page.
     void paintPage(QPainter &painter, const QRectF &content, int page) const;
+    // The text of every line the cells show, row by row, to hold against the rich-text layout's.
+    QStringList lines() const;
 
 private:
     struct Face
@@ -66,6 +68,7 @@ private:
     // A text's width as shaped for painting; the shape is kept for the page.
     double widthOf(std::size_t face, const QString &text) const { return m_batches[face]->width(text); }
     double wordWidth(Face &face, const QString &word) const;
+    double spaceWidth(Face &face) const;
     QStringList linesOf(const PaintedTables::Cell &cell, double width) const;
     int lineCount(const PaintedTables::Cell &cell, std::size_t index, double width);
     std::size_t firstCell(const PaintedTables::Row &row) const;

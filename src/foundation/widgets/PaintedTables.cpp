@@ -1,5 +1,7 @@
 #include "PaintedTables.h"
 
+#include "WorkPulse.h"
+
 #include <QHash>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -14,6 +16,11 @@ class TagAttributes
 {
 public:
     void insert(QStringView name, QStringView value) { m_pairs.append({name, value}); }
+    bool contains(QLatin1String name) const
+    {
+        return std::any_of(m_pairs.begin(), m_pairs.end(),
+                           [name](const auto &pair) { return pair.first.compare(name, Qt::CaseInsensitive) == 0; });
+    }
     QString value(QLatin1String name) const
     {
         for (const auto &[known, value] : m_pairs) {
@@ -126,14 +133,30 @@ QString decoded(QStringView text)
     return out;
 }
 
+// A line's spaces run together and go at its ends; the spaces kept on one
+// line (no-break spaces) stay as they are.
+QString collapsedLine(const QString &line)
+{
+    QString out;
+    out.reserve(line.size());
+    for (const QChar c : line) {
+        if (c == QLatin1Char(' ') && (out.isEmpty() || out.back() == QLatin1Char(' ')))
+            continue;
+        out += c;
+    }
+    if (out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
 // Each line's spaces run together, as the rich-text layout shows them; no empty lines at the end.
 QString shownText(const QString &text)
 {
     if (!text.contains(QLatin1Char('\n')))
-        return text.simplified();
+        return collapsedLine(text);
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines)
-        line = line.simplified();
+        line = collapsedLine(line);
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines.join(QLatin1Char('\n'));
@@ -171,6 +194,8 @@ public:
         if (!m_inCell && isBlank(raw))
             return;
         QString shown = decoded(raw);
+        if (m_noBreak > 0)
+            shown.replace(QLatin1Char(' '), QChar::Nbsp);
         const bool blank = isBlank(shown);
         if (blank && !m_inCell)
             return;
@@ -219,6 +244,10 @@ public:
             m_scale.append(name == QLatin1String("big") ? 1.2 : sizeScale(tag.attributes.value(QLatin1String("size"))));
         } else if ((name == QLatin1String("/font") || name == QLatin1String("/big")) && !m_scale.isEmpty()) {
             m_scale.removeLast();
+        } else if (name == QLatin1String("nobr")) {
+            ++m_noBreak;
+        } else if (name == QLatin1String("/nobr")) {
+            m_noBreak = std::max(0, m_noBreak - 1);
         } else if (name == QLatin1String("br")) {
             cellForText().text += QLatin1Char('\n');
         } else if (name == QLatin1String("hr")) {
@@ -241,6 +270,7 @@ private:
     {
         m_scale.resize(std::min(m_scale.size(), m_tableScales));
         m_bold = std::min(m_bold, m_tableBold);
+        m_noBreak = 0;
     }
 
     static Qt::Alignment alignmentOf(const Tag &tag, Qt::Alignment otherwise)
@@ -255,6 +285,15 @@ private:
         return otherwise;
     }
 
+    static bool keepsOneLine(const Tag &tag)
+    {
+        if (tag.attributes.contains(QLatin1String("nowrap")))
+            return true;
+        QString style = tag.attributes.value(QLatin1String("style")).toLower();
+        style.remove(QLatin1Char(' '));
+        return style.contains(QLatin1String("white-space:nowrap"));
+    }
+
     void openTable(const Tag &tag)
     {
         // The row around the table ends before it, and goes on after it as a row of its own.
@@ -267,6 +306,10 @@ private:
         }
         PaintedTables::Table table;
         table.depth = int(m_open.size());
+        if (!m_open.isEmpty()) {
+            const PaintedTables::Table &around = m_out.tables[std::size_t(m_open.last())];
+            table.inset = around.inset + around.spacing + around.padding;
+        }
         table.background = colourOf(tag);
         bool ok = false;
         const double spacing = tag.attributes.value(QLatin1String("cellspacing")).toDouble(&ok);
@@ -319,6 +362,7 @@ private:
         cell.background = colourOf(tag);
         cell.alignment = alignmentOf(tag, m_rowAlignment);
         cell.span = std::max(1, tag.attributes.value(QLatin1String("colspan")).toInt());
+        cell.noWrap = keepsOneLine(tag);
         m_row.cells.append(cell);
         m_inCell = true;
         m_cellBold = false;
@@ -331,7 +375,7 @@ private:
             if (m_open.isEmpty()) {
                 if (m_loose < 0) {
                     m_loose = int(m_out.tables.size());
-                    m_out.tables.push_back(PaintedTables::Table{0, 1, 0, 0, QColor()});
+                    m_out.tables.push_back(PaintedTables::Table{0, 1, 0, 0, QColor(), 0});
                 }
                 m_row = PaintedTables::Row{m_loose, {}, QColor()};
             } else {
@@ -352,9 +396,13 @@ private:
     // A row goes out unless it only held tables; an empty row parts the rows around it.
     void emitRow()
     {
+        WorkPulse::beat();
         bool shows = false;
         for (Cell &cell : m_row.cells) {
+            cell.endsInSpace = cell.text.endsWith(QLatin1Char(' ')) && !isBlank(cell.text);
             cell.text = shownText(cell.text);
+            if (cell.noWrap)
+                cell.text.replace(QLatin1Char(' '), QChar::Nbsp);
             shows = shows || cell.rule || !cell.text.isEmpty() || cell.background.isValid();
         }
         if (shows || (!m_partial && !m_row.cells.isEmpty()))
@@ -392,6 +440,7 @@ private:
     bool m_title = false;
     bool m_partial = false; // the row holds a table: what is left of it shows only with text
     int m_bold = 0;
+    int m_noBreak = 0; // <nobr> open around the text
     QList<double> m_scale;
     qsizetype m_tableScales = 0; // the fonts and bold open around the current table
     int m_tableBold = 0;

@@ -12,7 +12,8 @@
 // inside a cell parts its row: the row's text before it, the inner table's
 // rows and the row's text after it follow each other. Cells keep their
 // plain text (a line break as '\n'), bold and size, colours, alignment and
-// span; a cell holding only a rule draws a line.
+// span; a cell holding only a rule draws a line. Text the HTML keeps on one
+// line (white-space:nowrap, <nobr>) has no-break spaces between its words.
 struct PaintedTables
 {
     struct Cell
@@ -24,6 +25,8 @@ struct PaintedTables
         Qt::Alignment alignment = Qt::AlignLeft;
         int span = 1;
         bool rule = false;
+        bool noWrap = false; // white-space:nowrap: its spaces are no-break spaces
+        bool endsInSpace = false; // its last line, whose space the rich-text layout counts in its width
     };
     struct Row
     {
@@ -35,9 +38,10 @@ struct PaintedTables
     {
         int depth = 0; // tables around it
         int columns = 1;
-        double spacing = 2; // pixels of 96 dpi
-        double padding = 1;
+        double spacing = 2; // pixels of 96 dpi, the rich-text layout's defaults
+        double padding = 0;
         QColor background;
+        double inset = 0; // from each side of the page: the spacing and padding of the tables around it
     };
 
     QString title;

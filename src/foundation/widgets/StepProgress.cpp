@@ -1,6 +1,10 @@
 #include "StepProgress.h"
 
+#include "ProgressAction.h"
+
 #include <QProgressDialog>
+
+#include <algorithm>
 
 namespace {
 StepProgress::Hook &cancelHook()
@@ -11,8 +15,20 @@ StepProgress::Hook &cancelHook()
 } // namespace
 
 StepProgress::StepProgress(const Texts &texts, int steps, int minimumDuration)
-    : m_dialog(std::make_unique<QProgressDialog>(texts.label, texts.cancel, 0, steps))
 {
+    // Within an action the window counts from the click and stays the action's.
+    if (ProgressAction *action = ProgressAction::current()) {
+        m_action = action;
+        m_canceled = action->wasCanceled();
+        m_dialog = &action->dialog();
+        m_dialog->setLabelText(texts.label);
+        m_dialog->setRange(0, steps);
+        m_dialog->setMinimumDuration(int(std::max<qint64>(0, ProgressAction::ShowAfter - action->elapsed())));
+        m_dialog->setValue(0);
+        return;
+    }
+    m_own = std::make_unique<QProgressDialog>(texts.label, texts.cancel, 0, steps);
+    m_dialog = m_own.get();
     m_dialog->setWindowTitle(texts.title);
     // Only a modal progress dialog lets the window system in while the work runs.
     m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -34,7 +50,9 @@ void StepProgress::setStep(int step)
     if (cancelHook())
         m_canceled = m_canceled || cancelHook()(step);
     else
-        m_canceled = m_dialog->wasCanceled();
+        m_canceled = m_canceled || m_dialog->wasCanceled();
+    if (m_canceled && m_action)
+        m_action->cancel();
 }
 
 bool StepProgress::wasCanceled() const

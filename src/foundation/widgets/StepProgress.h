@@ -6,12 +6,14 @@
 #include <functional>
 #include <memory>
 
+class ProgressAction;
 class QProgressDialog;
 
 // A progress dialog over a fixed number of steps, for work that runs on the
 // GUI thread and asks after each step whether the user cancelled. The dialog
 // shows itself only when the work looks like lasting longer than the minimum
-// duration, and it goes when the object goes.
+// duration, and it goes when the object goes; within a ProgressAction it
+// takes the action's window, shown from the click.
 class StepProgress
 {
 public:
@@ -39,7 +41,9 @@ public:
 private:
     static constexpr int TellEvery = 40; // milliseconds
 
-    std::unique_ptr<QProgressDialog> m_dialog;
+    std::unique_ptr<QProgressDialog> m_own; // none within a ProgressAction, whose window it takes
+    QProgressDialog *m_dialog = nullptr;
+    ProgressAction *m_action = nullptr;
     QElapsedTimer m_told;
     bool m_canceled = false;
 };

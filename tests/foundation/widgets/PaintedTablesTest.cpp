@@ -3,9 +3,12 @@
 #include "PaintedTablePages.h"
 #include "PaintedTables.h"
 
+#include "PagedText.h"
+#include "TextPrinter.h"
+
 #include <QFontMetricsF>
-
-
+#include <QPrinter>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -115,5 +118,140 @@ TEST(GlyphBatchTest, ATextsWidthIsTheFontsAdvanceOfIt)
         }
     }
 }
+
+
+// The text of a sheet laid out through the rich-text layout and painted, on the same printer.
+struct BothLayouts
+{
+    QStringList rich;
+    QStringList painted;
+    int richPages = 0;
+    int paintedPages = 0;
+};
+
+BothLayouts bothLayouts(const QString &html, const QFont &font)
+{
+    TextPrinter printer;
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    const auto rich = PagedText::layOut(PrintText(document), printer, printer.printer());
+    const PaintedTables tables = PaintedTables::fromHtml(html);
+    const auto painted = PagedText::layOut(PrintText(tables, font), printer, printer.printer());
+    return {rich->lines(), painted->lines(), rich->pageCount(), painted->pageCount()};
+}
+
+// Each painted line stands for one rich-text line; spaces kept on one line are spaces.
+QStringList notPainted(const BothLayouts &both)
+{
+    QStringList painted;
+    for (QString line : both.painted)
+        painted.append(line.replace(QChar::Nbsp, QLatin1Char(' ')));
+    QStringList missing;
+    for (QString line : both.rich) {
+        const qsizetype found = painted.indexOf(line.replace(QChar::Nbsp, QLatin1Char(' ')));
+        if (found < 0)
+            missing.append(line);
+        else
+            painted.removeAt(found);
+    }
+    return missing;
+}
+
+// A list like the young of a year: short columns and one long one, in a table
+// of the outer width the sheets use.
+QString youngList(int rows, const QString &colour, const QString &sumCell)
+{
+    QString html = "<table width=100%><tr><td><table width=100% border=0 cellpadding=2 cellspacing=2><tr>"
+                   "<td><b>ZBNr.</b></td><td><b>Name</b></td><td><b>geboren</b></td><td><b>Farbe</b></td>"
+                   "<td><b>Mutter</b></td><td><b>Vater</b></td></tr>";
+    for (int row = 1; row <= rows; ++row)
+        html += QStringLiteral("<tr bgcolor=#EAF9FF><td>ZB 15/%1</td><td>Krümel vom Rosenhof %1</td><td>18.06.2016</td>"
+                               "<td>%2</td><td>Bella vom Rosenhof</td><td>Bruno vom Rosenhof</td></tr>")
+                    .arg(row, 3, 10, QLatin1Char('0'))
+                    .arg(colour);
+    return html + sumCell + "</table></td></tr></table>";
+}
+
+struct EdgeCase
+{
+    int points;
+    const char *colour;
+};
+
+class PaintedAsRichText : public ::testing::TestWithParam<EdgeCase>
+{
+};
+
+// Where the rich-text layout keeps a text on one line the painted one does
+// too: a short column (a studbook number, a date) keeps its text whole while
+// the long colours wrap, and a sum kept on one line stays whole however narrow
+// its column would be. Neither takes more pages.
+TEST_P(PaintedAsRichText, EveryRichTextLineIsPaintedWhole)
+{
+    QFont font;
+    font.setPointSize(GetParam().points);
+    const QString sum = "<tr><td style=\"white-space:nowrap\" align=right>Summe (2015):</td><td>12,50</td>"
+                        "<td colspan=4><nobr>Gesamt der Abgaben</nobr> im Jahr</td></tr>";
+    const BothLayouts both = bothLayouts(youngList(60, QString::fromUtf8(GetParam().colour), sum), font);
+    EXPECT_EQ(notPainted(both), QStringList());
+    EXPECT_LE(both.paintedPages, both.richPages);
+    EXPECT_TRUE(both.painted.contains(QStringLiteral("Summe (2015):").replace(QLatin1Char(' '), QChar::Nbsp)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaintedAsRichText,
+    ::testing::Values(EdgeCase{9, "gold"}, EdgeCase{9, "Glatthaar agouti gold Schimmel Dalmatiner Holländer Tan"},
+                      EdgeCase{10, "Rosette Lemon Agouti Weiß mit Creme und Schimmel und Tan Abzeichen"},
+                      EdgeCase{12, "Glatthaar agouti gold Schimmel Dalmatiner Holländer Tan"},
+                      EdgeCase{14, "Texel, silberagouti Tan"}, EdgeCase{20, "Texel, silberagouti Tan"}));
+
+// White space kept on one line: the cell's or a <nobr> run's spaces become no-break spaces.
+TEST(PaintedTablesTest, TextKeptOnOneLineHasNoBreakSpaces)
+{
+    const PaintedTables tables = PaintedTables::fromHtml(
+        "<table><tr><td style=\"white-space: nowrap\">Summe  (2015):</td><td nowrap>a b</td>"
+        "<td>vor <nobr>Summe (2016)</nobr> nach</td><td>frei wie immer</td></tr></table>");
+    ASSERT_EQ(tables.rows.size(), 1u);
+    const QChar nb = QChar::Nbsp;
+    EXPECT_EQ(texts(tables.rows[0]), (QStringList{QStringLiteral("Summe") + nb + "(2015):", QStringLiteral("a") + nb + "b",
+                                                 QStringLiteral("vor Summe") + nb + "(2016) nach", "frei wie immer"}));
+    EXPECT_EQ(PaintedListPages::words(texts(tables.rows[0])[2]),
+              (QStringList{"vor", QStringLiteral("Summe") + nb + "(2016)", "nach"}));
+}
+
+struct ShareCase
+{
+    std::vector<double> longest;
+    std::vector<double> widestWord;
+    double room;
+    std::vector<double> widths;
+};
+
+class PaintedColumnShares : public ::testing::TestWithParam<ShareCase>
+{
+};
+
+// The room goes round the columns from their widest words up to their longest
+// texts, so a short column is never cut below its text while a long one can wrap.
+TEST_P(PaintedColumnShares, ShortColumnsKeepTheirTextsWhole)
+{
+    const ShareCase &share = GetParam();
+    const std::vector<double> widths = PaintedListPages::fittedWidths(share.longest, share.widestWord, share.room);
+    ASSERT_EQ(widths.size(), share.widths.size());
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        EXPECT_NEAR(widths[column], share.widths[column], 1e-3) << "column " << column;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaintedColumnShares,
+    ::testing::Values(ShareCase{{100, 300}, {50, 100}, 500, {150, 350}},               // all fit: the rest evenly
+                      ShareCase{{900, 5000}, {800, 600}, 3000, {900, 2100}},           // the studbook number whole
+                      ShareCase{{1000, 200, 5000}, {100, 100, 100}, 3000, {1000, 200, 1800}},
+                      ShareCase{{3000, 3000}, {100, 100}, 2000, {1000, 1000}},         // two long ones share alike
+                      ShareCase{{5000, 900, 5000}, {100, 800, 100}, 2900, {2200.0 / 3, 900, 3800.0 / 3}}, // in turn
+                      ShareCase{{5000, 5000, 200}, {100, 100, 100}, 3000, {1400, 1400, 200}}, // a second round
+                      ShareCase{{3000, 3000}, {1500, 1200}, 2000, {1500, 1200}},       // words wider than the room
+                      ShareCase{{}, {}, 1000, {}}));
 
 } // namespace

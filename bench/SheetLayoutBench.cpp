@@ -1,0 +1,249 @@
+// Every sheet of the data-sheet manager and of the main window's data-sheet
+// menu laid out both ways on copies of the breeder folders of 2,000 and
+// 20,000 stock animals (BreederFolders.h): through the rich-text layout and
+// painted by the program, on the printer each of them prints on. Compares the
+// page counts (goal: painted at most the rich-text pages plus 2 %, or one
+// page) and the text: every line of the rich-text layout must be a line of
+// the painted one, so no text the rich-text layout keeps on one line is
+// wrapped. Reports the painted print's CPU time (laid out and written to PDF)
+// beside the pages; the closing table sets the folders side by side. The
+// rich-text layout of the long sheets takes minutes: QUIEK_SHEET_FILTER (a
+// regular expression) picks sheets by name and folder ("Junge.*/2000").
+#include "BreederFolderBuilder.h"
+#include "BreederFolders.h"
+#include "Clock.h"
+#include "HugePageHeap.h"
+#include "ListSheet.h"
+#include "PagedText.h"
+#include "PaintedTables.h"
+#include "PrintedReport.h"
+#include "SheetCatalogue.h"
+#include "SheetChoice.h"
+#include "SheetNames.h"
+#include "TextPrinter.h"
+#include "WindowBenchMain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr std::array<int, 2> Folders{2000, 20000};
+constexpr int ShownMissing = 3;
+
+struct Figures
+{
+    int richPages = 0;
+    int paintedPages = 0;
+    double paintedCpuSeconds = 0; // laid out and written to PDF
+    double richCpuSeconds = 0;    // laid out
+    int missingLines = 0;         // lines of the rich-text layout the painted one lacks
+};
+
+// By sheet, then by folder.
+QMap<QString, QMap<int, Figures>> &table()
+{
+    static QMap<QString, QMap<int, Figures>> figures;
+    return figures;
+}
+
+double cpuSince(std::clock_t start)
+{
+    return double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// A line as both layouts show it: the spaces of a text kept on one line are spaces too.
+QString comparable(QString line)
+{
+    return line.replace(QChar::Nbsp, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' ')).simplified();
+}
+
+// The rich-text lines the painted lines lack, each painted line matching one rich-text line.
+QStringList missingLines(const QStringList &rich, const QStringList &painted)
+{
+    QHash<QString, int> left;
+    for (const QString &line : painted)
+        ++left[comparable(line)];
+    QStringList missing;
+    for (const QString &line : rich) {
+        const QString wanted = comparable(line);
+        if (wanted.isEmpty())
+            continue;
+        auto found = left.find(wanted);
+        if (found != left.end() && *found > 0)
+            --*found;
+        else
+            missing.append(wanted);
+    }
+    return missing;
+}
+
+struct Sheet
+{
+    QString html;
+    std::unique_ptr<PaintedList> list; // a list the program paints, else the HTML's tables
+};
+
+Sheet built(const SheetEntry &entry)
+{
+    Sheet sheet;
+    if (entry.runList) {
+        ListSheet made = entry.runList(SheetChoice());
+        sheet.html = made.html;
+        sheet.list = std::make_unique<PaintedList>(std::move(made.list));
+        sheet.list->font = QTextDocument().defaultFont();
+    } else {
+        sheet.html = entry.run(SheetChoice());
+    }
+    return sheet;
+}
+
+// With QUIEK_SHEET_LINES set, each sheet's HTML and both layouts' lines are kept in that folder.
+void keepLines(const QString &name, int animals, const QString &html, const QStringList &rich,
+               const QStringList &painted)
+{
+    const QString folder = qEnvironmentVariable("QUIEK_SHEET_LINES");
+    if (folder.isEmpty())
+        return;
+    QString base = name;
+    base.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    base = QStringLiteral("%1/%2-%3").arg(folder, base).arg(animals);
+    const auto write = [](const QString &path, const QString &text) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    };
+    write(base + QStringLiteral(".html"), html);
+    write(base + QStringLiteral("-rich.txt"), rich.join(QLatin1Char('\n')));
+    write(base + QStringLiteral("-painted.txt"), painted.join(QLatin1Char('\n')));
+}
+
+// The rich-text layout counts in device pixels held in 26.6 fixed point: a
+// sheet of some 2,800 pages at the printer's 1,200 dpi passes the 33 million
+// it can hold and comes out as one page, so a longer sheet is laid out at 300 dpi.
+constexpr int LongestAtPrinterDpi = 2500;
+constexpr int LongSheetDpi = 300;
+
+Figures compare(const QString &name, const Sheet &sheet, QPageLayout::Orientation orientation, int animals)
+{
+    TextPrinter printer;
+    PrintedReport::setUp(printer, orientation);
+    Figures figures;
+
+    QTextDocument document;
+    document.setHtml(sheet.html);
+    const std::clock_t painted = std::clock();
+    const PaintedTables tables = sheet.list ? PaintedTables() : PaintedTables::fromHtml(sheet.html);
+    const PrintText text = sheet.list ? PrintText(*sheet.list) : PrintText(tables, document.defaultFont());
+    const QString pdf = bench::home().path() + QStringLiteral("/sheet.pdf");
+    if (!printer.writePdf(text, pdf))
+        std::abort();
+    figures.paintedCpuSeconds = cpuSince(painted);
+    const std::unique_ptr<PagedText> paintedPages = PagedText::layOut(text, printer, printer.printer());
+    figures.paintedPages = paintedPages->pageCount();
+    QFile::remove(pdf);
+
+    QImage lowResolution(1, 1, QImage::Format_RGB32);
+    lowResolution.setDotsPerMeterX(qRound(LongSheetDpi / 0.0254));
+    lowResolution.setDotsPerMeterY(qRound(LongSheetDpi / 0.0254));
+    QPaintDevice *richDevice = figures.paintedPages > LongestAtPrinterDpi ? static_cast<QPaintDevice *>(&lowResolution)
+                                                                          : printer.printer();
+    const std::clock_t rich = std::clock();
+    const std::unique_ptr<PagedText> richPages = PagedText::layOut(PrintText(document), printer, richDevice);
+    figures.richCpuSeconds = cpuSince(rich);
+    figures.richPages = richPages->pageCount();
+
+    const QStringList missing = missingLines(richPages->lines(), paintedPages->lines());
+    keepLines(name, animals, sheet.html, richPages->lines(), paintedPages->lines());
+    figures.missingLines = int(missing.size());
+    for (qsizetype shown = 0; shown < std::min<qsizetype>(missing.size(), ShownMissing); ++shown)
+        std::fprintf(stderr, "%s/%d: the painted print lacks the line \"%s\"\n", qPrintable(name), animals,
+                     qPrintable(missing.at(shown)));
+    return figures;
+}
+
+void run(benchmark::State &state, const SheetEntry &entry, QPageLayout::Orientation orientation, const QString &name,
+         int animals)
+{
+    bench::useBreederCopy(animals, bench::home().path());
+    Clock::setToday(BreederFolderBuilder::today());
+    const Sheet sheet = built(entry);
+    Figures figures;
+    for (auto _ : state)
+        figures = compare(name, sheet, orientation, animals);
+    state.counters["rich_pages"] = figures.richPages;
+    state.counters["painted_pages"] = figures.paintedPages;
+    state.counters["painted_cpu_s"] = figures.paintedCpuSeconds;
+    state.counters["rich_cpu_s"] = figures.richCpuSeconds;
+    state.counters["missing_lines"] = figures.missingLines;
+    table()[name][animals] = figures;
+}
+
+void registerSheet(const QString &name, int animals, const SheetEntry &entry, QPageLayout::Orientation orientation)
+{
+    const QString filter = qEnvironmentVariable("QUIEK_SHEET_FILTER");
+    if (!filter.isEmpty() && !QStringLiteral("%1/%2").arg(name).arg(animals).contains(QRegularExpression(filter)))
+        return;
+    benchmark::RegisterBenchmark(QStringLiteral("BM_SheetLayout/%1/%2").arg(name).arg(animals).toStdString().c_str(),
+                                 [&entry, orientation, name, animals](benchmark::State &state) {
+                                     run(state, entry, orientation, name, animals);
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The manager prints on its printer turned as the sheet asks, the menu always upright.
+void registerSheets()
+{
+    for (const int animals : Folders) {
+        for (const SheetEntry &entry : SheetCatalogue::entries()) {
+            if (entry.showsSheet() && entry.available())
+                registerSheet(QStringLiteral("Verwaltung %1").arg(bench::entryName(entry)), animals, entry,
+                              entry.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        }
+        for (const int number : bench::MenuNumbers) {
+            const SheetEntry &entry = *SheetCatalogue::forMenu(number);
+            registerSheet(QStringLiteral("Menü %1").arg(QString::fromUtf8(entry.label)), animals, entry,
+                          QPageLayout::Portrait);
+        }
+    }
+}
+
+void printTable()
+{
+    std::printf("\n| sheet | 2,000: pages rich | painted | painted CPU s | lines missing | 20,000: pages rich | painted "
+                "| painted CPU s | lines missing |\n|---|---|---|---|---|---|---|---|---|\n");
+    for (auto sheet = table().cbegin(); sheet != table().cend(); ++sheet) {
+        const Figures small = sheet->value(Folders[0]);
+        const Figures large = sheet->value(Folders[1]);
+        std::printf("| %s | %d | %d | %.2f | %d | %d | %d | %.2f | %d |\n", qPrintable(sheet.key()), small.richPages,
+                    small.paintedPages, small.paintedCpuSeconds, small.missingLines, large.richPages,
+                    large.paintedPages, large.paintedCpuSeconds, large.missingLines);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    HugePageHeap::reserve(HugePageHeap::ProgramReserve); // the running program's heap, as main makes it
+    registerSheets();
+    const int result = runWindowBenchmarks(argc, argv);
+    printTable();
+    return result;
+}
