@@ -207,6 +207,7 @@ void MausData::showAnimal(const QString &key, bool opening)
 void MausData::rememberShown()
 {
     m_shownBirth = KeptValue(m_animal.birthText, m_form->birth()->dateText());
+    m_shownSex = KeptValue(m_animal.sex, m_form->sex()->currentText());
     m_shownOrigin = m_form->origin()->currentText();
     m_shownClan = m_form->clan()->text();
 }

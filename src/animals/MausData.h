@@ -67,7 +67,6 @@ private:
         bool colour = false;
         bool origin = false;
         bool name = false;
-        bool sex = false;
         bool status = false;
     };
 
@@ -108,6 +107,7 @@ private:
     STAMMTIER_ m_animal;
     COLOR_ m_colour;
     KeptValue m_shownBirth;
+    KeptValue m_shownSex;
     QString m_shownOrigin;
     QString m_shownClan;
 

@@ -104,7 +104,6 @@ void MausData::changesGeschlecht(const QString &text)
     if (picked != stored) {
         enterEditMode();
         m_marks.base = true;
-        m_marks.sex = true;
         // Litters and pair entries fix the role of a mother or a father.
         const bool wasFemale = stored == SexKind::Female;
         if (wasFemale != (picked == SexKind::Female)
@@ -119,7 +118,6 @@ void MausData::changesGeschlecht(const QString &text)
     } else if (picked != SexKind::Castrate) {
         enterEditMode();
         m_marks.base = true;
-        m_marks.sex = true;
     }
     if (picked == SexKind::Castrate) {
         askCastrationDate();

@@ -226,8 +226,8 @@ STAMMTIER_ MausData::pageAnimal()
             stored = shown;
     };
     takeTyped(animal.name, m_form->name()->text(), m_animal.name);
-    // A stored word of the sex, in any language, stays until the user picks one.
-    if (m_marks.sex)
+    // A stored word of the sex, in any language, stays until the user picks another entry.
+    if (m_shownSex.changed(m_form->sex()->currentText()))
         animal.sex = m_form->sex()->currentText();
     // The field shows a birth before its earliest day as that day.
     if (m_shownBirth.changed(m_form->birth()->dateText()))

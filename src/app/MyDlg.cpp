@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 MyDlg::MyDlg(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Persönliche Daten"));
@@ -92,7 +94,18 @@ void MyDlg::load()
     m_contact[Fax]->setText(own.fax);
     m_contact[Mail]->setText(own.mail);
     m_contact[Web]->setText(own.http);
+    for (const QLineEdit *field : findChildren<QLineEdit *>())
+        m_shown.insert(field, field->text());
     m_modified = false;
+}
+
+// What the user typed into the field; null while it shows what was loaded.
+QString MyDlg::typed(const QLineEdit *field) const
+{
+    const QString text = field->text();
+    if (text == m_shown.value(field))
+        return QString();
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 void MyDlg::changedTxt(const QString &)
@@ -105,9 +118,15 @@ void MyDlg::changedTxt()
     m_modified = true;
 }
 
+bool MyDlg::hasEdits() const
+{
+    return std::any_of(m_shown.keyBegin(), m_shown.keyEnd(),
+                       [this](const QLineEdit *field) { return !typed(field).isNull(); });
+}
+
 void MyDlg::ok_pressed()
 {
-    if (!m_modified)
+    if (!m_modified || !hasEdits())
         return QDialog::reject();
     if (modPartner())
         accept();
@@ -115,18 +134,19 @@ void MyDlg::ok_pressed()
 
 bool MyDlg::modPartner()
 {
+    // Only what the user changed is written; edits typed back write nothing.
     OwnDataSave::Input input;
     for (QLineEdit *field : m_owner)
-        input.owner.append(field->text());
-    input.breedingName = m_breedingName->text();
-    input.contacts.ort = m_owner[Town]->text();
-    input.contacts.teld = m_contact[BusinessPhone]->text();
-    input.contacts.telp = m_contact[PrivatePhone]->text();
-    input.contacts.fax = m_contact[Fax]->text();
-    input.contacts.mail = m_contact[Mail]->text();
-    input.contacts.http = m_contact[Web]->text();
+        input.owner.append(typed(field));
+    input.breedingName = typed(m_breedingName);
+    input.contacts.ort = typed(m_owner[Town]);
+    input.contacts.teld = typed(m_contact[BusinessPhone]);
+    input.contacts.telp = typed(m_contact[PrivatePhone]);
+    input.contacts.fax = typed(m_contact[Fax]);
+    input.contacts.mail = typed(m_contact[Mail]);
+    input.contacts.http = typed(m_contact[Web]);
     // A failed write (told by the store) keeps the dialog with the input.
-    if (!OwnDataSave(ObjectDataStore::instance()).save(input))
+    if (hasEdits() && !OwnDataSave(ObjectDataStore::instance()).save(input))
         return false;
     m_modified = false;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -41,9 +42,12 @@ private:
     void buildPanel();
     void load();
     QLineEdit *addRow(QGridLayout *grid, int row, const QString &label, bool bold);
+    QString typed(const QLineEdit *field) const;
+    bool hasEdits() const;
 
     bool m_modified = true;
     std::array<QLineEdit *, OwnerCount> m_owner{};
     QLineEdit *m_breedingName = nullptr;
     std::array<QLineEdit *, ContactCount> m_contact{};
+    QHash<const QLineEdit *, QString> m_shown; // each field's text as loaded
 };

@@ -12,19 +12,23 @@ OwnDataSave::OwnDataSave(ObjectDataStore &store)
 {
 }
 
-// Only the town and contact columns of the own breeding's row change: its other
-// columns and its remark belong to it, not to this save.
+// Only what the input sets is written: the town and contact columns of the own
+// breeding's row that changed (its other columns and its remark belong to it,
+// not to this save), the owner lines that changed, the breeding name when it did.
 Result<void> OwnDataSave::save(const Input &input)
 {
     StoreTransaction transaction(m_store);
     SettingsChange owner;
     for (size_t i = 0; i < OwnerKeys.size(); ++i)
-        owner.set(OwnerKeys[i], input.owner.value(qsizetype(i)));
-    m_store.writeSettings(owner);
-    m_store.info().setInfo(breedingNameKey(), input.breedingName);
+        if (const QString line = input.owner.value(qsizetype(i)); !line.isNull())
+            owner.set(OwnerKeys[i], line);
+    if (!owner.isEmpty())
+        m_store.writeSettings(owner);
+    if (!input.breedingName.isNull())
+        m_store.info().setInfo(breedingNameKey(), input.breedingName);
     HERKUNFT_ own = input.contacts;
     own.id = m_store.addresses().getHerkunftIdByName(MyBreeding);
-    if (!own.id.isNull())
+    if (!own.id.isNull() && input.contacts != HERKUNFT_())
         m_store.addresses().modHerkunftContacts(own);
     return transaction.commit();
 }

@@ -19,6 +19,7 @@ class ObjectDataStore;
 class OwnDataSave
 {
 public:
+    // What the user changed; a null text is left as stored.
     struct Input
     {
         QStringList owner; // one line per owner key

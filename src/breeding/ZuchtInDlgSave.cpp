@@ -97,16 +97,25 @@ void ZuchtInDlg::setWurfData()
     }
 }
 
+// Only what the user changed is checked: a pair of dates both stored as shown
+// stays as it is, even when the check would refuse it.
 bool ZuchtInDlg::checkDates()
 {
     const QDate together = fieldDate(m_together);
     const QDate mated = fieldDate(m_mated);
     const QDate separated = fieldDate(m_separated);
     const QDate litter = m_assignmentActive ? m_litterDate : QDate();
+    const bool stored = !m_entryId.isEmpty();
+    const QStringList dates = shownDates();
+    const auto changed = [&](int at) { return !stored || dates[at] != m_loadedDates.value(at); };
+    const bool togetherChanged = changed(0);
+    const bool matedChanged = changed(1);
+    const bool separatedChanged = changed(2);
+    const bool litterChanged = litter.isValid(); // assigned in this dialog
 
     const QDate birth = ObjectDataStore::instance().stock().getCurrentStammtier().birth;
-    if (together.isValid() && ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0 && birth.isValid() &&
-        together < birth) {
+    if (togetherChanged && together.isValid() && ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0
+        && birth.isValid() && together < birth) {
         DateConfirmation confirmation(this);
         const QString question =
             fillTemplate(tr("<qt>Der Termin des Zusammensetzens liegt vor dem Geburtsdatum des %1. Wollen Sie den "
@@ -119,14 +128,14 @@ bool ZuchtInDlg::checkDates()
 
     if (together.isValid()) {
         QString title, text;
-        if (mated.isValid() && mated < together) {
+        if ((togetherChanged || matedChanged) && mated.isValid() && mated < together) {
             title = tr("Decktermin?");
             text = tr("Das Datum der Paarung (Decktermin) liegt vor dem Zeitpunkt des Zusammensetzens.\nBitte "
                       "korigieren Sie die Daten!");
-        } else if (litter.isValid() && litter < together) {
+        } else if ((togetherChanged || litterChanged) && litter.isValid() && litter < together) {
             title = tr("Wurfdatum?");
             text = tr("Das Wurfdatum liegt vor dem Zeitpunkt des Zusammensetzens.\nBitte korigieren Sie die Daten!");
-        } else if (separated.isValid() && separated < together) {
+        } else if ((togetherChanged || separatedChanged) && separated.isValid() && separated < together) {
             title = tr("Trennung des Paares?");
             text = tr("Das Datum für die Trennung des Paars liegt vor dem Zeitpunkt des Zusammensetzens.\nBitte "
                       "korigieren Sie die Daten!");
@@ -137,7 +146,7 @@ bool ZuchtInDlg::checkDates()
         }
     }
 
-    if (mated.isValid() && litter.isValid()) {
+    if ((matedChanged || litterChanged) && mated.isValid() && litter.isValid()) {
         const qint64 gestation = mated.daysTo(litter);
         const int expected = ProgramSettings::instance().readInt(SettingId::ModGeb);
         QString text;
@@ -183,9 +192,7 @@ void ZuchtInDlg::newZuchtpaar()
 {
     if (!DateEdit::acceptTyped({m_together, m_mated, m_separated}))
         return;
-    // Dates stored as they are shown were checked when they were entered.
-    const bool stored = !m_entryId.isEmpty();
-    if ((!stored || shownDates() != m_loadedDates || m_litterDate.isValid()) && !checkDates())
+    if (!checkDates())
         return;
     if (m_kinds->checkedId() != NoLitter && m_assignedLitterId.isEmpty()) {
         const int answer = MessageBoxes::question(this, tr("Keine Angaben?"),
@@ -198,6 +205,7 @@ void ZuchtInDlg::newZuchtpaar()
     }
     // An edited entry needs a partner as much as a new one; the partner it
     // shows as stored is the stored one, looked up by no name.
+    const bool stored = !m_entryId.isEmpty();
     const QString storedPartner = (m_isFemale ? m_loaded.male : m_loaded.female).simplified();
     const bool partnerKept = stored && !storedPartner.isEmpty() && m_partner->currentText() == m_shownPartner;
     const QString partner = partnerKept ? storedPartner : checkPartner();

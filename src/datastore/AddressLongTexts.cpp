@@ -18,6 +18,8 @@ void AddressLongTexts::write(rows::FieldWriter &w, const QString &owner, const Q
     w.text(column, text);
     if (text.size() > rows::fieldWidth(w.table(), column))
         m_cut.append(text);
+    else
+        m_dropped.append(key); // a long address made short leaves no memo behind
 }
 
 void AddressLongTexts::finish(bool rowWritten)
@@ -26,6 +28,8 @@ void AddressLongTexts::finish(bool rowWritten)
         return;
     for (const auto &[key, text] : std::as_const(m_memos))
         m_addresses.addMemo(key, text);
+    for (const QString &key : std::as_const(m_dropped))
+        m_addresses.dropMemo(key);
     if (m_cut.isEmpty())
         return;
     m_addresses.core().warn(

@@ -33,7 +33,7 @@ public:
     // Origins, bought animals, buyers, other addresses, vets and partner keys
     STORE_WRITE void modHerkunft(const HERKUNFT_ &origin);
     // Only the town and contact columns (ORT, TELP, TELD, FAX, MAIL, HTTP) of the
-    // origin of member 1; the others and the remark stay.
+    // origin of member 1, null members left out; the others and the remark stay.
     STORE_WRITE void modHerkunftContacts(const HERKUNFT_ &origin);
     STORE_WRITE bool delHerkunft(const QString &key); // with its bought animals and memos
     HERKUNFT_ getHerkunftByName(const QString &designation);

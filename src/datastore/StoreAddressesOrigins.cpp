@@ -82,11 +82,11 @@ void StoreAddresses::modHerkunftContacts(const HERKUNFT_ &origin)
 {
     AddressLongTexts longTexts(m_addresses);
     const bool written = m_core.writeKeyRow(Id::Origin, tag::ID, col::ID, origin.id, [&](rows::FieldWriter &w) {
-        w.text(col::ORT, origin.ort).text(col::TELP, origin.telp).text(col::TELD, origin.teld);
-        w.text(col::FAX, origin.fax);
+        w.textIfSet(col::ORT, origin.ort).textIfSet(col::TELP, origin.telp).textIfSet(col::TELD, origin.teld);
+        w.textIfSet(col::FAX, origin.fax);
         const QString owner = origin.id.trimmed();
-        longTexts.write(w, owner, col::MAIL, herkunftSuffixes().mail, rows::orEmpty(origin.mail));
-        longTexts.write(w, owner, col::HTTP, herkunftSuffixes().web, rows::orEmpty(origin.http));
+        longTexts.write(w, owner, col::MAIL, herkunftSuffixes().mail, origin.mail);
+        longTexts.write(w, owner, col::HTTP, herkunftSuffixes().web, origin.http);
     });
     longTexts.finish(written);
 }

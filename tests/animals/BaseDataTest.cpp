@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "DateDlg.h"
 #include "DateEdit.h"
+#include "InfoKeys.h"
 #include "PixLabel.h"
 #include "ProgramSettings.h"
 #include "SexWords.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -159,7 +161,32 @@ TEST_F(BaseData, AnEnglishFemaleSavesAsAFemale)
 
     pickSex("weiblich");
     clickSave();
-    EXPECT_EQ(store().stock().getStammtier(key).sex, "weiblich"); // words picked are German
+    EXPECT_EQ(store().stock().getStammtier(key).sex, "female") << "the entry shown picked again is no change";
+    pickSex("männlich");
+    clickSave();
+    EXPECT_EQ(store().stock().getStammtier(key).sex, "männlich"); // words picked are German
+}
+
+// Picked away and back with the keys, the sex is as shown: saving writes
+// nothing, no row and no change stamp, as without an edit.
+TEST_F(BaseData, ASexPickedAwayAndBackWritesNothing)
+{
+    const QString key = addAnimal("Mara", "female");
+    MausData &page = openPage(key);
+    const std::map<QString, QByteArray> before = folderBytes();
+    const QString stamp = store().info().getInfo(infokey::LastMod);
+    QComboBox *sex = combo("sex");
+    QTest::keyClick(sex, Qt::Key_Down);
+    EXPECT_EQ(sex->currentText(), "männlich");
+    QTest::keyClick(sex, Qt::Key_Up);
+    EXPECT_EQ(sex->currentText(), "weiblich");
+    EXPECT_TRUE(page.isEditing());
+    clickSave();
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+    EXPECT_FALSE(page.isEditing());
+    EXPECT_TRUE(folderBytes() == before) << "a file of the data folder changed";
+    EXPECT_EQ(store().stock().getStammtier(key).sex, "female");
+    EXPECT_EQ(store().info().getInfo(infokey::LastMod), stamp);
 }
 
 TEST_F(BaseData, ANameStartingWithADigitLosesIt)

@@ -4,6 +4,7 @@
 #include "HERKUNFT_.h"
 #include "LabelledField.h"
 #include "EachWriteFailing.h"
+#include "EditorRoundTrip.h"
 #include "MyDlg.h"
 #include "OwnDataSave.h"
 #include "ObjectDataStore.h"
@@ -13,6 +14,7 @@
 #include "DiskFile.h"
 #include "SettingsFile.h"
 #include "StartAgain.h"
+#include "TableFields.h"
 #include "TableFiles.h"
 #include "TestEnvironment.h"
 
@@ -63,7 +65,8 @@ protected:
         settings().writeSystemString(SettingId::OwnerStreet, "Weg 1");
         settings().writeSystemString(SettingId::OwnerPostcode, "12345 Au");
         settings().writeSystemString(SettingId::OwnerTown, "Bayern");
-        store().info().setInfo("CLAN_MAN", "vom Sonnenhof");
+        if (m_breedingNameStored)
+            store().info().setInfo("CLAN_MAN", "vom Sonnenhof");
         // Whatever an older version or an import left in the own breeding's row stays there.
         HERKUNFT_ own;
         own.id = store().addresses().getHerkunftIdByName("my breeding");
@@ -139,6 +142,7 @@ protected:
     }
 
     DataFolderBuilder herd;
+    bool m_breedingNameStored = true; // else the info table has no row for it
 };
 
 // The files a kill or a power cut may leave: the data folder's tables and hidden files, and the system settings.
@@ -283,6 +287,85 @@ TEST_F(MyDlgTest, CancellingWithEditsAsksAndNoKeepsTheTypedText)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(ownRow(), before);
+}
+
+// One field typed: that field alone is written, every other stored field and
+// owner line stays as it is; a missing breeding name stays missing.
+struct OneFieldCase
+{
+    const char *name;
+    bool breedingNameStored;
+    const char *label;
+    QString typed;      // at the end of the field
+    QStringList fields; // the table fields written, as "file/FIELD"
+    int ownerLine;      // the owner line written; -1: none
+};
+
+void PrintTo(const OneFieldCase &c, std::ostream *out) { *out << c.name; }
+
+class MyDlgOneField : public MyDlgTest, public ::testing::WithParamInterface<OneFieldCase>
+{
+protected:
+    void SetUp() override
+    {
+        m_breedingNameStored = GetParam().breedingNameStored;
+        MyDlgTest::SetUp();
+    }
+};
+
+TEST_P(MyDlgOneField, WritesThatFieldAlone)
+{
+    const OneFieldCase &c = GetParam();
+    const TableFields before = tableFields();
+    QStringList owner;
+    for (const SettingId key : OwnDataSave::OwnerKeys)
+        owner << settings().readOwnerString(key);
+    {
+        MyDlg dialog(nullptr);
+        dialog.show();
+        QLineEdit *field = edit(dialog, c.label);
+        typeAtEnd(field, c.typed);
+        if (c.ownerLine >= 0)
+            owner[c.ownerLine] = field->text();
+        click(dialog, "&Übernehmen");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+    const TableFields after = tableFields();
+    EXPECT_EQ(tableFieldDifferences(before, after, c.fields).join('\n').toStdString(), "");
+    EXPECT_EQ(c.fields.isEmpty(), tableFieldDifferences(before, after).isEmpty()) << "the change is stored";
+    for (size_t i = 0; i < OwnDataSave::OwnerKeys.size(); ++i)
+        EXPECT_EQ(settings().readOwnerString(OwnDataSave::OwnerKeys[i]), owner[qsizetype(i)]) << i;
+    if (!c.breedingNameStored)
+        EXPECT_FALSE(dbfRowsOf(AppPaths::instance().basePath() + "inforp.dbf", {"EINS"}).contains("CLAN_MAN"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MyDlgOneField,
+    ::testing::Values(
+        OneFieldCase{"PhoneWithoutBreedingName", false, "Tel.(p):", "9", {"origin.dbf/TELP"}, -1},
+        OneFieldCase{"Phone", true, "Tel.(p):", "9", {"origin.dbf/TELP"}, -1},
+        OneFieldCase{"BreedingName", true, "Zuchtname:", " II", {"inforp.dbf/ZWEI"}, -1},
+        OneFieldCase{"Land", true, "Land:", "-Nord", {}, 3},
+        OneFieldCase{"Town", true, "Ort:", "-Nord", {"origin.dbf/ORT"}, 2},
+        OneFieldCase{"Mail", true, "E-Mail:", ".de", {"origin.dbf/MAIL"}, -1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A field typed back to what it showed is no change: OK writes nothing, as
+// without an edit.
+TEST_F(MyDlgTest, AFieldTypedBackWritesNothing)
+{
+    const TableFiles tablesBefore = tableFiles();
+    const QByteArray settingsBefore = ownSettingsBytes();
+    MyDlg dialog(nullptr);
+    dialog.show();
+    retypeLastCharacter(edit(dialog, "Tel.(p):"));
+    retypeLastCharacter(edit(dialog, "Zuchtname:"));
+    click(dialog, "&Übernehmen");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+    EXPECT_EQ(tableFileDifferences(tablesBefore, tableFiles()), QStringList());
+    EXPECT_EQ(ownSettingsBytes(), settingsBefore);
 }
 
 // The breeding name, the own breeding's contacts and the owner's lines go

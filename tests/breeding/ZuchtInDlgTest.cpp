@@ -242,9 +242,10 @@ TEST_F(ZuchtInDlgTest, AnEditedEntryNeedsAPartnerToo)
     EXPECT_EQ(stazu(), QStringList{m_max + "|" + m_dora + "||2008-03-01||"});
 }
 
-// Mated before put together: the check refuses such dates once they are typed,
-// not while they stand as stored.
-TEST_F(ZuchtInDlgTest, AStoredEntryIsCheckedOnlyOnceItsDatesAreChanged)
+// Mated before put together: the check refuses such dates once one of them is
+// typed, not while both stand as stored; a change to another date is saved and
+// leaves the stored pair as it is.
+TEST_F(ZuchtInDlgTest, AStoredEntryIsCheckedOnlyForTheDatesTheUserChanged)
 {
     buildPair();
     const QString entry = addPairing(m_max, m_dora, "10.03.2008", "05.03.2008", QString(), "ruhig");
@@ -260,12 +261,36 @@ TEST_F(ZuchtInDlgTest, AStoredEntryIsCheckedOnlyOnceItsDatesAreChanged)
     EXPECT_EQ(stazu(), QStringList{stored});
     EXPECT_EQ(store().husbandry().getBemerkung2Raw(entry), "sehr ruhig");
 
-    ZuchtInDlg dialog(nullptr, entry, QString());
-    typeDate(*dialog.separatedField(), "20.03.2008");
-    dialog.okButton()->click();
-    EXPECT_EQ(titles(), QStringList{"Decktermin?"});
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(stazu(), QStringList{stored});
+    const struct
+    {
+        const char *name;
+        DateEdit *(ZuchtInDlg::*field)() const;
+        QString typed;
+        QString title; // of the box that refuses; empty when saved
+        QString row;   // stored afterwards
+    } cases[] = {
+        {"separated", &ZuchtInDlg::separatedField, "20.03.2008", "", m_max + "|" + m_dora + "|20080310|2008-03-05|20080320|"},
+        {"separated before together", &ZuchtInDlg::separatedField, "08.03.2008", "Trennung des Paares?", ""},
+        {"mated still before together", &ZuchtInDlg::matedField, "06.03.2008", "Decktermin?", ""},
+        {"together still after mated", &ZuchtInDlg::togetherField, "09.03.2008", "Decktermin?", ""},
+        {"mated after together", &ZuchtInDlg::matedField, "12.03.2008", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_shown.clear();
+        const QStringList before = stazu();
+        ZuchtInDlg dialog(nullptr, entry, QString());
+        typeDate(*(dialog.*c.field)(), c.typed);
+        dialog.okButton()->click();
+        EXPECT_EQ(titles(), c.title.isEmpty() ? QStringList() : QStringList{c.title});
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.title.isEmpty());
+        if (!c.title.isEmpty())
+            EXPECT_EQ(stazu(), before) << "refused: nothing written";
+        else if (!c.row.isEmpty())
+            EXPECT_EQ(stazu(), QStringList{c.row});
+    }
+    EXPECT_EQ(store().breeding().getZuchtpaar(entry).matedText, "12.03.2008");
+    EXPECT_EQ(store().breeding().getZuchtpaar(entry).separatedText, "20.03.2008");
 }
 
 TEST_F(ZuchtInDlgTest, CancelledOrReplacedForeignLittersLeaveNoRows)

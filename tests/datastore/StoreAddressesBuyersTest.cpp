@@ -47,6 +47,27 @@ TEST_F(StoreAddressesBuyersTest, ALongWebAddressLivesInTheMemoUntilTheBuyerGoes)
     EXPECT_FALSE(m_group.delAbnehmer(key));
 }
 
+// A long address made short is in its column alone: its memo goes, a null one
+// keeps its memo, and another buyer's memo stays.
+TEST_F(StoreAddressesBuyersTest, ALongAddressMadeShortLeavesNoMemo)
+{
+    const QString mail33 = QString("m").repeated(33);
+    const QString key = m_group.addAbnehmer(person("Meier", mail33, Web40), false);
+    const QString other = m_group.addAbnehmer(person("Schulz", mail33), false);
+    ADRESSE_ change = m_group.getAbnehmer(key);
+    change.mail = "kurz@x.de";
+    change.http = QString();
+    m_group.modAbnehmer(change);
+    EXPECT_EQ(onDisk("export.dbf", {"BEZ", "MAIL", "HTTP"}), (QStringList{"Meier|kurz@x.de|-1", "Schulz|-1|"}));
+    EXPECT_EQ(onDisk("address_add.dbf", {"ID", "ADDR"}), (QStringList{key + "ah|" + Web40, other + "am|" + mail33}));
+
+    change.http = "";
+    m_group.modAbnehmer(change);
+    EXPECT_EQ(onDisk("address_add.dbf", {"ID"}), QStringList{other + "am"});
+    EXPECT_EQ(m_group.getAbnehmer(key).http, "");
+    EXPECT_EQ(m_group.getAbnehmer(other).mail, mail33);
+}
+
 TEST_F(StoreAddressesBuyersTest, ModifyingKeepsANullMailAndBlanksANullStreet)
 {
     const QString key = m_group.addAbnehmer(person("Meier", QString("m").repeated(33)), false);

@@ -102,6 +102,22 @@ TEST_F(StoreAddressesOriginsTest, ModifyingWritesEveryColumnAndKeepsANullMail)
     EXPECT_EQ(read.mail, QString("x").repeated(35)) << "a null mail leaves it";
 }
 
+// The contact columns the change sets, and no others; a long mail made short leaves no memo.
+TEST_F(StoreAddressesOriginsTest, ModifyingTheContactsWritesOnlyTheMembersSet)
+{
+    HERKUNFT_ o = origin("Bach", QString("x").repeated(35), "www.bach.de");
+    o.ort = "Au";
+    o.telp = "0123";
+    const QString key = m_group.addHerkunft(o, false).trimmed();
+    HERKUNFT_ changed;
+    changed.id = key;
+    changed.mail = "bach@x.de";
+    m_group.modHerkunftContacts(changed);
+    EXPECT_EQ(onDisk("origin.dbf", {"BEZ", "ORT", "TELP", "MAIL", "HTTP"}),
+              (QStringList{"my breeding||||", "Bach|Au|0123|bach@x.de|www.bach.de"}));
+    EXPECT_TRUE(onDisk("address_add.dbf", {"ID"}).isEmpty());
+}
+
 TEST_F(StoreAddressesOriginsTest, TheOwnBreedingIsTheOwnersAddress)
 {
     setOwner();

@@ -9,6 +9,7 @@
 #include "LitterYoungPage.h"
 #include "StatusWindows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -144,6 +145,30 @@ TEST_F(ADlgTest, ANewBuyersLongEMailAndHomepageAreStoredWhole)
     EXPECT_EQ(stored.mail, mail);
     EXPECT_EQ(stored.http, web);
     EXPECT_TRUE(dbfRows("export.dbf", {"BEZ", "MAIL", "HTTP"}).contains(QStringLiteral("Schulz|-1|-1")));
+}
+
+// Shortened to fit its column, a long e-mail address leaves its memo: the
+// column holds it, the memo table nothing of the buyer.
+TEST_F(ADlgTest, ALongEMailShortenedLeavesNoMemo)
+{
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Schulz");
+    buyer.mail = QStringLiteral("familie.mueller-luedenscheid@kleintierzucht.example");
+    const QString id = store().addresses().addAbnehmer(buyer, false).trimmed();
+    ASSERT_EQ(dbfRows("address_add.dbf", {"ID"}), QStringList{id + "am"});
+    ADlg dialog(nullptr, QStringLiteral("Schulz"));
+    dialog.show();
+    QLineEdit *mail = field(dialog, "mail");
+    QTest::keyClick(mail, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(mail, QStringLiteral("mueller@example.org"));
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        if (button->text() == QStringLiteral("&Übernehmen"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(shownTitles(), QStringList());
+    EXPECT_TRUE(dbfRows("address_add.dbf", {"ID"}).isEmpty());
+    EXPECT_TRUE(dbfRows("export.dbf", {"BEZ", "MAIL"}).contains(QStringLiteral("Schulz|mueller@example.org")));
+    EXPECT_EQ(store().addresses().getAbnehmerByName(QStringLiteral("Schulz")).mail, "mueller@example.org");
 }
 
 // The remark is shown with its lines; blanks at its ends stay.

@@ -13,7 +13,8 @@ class FieldWriter;
 // The e-mail and web addresses of one written address row. A text too long for
 // the address column moves to the memo keyed by the owner's ID and a suffix, in
 // seven characters; when that key would not fit, owners or suffixes would share
-// one memo, so the column keeps what fits and the cut is reported once.
+// one memo, so the column keeps what fits and the cut is reported once. A text
+// that fits its column drops the memo it had.
 class AddressLongTexts
 {
 public:
@@ -28,5 +29,6 @@ public:
 private:
     AddressRows &m_addresses;
     QList<QPair<QString, QString>> m_memos; // key, text
+    QStringList m_dropped;                  // keys of memos the short texts replace
     QStringList m_cut;
 };
