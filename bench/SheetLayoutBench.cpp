@@ -3,9 +3,8 @@
 // 20,000 stock animals (BreederFolders.h): through the rich-text layout and
 // painted by the program, on the printer each of them prints on. Compares the
 // page counts (goal: painted at most the rich-text pages plus 2 %, or one
-// page) and the text: every line of the rich-text layout must be a line of
-// the painted one, so no text the rich-text layout keeps on one line is
-// wrapped. Reports the painted print's CPU time (laid out and written to PDF)
+// page) and the text: the same words in the same order, and no line of the
+// rich-text layout parted in the painted one (it may keep more on a line). Reports the painted print's CPU time (laid out and written to PDF)
 // beside the pages; the closing table sets the folders side by side. The
 // rich-text layout of the long sheets takes minutes: QUIEK_SHEET_FILTER (a
 // regular expression) picks sheets by name and folder ("Junge.*/2000").
@@ -52,7 +51,9 @@ struct Figures
     int paintedPages = 0;
     double paintedCpuSeconds = 0; // laid out and written to PDF
     double richCpuSeconds = 0;    // laid out
-    int missingLines = 0;         // lines of the rich-text layout the painted one lacks
+    bool sameText = false;        // the same words in the same order
+    int partedLines = 0;          // lines of the rich-text layout the painted one parts
+    int joinedLines = 0;          // lines of the rich-text layout the painted one keeps with the next
 };
 
 // By sheet, then by folder.
@@ -73,24 +74,63 @@ QString comparable(QString line)
     return line.replace(QChar::Nbsp, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' ')).simplified();
 }
 
-// The rich-text lines the painted lines lack, each painted line matching one rich-text line.
-QStringList missingLines(const QStringList &rich, const QStringList &painted)
+// The words of lines in their order, each with whether its line ends after it.
+struct Words
 {
-    QHash<QString, int> left;
-    for (const QString &line : painted)
-        ++left[comparable(line)];
-    QStringList missing;
-    for (const QString &line : rich) {
-        const QString wanted = comparable(line);
-        if (wanted.isEmpty())
-            continue;
-        auto found = left.find(wanted);
-        if (found != left.end() && *found > 0)
-            --*found;
-        else
-            missing.append(wanted);
+    QStringList words;
+    std::vector<bool> lineEnds;
+};
+
+Words wordsOf(const QStringList &lines)
+{
+    Words out;
+    for (const QString &line : lines) {
+        const QStringList words = comparable(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (qsizetype at = 0; at < words.size(); ++at) {
+            out.words.append(words.at(at));
+            out.lineEnds.push_back(at + 1 == words.size());
+        }
     }
-    return missing;
+    return out;
+}
+
+// Both layouts hold the cells in the same order, so their words must be the
+// same; the painted layout must not end a line where the rich-text layout
+// goes on. Counts the lines it parts so, and the rich-text lines it joins.
+struct LineCheck
+{
+    bool sameText = false;
+    int parted = 0;
+    int joined = 0;
+    QStringList partedLines; // the first few, as the rich-text layout keeps them
+};
+
+LineCheck checkLines(const QStringList &rich, const QStringList &painted)
+{
+    const Words richWords = wordsOf(rich);
+    const Words paintedWords = wordsOf(painted);
+    LineCheck check;
+    check.sameText = richWords.words == paintedWords.words;
+    if (!check.sameText)
+        return check;
+    qsizetype lineStart = 0;
+    bool parted = false;
+    for (qsizetype at = 0; at < richWords.words.size(); ++at) {
+        const bool richEnds = richWords.lineEnds[std::size_t(at)];
+        const bool paintedEnds = paintedWords.lineEnds[std::size_t(at)];
+        parted = parted || (paintedEnds && !richEnds);
+        check.joined += richEnds && !paintedEnds ? 1 : 0;
+        if (!richEnds)
+            continue;
+        if (parted) {
+            ++check.parted;
+            if (check.partedLines.size() < ShownMissing)
+                check.partedLines.append(richWords.words.mid(lineStart, at + 1 - lineStart).join(QLatin1Char(' ')));
+        }
+        parted = false;
+        lineStart = at + 1;
+    }
+    return check;
 }
 
 struct Sheet
@@ -168,12 +208,16 @@ Figures compare(const QString &name, const Sheet &sheet, QPageLayout::Orientatio
     figures.richCpuSeconds = cpuSince(rich);
     figures.richPages = richPages->pageCount();
 
-    const QStringList missing = missingLines(richPages->lines(), paintedPages->lines());
+    const LineCheck lines = checkLines(richPages->lines(), paintedPages->lines());
     keepLines(name, animals, sheet.html, richPages->lines(), paintedPages->lines());
-    figures.missingLines = int(missing.size());
-    for (qsizetype shown = 0; shown < std::min<qsizetype>(missing.size(), ShownMissing); ++shown)
-        std::fprintf(stderr, "%s/%d: the painted print lacks the line \"%s\"\n", qPrintable(name), animals,
-                     qPrintable(missing.at(shown)));
+    figures.sameText = lines.sameText;
+    figures.partedLines = lines.parted;
+    figures.joinedLines = lines.joined;
+    if (!lines.sameText)
+        std::fprintf(stderr, "%s/%d: the painted print's text is not the rich-text print's\n", qPrintable(name), animals);
+    for (const QString &line : lines.partedLines)
+        std::fprintf(stderr, "%s/%d: the painted print parts the line \"%s\"\n", qPrintable(name), animals,
+                     qPrintable(line));
     return figures;
 }
 
@@ -190,7 +234,9 @@ void run(benchmark::State &state, const SheetEntry &entry, QPageLayout::Orientat
     state.counters["painted_pages"] = figures.paintedPages;
     state.counters["painted_cpu_s"] = figures.paintedCpuSeconds;
     state.counters["rich_cpu_s"] = figures.richCpuSeconds;
-    state.counters["missing_lines"] = figures.missingLines;
+    state.counters["same_text"] = figures.sameText;
+    state.counters["parted_lines"] = figures.partedLines;
+    state.counters["joined_lines"] = figures.joinedLines;
     table()[name][animals] = figures;
 }
 
@@ -226,14 +272,17 @@ void registerSheets()
 
 void printTable()
 {
-    std::printf("\n| sheet | 2,000: pages rich | painted | painted CPU s | lines missing | 20,000: pages rich | painted "
-                "| painted CPU s | lines missing |\n|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("\n| sheet | 2,000: pages rich | painted | painted CPU s | lines parted | 20,000: pages rich | painted "
+                "| painted CPU s | lines parted |\n|---|---|---|---|---|---|---|---|---|\n");
+    const auto parted = [](const Figures &figures) {
+        return figures.sameText ? QString::number(figures.partedLines) : QStringLiteral("text differs");
+    };
     for (auto sheet = table().cbegin(); sheet != table().cend(); ++sheet) {
         const Figures small = sheet->value(Folders[0]);
         const Figures large = sheet->value(Folders[1]);
-        std::printf("| %s | %d | %d | %.2f | %d | %d | %d | %.2f | %d |\n", qPrintable(sheet.key()), small.richPages,
-                    small.paintedPages, small.paintedCpuSeconds, small.missingLines, large.richPages,
-                    large.paintedPages, large.paintedCpuSeconds, large.missingLines);
+        std::printf("| %s | %d | %d | %.2f | %s | %d | %d | %.2f | %s |\n", qPrintable(sheet.key()), small.richPages,
+                    small.paintedPages, small.paintedCpuSeconds, qPrintable(parted(small)), large.richPages,
+                    large.paintedPages, large.paintedCpuSeconds, qPrintable(parted(large)));
     }
 }
 

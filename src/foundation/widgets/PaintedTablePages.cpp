@@ -1,5 +1,6 @@
 #include "PaintedTablePages.h"
 
+#include "ColumnSizes.h"
 #include "PaintedListPages.h"
 #include "StepProgress.h"
 
@@ -165,47 +166,59 @@ double PaintedTablePages::left(int table) const
     return tableUnits(m_tables.tables[std::size_t(table)].inset);
 }
 
-// The longest texts and words of a table's columns; a cell spanning columns
-// does not widen them.
+// The least and most widths of a cell: its widest word and its longest line.
+// Its words are looked at only when a line is wider than the widest word
+// known, which its column's other cells may have told already.
+PaintedTablePages::CellSize PaintedTablePages::measureCell(const Cell &cell, std::size_t index, double known)
+{
+    const QStringList paragraphs = cellParagraphs(cell.text);
+    const std::size_t faceNumber = m_cellFaces[index];
+    Face &shown = m_faces[faceNumber];
+    CellSize size;
+    double width = 0;
+    for (const QString &paragraph : paragraphs) {
+        width = widthOf(faceNumber, paragraph);
+        size.most = std::max(size.most, width);
+        // No word of a paragraph is wider than the paragraph.
+        if (width <= std::max(size.least, known))
+            continue;
+        if (!paragraph.contains(QLatin1Char(' '))) {
+            size.least = width;
+            continue;
+        }
+        for (const QString &word : PaintedListPages::words(paragraph))
+            size.least = std::max(size.least, wordWidth(shown, word));
+    }
+    if (cell.endsInSpace)
+        size.most = std::max(size.most, width + spaceWidth(shown));
+    m_textWidths[index] = paragraphs.size() == 1 ? width : -1;
+    return size;
+}
+
+// The longest texts and words of a table's columns, a row's missing cells
+// empty ones, as the rich-text layout fills a table's rows.
 void PaintedTablePages::measureTable(int table, const std::vector<const Row *> &rows)
 {
-    const auto columns = std::size_t(m_tables.tables[std::size_t(table)].columns);
-    std::vector<double> longest(columns, 0.0);
-    std::vector<double> widestWord(columns, 0.0);
+    const PaintedTables::Table &shape = m_tables.tables[std::size_t(table)];
+    ColumnSizes sizes(shape.columns, tableUnits(2 * shape.padding));
+    std::vector<double> widest(std::size_t(shape.columns), 0.0); // by column, of its cells so far
     for (const Row *row : rows) {
-        std::size_t column = 0;
+        int column = 0;
         std::size_t index = firstCell(*row);
         for (const Cell &cell : row->cells) {
-            const bool measured = cell.span == 1 && column < columns;
-            const QStringList paragraphs = cellParagraphs(cell.text);
-            const std::size_t faceNumber = m_cellFaces[index];
-            Face &shown = m_faces[faceNumber];
-            for (const QString &paragraph : paragraphs) {
-                const double width = widthOf(faceNumber, paragraph);
-                if (paragraphs.size() == 1)
-                    m_textWidths[index] = width;
-                if (!measured)
-                    continue;
-                const bool last = &paragraph == &paragraphs.last();
-                longest[column] = std::max(longest[column], width + (last && cell.endsInSpace ? spaceWidth(shown) : 0));
-                // No word of a paragraph is wider than the paragraph.
-                if (width <= widestWord[column])
-                    continue;
-                if (!paragraph.contains(QLatin1Char(' '))) {
-                    widestWord[column] = width;
-                    continue;
-                }
-                for (const QString &word : PaintedListPages::words(paragraph))
-                    widestWord[column] = std::max(widestWord[column], wordWidth(shown, word));
-            }
-            if (paragraphs.size() > 1)
-                m_textWidths[index] = -1;
-            column += std::size_t(cell.span);
-            ++index;
+            const bool alone = cell.span == 1 && column < shape.columns;
+            const CellSize size = measureCell(cell, index++, alone ? widest[std::size_t(column)] : 0);
+            if (alone)
+                widest[std::size_t(column)] = std::max(widest[std::size_t(column)], size.least);
+            sizes.add(column, cell.span, size.least, size.most);
+            column += cell.span;
         }
+        for (; column < shape.columns; ++column)
+            sizes.add(column, 1, 0, 0);
     }
-    m_longest[std::size_t(table)] = std::move(longest);
-    m_widestWords[std::size_t(table)] = std::move(widestWord);
+    sizes.measure();
+    m_longest[std::size_t(table)] = sizes.most();
+    m_widestWords[std::size_t(table)] = sizes.least();
 }
 
 // What a table's spacing, padding and place take of the width.

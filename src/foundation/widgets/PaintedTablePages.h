@@ -72,6 +72,12 @@ private:
     QStringList linesOf(const PaintedTables::Cell &cell, double width) const;
     int lineCount(const PaintedTables::Cell &cell, std::size_t index, double width);
     std::size_t firstCell(const PaintedTables::Row &row) const;
+    struct CellSize
+    {
+        double least = 0; // its widest word
+        double most = 0;  // its longest line
+    };
+    CellSize measureCell(const PaintedTables::Cell &cell, std::size_t index, double known);
     void measureTable(int table, const std::vector<const PaintedTables::Row *> &rows);
     double frameWidth(int table) const;
     void widenForWords();
