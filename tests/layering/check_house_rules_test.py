@@ -298,6 +298,21 @@ class HouseRules(unittest.TestCase):
                 'mandatory', 'sales/Bad.cpp',
                 'void V::ok()\n{\n    QString name;\n    name = m_ui->names->currentText().simplified();\n'
                 '    if (name.trimmed().isEmpty())\n        return MessageBoxes::warning(this, a, b);\n}\n'),
+            'a field given the focus before its refusal': (
+                'mandatory', 'others/Bad.cpp',
+                'void D::ok()\n{\n    if (m_ui->name->text().trimmed().isEmpty()) {\n        m_ui->name->setFocus();\n'
+                '        MessageBoxes::warning(this, a, b);\n        return;\n    }\n}\n'),
+            'a box with nothing chosen refused by hand': ('mandatory', 'husbandry/Bad.cpp',
+                                                          'void D::ok()\n{\n    if (m_vets->currentIndex() < 0)\n'
+                                                          '        return MessageBoxes::information(this, a, b);\n}\n'),
+            'a chosen row read into a variable, refused after the focus': (
+                'mandatory', 'sales/Bad.cpp',
+                'void D::ok()\n{\n    const int buyer = m_ui->buyers->currentIndex();\n    if (buyer == -1) {\n'
+                '        m_ui->buyers->setFocus(Qt::OtherFocusReason);\n        MessageBoxes::warning(this, a, b);\n'
+                '        return;\n    }\n}\n'),
+            'a printer held in an optional': ('printer', 'documents/Bad.cpp',
+                                              'class W : public QWidget\n{\n    std::optional<QPrinter> m_printer;\n};\n'
+                                              'void W::print() { m_printer.emplace(QPrinter::HighResolution); }\n'),
             'a printer shared': ('printer', 'documents/Bad.cpp',
                                  'auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);\n'),
             'a text printer shared': ('printer', 'calendar/Bad.cpp', 'm_printer = make_shared<TextPrinter>(this);\n'),
@@ -412,6 +427,16 @@ class HouseRules(unittest.TestCase):
                 'calendar/Fine.cpp',
                 'void A::save()\n{\n    const QString name = m_edit->text().trimmed();\n    if (name.isEmpty())\n'
                 '        return;\n    store(name);\n}\n'),
+            'a box\'s row tested without a refusal, a refusal through MandatoryFields and the focus after it': (
+                'husbandry/Fine.cpp',
+                'QString D::vet() const\n{\n    if (m_vets->currentIndex() < 0 || m_vets->currentData().toBool())\n'
+                '        return QString();\n    return m_vets->currentText();\n}\n'
+                'void D::ok()\n{\n    if (m_tabs->currentIndex() < 0)\n        return;\n'
+                '    if (!m_required->confirm()) {\n        m_name->setFocus();\n        return;\n    }\n'
+                '    if (m_list->currentIndex() < 2)\n        MessageBoxes::information(this, a, b);\n}\n'),
+            'a printer chosen, not held': ('documents/Fine.cpp',
+                                           'std::optional<QPrinter *> chosen;\nstd::array<PreviewDialog *, 2> shown{};\n'
+                                           'std::optional<QPrinter::PageSize> size;\n'),
             'a printer shared by foundation, handed to a window': (
                 'sales/Fine.cpp', 'void P::paint(std::shared_ptr<QPrinter> printer, PreviewDialog *shown);\n'
                                   'auto dialog = PrintedReport::preview(this, html);\n'),
