@@ -288,6 +288,10 @@ class HouseRules(unittest.TestCase):
                                          '        if (i % 2)\n            html += QStringLiteral("<tr bgcolor=white>");\n'
                                          '        else\n            html += QStringLiteral("<tr bgcolor=#B7FFC9>");\n'
                                          '    }\n}\n'),
+            'painted rows shaded by hand': ('hand-alternation', 'pedigree/Bad.cpp',
+                                            'painter.fillRect(r, i % 2 ? QColor(217, 230, 221) : QColor(255, 255, 198));\n'),
+            'painted rows shaded every second one': ('hand-alternation', 'documents/Bad.cpp',
+                                                     'if (n % 2 == 1)\n    painter.fillRect(caption, QColor(240, 240, 240));\n'),
             'an empty field refused by hand': ('mandatory', 'cashbook/Bad.cpp', 'if (m_menge->text().trimmed().isEmpty()) {\n'
                                                '    MessageBoxes::warning(this, a, b);\n    return;\n}\n'),
             'an empty field read into a variable first': (
@@ -471,7 +475,7 @@ class HouseRules(unittest.TestCase):
             'a parity that chooses no row template': (
                 'pedigree/Fine.cpp',
                 'const HtmlTemplate row(tr("<tr><td>%1</td></tr>"));\n'
-                'painter.fillRect(r, i % 2 ? QColor(217, 230, 221) : QColor(255, 255, 198));\n'
+                'painter.fillRect(r, shades.next());\n'
                 'widths.append(percent(column % 2 ? 1 : 24));\nm_grid->addWidget(frame, position / 2, position % 2);\n'
                 'const bool even = i % 2 == 0;\nname = even ? tr("Jessy") : tr("Tassilo");\n'
                 'if (n % 2 == 1)\n    painter.fillRect(caption, shade);\nhtml += rows.next({name});\n'
