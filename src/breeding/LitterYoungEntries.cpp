@@ -247,39 +247,19 @@ void LitterYoungEntries::bezahlung()
         setYoungCode(row, codeOfPayment(result.status));
 }
 
-void LitterYoungEntries::showHandOver(const QModelIndex &row)
-{
-    const JUNGTIER_ young = ObjectDataStore::instance().litters().getJungtier(keyOf(row));
-    setCell(row, Litter::BuyerColumn, young.abnehmer);
-    setCell(row, Litter::HandOverColumn, young.handOverText);
-}
-
+// The tree shows the hand-over or the buy-back once its page has read the store.
 void LitterYoungEntries::giveAway()
 {
-    const QModelIndex row = m_tree.menuIndex();
-    if (keyOf(row).isEmpty())
-        return;
-    if (!YoungSales::giveAway.open(&m_tree, keyOf(row), false).accepted)
-        return;
-    setYoungCode(row, YoungStatus::GivenAway);
-    showHandOver(row);
+    const QString key = keyOf(m_tree.menuIndex());
+    if (!key.isEmpty())
+        YoungSales::giveAway.open(&m_tree, key, false);
 }
 
 void LitterYoungEntries::modGiveAway()
 {
     const QModelIndex row = m_tree.menuIndex();
-    if (codeOf(row) != YoungStatus::GivenAway)
-        return;
-    const YoungSales::HandOver result = YoungSales::giveAway.open(&m_tree, keyOf(row), true);
-    if (!result.accepted)
-        return;
-    if (result.boughtBack) {
-        setYoungCode(row, YoungStatus::TakenBack);
-        setCell(row, Litter::BuyerColumn, QString());
-        setCell(row, Litter::HandOverColumn, QString());
-        return;
-    }
-    showHandOver(row);
+    if (codeOf(row) == YoungStatus::GivenAway)
+        YoungSales::giveAway.open(&m_tree, keyOf(row), true);
 }
 
 void LitterYoungEntries::backOrdered()

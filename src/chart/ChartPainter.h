@@ -4,6 +4,11 @@
 #include "ChartFrame.h"
 
 #include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
 
 class ChartPalette;
 class DiaData;

@@ -2,9 +2,11 @@
 
 #include "AppFonts.h"
 #include "BackgroundAttr.h"
+#include "DataBlockRows.h"
 #include "NachweisLabels.h"
 #include "PageBackground.h"
 
+#include <QColor>
 #include <QPainter>
 
 void AbstammDreiWidget::render(QPainter &painter, bool output)
@@ -49,6 +51,7 @@ int AbstammDreiWidget::paintDataBlock(QPainter &painter, int left, int top, int 
     painter.setPen(Qt::black);
     int y[2] = {top, top};
     int n = 0;
+    Alternating<QColor> shades = DataBlockRows::shades(Qt::transparent);
     for (int k = 0; k < CertificateData::RowCount; ++k) {
         const bool youngOnly = k == CertificateData::SeparationWeight || k == CertificateData::LitterSize;
         if (m_basis.value(k) == 0 || (youngOnly && !m_data->isYoung()))
@@ -59,9 +62,9 @@ int AbstammDreiWidget::paintDataBlock(QPainter &painter, int left, int top, int 
                                           : QRect(QPoint(left + 3 * c + 28, at), QPoint(left + 4 * c + 27, at + 19));
         const QRect value = column == 0 ? QRect(QPoint(left + c - 1, at), QPoint(left + 3 * c + 28, at + 19))
                                         : QRect(QPoint(left + 4 * c + 27, at), QPoint(left + 6 * c - 4, at + 19));
-        if (n % 2 == 1) {
-            painter.fillRect(caption, QColor(240, 240, 240));
-            painter.fillRect(value, QColor(240, 240, 240));
+        if (const QColor &shade = shades.next(); shade.alpha() != 0) {
+            painter.fillRect(caption, shade);
+            painter.fillRect(value, shade);
         }
         QString text = m_data->row(k);
         if (k == CertificateData::BreedColour) {

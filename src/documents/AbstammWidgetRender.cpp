@@ -10,6 +10,7 @@
 #include "PageBox.h"
 #include "PageText.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -148,11 +149,12 @@ int AbstammWidget::paintBaseTable(QPainter &painter, int top)
     labelFont.setWeight(QFont::Bold);
     painter.save();
     painter.setPen(Qt::black);
+    Alternating<QColor> shades = DataBlockRows::shades();
     for (int i = 0; i < rows.size(); ++i) {
         const int y = top + 20 * i;
         const QRect label(QPoint(m, y), QPoint(m + 149, y + 19));
         const QRect value(QPoint(m + 150, y), QPoint(m + 379, y + 19));
-        const QColor shade = i % 2 == 0 ? QColor(255, 255, 255) : QColor(240, 240, 240);
+        const QColor &shade = shades.next();
         painter.fillRect(label, shade);
         painter.fillRect(value, shade);
         painter.setFont(labelFont);

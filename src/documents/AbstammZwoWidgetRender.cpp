@@ -8,6 +8,7 @@
 #include "PageBox.h"
 #include "PageText.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -67,11 +68,12 @@ int AbstammZwoWidget::paintDataBlock(QPainter &painter, int left, int top, int r
     }
     painter.save();
     painter.setPen(Qt::black);
+    Alternating<QColor> shades = DataBlockRows::shades();
     for (int n = 0; n < rows.size(); ++n) {
         const int y = top + 20 * n;
         const QRect caption(QPoint(left, y), QPoint(left + c - 1, y + 19));
         const QRect value(QPoint(left + c - 1, y), QPoint(left + c + v - 2, y + 19));
-        const QColor shade = n % 2 == 0 ? QColor(255, 255, 255) : QColor(240, 240, 240);
+        const QColor &shade = shades.next();
         painter.fillRect(caption, shade);
         painter.fillRect(value, shade);
         painter.setFont(captionFont);

@@ -43,4 +43,6 @@ QList<std::pair<QString, QString>> build(const CertificateData &data, const QLis
     return rows;
 }
 
+Alternating<QColor> shades(const QColor &first) { return {first, QColor(240, 240, 240)}; }
+
 } // namespace DataBlockRows

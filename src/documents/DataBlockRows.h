@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Alternating.h"
+
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -14,5 +17,8 @@ class CertificateData;
 namespace DataBlockRows {
 
 QList<std::pair<QString, QString>> build(const CertificateData &data, const QList<int> &switches);
+// The rows' backgrounds by turns: the first row's (white; none lets the page
+// show through) and light grey.
+Alternating<QColor> shades(const QColor &first = QColor(Qt::white));
 
 } // namespace DataBlockRows

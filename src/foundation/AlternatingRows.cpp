@@ -1,7 +1,5 @@
 #include "AlternatingRows.h"
 
-#include <utility>
-
 namespace {
 
 QString alternatingRowTemplate(int columns, const QString &cellTag, const QString &rowEnd)
@@ -23,15 +21,15 @@ AlternatingRows AlternatingRows::ofCells(int columns, const QString &firstCell, 
 
 HtmlFragment AlternatingRows::next(std::initializer_list<HtmlTemplate::Value> values)
 {
-    return (std::exchange(m_useSecond, !m_useSecond) ? m_second : m_first).fill(values);
+    return m_templates.next().fill(values);
 }
 
 HtmlFragment AlternatingRows::next(const QList<HtmlTemplate::Value> &values)
 {
-    return (std::exchange(m_useSecond, !m_useSecond) ? m_second : m_first).fill(values);
+    return m_templates.next().fill(values);
 }
 
 void AlternatingRows::appendNext(QString &out, std::initializer_list<QStringView> texts)
 {
-    (std::exchange(m_useSecond, !m_useSecond) ? m_second : m_first).appendTo(out, texts);
+    m_templates.next().appendTo(out, texts);
 }

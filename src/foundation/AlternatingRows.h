@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Alternating.h"
 #include "HtmlTemplate.h"
 
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
-
-#include <QList>
 
 // The data rows of every HTML list of the program (the report sheets, the
 // printed lists of the order book and of the cash book), alternating between
@@ -16,7 +16,7 @@
 class AlternatingRows
 {
 public:
-    AlternatingRows(const QString &first, const QString &second) : m_first(first), m_second(second) {}
+    AlternatingRows(const QString &first, const QString &second) : m_templates(HtmlTemplate(first), HtmlTemplate(second)) {}
 
     // Rows of that many cells, each cell opened by the tag of its row's colour
     // (as "<td bgcolor=white>"), each row followed by rowEnd.
@@ -27,14 +27,12 @@ public:
     HtmlFragment next(const QList<HtmlTemplate::Value> &values);
     // As next, straight onto the end of out (HtmlTemplate::appendTo).
     void appendNext(QString &out, std::initializer_list<QStringView> texts);
-    void restart() { m_useSecond = false; }
+    void restart() { m_templates.restart(); }
     // For rows written from the last of that many back to the first, so that
     // their colours fall as in the list read forwards: the last row written
     // takes the first template.
-    void countBackFrom(qsizetype rows) { m_useSecond = rows % 2 == 0; }
+    void countBackFrom(qsizetype rows) { m_templates.countBackFrom(rows); }
 
 private:
-    HtmlTemplate m_first;
-    HtmlTemplate m_second;
-    bool m_useSecond = false;
+    Alternating<HtmlTemplate> m_templates;
 };

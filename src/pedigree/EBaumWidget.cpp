@@ -1,11 +1,13 @@
 #include "EBaumWidget.h"
 
 #include "AhnenCalc.h"
+#include "Alternating.h"
 #include "CutText.h"
 #include "ObjectDataStore.h"
 #include "ParentsRecord.h"
 #include "StorePedigree.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -350,9 +352,12 @@ void EBaumWidget::drawShareTable(QPainter &painter)
     const QFontMetrics boldMetrics(m_boldFont);
     int y = 20;
     const int x = m_pageWidth + 20;
+    // Drawn from the last rank back to the first, which is light yellow.
+    Alternating<QColor> shades(QColor(255, 255, 198), QColor(217, 230, 221));
+    shades.countBackFrom(m_rankKeys.size());
     for (qsizetype i = m_rankKeys.size() - 1; i >= 0; --i) {
         const QString id = m_rankIds.value(m_rankKeys.at(i));
-        painter.fillRect(QRect(x, y, 180, ShareRowHeight), i % 2 ? QColor(217, 230, 221) : QColor(255, 255, 198));
+        painter.fillRect(QRect(x, y, 180, ShareRowHeight), shades.next());
         QString name = m_boxen.value(id).first;
         if (boldMetrics.horizontalAdvance(name) > 134) {
             while (!name.isEmpty() && boldMetrics.horizontalAdvance(name + QStringLiteral("...")) > 134)

@@ -1,6 +1,7 @@
 #include "WegWidget.h"
 
 #include "AbgabeRow.h"
+#include "Alternating.h"
 #include "AppFonts.h"
 #include "Clock.h"
 #include "FollowStore.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,11 @@ QList<QStandardItem *> wegGroupCells(const QString &text, const QFont &first, co
     }
     return cells;
 }
+
+// A month row's colours, its name cell's and the others': the months of a
+// whole year alternate from January in orange; a month shown alone is blue.
+const std::pair<QColor, QColor> OrangeMonth{QColor(255, 191, 128), QColor(255, 217, 198)};
+const std::pair<QColor, QColor> BlueMonth{QColor(201, 201, 228), QColor(233, 233, 243)};
 
 QString wegCountText(int count) { return QString::number(count) + WegWidget::tr(" Tiere"); }
 
@@ -188,13 +195,10 @@ QList<QStandardItem *> WegWidget::topRow(const QString &text)
     return cells;
 }
 
-QList<QStandardItem *> WegWidget::monthRow(int month, bool wholeYear) const
+QList<QStandardItem *> WegWidget::monthRow(int month, const std::pair<QColor, QColor> &colours) const
 {
-    const bool odd = wholeYear && month % 2 == 1;
     const QList<QStandardItem *> cells =
-        wegGroupCells(m_monthNames.value(month - 1), boldFontSized(12), boldFont(),
-                      odd ? QColor(255, 191, 128) : QColor(201, 201, 228),
-                      odd ? QColor(255, 217, 198) : QColor(233, 233, 243));
+        wegGroupCells(m_monthNames.value(month - 1), boldFontSized(12), boldFont(), colours.first, colours.second);
     for (int column = 1; column < cells.size(); ++column)
         cells[column]->setTextAlignment(Qt::AlignCenter);
     return cells;
@@ -223,8 +227,9 @@ void WegWidget::reloadYear(int year)
     const QList<QStandardItem *> top = topRow(QString::number(year));
     QList<QList<QStandardItem *>> months;
     QList<qint64> sums(12, 0);
+    Alternating<std::pair<QColor, QColor>> colours(OrangeMonth, BlueMonth);
     for (int month = 1; month <= 12; ++month)
-        months.append(monthRow(month, true));
+        months.append(monthRow(month, colours.next()));
     for (const AbgabeRow &row : rows) {
         const int month = row.date.month();
         months[month - 1].first()->appendRow(animalRow(row));
@@ -249,7 +254,7 @@ void WegWidget::reloadYear(int year)
 void WegWidget::reloadYearMonth(int year, int month)
 {
     const QList<QStandardItem *> top = topRow(QString::number(year));
-    const QList<QStandardItem *> group = monthRow(month, false);
+    const QList<QStandardItem *> group = monthRow(month, BlueMonth);
     qint64 sum = 0;
     for (const AbgabeRow &row : wegSorted(ObjectDataStore::instance().salesRows().getAbgabeRows(year), false)) {
         if (row.date.month() != month)

@@ -2,11 +2,13 @@
 
 #include "AuftragsTab.h"
 
+#include <QColor>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 class QAction;
 class QComboBox;
@@ -83,7 +85,8 @@ private:
     void buildList();
     void createActions();
     static QList<QStandardItem *> topRow(const QString &text);
-    QList<QStandardItem *> monthRow(int month, bool wholeYear) const;
+    // colours: the name cell's background and the other cells'.
+    QList<QStandardItem *> monthRow(int month, const std::pair<QColor, QColor> &colours) const;
     QList<QStandardItem *> animalRow(const AbgabeRow &row) const;
     // Count and sum into the group's cells; the sum only when it is not 0 unless always.
     static void setTotals(const QList<QStandardItem *> &group, qint64 cents, bool sumAlways);

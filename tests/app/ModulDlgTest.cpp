@@ -42,10 +42,11 @@ TEST(ModulDlg, AModuleWhoseCommandIsDisabledHasNoCheckMark)
     ASSERT_NE(group, nullptr);
     int pictures = 0;
     for (QLabel *label : group->findChildren<QLabel *>()) {
-        if (!label->pixmap().isNull())
+        if (!label->pixmap().isNull()) {
             ++pictures;
-        else
+        } else {
             EXPECT_EQ(label->isEnabled(), label->text() == QStringLiteral("Quiekgraf")) << label->text().toStdString();
+        }
     }
     EXPECT_EQ(pictures, 3); // both module icons, one check mark
 }

@@ -18,6 +18,7 @@
 #include "VInputWidget.h"
 #include "VertragDlg.h"
 #include "WhenShown.h"
+#include "ZAHLMODAL_.h"
 
 #include <QRegularExpression>
 
@@ -115,11 +116,13 @@ TEST_F(PrintedPagesTest, TheContractKeepsItsLabelsWholeAndShowsTwoDecimals)
 {
     VertragDlg dialog(nullptr);
     VInputWidget &input = *dialog.inputWidget();
-    emit input.newZModal({.total = QStringLiteral("45.5"),
-                          .deposit = QStringLiteral("20"),
-                          .totalDate = QStringLiteral("03.04.2019"),
-                          .depositDate = QStringLiteral("13.10.2019"),
-                          .handOverDate = QStringLiteral("24.12.2019")});
+    ZAHLMODAL_ payment;
+    payment.total = QStringLiteral("45.5");
+    payment.deposit = QStringLiteral("20");
+    payment.totalDate = QStringLiteral("03.04.2019");
+    payment.depositDate = QStringLiteral("13.10.2019");
+    payment.handOverDate = QStringLiteral("24.12.2019");
+    emit input.newZModal(payment);
     const QString pdf = pdfPath(QStringLiteral("vertrag"));
     dialog.saveAs();
     const QString text = pdftools::layoutText(pdf + QStringLiteral(".pdf"));

@@ -294,7 +294,7 @@ protected:
             young.fullList()->setCurrentIndex(young.model()->index(1, 0));
             young.delBaby();
         }
-        for (const QString &name : {"Anton", "Berta"}) {
+        for (const QString &name : QStringList{"Anton", "Berta"}) {
             young.newBaby();
             young.form()->nameField()->setText(name);
             EXPECT_TRUE(young.setBaby(1));

@@ -82,11 +82,7 @@ protected:
 
     static AUSGABE_ purchase(const QString &article, const QString &quantity, const QString &price)
     {
-        AUSGABE_ booking;
-        booking.posid = article;
-        booking.menge = quantity;
-        booking.preis = price;
-        return booking;
+        return booking<AUSGABE_>(article, quantity, price);
     }
 
     // Saves a booking through its dialog; the booking's ID, empty when refused.
@@ -116,7 +112,7 @@ protected:
 TEST_F(BuchungenTest, BookingsThroughTheDialogsKeepTheStockRight)
 {
     // Own consumption of 2 of 8 worth 40.00 is priced at the unit value.
-    BestandBuchung(ObjectDataStore::instance()).book(AUSGABE_{.posid = m_hay, .menge = "-2", .preis = "0"});
+    BestandBuchung(ObjectDataStore::instance()).book(purchase(m_hay, "-2", "0"));
     ASSERT_EQ(stocks(), "8.00|40.00, 5.00|10.00");
     const QString used = save<InKontoDlg>({"Straw/Hay", "Heu", "2", "", "05.03.2026", true});
     ASSERT_FALSE(used.isEmpty()) << m_boxes.join('\n').toStdString();
@@ -258,13 +254,9 @@ TEST_F(BuchungenTest, DeletingTheCounterBookingAsksForItsPurchaseToo)
 TEST_F(BuchungenTest, TheListsShowTheirPeriodAndTotals)
 {
     const auto income = [&](const QString &article, const QString &price, const QString &day, bool ownUse) {
-        EINNAHME_ booking;
-        booking.posid = article;
-        booking.menge = "1.00";
-        booking.preis = price;
-        booking.datum = day;
-        booking.verbrauch = ownUse;
-        store().cashBook().addEinnahme(booking);
+        EINNAHME_ issue = booking<EINNAHME_>(article, "1.00", price, day);
+        issue.verbrauch = ownUse;
+        store().cashBook().addEinnahme(issue);
     };
     const QString food = addArticle("Pellets", "Food");
     income(m_hay, "0.10", "01.01.2026", false);

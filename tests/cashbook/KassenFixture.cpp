@@ -46,11 +46,7 @@ QString KassenFixture::addArticle(const QString &designation, const QString &cat
 
 void KassenFixture::buy(const QString &article, const QString &quantity, const QString &price)
 {
-    AUSGABE_ purchase;
-    purchase.posid = article;
-    purchase.menge = quantity;
-    purchase.preis = price;
-    store().cashBook().increaseBestand(purchase);
+    store().cashBook().increaseBestand(booking<AUSGABE_>(article, quantity, price));
 }
 
 QStringList KassenFixture::dbfRows(const QString &table, const QStringList &fields)

@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,21 @@ class ObjectDataStore;
 // ("title | text") and answered with the queued answers, else 0.
 class KassenFixture : public ::testing::Test
 {
+public:
+    // A purchase (AUSGABE_) or an issue (EINNAHME_) of the article: that many
+    // at that price of the whole booking, on that day.
+    template <typename Booking>
+    static Booking booking(const QString &article, const QString &quantity, const QString &price,
+                           const QString &day = QString())
+    {
+        Booking made;
+        made.posid = article;
+        made.menge = quantity;
+        made.preis = price;
+        made.datum = day;
+        return made;
+    }
+
 protected:
     void SetUp() override;
     void TearDown() override;

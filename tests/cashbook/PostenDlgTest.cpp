@@ -354,8 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
         [](DataFolderBuilder &) {
             const QString hay = stockedHay();
             KassenBuchung booking(ObjectDataStore::instance());
-            booking.savePurchase(AUSGABE_{.posid = hay, .menge = "3", .preis = "9.00", .datum = "01.03.2026"});
-            EINNAHME_ sale{.posid = hay, .menge = "1", .preis = "4.00", .verbrauch = false, .datum = "02.03.2026"};
+            booking.savePurchase(KassenFixture::booking<AUSGABE_>(hay, "3", "9.00", "01.03.2026"));
+            EINNAHME_ sale = KassenFixture::booking<EINNAHME_>(hay, "1", "4.00", "02.03.2026");
+            sale.verbrauch = false;
             booking.saveIssue(sale);
         },
         [] {

@@ -129,7 +129,7 @@ TEST_F(KrankheitTest, ChangingATreatmentOverwritesItOrAppendsOne)
 
 TEST_F(KrankheitTest, DeletingAnIllnessRemovesItsTreatment)
 {
-    for (const QString &id : {"k1", "k2"}) {
+    for (const QString &id : QStringList{"k1", "k2"}) {
         group().addKrankheit(illness(id));
         group().addMedikation(treatment(id, 5));
     }

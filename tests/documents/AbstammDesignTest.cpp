@@ -147,7 +147,7 @@ TEST(AbstammDesign, AFileOfTheWindowsProgramReadsWithItsEscapes)
     EXPECT_EQ(design.stringValue(AbstammDesign::UnknownText), QStringLiteral("Züchterei unbekannt"));
     EXPECT_EQ(design.stringValue(AbstammDesign::BirthPrefix), QStringLiteral("*"));
     EXPECT_EQ(design.intList(AbstammDesign::AncestorRows), (QList<int>{0, 1, 2, 8, 10, 10}));
-    const QFont font = design.font(AbstammDesign::StyleB + AbstammDesign::Font);
+    const QFont font = design.font(int(AbstammDesign::StyleB) + AbstammDesign::Font);
     EXPECT_EQ(font.pointSize(), 12);
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.italic());
@@ -156,7 +156,7 @@ TEST(AbstammDesign, AFileOfTheWindowsProgramReadsWithItsEscapes)
 TEST(AbstammDesignFont, StoredTextsReadAndWriteOnTheLegacyScale)
 {
     AbstammDesign &design = AbstammDesign::design1();
-    const int key = AbstammDesign::StyleM + AbstammDesign::Font;
+    const int key = int(AbstammDesign::StyleM) + AbstammDesign::Font;
 
     const QFont factory = design.font(key);
     EXPECT_EQ(design.stringValue(key), QStringLiteral("Arial#8#1"));
@@ -185,7 +185,7 @@ TEST(AbstammDesignFont, StoredTextsReadAndWriteOnTheLegacyScale)
 TEST(AbstammDesignFont, WindowsFamiliesKeepTheirNameAndDrawWithMetricTwins)
 {
     AbstammDesign &design = AbstammDesign::design1();
-    const int key = AbstammDesign::StyleB + AbstammDesign::Font;
+    const int key = int(AbstammDesign::StyleB) + AbstammDesign::Font;
     const QString text = QStringLiteral("Zucht vom Rosenhang, geb. 07.04.2023");
     const struct { const char *stored; const char *family; const char *drawnWith; } cases[] = {
         {"Arial#10#50#0", "Arial", "Liberation Sans"},

@@ -141,12 +141,13 @@ TEST_F(AbstammDreiWidgetTest, TheDataBlockFillsItsLeftColumnFirstAndHalvesForMan
         const auto device = recorded(page);
         for (int k = 0; k < CertificateData::RowCount; ++k) {
             const QList<int> lefts = leftsOf(*device, caption(k == 10 ? NachweisLabels::RemarkLabel : k));
-            if (c.left.contains(k))
+            if (c.left.contains(k)) {
                 EXPECT_EQ(lefts, QList<int>{40}) << k;
-            else if (c.right.contains(k))
+            } else if (c.right.contains(k)) {
                 EXPECT_EQ(lefts, QList<int>{419}) << k;
-            else
+            } else {
                 EXPECT_TRUE(lefts.isEmpty()) << k;
+            }
         }
         // Every second line is shaded, counted over both columns.
         int shaded = 0;
@@ -370,7 +371,7 @@ TEST_F(AbstammDreiWidgetTest, ThePageIsLandscapeA4AndItsImageIsFullSizeAtAnyZoom
     EXPECT_EQ(pdftools::pageSizeName(pdf), QStringLiteral("A4"));
     EXPECT_GT(pdftools::pageSizePoints(pdf).width(), pdftools::pageSizePoints(pdf).height());
     const QString text = pdftools::pageText(pdf, 1);
-    for (const QString &word : {"Zora", "Pm", "Pv", "Dam", "Sire", "Signature"})
+    for (const QString &word : QStringList{"Zora", "Pm", "Pv", "Dam", "Sire", "Signature"})
         EXPECT_TRUE(text.contains(word)) << qPrintable(word);
     EXPECT_TRUE(messages.isEmpty());
 }

@@ -101,11 +101,11 @@ TEST_F(AbstammWidgetTest, APdfOfAFourGenerationAnimalHoldsItsNameAndAllFourteenA
     const QString text = pdftools::pageText(pdf, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Name:")));
     QStringList ancestors;
-    for (const QString &g1 : {"Qv", "Qm"}) {
+    for (const QString &g1 : QStringList{"Qv", "Qm"}) {
         ancestors << g1;
-        for (const QString &g2 : {"v", "m"}) {
+        for (const QString &g2 : QStringList{"v", "m"}) {
             ancestors << g1 + g2;
-            for (const QString &g3 : {"v", "m"})
+            for (const QString &g3 : QStringList{"v", "m"})
                 ancestors << g1 + g2 + g3;
         }
     }
@@ -226,8 +226,9 @@ TEST_F(AbstammWidgetTest, TheBreederBlockAndThePhotoAreaHaveTheirEdges)
         EXPECT_EQ(placeholder, c.placeholder.isValid());
         EXPECT_EQ(device->findText(QStringLiteral("Photo/Logo")) != nullptr, c.placeholder.isValid());
         EXPECT_EQ(images(*device), c.image.isValid() ? QList<QRect>{c.image} : QList<QRect>{});
-        if (c.image.isValid())
+        if (c.image.isValid()) {
             EXPECT_TRUE(rects(*device).contains(c.image.translated(4, 4))) << "the shadow";
+        }
     }
 }
 
@@ -252,7 +253,7 @@ TEST_F(AbstammWidgetTest, TheBreedAndColourRowFollowsItsMode)
         EXPECT_EQ(stored.value(4), c.mode);
         const QStringList texts = recorded(page, true)->texts();
         QStringList labels;
-        for (const QString &label : {" Breed:", " Color:", " Breed/ Color:", " Gencode:"}) {
+        for (const QString &label : QStringList{" Breed:", " Color:", " Breed/ Color:", " Gencode:"}) {
             if (texts.contains(label))
                 labels.append(label);
         }
@@ -466,7 +467,8 @@ TEST_F(AbstammWidgetTest, AYoungAnimalShowsItsLitterRows)
     AbstammWidget page;
     page.loadAnimal(young);
     const QStringList texts = recorded(page, true)->texts();
-    for (const QString &label : {" Weight at separation:", " Size of litter:", "Krümel", "Max", "Mia"})
+    const QStringList labels{" Weight at separation:", " Size of litter:", "Krümel", "Max", "Mia"};
+    for (const QString &label : labels)
         EXPECT_TRUE(texts.contains(label)) << qPrintable(label);
 }
 

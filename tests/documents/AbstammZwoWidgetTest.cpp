@@ -79,7 +79,7 @@ TEST_F(AbstammZwoWidgetTest, AFullPedigreeShowsFourteenBoxesAndAMissingGrandpare
         for (int k = 13; k <= 18; ++k)
             counts.append(int(texts.count(label(k))));
         EXPECT_EQ(counts, c.counts);
-        for (const QString &name : {"Qmv", "Qmvm", "Qmvv"})
+        for (const QString &name : QStringList{"Qmv", "Qmvm", "Qmvv"})
             EXPECT_EQ(texts.contains(name), !c.cut) << qPrintable(name);
         EXPECT_FALSE(texts.contains(QStringLiteral("Qmvvv"))) << "three generations";
 
@@ -148,7 +148,7 @@ TEST_F(AbstammZwoWidgetTest, TheBreedAndColourRowFollowsItsModeAndAMissingGeneCo
         EXPECT_EQ(page.setBasisRow(4, c.mode).value(4), c.mode);
         const QStringList texts = recorded(page, true)->texts();
         QStringList captions;
-        for (const QString &caption : {" Breed:", " Color:", " Breed/ Color:", " Gencode:"}) {
+        for (const QString &caption : QStringList{" Breed:", " Color:", " Breed/ Color:", " Gencode:"}) {
             if (texts.contains(caption))
                 captions.append(caption);
         }
@@ -157,9 +157,10 @@ TEST_F(AbstammZwoWidgetTest, TheBreedAndColourRowFollowsItsModeAndAMissingGeneCo
             const qsizetype at = texts.indexOf(QStringLiteral(" Breed/ Color:"));
             EXPECT_EQ(texts.value(at + 1), parts.at(0) + QStringLiteral(", ") + parts.at(1));
         }
-        if (c.mode == 3)
+        if (c.mode == 3) {
             EXPECT_EQ(texts.value(texts.indexOf(QStringLiteral(" Gencode:")) + 1), QStringLiteral(" Date of sale:"))
                 << "no value, and nothing read past the parts";
+        }
     }
 }
 
@@ -194,8 +195,9 @@ TEST_F(AbstammZwoWidgetTest, OnlyAYoungAnimalShowsSeparationWeightAndLitterSize)
         EXPECT_TRUE(texts.contains(c.name));
         EXPECT_EQ(texts.contains(QStringLiteral("AUS FREMDZUCHT")), c.key == foreign);
         EXPECT_EQ(device->findText(QStringLiteral("FREMDZUCHT-Abstammungsnachweis")) != nullptr, c.key == foreign);
-        if (c.key == foreign)
+        if (c.key == foreign) {
             EXPECT_TRUE(rectsOf(*device, Shape::Rect).contains(corners(40, 40, 522, 79))) << "the grey bar";
+        }
     }
 }
 
@@ -262,7 +264,7 @@ TEST_F(AbstammZwoWidgetTest, APdfIsOnePortraitA4PageWithTheAnimalAndItsParents)
     EXPECT_EQ(pdftools::pageSizeName(pdf), QStringLiteral("A4"));
     EXPECT_LT(pdftools::pageSizePoints(pdf).width(), pdftools::pageSizePoints(pdf).height());
     const QString text = pdftools::pageText(pdf, 1);
-    for (const QString &word : {"Zora", "Pm", "Pv", "Dam", "Sire"})
+    for (const QString &word : QStringList{"Zora", "Pm", "Pv", "Dam", "Sire"})
         EXPECT_TRUE(text.contains(word)) << qPrintable(word);
     EXPECT_TRUE(messages.isEmpty());
 }

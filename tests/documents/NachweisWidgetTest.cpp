@@ -589,10 +589,12 @@ TEST_F(NachweisWidgetTest, EachDesignDialogOpensForTheShownDesignAndOnlyAnAccept
             ModalAnswers answers;
             answers.then<QDialog>([&](QDialog *shown) {
                 EXPECT_EQ(QByteArray(shown->metaObject()->className()), QByteArray(c.dialog));
-                if (auto *title = qobject_cast<TitleBaumDlg *>(shown))
+                if (auto *title = qobject_cast<TitleBaumDlg *>(shown)) {
                     EXPECT_EQ(title->preview()->barWidth(), 500) << "design II's title";
-                if (auto *logos = qobject_cast<LogoConfDialog *>(shown))
+                }
+                if (auto *logos = qobject_cast<LogoConfDialog *>(shown)) {
                     EXPECT_FALSE(logos->hasAreaB()) << "design III has area A only";
+                }
                 auto *buttons = shown->findChild<DialogButtons *>(QString(), Qt::FindDirectChildrenOnly);
                 if (!buttons)
                     buttons = shown->findChild<DialogButtons *>();

@@ -74,8 +74,9 @@ void putBack(const TableFiles &now, const TableFiles &files)
     ObjectDataStore &store = ObjectDataStore::instance();
     ASSERT_TRUE(store.closeDatabase());
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
-        if (!files.contains(it.key()))
+        if (!files.contains(it.key())) {
             ASSERT_EQ(::unlink(folderPath(it.key()).constData()), 0) << it.key().toStdString();
+        }
     }
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         const auto was = now.constFind(it.key());

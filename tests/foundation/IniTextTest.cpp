@@ -38,8 +38,9 @@ QVariantMap readByQSettings(const QString &path)
 {
     static int copies = 0;
     const QString copy = path + QStringLiteral(".copy%1.ini").arg(++copies);
-    if (!QFile::copy(path, copy))
+    if (!QFile::copy(path, copy)) {
         ADD_FAILURE() << "no copy of " << path.toStdString();
+    }
     QSettings store(copy, QSettings::IniFormat);
     QVariantMap values;
     for (const QString &key : store.allKeys())

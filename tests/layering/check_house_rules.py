@@ -951,19 +951,26 @@ def thrown_away(body, at):
 
 
 def check_empty_field(rule, files, _build):
-    """A field's text found empty and refused by a message: in one expression, or read into a variable first."""
-    read = rule.options['read']
-    refusal = rf'\.isEmpty\(\)\s*\)\s*\{{?\s*(?:return\s+)?(?:{rule.options["refusal"]})'
+    """A field's text found empty, or a box found with nothing chosen, and refused by a message: in one
+    expression, or read into a variable first; the field may be given the focus before the message."""
+    before = rf'(?:{rule.options["before"]}\s*)*' if 'before' in rule.options else ''
+    refusal = rf'\s*\)\s*\{{?\s*{before}(?:return\s+)?(?:{rule.options["refusal"]})'
     cleaned = r'(?:\.(?:trimmed|simplified)\(\))*'
-    direct = re.compile(rf'\b\w+(?:\.|->)(?:{read}){cleaned}{refusal}')
+    # (what is read, what finds it unfilled)
+    tests = [(rf'(?:{rule.options["read"]}){cleaned}', r'\.isEmpty\(\)')]
+    if 'choice' in rule.options:
+        tests.append((rf'(?:{rule.options["choice"]})', r'\s*(?:<\s*0|==\s*-1|<=\s*-1)\b'))
     reached = r'(?:\w+(?:\(\))?(?:\.|->))+'  # edit->, m_ui->edit->, box()->
-    assigned = re.compile(rf'(?:^|[;{{}}])\s*(?:const\s+)?(?:QString\s+|auto\s+)?(\w+)\s*=\s*{reached}(?:{read}){cleaned}\s*;')
     for f in files:
         if allowed(rule, f.rel):
             continue
-        checks = {m.start() for m in direct.finditer(f.bare)}
-        if assigned.search(f.bare):
-            checks |= set(refused_after_read(f, assigned, cleaned + refusal))
+        checks = set()
+        for read, unfilled in tests:
+            direct = re.compile(rf'\b\w+(?:\.|->){read}{unfilled}{refusal}')
+            assigned = re.compile(rf'(?:^|[;{{}}])\s*(?:const\s+)?(?:QString\s+|int\s+|auto\s+)?(\w+)\s*=\s*{reached}{read}\s*;')
+            checks |= {m.start() for m in direct.finditer(f.bare)}
+            if assigned.search(f.bare):
+                checks |= set(refused_after_read(f, assigned, cleaned + unfilled + refusal))
         for offset in sorted(checks):
             yield f.rel, f'{f.rel}:{f.line_of(offset)}: "{f.code[offset:].splitlines()[0].strip()[:60]}"'
 

@@ -288,6 +288,10 @@ class HouseRules(unittest.TestCase):
                                          '        if (i % 2)\n            html += QStringLiteral("<tr bgcolor=white>");\n'
                                          '        else\n            html += QStringLiteral("<tr bgcolor=#B7FFC9>");\n'
                                          '    }\n}\n'),
+            'painted rows shaded by hand': ('hand-alternation', 'pedigree/Bad.cpp',
+                                            'painter.fillRect(r, i % 2 ? QColor(217, 230, 221) : QColor(255, 255, 198));\n'),
+            'painted rows shaded every second one': ('hand-alternation', 'documents/Bad.cpp',
+                                                     'if (n % 2 == 1)\n    painter.fillRect(caption, QColor(240, 240, 240));\n'),
             'an empty field refused by hand': ('mandatory', 'cashbook/Bad.cpp', 'if (m_menge->text().trimmed().isEmpty()) {\n'
                                                '    MessageBoxes::warning(this, a, b);\n    return;\n}\n'),
             'an empty field read into a variable first': (
@@ -298,6 +302,21 @@ class HouseRules(unittest.TestCase):
                 'mandatory', 'sales/Bad.cpp',
                 'void V::ok()\n{\n    QString name;\n    name = m_ui->names->currentText().simplified();\n'
                 '    if (name.trimmed().isEmpty())\n        return MessageBoxes::warning(this, a, b);\n}\n'),
+            'a field given the focus before its refusal': (
+                'mandatory', 'others/Bad.cpp',
+                'void D::ok()\n{\n    if (m_ui->name->text().trimmed().isEmpty()) {\n        m_ui->name->setFocus();\n'
+                '        MessageBoxes::warning(this, a, b);\n        return;\n    }\n}\n'),
+            'a box with nothing chosen refused by hand': ('mandatory', 'husbandry/Bad.cpp',
+                                                          'void D::ok()\n{\n    if (m_vets->currentIndex() < 0)\n'
+                                                          '        return MessageBoxes::information(this, a, b);\n}\n'),
+            'a chosen row read into a variable, refused after the focus': (
+                'mandatory', 'sales/Bad.cpp',
+                'void D::ok()\n{\n    const int buyer = m_ui->buyers->currentIndex();\n    if (buyer == -1) {\n'
+                '        m_ui->buyers->setFocus(Qt::OtherFocusReason);\n        MessageBoxes::warning(this, a, b);\n'
+                '        return;\n    }\n}\n'),
+            'a printer held in an optional': ('printer', 'documents/Bad.cpp',
+                                              'class W : public QWidget\n{\n    std::optional<QPrinter> m_printer;\n};\n'
+                                              'void W::print() { m_printer.emplace(QPrinter::HighResolution); }\n'),
             'a printer shared': ('printer', 'documents/Bad.cpp',
                                  'auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);\n'),
             'a text printer shared': ('printer', 'calendar/Bad.cpp', 'm_printer = make_shared<TextPrinter>(this);\n'),
@@ -412,6 +431,16 @@ class HouseRules(unittest.TestCase):
                 'calendar/Fine.cpp',
                 'void A::save()\n{\n    const QString name = m_edit->text().trimmed();\n    if (name.isEmpty())\n'
                 '        return;\n    store(name);\n}\n'),
+            'a box\'s row tested without a refusal, a refusal through MandatoryFields and the focus after it': (
+                'husbandry/Fine.cpp',
+                'QString D::vet() const\n{\n    if (m_vets->currentIndex() < 0 || m_vets->currentData().toBool())\n'
+                '        return QString();\n    return m_vets->currentText();\n}\n'
+                'void D::ok()\n{\n    if (m_tabs->currentIndex() < 0)\n        return;\n'
+                '    if (!m_required->confirm()) {\n        m_name->setFocus();\n        return;\n    }\n'
+                '    if (m_list->currentIndex() < 2)\n        MessageBoxes::information(this, a, b);\n}\n'),
+            'a printer chosen, not held': ('documents/Fine.cpp',
+                                           'std::optional<QPrinter *> chosen;\nstd::array<PreviewDialog *, 2> shown{};\n'
+                                           'std::optional<QPrinter::PageSize> size;\n'),
             'a printer shared by foundation, handed to a window': (
                 'sales/Fine.cpp', 'void P::paint(std::shared_ptr<QPrinter> printer, PreviewDialog *shown);\n'
                                   'auto dialog = PrintedReport::preview(this, html);\n'),
@@ -446,7 +475,7 @@ class HouseRules(unittest.TestCase):
             'a parity that chooses no row template': (
                 'pedigree/Fine.cpp',
                 'const HtmlTemplate row(tr("<tr><td>%1</td></tr>"));\n'
-                'painter.fillRect(r, i % 2 ? QColor(217, 230, 221) : QColor(255, 255, 198));\n'
+                'painter.fillRect(r, shades.next());\n'
                 'widths.append(percent(column % 2 ? 1 : 24));\nm_grid->addWidget(frame, position / 2, position % 2);\n'
                 'const bool even = i % 2 == 0;\nname = even ? tr("Jessy") : tr("Tassilo");\n'
                 'if (n % 2 == 1)\n    painter.fillRect(caption, shade);\nhtml += rows.next({name});\n'

@@ -162,10 +162,11 @@ TEST_F(EBaumWidgetTest, ancestorsOnBothSidesKeepOneColourInBothMarkings)
             seen.append(expected);
         }
         EXPECT_EQ(seen.size(), 30);
-        if (!coloured)
+        if (!coloured) {
             graphic = seen;
-        else
+        } else {
             EXPECT_EQ(seen, graphic) << "switching the form keeps the colours";
+        }
     }
     EXPECT_EQ(EBaumWidget::inzuchtColor(20), EBaumWidget::inzuchtColor(0));
     EXPECT_EQ(EBaumWidget::inzuchtColor(61), EBaumWidget::inzuchtColor(1));

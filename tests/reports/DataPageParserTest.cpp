@@ -220,8 +220,9 @@ TEST_F(DataPageParserTest, TheStatusCodeDecidesTheDetailRows)
         const QString table = html.mid(html.lastIndexOf("<tr><td><table border=0 cellpadding=3 cellspacing=1 width=100%>"));
         EXPECT_EQ(count(table, "<tr><td bgcolor=#FFFFFF colspan=2><b>"), c.detailRows);
         EXPECT_EQ(table.contains("<b>Preis:</b></td><td bgcolor=#FFFFFF colspan=2>25.00 Euro</td>"), c.price);
-        if (*c.shows)
+        if (*c.shows) {
             EXPECT_TRUE(table.contains(QString::fromUtf8(c.shows))) << qPrintable(table);
+        }
     }
 }
 

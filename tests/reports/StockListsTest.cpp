@@ -9,6 +9,7 @@
 #include "GermanCollation.h"
 #include "GoldenText.h"
 #include "HERKUNFT_.h"
+#include "SheetChoice.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -146,7 +147,9 @@ TEST_F(StockListsTest, TheTotalListHoldsTheStockInHandThenTheYoungStillHere)
     EXPECT_FALSE(GesamtListParser(-1, false).htmlText().contains("<td><b>Nr.</b></td>"));
 
     // The printed list holds the same rows, numbered alike, as plain texts.
-    const ListSheet sheet = GesamtListParser::withList(SheetChoice{.numbering = true});
+    SheetChoice numbered;
+    numbered.numbering = true;
+    const ListSheet sheet = GesamtListParser::withList(numbered);
     EXPECT_EQ(sheet.html, html);
     EXPECT_EQ(sheet.list.title, "Aktueller Tierbestand (Stamm- und Jungtiere)");
     EXPECT_EQ(sheet.list.captions, (QStringList{"Nr.", "Name", "Geschlecht", "geboren", "Farbschlag", "Status"}));

@@ -6,6 +6,7 @@
 #include "BezahlDlg.h"
 #include "DateEdit.h"
 #include "Litter.h"
+#include "PaarWurfWidget.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "WhenShown.h"
@@ -13,17 +14,20 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
-// The litter tree with the real sale dialogs behind its entries; each dialog is
-// filled by the test's callback and confirmed as the user would.
+// The litter tree on its page, shown, with the real sale dialogs behind its
+// entries; each dialog is filled by the test's callback and confirmed as the
+// user would.
 class LitterSalesTest : public SaleTest
 {
 protected:
@@ -58,9 +62,10 @@ protected:
         EXPECT_TRUE(child) << name;
         return child;
     }
+    Litter &tree() { return *m_page->litter(); }
     QModelIndex rowOf(const QString &key, const QModelIndex &parent = QModelIndex())
     {
-        QStandardItemModel &model = *m_tree.model();
+        QStandardItemModel &model = *tree().model();
         for (int row = 0; row < model.rowCount(parent); ++row) {
             const QModelIndex index = model.index(row, 0, parent);
             if (parent.isValid() && index.siblingAtColumn(Litter::RealIdColumn).data().toString() == key)
@@ -73,19 +78,23 @@ protected:
     QString cell(const QModelIndex &row, int column) { return row.siblingAtColumn(column).data().toString(); }
     void menuOn(const QModelIndex &row)
     {
-        m_tree.view()->setCurrentIndex(row);
-        m_tree.popTheContextMenu(QPoint(1, 1));
-        m_tree.contextMenu()->hide();
+        tree().view()->setCurrentIndex(row);
+        tree().popTheContextMenu(QPoint(1, 1));
+        tree().contextMenu()->hide();
     }
     void load()
     {
         ASSERT_TRUE(store().stock().loadCurrentStammtier(m_bella));
-        m_tree.loadWuerfe(m_bella);
+        m_page = std::make_unique<PaarWurfWidget>();
+        m_page->loadAnimal(m_bella);
+        m_page->show();
     }
+    // The store tells its changes on the event loop's next turn; the page reads the store then.
+    static void storeTells() { QCoreApplication::processEvents(); }
 
     std::function<void(BezahlDlg &)> m_fillPayment;
     std::function<void(AbtierAbDlg &)> m_fillHandOver;
-    Litter m_tree;
+    std::unique_ptr<PaarWurfWidget> m_page;
 };
 
 } // namespace
@@ -104,7 +113,7 @@ TEST_F(LitterSalesTest, AYoungIsReservedHandedOverAndBoughtBackFromTheLitterTree
         in<QLineEdit>(dialog, "total")->setText(QStringLiteral("100"));
     };
     menuOn(row);
-    m_tree.reservePlus();
+    tree().reservePlus();
     EXPECT_EQ(cell(row, Litter::CodeColumn), "8");
     EXPECT_EQ(cell(row, Litter::BuyerColumn), "Meier");
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "RES", "ART"}), QStringList{young + "|" + m_meier + "|1|20"});
@@ -114,18 +123,23 @@ TEST_F(LitterSalesTest, AYoungIsReservedHandedOverAndBoughtBackFromTheLitterTree
         in<QAbstractButton>(dialog, "paid")->click();
     };
     menuOn(row);
-    m_tree.bezahlung();
+    tree().bezahlung();
     EXPECT_EQ(cell(row, Litter::CodeColumn), "7");
 
+    storeTells();
+    const auto now = [&] { return rowOf(young); };
     m_fillHandOver = [](AbtierAbDlg &dialog) {
         in<DateEdit>(dialog, "handOverDate")->setDateText(QStringLiteral("10.05.2025"));
         in<QTextEdit>(dialog, "remark")->setPlainText(QStringLiteral("mit Futter"));
     };
-    menuOn(row);
-    m_tree.giveAway();
-    EXPECT_EQ(cell(row, Litter::CodeColumn), "9");
-    EXPECT_EQ(cell(row, Litter::BuyerColumn), "Meier");
-    EXPECT_EQ(cell(row, Litter::HandOverColumn), "10.05.2025");
+    menuOn(now());
+    tree().giveAway();
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "7") << "the entry leaves the row to the store's change signal";
+    EXPECT_EQ(cell(now(), Litter::HandOverColumn), "");
+    storeTells();
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "9");
+    EXPECT_EQ(cell(now(), Litter::BuyerColumn), "Meier");
+    EXPECT_EQ(cell(now(), Litter::HandOverColumn), "10.05.2025");
     EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "ABNEHMER", "ABAM", "EX3", "BEM"}),
               QStringList{young + "|" + m_meier + "|2025-05-10|100|mit Futter"});
     EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty()) << "the hand-over removes the reservation";
@@ -135,18 +149,20 @@ TEST_F(LitterSalesTest, AYoungIsReservedHandedOverAndBoughtBackFromTheLitterTree
         in<DateEdit>(dialog, "backDate")->setDateText(QStringLiteral("01.07.2025"));
         in<QLineEdit>(dialog, "backPrice")->setText(QStringLiteral("50"));
     };
-    menuOn(row);
-    EXPECT_TRUE(m_tree.menuState().editGiveAway);
-    m_tree.modGiveAway();
-    EXPECT_EQ(cell(row, Litter::CodeColumn), "4");
-    EXPECT_EQ(cell(row, Litter::BuyerColumn), "");
-    EXPECT_EQ(cell(row, Litter::HandOverColumn), "");
+    menuOn(now());
+    EXPECT_TRUE(tree().menuState().editGiveAway);
+    tree().modGiveAway();
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "9");
+    storeTells();
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "4");
+    EXPECT_EQ(cell(now(), Litter::BuyerColumn), "");
+    EXPECT_EQ(cell(now(), Litter::HandOverColumn), "");
     EXPECT_EQ(dbfRows("backrev.dbf", {"TID", "ZAM", "ZPREIS", "AM", "AN", "PREIS"}),
               QStringList{young + "|2025-07-01|50|2025-05-10|" + m_meier + "|100"});
     EXPECT_TRUE(onOffer(young)) << "on offer again";
-    menuOn(row);
-    EXPECT_TRUE(m_tree.menuState().takeBack);
-    EXPECT_TRUE(m_tree.menuState().reserve);
+    menuOn(now());
+    EXPECT_TRUE(tree().menuState().takeBack);
+    EXPECT_TRUE(tree().menuState().reserve);
     EXPECT_TRUE(m_shown.isEmpty());
 }
 
@@ -156,36 +172,38 @@ TEST_F(LitterSalesTest, AYoungBoughtBackAndHandedOverAgainListsItsBuyBack)
 {
     const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
     load();
-    const QModelIndex row = rowOf(young);
-    ASSERT_TRUE(row.isValid());
+    ASSERT_TRUE(rowOf(young).isValid());
+    const auto row = [&] { return rowOf(young); };
     const auto handOver = [this, &row](const QString &day, const QString &price) {
         m_fillHandOver = [day, price](AbtierAbDlg &dialog) {
             in<QComboBox>(dialog, "buyer")->setCurrentText(QStringLiteral("Meier"));
             in<DateEdit>(dialog, "handOverDate")->setDateText(day);
             in<QLineEdit>(dialog, "price")->setText(price);
         };
-        menuOn(row);
-        ASSERT_TRUE(m_tree.menuState().giveAway);
-        m_tree.giveAway();
-        ASSERT_EQ(cell(row, Litter::CodeColumn), "9");
+        menuOn(row());
+        ASSERT_TRUE(tree().menuState().giveAway);
+        tree().giveAway();
+        storeTells();
+        ASSERT_EQ(cell(row(), Litter::CodeColumn), "9");
     };
     handOver(QStringLiteral("10.05.2025"), QStringLiteral("100"));
-    menuOn(row);
-    EXPECT_FALSE(m_tree.menuState().takeBack) << "nothing bought back yet";
-    EXPECT_TRUE(m_tree.menuState().editGiveAway) << "the buy-back is made there";
+    menuOn(row());
+    EXPECT_FALSE(tree().menuState().takeBack) << "nothing bought back yet";
+    EXPECT_TRUE(tree().menuState().editGiveAway) << "the buy-back is made there";
 
     m_fillHandOver = [](AbtierAbDlg &dialog) {
         in<QCheckBox>(dialog, "boughtBack")->click();
         in<DateEdit>(dialog, "backDate")->setDateText(QStringLiteral("01.07.2025"));
         in<QLineEdit>(dialog, "backPrice")->setText(QStringLiteral("50"));
     };
-    m_tree.modGiveAway();
-    ASSERT_EQ(cell(row, Litter::CodeColumn), "4");
+    tree().modGiveAway();
+    storeTells();
+    ASSERT_EQ(cell(row(), Litter::CodeColumn), "4");
     handOver(QStringLiteral("01.08.2025"), QStringLiteral("120"));
 
-    menuOn(row);
-    EXPECT_TRUE(m_tree.menuState().editGiveAway);
-    EXPECT_TRUE(m_tree.menuState().takeBack);
+    menuOn(row());
+    EXPECT_TRUE(tree().menuState().editGiveAway);
+    EXPECT_TRUE(tree().menuState().takeBack);
     QStringList listed;
     whenShown<BackDirectDlg>([&listed](BackDirectDlg *list) {
         const SpecialItemModel *rows = list->model();
@@ -196,7 +214,7 @@ TEST_F(LitterSalesTest, AYoungBoughtBackAndHandedOverAgainListsItsBuyBack)
         }
         list->reject();
     });
-    m_tree.backOrdered();
+    tree().backOrdered();
     EXPECT_EQ(listed, (QStringList{"Verkauf/Abgabe 10.05.2025", "Rücknahme/-kauf 01.07.2025"}));
     EXPECT_EQ(dbfRows("litanim.dbf", {"TID", "ABNEHMER", "ABAM", "EX3"}),
               QStringList{young + "|" + m_meier + "|2025-08-01|120"});
@@ -214,7 +232,7 @@ TEST_F(LitterSalesTest, ARefusedDepositLeavesTheRowAndTheTablesAsTheyWere)
         in<QLineEdit>(dialog, "total")->setText(QStringLiteral("100"));
     };
     menuOn(row);
-    m_tree.reservePlus();
+    tree().reservePlus();
     EXPECT_EQ(cell(row, Litter::CodeColumn), "3");
     EXPECT_EQ(shownTitles(), QStringList{"Betrag..."});
     EXPECT_TRUE(tables() == before);
@@ -226,12 +244,12 @@ TEST_F(LitterSalesTest, TheSimpleReservationIsSetAndRemoved)
     load();
     const QModelIndex row = rowOf(young);
     menuOn(row);
-    m_tree.reserve();
+    tree().reserve();
     EXPECT_EQ(cell(row, Litter::CodeColumn), "6");
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "RES", "ART"}), QStringList{young + "|1|0"});
     menuOn(row);
-    EXPECT_TRUE(m_tree.menuState().unreserve);
-    m_tree.reserve();
+    EXPECT_TRUE(tree().menuState().unreserve);
+    tree().reserve();
     EXPECT_EQ(shownTitles(), QStringList{"Reservierung..."});
     EXPECT_EQ(cell(row, Litter::CodeColumn), "3");
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "RES"}), QStringList{young + "|0"});

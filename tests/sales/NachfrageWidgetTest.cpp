@@ -296,10 +296,12 @@ TEST_P(SearchTest, FindsWhatTheRequestDescribes)
         return;
     const QString colourCell = tab.resultModel()->index(0, W::SColour).data().toString();
     const QString codeCell = tab.resultModel()->index(0, W::SCode).data().toString();
-    if (c.colourCell)
+    if (c.colourCell) {
         EXPECT_EQ(colourCell, c.colourCell);
-    if (c.codeCell)
+    }
+    if (c.codeCell) {
         EXPECT_TRUE(codeCell.contains(c.codeCell)) << codeCell.toStdString();
+    }
     EXPECT_TRUE(balanced(colourCell)) << colourCell.toStdString();
     EXPECT_TRUE(balanced(codeCell)) << codeCell.toStdString();
 }

@@ -185,8 +185,9 @@ TEST_F(VLayoutDlgTest, TheBuyerBlockHasNoKennelNameBox)
 {
     VAddressDlg buyer(nullptr, false);
     for (QCheckBox *box : buyer.findChildren<QCheckBox *>()) {
-        if (box->text() == QStringLiteral("Zuchtname"))
+        if (box->text() == QStringLiteral("Zuchtname")) {
             EXPECT_TRUE(box->isHidden());
+        }
     }
     buyer.saveOk();
     EXPECT_EQ(VertragDesign::instance().intValue(23), 1);

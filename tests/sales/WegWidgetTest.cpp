@@ -14,9 +14,12 @@
 #include "WegWidget.h"
 
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <utility>
 
 namespace {
 
@@ -57,6 +60,14 @@ protected:
     static const QStandardItem *top(const WW &tab) { return tab.model()->item(0); }
     static QString topCell(const WW &tab, int column) { return tab.model()->item(0, column)->text(); }
     static QString monthCell(const WW &tab, int month, int column) { return top(tab)->child(month - 1, column)->text(); }
+    // A month row's backgrounds: its name cell's and its other cells'.
+    static std::pair<QColor, QColor> monthColours(const WW &tab, int month)
+    {
+        return {top(tab)->child(month - 1, WW::GroupColumn)->background().color(),
+                top(tab)->child(month - 1, WW::PriceColumn)->background().color()};
+    }
+    inline static const std::pair<QColor, QColor> orange{QColor(255, 191, 128), QColor(255, 217, 198)};
+    inline static const std::pair<QColor, QColor> blue{QColor(201, 201, 228), QColor(233, 233, 243)};
     static QStringList keysUnder(const QStandardItem *group)
     {
         QStringList keys;
@@ -86,6 +97,11 @@ TEST_F(WegWidgetTest, AnEmptyFolderShowsTheCurrentYearWithTwelveEmptyMonths)
         EXPECT_EQ(monthCell(tab, month, WW::NameColumn), "");
         EXPECT_EQ(monthCell(tab, month, WW::PriceColumn), "");
     }
+    // The months of the year alternate from January in orange.
+    EXPECT_TRUE(monthColours(tab, 1) == orange);
+    EXPECT_TRUE(monthColours(tab, 2) == blue);
+    EXPECT_TRUE(monthColours(tab, 11) == orange);
+    EXPECT_TRUE(monthColours(tab, 12) == blue);
 }
 
 TEST_F(WegWidgetTest, MonthsCountAndSumTheirHandOversExactly)
@@ -116,6 +132,9 @@ TEST_F(WegWidgetTest, MonthsCountAndSumTheirHandOversExactly)
     EXPECT_EQ(monthCell(tab, 1, WW::GroupColumn), "April");
     EXPECT_EQ(monthCell(tab, 1, WW::PriceColumn), "0.00");
     EXPECT_EQ(topCell(tab, WW::NameColumn), "1 Tiere");
+    choose(tab, 1, 3);
+    EXPECT_EQ(monthCell(tab, 1, WW::GroupColumn), "März");
+    EXPECT_TRUE(monthColours(tab, 1) == blue) << "a month shown alone is blue";
 }
 
 TEST_F(WegWidgetTest, OnlyRealHandOversCount)

@@ -34,9 +34,10 @@ protected:
                           << watched->metaObject()->className() << " fired";
         } else if (event->type() == QEvent::Show && watched->isWidgetType()) {
             const auto *widget = static_cast<QWidget *>(watched);
-            if (widget->isWindow() && widget->isModal() && transactionOpen())
+            if (widget->isWindow() && widget->isModal() && transactionOpen()) {
                 ADD_FAILURE() << "the modal window " << widget->metaObject()->className() << " \""
                               << widget->windowTitle().toStdString() << "\" came up while a store transaction is open";
+            }
         }
         return false;
     }
@@ -50,9 +51,10 @@ void install()
 {
     qApp->installEventFilter(new ModalWatch(qApp));
     MessageBoxes::setWatch([](const MessageRequest &request) {
-        if (transactionOpen())
+        if (transactionOpen()) {
             ADD_FAILURE() << "the message box \"" << request.title.toStdString() << "\" came up while a store "
                           << "transaction is open: ask before it opens, tell after it ends";
+        }
     });
 }
 

@@ -145,8 +145,9 @@ TEST(DeferredTable, ReadWholeBeforeOrAfterTheFirstUseKnowsWhatTheDeferredReadKno
             ASSERT_TRUE(opened[0]);
             Table &t = *opened[0].value();
             t.selectTag(0);
-            if (!beforeFirstUse)
+            if (!beforeFirstUse) {
                 ASSERT_EQ(t.seek("N0010"), Status::Ok);
+            }
             t.readWhole();
             EXPECT_TRUE(t.holdsDeletedRecords()) << beforeFirstUse;
             ASSERT_EQ(t.seek("N3999"), Status::Ok) << beforeFirstUse;
@@ -232,8 +233,9 @@ TEST(DeferredTable, AVisitSeesEveryRecordInRecordOrderAsAWalkDoes)
         ASSERT_EQ(t.go(recno), Status::Ok);
         EXPECT_EQ(seen.name, t.str(0).trimmed()) << recno;
         EXPECT_EQ(seen.deleted, recno == 3000) << recno;
-        if (!seen.memo.isNull())
+        if (!seen.memo.isNull()) {
             EXPECT_EQ(seen.memo, t.memo(3)) << recno;
+        }
     }
     EXPECT_EQ(visited[19].name, QStringLiteral("GEÄNDERT"));
     EXPECT_EQ(visited[DeferredRows].memo, QStringLiteral("Notiz neu"));

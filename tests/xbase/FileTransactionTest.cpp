@@ -224,10 +224,11 @@ TEST(FileTransaction, AFailureAtAnyWriteLeavesEveryFileAsItWas)
                 done = txChangeInTransaction(engine, mode);
                 DiskFile::failWriteAfter(0);
             }
-            if (done)
+            if (done) {
                 EXPECT_EQ(txFolderFiles().keys(), after.keys());
-            else
+            } else {
                 EXPECT_EQ(txFolderFiles(), before);
+            }
         }
     }
 }

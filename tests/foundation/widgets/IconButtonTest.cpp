@@ -29,8 +29,9 @@ TEST(IconButton, SizesAreTakenOnlyWhereGivenAndAnEmptyTipSetsNone)
             EXPECT_FALSE(button->icon().isNull());
             EXPECT_EQ(button->text(), QString()) << "an icon button shows no text";
             EXPECT_EQ(button->toolTip(), c.tip);
-            if (c.iconSize > 0)
+            if (c.iconSize > 0) {
                 EXPECT_EQ(button->iconSize(), QSize(22, 22));
+            }
             EXPECT_EQ(button->minimumSize(), c.buttonSize > 0 ? QSize(27, 27) : QSize(0, 0));
             EXPECT_EQ(button->maximumSize(), c.buttonSize > 0 ? QSize(27, 27) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         }

@@ -110,9 +110,9 @@ TEST(GlyphBatchTest, ATextsWidthIsTheFontsAdvanceOfIt)
     for (const QFont &font : {PaintedListPages::sizedFont(plain, 1.0, false), italic}) {
         GlyphBatch batch(font);
         const QFontMetricsF metrics(font);
-        for (const QString text : {QStringLiteral("buff"), QStringLiteral("Schoko vom Rosenhof"),
-                                   QStringLiteral("Krümel & Keks: 12,50 €"), QStringLiteral("f"),
-                                   QStringLiteral("Wurf 3 – Jahr 2008"), QStringLiteral("x")}) {
+        for (const QString &text : {QStringLiteral("buff"), QStringLiteral("Schoko vom Rosenhof"),
+                                    QStringLiteral("Krümel & Keks: 12,50 €"), QStringLiteral("f"),
+                                    QStringLiteral("Wurf 3 – Jahr 2008"), QStringLiteral("x")}) {
             EXPECT_EQ(batch.width(text), metrics.horizontalAdvance(text)) << text.toStdString();
             EXPECT_EQ(batch.width(text), metrics.horizontalAdvance(text)) << "kept: " << text.toStdString();
         }

@@ -47,8 +47,9 @@ void checkEditorRoundTrip(const EditorRoundTrip &editor)
         std::unique_ptr<QWidget> window = editor.open();
         ASSERT_NE(window, nullptr);
         ASSERT_NO_FATAL_FAILURE(pressOk(editor, *window));
-        if (auto *dialog = qobject_cast<QDialog *>(window.get()))
+        if (auto *dialog = qobject_cast<QDialog *>(window.get())) {
             EXPECT_EQ(dialog->result(), QDialog::Accepted) << "OK without a change should close the editor";
+        }
     }
     EXPECT_EQ(tableFileDifferences(stored, tableFiles()), QStringList())
         << "OK without a change changed: " << linesOf(tableFieldDifferences(storedFields, tableFields()));
