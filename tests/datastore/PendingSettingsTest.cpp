@@ -31,7 +31,11 @@ protected:
     static SettingsChange pending()
     {
         QFile file(pendingPath());
-        return file.open(QIODevice::ReadOnly) ? SettingsChange::fromText(file.readAll()) : SettingsChange();
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const auto read = SettingsChange::fromText(file.readAll());
+        EXPECT_TRUE(read) << "the file is whole";
+        return read ? *read : SettingsChange();
     }
 
     // The owner line in the system store and the studbook rule in the user store, in two writes.
