@@ -368,8 +368,11 @@ void SettingsFile::removeStaleTemporaries() const
         const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
         if (pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
             continue;
-        if (::unlink(nativePath(temporaryPath(pid)).constData()) != 0 && errno != ENOENT)
-            qWarning().noquote() << "settings temporary not removed:" << temporaryPath(pid) << std::strerror(errno);
+        const QString stale = temporaryPath(pid);
+        if (::unlink(nativePath(stale).constData()) != 0 && errno != ENOENT) {
+            const int error = errno;
+            qWarning().noquote() << "settings temporary not removed:" << stale << std::strerror(error);
+        }
     }
 }
 
