@@ -14778,6 +14778,23 @@ Bitte beenden Sie Quiekbuch II und starten Sie es neu: Beim Start werden die Tab
         <source>&lt;tr&gt;&lt;td&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td width=60%&gt;&lt;table width=100%&gt;&lt;tr&gt;&lt;td colspan=2 bgcolor=#FFFFFF&gt;&lt;font size=+2&gt;&lt;b&gt;Zuchttierdaten&lt;/b&gt;&lt;/font&gt;&lt;/td&gt;&lt;/tr&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datei
+%1
+hält Einstellungen, die eine gespeicherte Änderung der Datenbank noch nachtragen sollte. Sie ist nicht vollständig oder beschädigt, darum wurde keine davon übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie konnte nicht umbenannt werden (%1) und bleibt, wie sie ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie ist aufbewahrt als
+%1
+
+Bitte prüfen Sie Ihre persönlichen Daten und die Regel der Zuchtbuchnummern und geben Sie sie bei Bedarf erneut ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OldieDataField</name>
@@ -17045,6 +17062,17 @@ sehen Sie Ihre Daten nur, wenn sie dort liegen. Sonst beenden Sie das Programm u
         <source>Programm &amp;beenden</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Einstellungsdatei
+%1
+ist beschädigt oder keine Einstellungsdatei (%2).
+Ohne sie ist nicht bekannt, mit welchem Datenordner Quiekbuch II arbeitet.
+
+Bitte stellen Sie die Datei aus einer Sicherung wieder her. Die Datei bleibt, wie sie ist.
+
+Diese Instanz des Programms wird geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuestWidget</name>
@@ -17883,6 +17911,22 @@ geschrieben werden.</source>
     </message>
     <message>
         <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält Steuerzeichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist kein UTF-8-Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist weder Abschnitt, Kommentar noch Einstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei enthält keine lesbaren Einstellungen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -151,9 +151,10 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
 }
 
 // The system settings name the data folder. A file that is there but holds
-// nothing (a crash of an older version left it empty) or cannot be read has
-// lost that name: the start says so before it makes or locks any folder, and
-// goes on with the standard folder only when the user chooses that.
+// nothing (a crash of an older version left it empty), cannot be read or holds
+// no settings text (damaged, or another kind of file) has lost that name: the
+// start says so before it makes or locks any folder, and goes on with the
+// standard folder only when the user chooses that for an empty file.
 bool StartUp::acceptSystemSettings()
 {
     const SettingsFile &file = ProgramSettings::instance().systemFile();
@@ -168,6 +169,15 @@ bool StartUp::acceptSystemSettings()
                                           "nicht bekannt, mit welchem Datenordner Quiekbuch II arbeitet.\n\nBitte "
                                           "überprüfen Sie die Datei und ihre Zugriffsrechte.\n\nDiese Instanz des "
                                           "Programms wird geschlossen.")
+                                  .arg(path, file.readFailure()));
+        return false;
+    case SettingsFile::Found::Damaged:
+        MessageBoxes::warning(nullptr, QObject::tr("Einstellungen"),
+                              QObject::tr("Die Einstellungsdatei\n%1\nist beschädigt oder keine Einstellungsdatei "
+                                          "(%2).\nOhne sie ist nicht bekannt, mit welchem Datenordner Quiekbuch II "
+                                          "arbeitet.\n\nBitte stellen Sie die Datei aus einer Sicherung wieder her. "
+                                          "Die Datei bleibt, wie sie ist.\n\nDiese Instanz des Programms wird "
+                                          "geschlossen.")
                                   .arg(path, file.readFailure()));
         return false;
     case SettingsFile::Found::Empty:

@@ -2,10 +2,13 @@
 
 #include "DiskFile.h"
 #include "ProgramSettings.h"
+#include "SettingsFile.h"
 #include "StoreCore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtDebug>
 
 namespace {
@@ -47,7 +50,11 @@ SettingsChange PendingSettings::written() const
     if (!file)
         return {};
     const auto text = file.value().read(0, 1 << 20);
-    return text ? SettingsChange::fromText(*text) : SettingsChange();
+    if (!text)
+        return {};
+    // A damaged file was put aside at the open; one damaged since owes nothing that can be trusted.
+    const auto change = SettingsChange::fromText(*text);
+    return change ? *change : SettingsChange();
 }
 
 void PendingSettings::applyFile()
@@ -61,8 +68,11 @@ void PendingSettings::applyFile()
         qWarning().noquote() << "pending settings not read:" << path() << file.errorString();
         return;
     }
-    const SettingsChange change = SettingsChange::fromText(file.readAll());
+    const auto read = SettingsChange::fromText(file.readAll());
     file.close();
+    if (!read)
+        return putAside();
+    const SettingsChange &change = *read;
     ProgramSettings &settings = ProgramSettings::instance();
     const QString note = PendingSettingsTexts::tr("Die Änderung ist in der Datenbank gespeichert. Die Einstellungen werden beim "
                                    "nächsten Start von Quiekbuch II nachgetragen.");
@@ -89,4 +99,31 @@ void PendingSettings::dropObsolete()
     }
     m_failedAt.clear();
     QFile::remove(path());
+}
+
+// A damaged file owes settings that cannot be told whole: none of them is
+// applied, and the file stays beside the data under a name of its own, so that
+// the user can read what was owed. Told once: a file put aside is not read again.
+void PendingSettings::putAside()
+{
+    QString kept = path() + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = path() + QStringLiteral(".damaged%1").arg(n);
+    const QString text = PendingSettingsTexts::tr(
+        "Die Datei\n%1\nhält Einstellungen, die eine gespeicherte Änderung der Datenbank noch nachtragen sollte. "
+        "Sie ist nicht vollständig oder beschädigt, darum wurde keine davon übernommen.")
+                             .arg(QDir::toNativeSeparators(path()));
+    QFile file(path());
+    if (!file.rename(kept)) {
+        SettingsFile::tellFailure(text + QStringLiteral("\n\n")
+                                  + PendingSettingsTexts::tr("Sie konnte nicht umbenannt werden (%1) und bleibt, wie "
+                                                             "sie ist.")
+                                        .arg(file.errorString()));
+        return;
+    }
+    SettingsFile::tellFailure(text + QStringLiteral("\n\n")
+                              + PendingSettingsTexts::tr("Sie ist aufbewahrt als\n%1\n\nBitte prüfen Sie Ihre "
+                                                         "persönlichen Daten und die Regel der Zuchtbuchnummern und "
+                                                         "geben Sie sie bei Bedarf erneut ein.")
+                                    .arg(QDir::toNativeSeparators(kept)));
 }

@@ -1,5 +1,7 @@
 #include "FileCopy.h"
 
+#include "SystemFiles.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -36,34 +38,20 @@ Result<void> failure(const QString &from, const QString &to)
     return Error::io(QStringLiteral("Kopierfehler"), from + QStringLiteral(" -> ") + to + QStringLiteral(": ") + cause);
 }
 
-bool writeAll(int fd, const char *data, ssize_t length)
-{
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, size_t(length));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= n;
-    }
-    return true;
-}
-
 // Through user space, where the system copies no range between the two files.
+// The caller names both files with errno, as the failing call left it.
 bool copyByReading(int in, int out)
 {
     char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
+    for (qint64 offset = 0;;) {
+        const auto n = SystemFiles::readAt(in, offset, buffer, sizeof buffer, {});
+        if (!n)
             return false;
-        if (n == 0)
+        if (*n == 0)
             return true;
-        if (!writeAll(out, buffer, n))
+        if (!SystemFiles::writeAt(out, offset, buffer, *n, {}))
             return false;
+        offset += *n;
     }
 }
 

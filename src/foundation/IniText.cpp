@@ -8,9 +8,34 @@
 #include <QSize>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
+constexpr QByteArrayView Utf8Mark = "\xef\xbb\xbf";
+
+bool isControlByte(char c)
+{
+    return (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || uchar(c) == 0x7F;
+}
+
+// Where the line from start ends: at "\n", "\r\n", "\r" or the end of the text.
+qsizetype lineEnd(QByteArrayView text, qsizetype start)
+{
+    while (start < text.size() && text[start] != '\n' && text[start] != '\r')
+        ++start;
+    return start;
+}
+
+// The number of the line that holds the byte at offset, counting from 1.
+qsizetype lineNumber(QByteArrayView text, qsizetype offset)
+{
+    qsizetype number = 1;
+    for (qsizetype start = 0; (start = lineEnd(text, start)) < offset; ++number)
+        start += text.sliced(start).startsWith("\r\n") ? 2 : 1;
+    return number;
+}
 
 bool isLineSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isLineSpecial(char c) { return c == '\n' || c == '\r' || c == '"' || c == ';' || c == '=' || c == '\\'; }
@@ -437,21 +462,22 @@ void escapedText(const QString &text, QByteArray &out)
 
 } // namespace
 
-QList<IniText::Entry> IniText::parse(QByteArrayView text, bool *ok)
+QList<IniText::Entry> IniText::parse(QByteArrayView text, qsizetype *badLine)
 {
-    if (text.startsWith("\xef\xbb\xbf"))
-        text = text.sliced(3);
+    if (text.startsWith(Utf8Mark))
+        text = text.sliced(Utf8Mark.size());
     QList<Entry> entries;
     QHash<QString, qsizetype> places;
     QString section; // empty, or the name with a "/"
-    bool good = true;
+    qsizetype bad = -1;
     qsizetype pos = 0;
     Line line;
     while (readLine(text, pos, line)) {
         const QByteArrayView content = text.sliced(line.start, line.length);
         if (content.startsWith('[')) {
             const qsizetype close = content.indexOf(']');
-            good = good && close >= 0;
+            if (close < 0 && bad < 0)
+                bad = line.start;
             const QByteArray name = (close < 0 ? content.sliced(1) : content.sliced(1, close - 1)).toByteArray().trimmed();
             if (name.compare("general", Qt::CaseInsensitive) == 0) {
                 section.clear();
@@ -463,7 +489,8 @@ QList<IniText::Entry> IniText::parse(QByteArrayView text, bool *ok)
             continue;
         }
         if (line.equals < 0) {
-            good = good && content.startsWith(';');
+            if (!content.startsWith(';') && bad < 0)
+                bad = line.start;
             continue;
         }
         const qsizetype equals = line.equals - line.start;
@@ -475,9 +502,28 @@ QList<IniText::Entry> IniText::parse(QByteArrayView text, bool *ok)
             entries.append(std::move(entry));
         }
     }
-    if (ok)
-        *ok = good;
+    if (badLine)
+        *badLine = bad < 0 ? -1 : lineNumber(text, bad);
     return entries;
+}
+
+IniText::Damage IniText::check(QByteArrayView text)
+{
+    if (text.startsWith(Utf8Mark))
+        text = text.sliced(Utf8Mark.size());
+    qsizetype number = 1;
+    for (qsizetype start = 0; start < text.size(); ++number) {
+        const qsizetype end = lineEnd(text, start);
+        const QByteArrayView line = text.sliced(start, end - start);
+        if (std::any_of(line.begin(), line.end(), isControlByte))
+            return {Damage::ControlByte, number};
+        if (!line.isValidUtf8())
+            return {Damage::NotUtf8, number};
+        start = end + (text.sliced(end).startsWith("\r\n") ? 2 : 1);
+    }
+    qsizetype bad = -1;
+    parse(text, &bad);
+    return bad < 0 ? Damage{} : Damage{Damage::NotASetting, bad};
 }
 
 QByteArray IniText::compose(const QList<Entry> &entries)

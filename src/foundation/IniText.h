@@ -23,10 +23,24 @@ public:
         QByteArray raw; // the value as it stands in the file
     };
 
+    // Where a text stops being settings text, counting lines from 1.
+    struct Damage
+    {
+        enum Kind { None, ControlByte, NotUtf8, NotASetting };
+        Kind kind = None;
+        qsizetype line = 0;
+    };
+
     // The entries in the order of the file; a key given twice keeps its last
-    // value, at the place of its first. ok: false when a line could not be
-    // read (it is left out, as QSettings leaves it out).
-    static QList<Entry> parse(QByteArrayView text, bool *ok = nullptr);
+    // value, at the place of its first. badLine: where the first line stands
+    // that is neither blank, a comment, a section nor a key with its value
+    // (QSettings' format error; the line is left out, as QSettings leaves it
+    // out), -1 when there is none.
+    static QList<Entry> parse(QByteArrayView text, qsizetype *badLine = nullptr);
+    // A text QSettings would take for settings holds no control byte but line
+    // ends and tabs (it writes them escaped), is UTF-8 and parses without a
+    // bad line: anything else is a damaged file or no settings file at all.
+    static Damage check(QByteArrayView text);
     // The whole file: sections in the order of their first key, each key once.
     static QByteArray compose(const QList<Entry> &entries);
 

@@ -2,6 +2,8 @@
 
 #include "IniText.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +11,13 @@ namespace {
 
 const QString SystemSection = QStringLiteral("System/");
 const QString UserSection = QStringLiteral("User/");
+
+// ";end <size> <hash>": the text before it, its size and its hash.
+QByteArray endMark(QByteArrayView text)
+{
+    return ";end " + QByteArray::number(text.size()) + ' '
+           + QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex() + '\n';
+}
 
 } // namespace
 
@@ -48,13 +57,17 @@ QByteArray SettingsChange::toText() const
         const QString &section = entry.store == SettingsStore::System ? SystemSection : UserSection;
         lines.append({section + entry.name, IniText::raw(entry.value)});
     }
-    return IniText::compose(lines);
+    const QByteArray text = IniText::compose(lines);
+    return text + endMark(text);
 }
 
-SettingsChange SettingsChange::fromText(QByteArrayView text)
+Result<SettingsChange> SettingsChange::fromText(QByteArrayView text)
 {
+    const qsizetype markStart = text.isEmpty() ? -1 : text.first(text.size() - 1).lastIndexOf('\n') + 1;
+    if (markStart < 0 || text.sliced(markStart) != endMark(text.first(markStart)))
+        return Error::corrupt(QStringLiteral("Die Datei ist nicht vollständig oder beschädigt"));
     SettingsChange change;
-    for (const IniText::Entry &line : IniText::parse(text)) {
+    for (const IniText::Entry &line : IniText::parse(text.first(markStart))) {
         for (const auto &[section, store] : {std::pair{SystemSection, SettingsStore::System},
                                              std::pair{UserSection, SettingsStore::User}}) {
             if (line.key.startsWith(section) && line.key.size() > section.size())

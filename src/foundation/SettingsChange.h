@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "SettingIds.h"
 #include "SettingsKeys.h"
 
@@ -32,9 +33,12 @@ public:
     bool touches(SettingsStore store) const;
     bool operator==(const SettingsChange &) const = default;
 
-    // As the text of a small INI file, one section for each store.
+    // As the text of a small INI file, one section for each store, closed by
+    // a comment line that holds the size and the hash of the text before it:
+    // a text cut anywhere, or changed, is known by it.
     QByteArray toText() const;
-    static SettingsChange fromText(QByteArrayView text);
+    // Refused (Error::corrupt) unless the text is whole as toText() wrote it.
+    static Result<SettingsChange> fromText(QByteArrayView text);
 
 private:
     void put(Entry entry);

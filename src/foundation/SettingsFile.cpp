@@ -2,12 +2,14 @@
 
 #include "DiskSync.h"
 #include "IniText.h"
+#include "SystemFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtDebug>
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <tuple>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,12 +44,7 @@ void replaceHook(T *&slot, T hook)
     slot = hook ? new T(std::move(hook)) : nullptr;
 }
 
-QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
-
-Error systemError(const QString &text, const QString &path, int error = errno)
-{
-    return Error::io(text, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
-}
+using SystemFiles::nativePath;
 
 // Every step that changes a file passes here first: a test may stop or fail it.
 Result<void> step(const char *name, const QString &path)
@@ -55,7 +53,7 @@ Result<void> step(const char *name, const QString &path)
         (*g_stepHook)(name, path);
     if (g_away || (g_stepsUntilFailure > 0 && --g_stepsUntilFailure == 0)) {
         g_away = g_failingOn;
-        return systemError(QStringLiteral("Schreibfehler"), path, ENOSPC);
+        return SystemFiles::failure(QStringLiteral("Schreibfehler"), path, ENOSPC);
     }
     return {};
 }
@@ -68,18 +66,18 @@ QString normalizedKey(const QString &key)
     return key.split(u'/', Qt::SkipEmptyParts).join(u'/');
 }
 
-Result<void> writeAll(int fd, const QByteArray &bytes, const QString &path)
+QString damageText(const IniText::Damage &damage)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return systemError(QStringLiteral("Schreibfehler"), path);
-        done += n;
+    switch (damage.kind) {
+    case IniText::Damage::ControlByte:
+        return SettingsFileTexts::tr("Zeile %1 enthält Steuerzeichen").arg(damage.line);
+    case IniText::Damage::NotUtf8:
+        return SettingsFileTexts::tr("Zeile %1 ist kein UTF-8-Text").arg(damage.line);
+    case IniText::Damage::NotASetting:
+    case IniText::Damage::None:
+        break;
     }
-    return {};
+    return SettingsFileTexts::tr("Zeile %1 ist weder Abschnitt, Kommentar noch Einstellung").arg(damage.line);
 }
 
 } // namespace
@@ -87,6 +85,7 @@ Result<void> writeAll(int fd, const QByteArray &bytes, const QString &path)
 SettingsFile::SettingsFile(const QString &path) : m_path(path)
 {
     read();
+    removeStaleTemporaries();
 }
 
 SettingsFile::~SettingsFile()
@@ -133,6 +132,11 @@ SettingsFile::Contents SettingsFile::load(const QString &path)
         contents.failure = file.errorString();
         return contents;
     }
+    if (const IniText::Damage damage = IniText::check(text); damage.kind != IniText::Damage::None) {
+        contents.found = Found::Damaged;
+        contents.failure = damageText(damage);
+        return contents;
+    }
     for (IniText::Entry &entry : IniText::parse(text)) {
         Item item{entry.raw, IniText::value(entry.raw), contents.order.size()};
         contents.order.append(entry.key);
@@ -160,7 +164,7 @@ QVariant SettingsFile::value(const QString &key, const QVariant &fallback) const
 
 void SettingsFile::refresh()
 {
-    if (m_found != Found::Unreadable)
+    if (readable(m_found))
         (void)mergeChangedFile();
 }
 
@@ -188,8 +192,9 @@ Result<void> SettingsFile::save(const QString &note)
 {
     if (m_changed.isEmpty())
         return {};
+    const bool refusalTold = m_refused;
     auto written = write();
-    if (!written)
+    if (!written && !(refusalTold && m_refused))
         tell(written.error(), note);
     return written;
 }
@@ -214,11 +219,14 @@ void SettingsFile::saveSoon()
 // the meantime gives nothing to keep: what this object holds is written whole.
 Result<void> SettingsFile::mergeChangedFile()
 {
-    if (m_found != Found::Unreadable && identityOf(m_path) == m_identity)
+    if (readable(m_found) && identityOf(m_path) == m_identity)
         return {};
     Contents now = load(m_path);
     if (now.found == Found::Unreadable)
         return Error::io(QStringLiteral("Datei kann nicht gelesen werden"), m_path + QStringLiteral(": ") + now.failure);
+    if (now.found == Found::Damaged)
+        return Error::corrupt(SettingsFileTexts::tr("Datei enthält keine lesbaren Einstellungen"),
+                              m_path + QStringLiteral(": ") + now.failure);
     if (now.found != Found::Settings)
         return {};
     for (const QString &key : std::as_const(m_order)) {
@@ -238,14 +246,16 @@ Result<void> SettingsFile::mergeChangedFile()
 
 Result<void> SettingsFile::write()
 {
-    if (auto merged = mergeChangedFile(); !merged)
+    auto merged = mergeChangedFile();
+    m_refused = !merged;
+    if (!merged)
         return merged;
     const auto temporary = writeTemporary(IniText::compose(entriesInQSettingsOrder()));
     if (!temporary)
         return temporary.error();
     auto renamed = step("rename", m_path);
     if (renamed && ::rename(nativePath(*temporary).constData(), nativePath(m_path).constData()) != 0)
-        renamed = systemError(QStringLiteral("Datei kann nicht ersetzt werden"), m_path);
+        renamed = SystemFiles::failure(QStringLiteral("Datei kann nicht ersetzt werden"), m_path);
     if (!renamed) {
         ::unlink(nativePath(*temporary).constData());
         return renamed;
@@ -294,25 +304,24 @@ Result<QString> SettingsFile::writeTemporary(const QByteArray &text) const
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
         return Error::io(QStringLiteral("Ordner kann nicht angelegt werden"), folder);
-    const QString temporary
-        = folder + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + QString::number(::getpid()) + QStringLiteral(".new");
+    const QString temporary = temporaryPath(::getpid());
     if (auto stepped = step("write", temporary); !stepped)
         return stepped.error();
     const int fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
-        return systemError(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
+        return SystemFiles::failure(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
     struct stat old {};
     Result<void> done;
     if (::stat(nativePath(m_path).constData(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
-        done = systemError(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
+        done = SystemFiles::failure(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
     if (done)
-        done = writeAll(fd, text, temporary);
+        done = SystemFiles::writeAt(fd, 0, text.constData(), text.size(), temporary);
     if (done)
         done = step("sync", temporary);
     if (done && DiskSync::enabled() && ::fsync(fd) != 0)
-        done = systemError(QStringLiteral("Schreibfehler beim Sichern"), temporary);
+        done = SystemFiles::failure(QStringLiteral("Schreibfehler beim Sichern"), temporary);
     if (::close(fd) != 0 && done)
-        done = systemError(QStringLiteral("Schreibfehler"), temporary);
+        done = SystemFiles::failure(QStringLiteral("Schreibfehler"), temporary);
     if (!done) {
         ::unlink(nativePath(temporary).constData());
         return done.error();
@@ -327,10 +336,44 @@ void SettingsFile::tell(const Error &error, const QString &note) const
                    + QStringLiteral("\n\n") + error.text + QStringLiteral(" (") + error.detail + QLatin1Char(')');
     if (!note.isEmpty())
         text += QStringLiteral("\n\n") + note;
+    tellFailure(text);
+}
+
+void SettingsFile::tellFailure(const QString &text)
+{
     if (g_failureHook)
         (*g_failureHook)(SettingsFileTexts::tr("Einstellungen"), text);
     else
         qWarning().noquote() << text;
+}
+
+QString SettingsFile::temporaryPath(qint64 pid) const
+{
+    const QFileInfo info(m_path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + QString::number(pid)
+           + QStringLiteral(".new");
+}
+
+// Only the temporaries of runs that ended: another program on another data
+// folder may be saving the same file right now.
+void SettingsFile::removeStaleTemporaries() const
+{
+    const QFileInfo info(m_path);
+    const QRegularExpression ours(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName())
+                                  + QStringLiteral("\\.([0-9]{1,9})\\.new$"));
+    const QStringList names = info.dir().entryList({QStringLiteral(".") + info.fileName() + QStringLiteral(".*.new")},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = ours.match(name);
+        const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        const QString stale = temporaryPath(pid);
+        if (::unlink(nativePath(stale).constData()) != 0 && errno != ENOENT) {
+            const int error = errno;
+            qWarning().noquote() << "settings temporary not removed:" << stale << std::strerror(error);
+        }
+    }
 }
 
 void SettingsFile::setFailureHook(FailureHook hook)

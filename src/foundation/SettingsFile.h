@@ -22,7 +22,11 @@
 //   cut leaves the old file or the new one, never an empty or a partial one.
 // - A failed save is told once (setFailureHook) and keeps the changes, so that
 //   the next save writes them again.
-// - A file that is there but cannot be read is never written over.
+// - A file that is there but cannot be read, or that holds no settings text
+//   (Found::Damaged: a damaged file, or no settings file at all), is never
+//   written over; a save refuses it, told once for as long as it stays so.
+// - A temporary file a killed save of an earlier run left beside the file is
+//   removed when the file is first read.
 // - What another program changed in the file since it was read stays: a save
 //   reads the changed file again and writes only this object's changes over it.
 // - The text is QSettings' IniFormat (IniText): what either writes reads the
@@ -31,7 +35,7 @@ class SettingsFile
 {
 public:
     // What the file held when it was read.
-    enum class Found { Nothing, Settings, Empty, Unreadable };
+    enum class Found { Nothing, Settings, Empty, Unreadable, Damaged };
 
     explicit SettingsFile(const QString &path);
     ~SettingsFile(); // saves what is unsaved; a failure then goes to the log only
@@ -44,7 +48,7 @@ public:
 
     const QString &path() const { return m_path; }
     Found found() const { return m_found; }
-    QString readFailure() const { return m_readFailure; } // why it could not be read
+    QString readFailure() const { return m_readFailure; } // why it could not be read, or where it is damaged
 
     // Keys as QSettings takes them: "/Group//Key/" is "Group/Key".
     QVariant value(const QString &key, const QVariant &fallback = {}) const;
@@ -67,6 +71,8 @@ public:
     // How the user is told of a failed save; without a hook, the log.
     using FailureHook = std::function<void(const QString &title, const QString &text)>;
     static void setFailureHook(FailureHook hook);
+    // Tells a failure of the settings as a failed save is told: titled "Einstellungen".
+    static void tellFailure(const QString &text);
     // Test seams, as the table engine's: a hook told of every step that changes
     // a file before it is taken ("write" and "sync" of the temporary file,
     // "rename" and "folder" of the file itself), so that a test process can be
@@ -102,7 +108,10 @@ private:
     };
 
     static Contents load(const QString &path);
+    static bool readable(Found found) { return found != Found::Unreadable && found != Found::Damaged; }
     void read();
+    void removeStaleTemporaries() const;
+    QString temporaryPath(qint64 pid) const;
     Result<void> write();
     Result<void> mergeChangedFile();
     QList<IniText::Entry> entriesInQSettingsOrder() const;
@@ -119,5 +128,6 @@ private:
     QSet<QString> m_changed; // set since the last save
     quint64 m_saves = 0;
     bool m_saveQueued = false;
+    bool m_refused = false; // the last save was refused: the file cannot be read
     QObject m_later; // ends a queued save with this object
 };

@@ -12,6 +12,7 @@
 #include "StoreInfo.h"
 #include "ChildRun.h"
 #include "DiskFile.h"
+#include "SettingsChange.h"
 #include "SettingsFile.h"
 #include "StartAgain.h"
 #include "TableFields.h"
@@ -434,6 +435,7 @@ TEST_F(MyDlgTest, KilledOrCutAtEveryStepTheOwnerLinesGoWithTheTables)
     ASSERT_TRUE(store().closeDatabase());
     const OwnDataFiles after = ownDataFiles();
     ASSERT_FALSE(pending.isEmpty());
+    EXPECT_TRUE(SettingsChange::fromText(pending)) << "every state holds it whole, with its end mark, or not at all";
     states << after;
     states.last().folder[".quiek-settings.pending"] = pending;
     names << "cut before the pending settings' removal";

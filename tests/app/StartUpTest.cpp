@@ -20,12 +20,14 @@
 #include <QFile>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include <csignal>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -330,60 +332,83 @@ TEST_F(StartTest, AFolderThatCannotBeWrittenEndsTheStartWithItsName)
     EXPECT_TRUE(QFileInfo(folder).isFile());
 }
 
-// A settings file emptied by a crash, or one that cannot be read, has lost
-// the data folder it named: the start says so, naming the file, before it
-// makes or locks any folder, and goes on with the standard folder only when
-// the user chooses that (which a file that cannot be read does not offer).
+// A settings file emptied by a crash, one that cannot be read, or one that
+// holds no settings text (damaged, or another kind of file) has lost the data
+// folder it named: the start says so, naming the file, before it makes or
+// locks any folder, and goes on with the standard folder only when the user
+// chooses that (which only an empty file offers); a file it cannot take is
+// never written over. A settings file of another installation opens as it is.
 TEST_F(StartTest, ASettingsFileThatLostTheDataFolderIsToldBeforeAnyFolderIsOpened)
 {
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator generator(3);
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = i % 50 == 49 ? '\n' : i % 17 == 16 ? '=' : char(generator.bounded(256));
+    const QString other = testenv::home() + "/andere/Quiekhaus";
+    const QByteArray otherInstallation = "; Quiekbuch II\r\n[General]\r\nInstallPath=" + other.toUtf8()
+                                         + "\r\nPFCLOSE=1\r\nOWNER_NAME=Eva M\\xfcller\r\nFREMD=\"a, b\"\t\r\n";
     struct Case
     {
         const char *name;
-        bool unreadable;
-        int answer; // to the settings' box: 0 goes on, 1 ends, -1 closes it
+        std::optional<QByteArray> bytes; // none: a folder where the file should be
+        int answer;                      // to the settings' box: 0 goes on, 1 ends, -1 closes it
         bool goesOn;
     };
     const Case cases[] = {
-        {"empty, ended", false, 1, false},
-        {"empty, closed without a choice", false, -1, false},
-        {"empty, going on with the standard folder", false, 0, true},
-        {"unreadable", true, 0, false},
+        {"empty, ended", "", 1, false},
+        {"empty, closed without a choice", "", -1, false},
+        {"empty, going on with the standard folder", "", 0, true},
+        {"unreadable", std::nullopt, 0, false},
+        {"random bytes", random, 0, false},
+        {"a line that is no setting", "[General]\nInstallPath=/home/eva/Zucht\nPFCLOSE 1\n", 0, false},
+        {"Latin-1 bytes", "InstallPath=/home/eva/Zucht\nOWNER_NAME=M\xfcller\n", 0, false},
+        {"another installation's file", otherInstallation, 0, true},
     };
     const QString file = testenv::home() + "/.config/Quiekverein/Sqbk2.ini";
     const QString standard = testenv::home() + "/.local/share/Quiekhaus";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        const bool told = c.bytes != otherInstallation;
         SingletonRegistry::resetAll(); // a new process reads the file anew
         QDir(standard).removeRecursively();
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile::remove(file);
-        if (c.unreadable) {
+        if (!c.bytes) {
             ASSERT_TRUE(QDir().mkpath(file)); // a folder where the file should be
         } else {
-            QFile empty(file);
-            ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QFile put(file);
+            ASSERT_TRUE(put.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(put.write(*c.bytes), c.bytes->size());
         }
         shown.clear();
         answers = {c.answer};
         std::unique_ptr<MausMain> window = start(answering(SMessageBox::GoOn));
-        ASSERT_FALSE(shown.isEmpty());
-        EXPECT_EQ(shown[0].title, "Einstellungen");
-        EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
-        EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(file))) << qPrintable(shown[0].text);
-        EXPECT_EQ(shown.size(), 1) << titles().join(", ").toStdString();
+        if (told) {
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_EQ(shown[0].title, "Einstellungen");
+            EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+            EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(file))) << qPrintable(shown[0].text);
+        }
+        EXPECT_EQ(shown.size(), told ? 1 : 0) << titles().join(", ").toStdString();
         EXPECT_EQ(bool(window), c.goesOn);
-        EXPECT_EQ(QFileInfo::exists(standard), c.goesOn) << "no folder is made or opened without a word";
+        EXPECT_EQ(QFileInfo::exists(standard), c.goesOn && told) << "no folder is made or opened without a word";
         if (c.goesOn) {
-            EXPECT_EQ(dataFolder(), standard + "/");
+            EXPECT_EQ(dataFolder(), (told ? standard : other) + "/");
             EXPECT_TRUE(window->exitus());
             EXPECT_EQ(SettingsFile(file).found(), SettingsFile::Found::Settings);
-        } else if (!c.unreadable) {
-            EXPECT_EQ(QFileInfo(file).size(), 0) << "nothing is written";
+        } else if (c.bytes) {
+            QFile kept(file);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), *c.bytes) << "nothing is written";
         }
         window.reset();
         m_startUp.reset();
         QDir(file).removeRecursively();
     }
+    const SettingsFile ended(file);
+    EXPECT_EQ(ended.value("OWNER_NAME").toString(), "Eva Müller");
+    EXPECT_EQ(ended.value("FREMD").toString(), "a, b") << "a key the program does not know keeps its value";
+    EXPECT_EQ(ended.value("PFCLOSE").toInt(), 1) << "the other installation's run ended cleanly";
 }
 
 TEST_F(StartTest, SecondInstanceIsRefused)

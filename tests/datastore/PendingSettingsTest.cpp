@@ -1,17 +1,22 @@
 // Settings written with a transaction are kept or taken back with its rows;
 // the pending file a failed settings write leaves goes along with the next
-// change and is dropped once the settings files were written after all.
+// change and is dropped once the settings files were written after all; one
+// cut or damaged is told, applied in no part and kept aside.
 #include "DataFolderBuilder.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingsChange.h"
 #include "SettingsFile.h"
 #include "StoreInfo.h"
+#include "StartAgain.h"
 #include "StoreTransaction.h"
+#include "TableFiles.h"
 #include "TestEnvironment.h"
 #include "ToldUser.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +36,11 @@ protected:
     static SettingsChange pending()
     {
         QFile file(pendingPath());
-        return file.open(QIODevice::ReadOnly) ? SettingsChange::fromText(file.readAll()) : SettingsChange();
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const auto read = SettingsChange::fromText(file.readAll());
+        EXPECT_TRUE(read) << "the file is whole";
+        return read ? *read : SettingsChange();
     }
 
     // The owner line in the system store and the studbook rule in the user store, in two writes.
@@ -106,4 +115,79 @@ TEST_F(PendingSettingsTest, ALeftPendingFileGoesAlongWithTheNextChangeUntilTheSe
     EXPECT_FALSE(QFile::exists(pendingPath()));
     EXPECT_EQ(stored("Quiekverein", "OWNER_NAME"), "Eva Berg");
     EXPECT_EQ(stored("Nagerwerk", "GENEA_OVER"), "ZB<1:2#0>");
+}
+
+// The disk or another program may cut or damage the file a kill left: the
+// next start tells it once under "Einstellungen", applies none of it, and
+// keeps it aside under a name it tells, a second one beside the first; the
+// tables stay as they are. A whole file is applied and removed without a word.
+TEST_F(PendingSettingsTest, ADamagedPendingFileIsToldOnceAppliedInNoPartAndKeptAside)
+{
+    const QList<SettingId> ownerLines{SettingId::OwnerName, SettingId::OwnerStreet, SettingId::OwnerPostcode,
+                                      SettingId::OwnerTown};
+    const QStringList before{"Eva Stein", "Weg 1", "12345 Au", "Bayern"};
+    const QStringList after{"Eva Berg", "Weg 2", "97070 Würzburg", "Neudorf"};
+    SettingsChange owed;
+    for (qsizetype i = 0; i < ownerLines.size(); ++i) {
+        settings().writeSystemString(ownerLines[i], before[i]);
+        owed.set(ownerLines[i], after[i]);
+    }
+    const QByteArray whole = owed.toText();
+    QByteArray random(512, Qt::Uninitialized);
+    QRandomGenerator generator(11);
+    for (char &byte : random)
+        byte = char(generator.bounded(256));
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"cut after two lines", whole.first(whole.indexOf("OWNER_POSTCODE"))},
+        {"cut inside the last value", whole.first(whole.indexOf("Neudorf") + 4)},
+        {"cut in its first line", whole.first(4)},
+        {"empty", ""},
+        {"random bytes", random},
+        {"without its end mark, as the previous version wrote it", whole.first(whole.indexOf(";end "))},
+        {"whole", whole},
+    };
+    ASSERT_TRUE(whole.first(whole.indexOf("OWNER_POSTCODE")).endsWith("OWNER_STREET=Weg 2\n"));
+    ASSERT_TRUE(store().closeDatabase());
+    const TableFiles tables = tableFiles();
+    QStringList kept;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_told.messages.clear();
+        startAgain([&] {
+            QFile file(pendingPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        });
+        QStringList now;
+        for (const SettingId key : ownerLines)
+            now << settings().readOwnerString(key);
+        EXPECT_FALSE(QFile::exists(pendingPath()));
+        if (c.bytes == whole) {
+            EXPECT_EQ(now, after);
+            EXPECT_TRUE(m_told.messages.isEmpty()) << m_told.messages.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(now, before) << "nothing of it is applied";
+            kept << pendingPath() + (kept.isEmpty() ? ".damaged" : QString(".damaged%1").arg(kept.size() + 1));
+            QFile file(kept.last());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "kept aside";
+            EXPECT_EQ(file.readAll(), c.bytes);
+            ASSERT_EQ(m_told.messages.size(), 1) << m_told.messages.join('\n').toStdString();
+            EXPECT_TRUE(m_told.messages[0].startsWith("Einstellungen | ")) << m_told.messages[0].toStdString();
+            EXPECT_TRUE(m_told.messages[0].contains(QDir::toNativeSeparators(kept.last())))
+                << m_told.messages[0].toStdString();
+        }
+        for (qsizetype i = 0; i < ownerLines.size(); ++i)
+            settings().writeSystemString(ownerLines[i], before[i]); // for the next case
+        ASSERT_TRUE(store().closeDatabase());
+        EXPECT_EQ(tableFileDifferences(tables, tableFiles()), QStringList()) << "the tables stay as they are";
+        startAgain();
+        EXPECT_EQ(m_told.messages.size(), c.bytes == whole ? 0 : 1) << "nothing kept aside is read again";
+        ASSERT_TRUE(store().closeDatabase());
+    }
+    EXPECT_EQ(kept.size(), 6);
 }

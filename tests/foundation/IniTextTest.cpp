@@ -34,7 +34,7 @@ QString iniPath(const QString &name)
 // What QSettings reads from the file: every key with its value. Read from a
 // copy of a new name, since QSettings keeps what it wrote or read of a name in
 // memory and may not look at the file again.
-QVariantMap readByQSettings(const QString &path)
+QVariantMap readByQSettings(const QString &path, QSettings::Status *status = nullptr)
 {
     static int copies = 0;
     const QString copy = path + QStringLiteral(".copy%1.ini").arg(++copies);
@@ -45,6 +45,8 @@ QVariantMap readByQSettings(const QString &path)
     QVariantMap values;
     for (const QString &key : store.allKeys())
         values.insert(key, store.value(key));
+    if (status)
+        *status = store.status();
     return values;
 }
 
@@ -54,6 +56,16 @@ QVariantMap readBySettingsFile(const QString &path)
     QVariantMap values;
     for (const QString &key : file.keys())
         values.insert(key, file.value(key));
+    return values;
+}
+
+QVariantMap readByIniText(const QString &path, qsizetype *badLine)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QVariantMap values;
+    for (const IniText::Entry &entry : IniText::parse(file.readAll(), badLine))
+        values.insert(entry.key, IniText::value(entry.raw));
     return values;
 }
 
@@ -124,26 +136,43 @@ INSTANTIATE_TEST_SUITE_P(Values, IniCompatibility, ::testing::ValuesIn(valueCase
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Files as a user, another program or an older version may have left them.
+// One with a line QSettings cannot read (its format error) is read as
+// QSettings reads it, but a settings file takes it for damaged.
 TEST(IniText, HandWrittenFilesReadAsQSettingsReadsThem)
 {
-    const char *texts[] = {
-        "[General]\r\nINSTALLPATH=/home/eva/Quiekhaus\r\nPFCLOSE=1\r\n",
-        "; Kommentar\nKEY = Wert mit Blanks   \n  [Abschnitt]  \nA=1 ; danach ein Kommentar\nB=\"x;y\" ; mehr\n",
-        "LISTE=a, b ,c\nQUOTED=\"a, b\"\nHALF=\"a, b\nZWEITE=weiter\"\nESC=\\x41\\101\\u\\\n",
-        "[general]\nX=1\n[%General]\nY=2\n[Gruppe%20mit%U00fc]\nZ=3\n[kaputt\nW=4\n",
-        "\xef\xbb\xbf" "DOPPELT=1\nDOPPELT=2\nohne Gleichheitszeichen\nK\\L=schraeg\n",
-        "A=\"offen\n",
-        "",
+    struct Case
+    {
+        const char *text;
+        qsizetype badLine;
+    };
+    const Case cases[] = {
+        {"[General]\r\nINSTALLPATH=/home/eva/Quiekhaus\r\nPFCLOSE=1\r\n", -1},
+        {"; Kommentar\nKEY = Wert mit Blanks   \n  [Abschnitt]  \nA=1 ; danach ein Kommentar\nB=\"x;y\" ; mehr\n", -1},
+        {"LISTE=a, b ,c\nQUOTED=\"a, b\"\nHALF=\"a, b\nZWEITE=weiter\"\nESC=\\x41\\101\\u\\\n", -1},
+        {"[general]\nX=1\n[%General]\nY=2\n[Gruppe%20mit%U00fc]\nZ=3\n[kaputt\nW=4\n", 7},
+        {"\xef\xbb\xbf" "DOPPELT=1\r\nDOPPELT=2\r\nohne Gleichheitszeichen\r\nK\\L=schraeg\r\n", 3},
+        {"A=\"offen\n", -1},
+        {"", -1},
     };
     int n = 0;
-    for (const char *text : texts) {
-        SCOPED_TRACE(text);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
         const QString path = iniPath(QStringLiteral("hand%1").arg(n++));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
+        file.write(c.text);
         file.close();
-        EXPECT_EQ(readBySettingsFile(path), readByQSettings(path));
+        QSettings::Status status = QSettings::NoError;
+        const QVariantMap byQSettings = readByQSettings(path, &status);
+        qsizetype badLine = 0;
+        EXPECT_EQ(readByIniText(path, &badLine), byQSettings);
+        EXPECT_EQ(badLine, c.badLine);
+        EXPECT_EQ(status == QSettings::FormatError, c.badLine >= 0);
+        if (c.badLine < 0) {
+            EXPECT_EQ(readBySettingsFile(path), byQSettings);
+        } else {
+            EXPECT_EQ(SettingsFile(path).found(), SettingsFile::Found::Damaged);
+        }
     }
 }
 

@@ -1,16 +1,22 @@
 // A settings file is written whole or not at all: killed or failing at any
 // step of a save, it holds the old settings or the new ones, never an empty or
-// a partial file; a failure is told once and the changes stay for the next
-// save; a file that cannot be read is never written over.
+// a partial file, and the temporary a kill left goes at the next read; a
+// failure is told once and the changes stay for the next save; a file that
+// cannot be read, or holds no settings text, is never written over.
+#include "BaumDesign.h"
 #include "ChildRun.h"
+#include "ProgramSettings.h"
 #include "SettingsFile.h"
+#include "SingletonRegistry.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSettings>
 
 #include <csignal>
+#include <functional>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -105,6 +111,9 @@ TEST(SettingsFile, KilledAtEachStepOfASaveTheFileIsTheOldOrTheNew)
         EXPECT_TRUE(run.killed()) << run.status;
         const QByteArray now = settingsBytes(systemSettingsPath());
         const SettingsFile read(systemSettingsPath());
+        EXPECT_EQ(QDir(QFileInfo(systemSettingsPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Sqbk2.ini"})
+            << "the killed run's temporary is gone once the file is read again";
         EXPECT_EQ(read.found(), SettingsFile::Found::Settings);
         EXPECT_EQ(read.value("InstallPath").toString(), "/home/eva/Quiekhaus");
         if (now != before) {
@@ -215,4 +224,144 @@ TEST(SettingsFile, ASaveSoonWritesTheChangesOfOneTurnOnce)
     EXPECT_EQ(renames, 1);
     EXPECT_FALSE(file.hasUnsavedChanges());
     EXPECT_EQ(SettingsFile(systemSettingsPath()).value("B").toString(), "2");
+}
+
+// What is no settings text: control bytes but line ends and tabs, bytes that
+// are no UTF-8, a line that is neither blank, a comment, a section nor a key
+// with its value. A file as another installation, another program or a user
+// may have left it is settings text.
+TEST(SettingsFile, AFileThatHoldsNoSettingsTextIsFoundDamaged)
+{
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (qsizetype i = 0; i < random.size(); ++i)
+        random[i] = i % 61 == 60 ? '\n' : i % 23 == 22 ? '=' : char(generator.bounded(256));
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *readFailure; // empty for settings text
+    };
+    const Case cases[] = {
+        {"random bytes", random, "Zeile 1 enthält Steuerzeichen"},
+        {"a NUL byte", QByteArrayLiteral("PFCLOSE=1\nOWNER_NAME=Eva\0Stein\n"), "Zeile 2 enthält Steuerzeichen"},
+        {"an escape byte", "PFCLOSE=1\r\n\r\nA=\x1b[0m\r\n", "Zeile 3 enthält Steuerzeichen"},
+        {"Latin-1 bytes", "PFCLOSE=1\nOWNER_TOWN=M\xfcnster\n", "Zeile 2 ist kein UTF-8-Text"},
+        {"a line that is no setting", "[General]\nPFCLOSE=1\nInstallPath /home/eva\n",
+         "Zeile 3 ist weder Abschnitt, Kommentar noch Einstellung"},
+        {"a section not closed", "PFCLOSE=1\n[General\nA=1\n", "Zeile 2 ist weder Abschnitt, Kommentar noch Einstellung"},
+        {"a picture", QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"), "Zeile 1 ist kein UTF-8-Text"},
+        {"another installation's file",
+         "\xef\xbb\xbf; von Hand ergänzt\r\n[General]\r\nInstallPath=/home/eva/Zucht\r\nPFCLOSE=1\r\n"
+         "OWNER_NAME=\\x45va M\\xfcller\r\nOWNER_TOWN=Münster\r\nFENSTER=@Rect(0 0 800 600)\r\n"
+         "LISTE=\"a, b\",\tc\r\nMEHR=\"Zeile 1\r\nZeile 2\"\r\n\r\n[Fremd]\r\nschl%FCssel=1\r\n",
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        putSettingsFile(systemSettingsPath(), c.bytes);
+        const SettingsFile file(systemSettingsPath());
+        EXPECT_EQ(file.found(), *c.readFailure ? SettingsFile::Found::Damaged : SettingsFile::Found::Settings);
+        EXPECT_EQ(file.readFailure(), c.readFailure);
+    }
+    const SettingsFile other(systemSettingsPath());
+    EXPECT_EQ(other.value("InstallPath").toString(), "/home/eva/Zucht");
+    EXPECT_EQ(other.value("OWNER_NAME").toString(), "Eva Müller");
+    EXPECT_EQ(other.value("OWNER_TOWN").toString(), "Münster");
+    EXPECT_EQ(other.value("MEHR").toString(), "Zeile 1\r\nZeile 2");
+}
+
+// Refused and told once, however often the program tries: the file keeps
+// every byte, and once it is settings text again the change is written.
+TEST(SettingsFile, AFileThatHoldsNoSettingsTextIsNeverWrittenOver)
+{
+    const QByteArray damaged = "PFCLOSE=1\nInstallPath=/home/eva/Zucht\nabgeschnitt";
+    putSettingsFile(systemSettingsPath(), damaged);
+    ToldSettingsFailures failures;
+    SettingsFile file(systemSettingsPath());
+    file.setValue("PFCLOSE", 0);
+    EXPECT_FALSE(file.save());
+    file.setValue("OWNER_NAME", "Eva Berg");
+    EXPECT_FALSE(file.save());
+    EXPECT_EQ(settingsBytes(systemSettingsPath()), damaged);
+    ASSERT_EQ(failures.told.size(), 1) << failures.told.join("\n").toStdString();
+    EXPECT_TRUE(failures.told[0].startsWith("Einstellungen | ")) << failures.told[0].toStdString();
+    EXPECT_TRUE(failures.told[0].contains(QDir::toNativeSeparators(systemSettingsPath())));
+    EXPECT_TRUE(failures.told[0].contains("Zeile 3")) << failures.told[0].toStdString();
+
+    putSettingsFile(systemSettingsPath(), "InstallPath=/home/eva/Zucht\n");
+    EXPECT_TRUE(file.save());
+    const SettingsFile read(systemSettingsPath());
+    EXPECT_EQ(read.value("InstallPath").toString(), "/home/eva/Zucht");
+    EXPECT_EQ(read.value("OWNER_NAME").toString(), "Eva Berg");
+    EXPECT_EQ(failures.told.size(), 1);
+}
+
+// The user's settings and the designs read and write their files here too: a
+// damaged one reads as the defaults, and is told once and never written over.
+TEST(SettingsFile, AUserOrDesignFileThatHoldsNoSettingsTextIsNeverWrittenOver)
+{
+    struct Case
+    {
+        const char *application;
+        std::function<void(int)> change; // writes a value and syncs
+        std::function<int()> read;
+        int inFile; // what the damaged file holds for it
+    };
+    const Case cases[] = {
+        {"Sqbk2",
+         [](int n) {
+             ProgramSettings::instance().writeInt(SettingId::Width, 250 + n);
+             ProgramSettings::instance().sync();
+         },
+         [] { return ProgramSettings::instance().readInt(SettingId::Width); }, 1024},
+        {"QB2_Tree",
+         [](int n) {
+             BaumDesign::instance().setString(51, QString::number(250 + n));
+             BaumDesign::instance().sync();
+         },
+         [] { return BaumDesign::instance().intValue(51); }, 300},
+    };
+    const QByteArray damaged = QByteArrayLiteral("MSIZE=300\nWIDTH=1024\n\0\0\0\0");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.application);
+        const QString path = SettingsFile::userPath("Nagerwerk", c.application);
+        putSettingsFile(path, damaged);
+        SingletonRegistry::resetAll();
+        ToldSettingsFailures failures;
+        EXPECT_NE(c.read(), c.inFile) << "nothing is read from it";
+        c.change(1);
+        c.change(2);
+        EXPECT_EQ(settingsBytes(path), damaged);
+        ASSERT_EQ(failures.told.size(), 1) << failures.told.join("\n").toStdString();
+        EXPECT_TRUE(failures.told[0].contains(QDir::toNativeSeparators(path))) << failures.told[0].toStdString();
+        EXPECT_EQ(c.read(), 252) << "the run goes on with its values";
+    }
+}
+
+// Only the temporaries this file's saves make, and only those of runs that
+// ended: a running program may be saving the same file.
+TEST(SettingsFile, TheTemporariesOfEndedRunsGoWhenTheFileIsRead)
+{
+    writeOldSettings();
+    const ChildRun ended = ChildRun::run([](int out) {
+        const QByteArray pid = QByteArray::number(::getpid());
+        (void)!::write(out, pid.constData(), size_t(pid.size()));
+        ::_exit(0);
+    });
+    ASSERT_TRUE(ended.exitedCleanly());
+    const QString folder = QFileInfo(systemSettingsPath()).absolutePath() + '/';
+    const QString dead = QString::fromLatin1(ended.report);
+    const QString own = QString::number(::getpid());
+    const QString running = QString::number(::getppid());
+    const QStringList kept{".Sqbk2.ini." + own + ".new",     ".Sqbk2.ini." + running + ".new",
+                           ".Sqbk2.ini.abc.new",             ".Sqbk2.ini." + dead + ".new.bak",
+                           "Sqbk2.ini." + dead + ".new",     ".Other.ini." + dead + ".new",
+                           ".Sqbk2.ini.x" + dead + ".new"};
+    for (const QString &name : kept + QStringList{".Sqbk2.ini." + dead + ".new"})
+        putSettingsFile(folder + name, "halb");
+    const SettingsFile file(systemSettingsPath());
+    QStringList expected = kept + QStringList{"Sqbk2.ini"};
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }

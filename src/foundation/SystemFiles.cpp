@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace xbase::SystemFiles {
+namespace SystemFiles {
 
 QByteArray nativePath(const QString &path)
 {
@@ -54,4 +54,4 @@ Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, con
     return {};
 }
 
-} // namespace xbase::SystemFiles
+} // namespace SystemFiles

@@ -7,11 +7,11 @@
 
 #include <cerrno>
 
-// The system calls under the engine's files, for DiskFile and FileTransaction
-// alike: reads and writes at an offset that go on after an interrupted call
-// until every byte is done (or the file ends), and failures that name the file
-// and the system's cause.
-namespace xbase::SystemFiles {
+// The system calls under the program's own file writes (the table engine's
+// files and transaction, settings files, file copies): reads and writes at an
+// offset that go on after an interrupted call until every byte is done (or the
+// file ends), and failures that name the file and the system's cause.
+namespace SystemFiles {
 
 // The path as the system takes it.
 QByteArray nativePath(const QString &path);
@@ -25,4 +25,4 @@ Error failure(const QString &what, const QString &path, int code = errno);
 Result<qint64> readAt(int fd, qint64 offset, char *to, qint64 length, const QString &path);
 Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, const QString &path);
 
-} // namespace xbase::SystemFiles
+} // namespace SystemFiles
