@@ -337,8 +337,9 @@ TEST_P(MyDlgOneField, WritesThatFieldAlone)
     EXPECT_EQ(c.fields.isEmpty(), tableFieldDifferences(before, after).isEmpty()) << "the change is stored";
     for (size_t i = 0; i < OwnDataSave::OwnerKeys.size(); ++i)
         EXPECT_EQ(settings().readOwnerString(OwnDataSave::OwnerKeys[i]), owner[qsizetype(i)]) << i;
-    if (!c.breedingNameStored)
+    if (!c.breedingNameStored) {
         EXPECT_FALSE(dbfRowsOf(AppPaths::instance().basePath() + "inforp.dbf", {"EINS"}).contains("CLAN_MAN"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -284,10 +284,11 @@ TEST_F(ZuchtInDlgTest, AStoredEntryIsCheckedOnlyForTheDatesTheUserChanged)
         dialog.okButton()->click();
         EXPECT_EQ(titles(), c.title.isEmpty() ? QStringList() : QStringList{c.title});
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.title.isEmpty());
-        if (!c.title.isEmpty())
+        if (!c.title.isEmpty()) {
             EXPECT_EQ(stazu(), before) << "refused: nothing written";
-        else if (!c.row.isEmpty())
+        } else if (!c.row.isEmpty()) {
             EXPECT_EQ(stazu(), QStringList{c.row});
+        }
     }
     EXPECT_EQ(store().breeding().getZuchtpaar(entry).matedText, "12.03.2008");
     EXPECT_EQ(store().breeding().getZuchtpaar(entry).separatedText, "20.03.2008");

@@ -1,5 +1,6 @@
 #include "PaintedListPages.h"
 
+#include "Alternating.h"
 #include "StepProgress.h"
 
 #include <QFontMetricsF>
@@ -225,8 +226,7 @@ double PaintedListPages::headHeight() const
 bool PaintedListPages::paginate(StepProgress *progress, int stepsBefore)
 {
     const QFontMetricsF metrics(m_font);
-    const double head = headHeight();
-    double top = head;
+    double top = headHeight();
     m_lines.resize(std::size_t(m_list.rows.size()));
     m_pageStarts.assign(1, 0);
     for (qsizetype row = 0; row < m_list.rows.size(); ++row) {
@@ -235,7 +235,7 @@ bool PaintedListPages::paginate(StepProgress *progress, int stepsBefore)
         const double height = lines * m_lineHeight + listUnits(2 * ListPadding);
         if (top + height > m_page.height() && row > m_pageStarts.back()) {
             m_pageStarts.push_back(int(row));
-            top = head;
+            top = listUnits(ListSpacing);
         }
         top += height + listUnits(ListSpacing);
         if (progress && (row + 1) % RowsPerStep == 0) {
@@ -275,16 +275,22 @@ void PaintedListPages::paintPage(QPainter &painter, const QRectF &content, int p
     painter.save();
     painter.translate(content.topLeft());
     painter.scale(content.width() / m_page.width(), content.height() / m_page.height());
-    paintHead(painter);
+    // The head stands on the first page only, as in the rich-text layout.
+    if (page == 1)
+        paintHead(painter);
     const QFontMetricsF metrics(m_font);
     m_text.clear();
     QList<QRectF> tinted[2];
-    double top = headHeight();
+    double top = page == 1 ? headHeight() : listUnits(ListSpacing);
     const int first = firstRow(page);
     const int end = first + rowsOn(page);
+    // The turns go on over the pages as over the rows.
+    Alternating<QList<QRectF> *> turns(&tinted[0], &tinted[1]);
+    if (first % 2 != 0)
+        turns.next();
     for (int row = first; row < end; ++row) {
         const int lines = m_lines[std::size_t(row)];
-        placeRow(m_list.rows.at(row), top, lines, metrics, tinted[row % 2], m_text);
+        placeRow(m_list.rows.at(row), top, lines, metrics, *turns.next(), m_text);
         top += lines * m_lineHeight + listUnits(2 * ListPadding + ListSpacing);
     }
     painter.setPen(Qt::NoPen);

@@ -18,8 +18,8 @@ class StepProgress;
 // A painted list laid out on pages of a given size: the column widths from
 // the measured texts (a column as wide as its longest text while the page
 // allows, never narrower than its longest word), a cell too narrow for its
-// text wrapped between words, and as many rows on a page as fit under the
-// title band, the rule and the column captions that every page repeats. The
+// text wrapped between words, and as many rows on a page as fit, the first
+// page under the title band, the rule and the column captions. The
 // layout is made in units of a fixed resolution, so that the screen's preview
 // breaks the pages where the printer does; rich-text lengths are taken as
 // pixels of 96 dpi, as the rich-text layout takes them.

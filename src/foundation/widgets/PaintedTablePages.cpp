@@ -272,43 +272,20 @@ double PaintedTablePages::rowHeight(const Row &row)
     return height + tableUnits(2 * shape.padding + shape.spacing);
 }
 
-// A table's first row is its head when its texts are bold.
-bool PaintedTablePages::isHead(const Row &row)
-{
-    bool any = false;
-    for (const Cell &cell : row.cells) {
-        if (!cell.text.isEmpty() && !cell.bold)
-            return false;
-        any = any || !cell.text.isEmpty();
-    }
-    return any;
-}
-
 // A row goes on the next page when it would reach under the page; a page
-// takes one row at least. A page that goes on with a table begins with the
-// table's head.
+// takes one row at least. As in the rich-text layout, no head is repeated:
+// a repeated head cost a page in fifty.
 bool PaintedTablePages::paginate(StepProgress *progress, int stepsBefore)
 {
-    std::vector<int> heads(m_tables.tables.size(), -1);
-    for (std::size_t row = m_tables.rows.size(); row-- > 0;)
-        heads[std::size_t(m_tables.rows[row].table)] = int(row);
-    for (int &head : heads) {
-        if (head >= 0 && !isHead(m_tables.rows[std::size_t(head)]))
-            head = -1;
-    }
     m_heights.resize(m_tables.rows.size());
     m_pageStarts.assign(1, 0);
-    m_pageHeads.assign(1, -1);
     double top = 0;
     for (std::size_t row = 0; row < m_tables.rows.size(); ++row) {
         const double height = rowHeight(m_tables.rows[row]);
         m_heights[row] = height;
         if (top + height > m_page.height() && int(row) > m_pageStarts.back()) {
-            const int head = heads[std::size_t(m_tables.rows[row].table)];
-            const bool repeats = head >= 0 && head < int(row);
             m_pageStarts.push_back(int(row));
-            m_pageHeads.push_back(repeats ? head : -1);
-            top = repeats ? m_heights[std::size_t(head)] : 0;
+            top = 0;
         }
         top += height;
         if (progress && (row + 1) % RowsPerStep == 0) {
@@ -415,10 +392,6 @@ void PaintedTablePages::paintPage(QPainter &painter, const QRectF &content, int 
     const std::size_t first = std::size_t(m_pageStarts[std::size_t(page - 1)]);
     const std::size_t end = page < pageCount() ? std::size_t(m_pageStarts[std::size_t(page)]) : m_tables.rows.size();
     double top = 0;
-    if (const int head = m_pageHeads[std::size_t(page - 1)]; head >= 0) {
-        placeRow(m_tables.rows[std::size_t(head)], top, fills, rules);
-        top += m_heights[std::size_t(head)];
-    }
     for (std::size_t row = first; row < end; ++row) {
         placeRow(m_tables.rows[row], top, fills, rules);
         top += m_heights[row];

@@ -22,11 +22,11 @@ class StepProgress;
 
 // The rows of an HTML sheet's tables (PaintedTables) laid out on pages of a
 // given size and painted by the program itself, as PaintedListPages paints a
-// list: each table's columns as wide as their longest texts while the page
-// allows (never narrower than their longest words), a cell too narrow for
-// its text wrapped between words, a row never parted, each page filled with
-// the rows that fit and beginning with the head of a table it goes on with; a table whose words do not fit side by side makes the
-// page wider and shows smaller. Laid out in units of PaintedListPages::Dpi,
+// list: each table's columns sharing its width as the rich-text layout
+// shares it (ColumnSizes, PaintedListPages::fittedWidths), a cell too narrow
+// for its text wrapped between words, a row never parted, each page filled
+// with the rows that fit; a table whose words do not fit side by side makes
+// the page wider and shows smaller. Laid out in units of PaintedListPages::Dpi,
 // so that the preview breaks the pages where the printer does.
 class PaintedTablePages
 {
@@ -85,7 +85,6 @@ private:
     double left(int table) const;
     double cellWidth(int table, int column, int span) const;
     double rowHeight(const PaintedTables::Row &row);
-    static bool isHead(const PaintedTables::Row &row);
     bool paginate(StepProgress *progress, int stepsBefore);
     // The rectangles of one colour; a page has few colours.
     using Fill = std::pair<QRgb, QList<QRectF>>;
@@ -113,5 +112,4 @@ private:
     std::vector<std::size_t> m_cellFaces;           // by cell
     QHash<std::size_t, QStringList> m_cellLines;    // by cell: the lines of one wrapped or of several paragraphs
     std::vector<int> m_pageStarts;
-    std::vector<int> m_pageHeads; // by page: the head row repeated on it, or -1
 };

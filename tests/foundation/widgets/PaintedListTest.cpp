@@ -110,9 +110,9 @@ TEST(PaintedListPagesTest, ColumnsFitThePageAndEveryRowIsOnOnePageInOrder)
     EXPECT_LT(narrow->pageCount(), pages->pageCount());
 }
 
-// Painted on screen, every page shows the grey title band, the tinted rows and
-// their texts.
-TEST(PaintedListPagesTest, EveryPageIsPaintedWithTheHeadAndItsRows)
+// Painted on screen, the first page shows the grey title band, every page
+// the tinted rows and their texts.
+TEST(PaintedListPagesTest, EveryPageIsPaintedWithItsRowsTheFirstUnderTheHead)
 {
     const PaintedList list = paintedListOf(120, "weiß");
     const std::unique_ptr<PaintedListPages> pages = PaintedListPages::layOut(list, paintedListPage());
@@ -125,7 +125,7 @@ TEST(PaintedListPagesTest, EveryPageIsPaintedWithTheHeadAndItsRows)
         QPainter painter(&image);
         pages->paintPage(painter, QRectF(0, 0, 680, 1009), page);
         painter.end();
-        EXPECT_EQ(image.pixelColor(340, 3), QColor(0xe2, 0xe2, 0xe2)) << "the title band";
+        EXPECT_EQ(image.pixelColor(340, 3) == QColor(0xe2, 0xe2, 0xe2), page == 1) << "the title band";
         int tinted = 0;
         int dark = 0;
         for (int y = 60; y < 200; ++y) {
@@ -161,9 +161,10 @@ protected:
     QStringList m_warnings;
 };
 
-// Every page repeats the title and the captions over its rows and carries the
-// footer; each row is printed once, its date whole.
-TEST_F(PaintedListPdf, EveryPageHasTheHeadAndEveryRowIsPrintedOnce)
+// The title and the captions stand once, over the first page's rows, as the
+// rich-text layout prints them; every page carries the footer; each row is
+// printed once, its date whole.
+TEST_F(PaintedListPdf, TheHeadStandsOnceAndEveryRowIsPrintedOnce)
 {
     const PaintedList list = paintedListOf(120, "Satin, gold Tan");
     const QString pdf = path("Liste.pdf");
@@ -172,11 +173,12 @@ TEST_F(PaintedListPdf, EveryPageHasTheHeadAndEveryRowIsPrintedOnce)
     const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(sheets.size(), 3);
     EXPECT_EQ(pdftools::pageCount(pdf), int(sheets.size()));
-    for (const QString &sheet : sheets) {
-        EXPECT_TRUE(sheet.contains("Bestandsliste") && sheet.contains("Name") && sheet.contains("geboren") &&
-                    sheet.contains("Farbschlag") && sheet.contains("Fusszeile"))
-            << sheet.toStdString();
-    }
+    EXPECT_TRUE(sheets.first().contains("Bestandsliste") && sheets.first().contains("Name")
+                && sheets.first().contains("geboren") && sheets.first().contains("Farbschlag"));
+    for (const QString &caption : QStringList{"Bestandsliste", "geboren", "Farbschlag"})
+        EXPECT_EQ(text.count(caption), 1) << caption.toStdString();
+    for (const QString &sheet : sheets)
+        EXPECT_TRUE(sheet.contains("Fusszeile")) << sheet.toStdString();
     for (int row = 1; row <= 120; ++row)
         EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("Tier %1\\b").arg(row))), 1) << row;
     EXPECT_EQ(text.count("18.06.2016"), 120);
@@ -219,8 +221,8 @@ QString tableSheet(int rows, const QString &colour)
     return html + "</table></td></tr></table></body></html>";
 }
 
-// Each row is printed once and in order, whole on its page; a page that goes
-// on with the list begins with its head; every page has the footer.
+// Each row is printed once and in order, whole on its page; the list's head
+// stands once, as in the rich-text layout; every page has the footer.
 TEST_F(PaintedListPdf, PaintedTablesPrintEveryRowOnceInOrderUnderTheListsHead)
 {
     const PaintedTables tables = PaintedTables::fromHtml(tableSheet(150, "Satin, gold Tan"));
@@ -231,8 +233,9 @@ TEST_F(PaintedListPdf, PaintedTablesPrintEveryRowOnceInOrderUnderTheListsHead)
     ASSERT_GE(sheets.size(), 3);
     EXPECT_EQ(sheets.first().count("Verkäufe"), 1);
     EXPECT_EQ(text.count("Verkäufe"), 1) << "the sheet's title is not a list's head";
+    EXPECT_EQ(text.count("Farbschlag"), 1) << "the head is not repeated";
     for (const QString &sheet : sheets)
-        EXPECT_TRUE(sheet.contains("Farbschlag") && sheet.contains("Fusszeile")) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains("Fusszeile")) << sheet.toStdString();
     qsizetype at = -1;
     for (int row = 1; row <= 150; ++row) {
         const QRegularExpression line(QStringLiteral("Tier %1\\b").arg(row));
