@@ -3,7 +3,7 @@
 // 20,000 stock animals (BreederFolders.h): through the rich-text layout and
 // painted by the program, on the printer each of them prints on. Compares the
 // page counts (goal: painted at most the rich-text pages plus 2 %, or one
-// page) and the text: the same words in the same order, and no line of the
+// page) and the text: the same text in the same order, and no line of the
 // rich-text layout parted in the painted one (it may keep more on a line). Reports the painted print's CPU time (laid out and written to PDF)
 // beside the pages; the closing table sets the folders side by side. The
 // rich-text layout of the long sheets takes minutes: QUIEK_SHEET_FILTER (a
@@ -74,61 +74,62 @@ QString comparable(QString line)
     return line.replace(QChar::Nbsp, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' ')).simplified();
 }
 
-// The words of lines in their order, each with whether its line ends after it.
-struct Words
+// The text of lines in their order without its spaces, with the place each line ends at.
+struct Stream
 {
-    QStringList words;
-    std::vector<bool> lineEnds;
+    QString text;
+    std::vector<qsizetype> lineEnds;
+    QStringList lines;
 };
 
-Words wordsOf(const QStringList &lines)
+Stream streamOf(const QStringList &lines)
 {
-    Words out;
+    Stream out;
     for (const QString &line : lines) {
-        const QStringList words = comparable(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (qsizetype at = 0; at < words.size(); ++at) {
-            out.words.append(words.at(at));
-            out.lineEnds.push_back(at + 1 == words.size());
-        }
+        const QString shown = comparable(line);
+        if (shown.isEmpty())
+            continue;
+        out.text += QString(shown).remove(QLatin1Char(' '));
+        out.lineEnds.push_back(out.text.size());
+        out.lines.append(shown);
     }
     return out;
 }
 
-// Both layouts hold the cells in the same order, so their words must be the
+// Both layouts hold the cells in the same order, so their text must be the
 // same; the painted layout must not end a line where the rich-text layout
-// goes on. Counts the lines it parts so, and the rich-text lines it joins.
+// goes on (it may go on where the rich-text layout breaks, at a space or
+// after a slash). Counts the rich-text lines it parts, and those it joins.
 struct LineCheck
 {
     bool sameText = false;
     int parted = 0;
     int joined = 0;
-    QStringList partedLines; // the first few, as the rich-text layout keeps them
+    QStringList partedLines; // the first few
 };
 
 LineCheck checkLines(const QStringList &rich, const QStringList &painted)
 {
-    const Words richWords = wordsOf(rich);
-    const Words paintedWords = wordsOf(painted);
+    const Stream richText = streamOf(rich);
+    const Stream paintedText = streamOf(painted);
     LineCheck check;
-    check.sameText = richWords.words == paintedWords.words;
+    check.sameText = richText.text == paintedText.text;
     if (!check.sameText)
         return check;
-    qsizetype lineStart = 0;
-    bool parted = false;
-    for (qsizetype at = 0; at < richWords.words.size(); ++at) {
-        const bool richEnds = richWords.lineEnds[std::size_t(at)];
-        const bool paintedEnds = paintedWords.lineEnds[std::size_t(at)];
-        parted = parted || (paintedEnds && !richEnds);
-        check.joined += richEnds && !paintedEnds ? 1 : 0;
-        if (!richEnds)
-            continue;
-        if (parted) {
+    auto paintedEnd = paintedText.lineEnds.begin();
+    qsizetype start = 0;
+    for (std::size_t line = 0; line < richText.lineEnds.size(); ++line) {
+        const qsizetype end = richText.lineEnds[line];
+        while (paintedEnd != paintedText.lineEnds.end() && *paintedEnd <= start)
+            ++paintedEnd;
+        if (paintedEnd != paintedText.lineEnds.end() && *paintedEnd < end) {
             ++check.parted;
             if (check.partedLines.size() < ShownMissing)
-                check.partedLines.append(richWords.words.mid(lineStart, at + 1 - lineStart).join(QLatin1Char(' ')));
+                check.partedLines.append(richText.lines.at(qsizetype(line)));
         }
-        parted = false;
-        lineStart = at + 1;
+        if (!std::binary_search(paintedText.lineEnds.begin(), paintedText.lineEnds.end(), end))
+            ++check.joined;
+        start = end;
     }
     return check;
 }

@@ -10,6 +10,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -158,6 +159,9 @@ bool PaintedListPages::measure(StepProgress *progress)
                 widen(column, cells.at(column), metrics);
         }
     }
+    // In whole units, as fittedWidths shares them.
+    for (std::vector<double> *widths : {&longest, &widestWord})
+        std::transform(widths->begin(), widths->end(), widths->begin(), [](double width) { return std::ceil(width); });
     m_widths = fittedWidths(longest, widestWord, textRoom());
     m_longest = std::move(longest);
     return true;
@@ -193,8 +197,13 @@ std::vector<double> PaintedListPages::fittedWidths(const std::vector<double> &lo
             left -= taken;
         }
     }
-    for (double &width : widths)
-        width += std::max(0.0, left) / double(columns);
+    // Whole units, each column's rounding carried to the next, as the rich-text layout rounds to the printer's dots.
+    double carried = 0;
+    for (double &width : widths) {
+        const double exact = width + std::max(0.0, left) / double(columns);
+        width = std::round(exact - carried);
+        carried = width - exact;
+    }
     return widths;
 }
 

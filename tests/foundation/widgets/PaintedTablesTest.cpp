@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShareCase{{900, 5000}, {800, 600}, 3000, {900, 2100}},           // the studbook number whole
                       ShareCase{{1000, 200, 5000}, {100, 100, 100}, 3000, {1000, 200, 1800}},
                       ShareCase{{3000, 3000}, {100, 100}, 2000, {1000, 1000}},         // two long ones share alike
-                      ShareCase{{5000, 900, 5000}, {100, 800, 100}, 2900, {2200.0 / 3, 900, 3800.0 / 3}}, // in turn
+                      ShareCase{{5000, 900, 5000}, {100, 800, 100}, 2900, {733, 900, 1267}}, // in turn, whole units
                       ShareCase{{5000, 5000, 200}, {100, 100, 100}, 3000, {1400, 1400, 200}}, // a second round
                       ShareCase{{3000, 3000}, {1500, 1200}, 2000, {1500, 1200}},       // words wider than the room
                       ShareCase{{}, {}, 1000, {}}));
