@@ -18,7 +18,7 @@
 #include "PrintedReport.h"
 #include "SheetCatalogue.h"
 #include "SheetChoice.h"
-#include "SheetNames.h"
+#include "SheetBench.h"
 #include "TextPrinter.h"
 #include "WindowBenchMain.h"
 
@@ -55,18 +55,6 @@ struct Figures
     int partedLines = 0;          // lines of the rich-text layout the painted one parts
     int joinedLines = 0;          // lines of the rich-text layout the painted one keeps with the next
 };
-
-// By sheet, then by folder.
-QMap<QString, QMap<int, Figures>> &table()
-{
-    static QMap<QString, QMap<int, Figures>> figures;
-    return figures;
-}
-
-double cpuSince(std::clock_t start)
-{
-    return double(std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 // A line as both layouts show it: the spaces of a text kept on one line are spaces too.
 QString comparable(QString line)
@@ -194,7 +182,7 @@ Figures compare(const QString &name, const Sheet &sheet, QPageLayout::Orientatio
     const QString pdf = bench::home().path() + QStringLiteral("/sheet.pdf");
     if (!printer.writePdf(text, pdf))
         std::abort();
-    figures.paintedCpuSeconds = cpuSince(painted);
+    figures.paintedCpuSeconds = bench::cpuSince(painted);
     const std::unique_ptr<PagedText> paintedPages = PagedText::layOut(text, printer, printer.printer());
     figures.paintedPages = paintedPages->pageCount();
     QFile::remove(pdf);
@@ -206,7 +194,7 @@ Figures compare(const QString &name, const Sheet &sheet, QPageLayout::Orientatio
                                                                           : printer.printer();
     const std::clock_t rich = std::clock();
     const std::unique_ptr<PagedText> richPages = PagedText::layOut(PrintText(document), printer, richDevice);
-    figures.richCpuSeconds = cpuSince(rich);
+    figures.richCpuSeconds = bench::cpuSince(rich);
     figures.richPages = richPages->pageCount();
 
     const LineCheck lines = checkLines(richPages->lines(), paintedPages->lines());
@@ -238,7 +226,7 @@ void run(benchmark::State &state, const SheetEntry &entry, QPageLayout::Orientat
     state.counters["same_text"] = figures.sameText;
     state.counters["parted_lines"] = figures.partedLines;
     state.counters["joined_lines"] = figures.joinedLines;
-    table()[name][animals] = figures;
+    bench::sheetTable<Figures>()[name][animals] = figures;
 }
 
 void registerSheet(const QString &name, int animals, const SheetEntry &entry, QPageLayout::Orientation orientation)
@@ -278,7 +266,8 @@ void printTable()
     const auto parted = [](const Figures &figures) {
         return figures.sameText ? QString::number(figures.partedLines) : QStringLiteral("text differs");
     };
-    for (auto sheet = table().cbegin(); sheet != table().cend(); ++sheet) {
+    const auto &sheets = bench::sheetTable<Figures>();
+    for (auto sheet = sheets.cbegin(); sheet != sheets.cend(); ++sheet) {
         const Figures small = sheet->value(Folders[0]);
         const Figures large = sheet->value(Folders[1]);
         std::printf("| %s | %d | %d | %.2f | %s | %d | %d | %.2f | %s |\n", qPrintable(sheet.key()), small.richPages,

@@ -23,7 +23,7 @@
 #include "ReportCommands.h"
 #include "SheetCatalogue.h"
 #include "SheetChoice.h"
-#include "SheetNames.h"
+#include "SheetBench.h"
 #include "WindowBenchMain.h"
 
 #include <QApplication>
@@ -54,18 +54,6 @@ struct Figures
     double clickCpuSeconds = 0; // the manager's click, or the menu's sheet built
     int pages = 0;
 };
-
-// By sheet, then by folder.
-QMap<QString, QMap<int, Figures>> &table()
-{
-    static QMap<QString, QMap<int, Figures>> figures;
-    return figures;
-}
-
-double cpuSince(std::clock_t start)
-{
-    return double(std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 void useFolder(int animals)
 {
@@ -118,7 +106,7 @@ void report(benchmark::State &state, const QString &sheet, int animals, const Fi
     state.counters["print_cpu_s"] = figures.cpuSeconds;
     state.counters["click_cpu_s"] = figures.clickCpuSeconds;
     state.counters["pages"] = figures.pages;
-    table()[sheet][animals] = figures;
+    bench::sheetTable<Figures>()[sheet][animals] = figures;
 }
 
 void managerSheet(benchmark::State &state, int code, const QString &sheet, int animals)
@@ -134,10 +122,10 @@ void managerSheet(benchmark::State &state, int code, const QString &sheet, int a
         const std::clock_t start = std::clock();
         window.aSingleClick(window.itemOf(code)->index());
         QApplication::processEvents(); // the window shows the sheet
-        figures.clickCpuSeconds = cpuSince(start);
+        figures.clickCpuSeconds = bench::cpuSince(start);
         const std::clock_t export_ = std::clock();
         window.exportPDF();
-        figures.cpuSeconds = cpuSince(export_);
+        figures.cpuSeconds = bench::cpuSince(export_);
         figures.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
     }
     FileDialogs::setHook({});
@@ -171,14 +159,14 @@ void menuSheet(benchmark::State &state, int number, const QString &sheet, int an
     // The sheet's own building, measured alone, is told apart from its print.
     const std::clock_t built = std::clock();
     SheetCatalogue::forMenu(number)->run(SheetChoice());
-    figures.clickCpuSeconds = cpuSince(built);
+    figures.clickCpuSeconds = bench::cpuSince(built);
     for (auto _ : state) {
         QElapsedTimer wall;
         wall.start();
         const std::clock_t start = std::clock();
         pdfFromPreviewWhenShown(pdf);
         commands.ausgabeDatenblatter(number);
-        figures.cpuSeconds = std::max(0.0, cpuSince(start) - figures.clickCpuSeconds);
+        figures.cpuSeconds = std::max(0.0, bench::cpuSince(start) - figures.clickCpuSeconds);
         figures.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
     }
     FileDialogs::setHook({});
@@ -216,7 +204,8 @@ void printTable()
 {
     std::printf("\n| sheet | 2,000: print CPU s | pages | click s | 20,000: print CPU s | pages | click s | ms a page |\n"
                 "|---|---|---|---|---|---|---|---|\n");
-    for (auto sheet = table().cbegin(); sheet != table().cend(); ++sheet) {
+    const auto &sheets = bench::sheetTable<Figures>();
+    for (auto sheet = sheets.cbegin(); sheet != sheets.cend(); ++sheet) {
         const Figures small = sheet->value(Folders[0]);
         const Figures large = sheet->value(Folders[1]);
         std::printf("| %s | %.2f | %d | %.2f | %.2f | %d | %.2f | %.2f |\n", qPrintable(sheet.key()), small.cpuSeconds,

@@ -2,11 +2,14 @@
 
 #include "SheetCatalogue.h"
 
+#include <QMap>
 #include <QString>
 
 #include <array>
+#include <ctime>
 
-// The sheets the sheet benchmarks go through, by the names their tables show.
+// What the sheet benchmarks share: the sheets they go through, by the names
+// their tables show, and their figures by sheet and folder.
 namespace bench {
 
 // The main window's data-sheet menu's lists by their action number (0 opens the manager).
@@ -22,6 +25,19 @@ inline QString entryName(const SheetEntry &entry)
             name = QString::fromUtf8(parent->text) + QLatin1Char('/') + QString::fromUtf8(entry.text);
     }
     return QStringLiteral("%1 %2").arg(entry.code).arg(name);
+}
+
+// The figures by sheet, then by folder.
+template <typename Figures>
+QMap<QString, QMap<int, Figures>> &sheetTable()
+{
+    static QMap<QString, QMap<int, Figures>> figures;
+    return figures;
+}
+
+inline double cpuSince(std::clock_t start)
+{
+    return double(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 } // namespace bench
