@@ -164,9 +164,9 @@ void keepLines(const QString &name, int animals, const QString &html, const QStr
 
 // The rich-text layout counts in device pixels held in 26.6 fixed point: a
 // sheet of some 2,800 pages at the printer's 1,200 dpi passes the 33 million
-// it can hold and comes out as one page, so a longer sheet is laid out at 300 dpi.
+// it can hold and comes out as one page, so a longer sheet is laid out at 600 dpi.
 constexpr int LongestAtPrinterDpi = 2500;
-constexpr int LongSheetDpi = 300;
+constexpr int LongSheetDpi = 600;
 
 Figures compare(const QString &name, const Sheet &sheet, QPageLayout::Orientation orientation, int animals)
 {

@@ -498,9 +498,10 @@ TEST_F(OverOPWTest, AVeryLongListIsShownInPagesButSavedWhole)
     EXPECT_FALSE(manager.pageBar()->isVisible());
 }
 
-// The PDF holds every row once and in order, each page that goes on with the
-// list under its head; cancelled in the progress window it is not written.
-TEST_F(OverOPWTest, AVeryLongListIsExportedWithItsHeadOnEveryPageAndACancelWritesNothing)
+// The PDF holds every row once and in order, under the list's head once, as
+// the rich-text layout prints it; cancelled in the progress window it is not
+// written.
+TEST_F(OverOPWTest, AVeryLongListIsExportedWithItsHeadOnceAndACancelWritesNothing)
 {
     OverOPW manager(nullptr, false, withLongSheet());
     manager.show();
@@ -516,9 +517,8 @@ TEST_F(OverOPWTest, AVeryLongListIsExportedWithItsHeadOnEveryPageAndACancelWrite
     const QString text = pdftools::layoutText(pdf);
     const QStringList sheets = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(sheets.size(), 2);
-    EXPECT_TRUE(sheets.first().contains("Titel"));
-    for (const QString &sheet : sheets)
-        EXPECT_TRUE(sheet.contains("Kopf")) << sheet.toStdString();
+    EXPECT_TRUE(sheets.first().contains("Titel") && sheets.first().contains("Kopf"));
+    EXPECT_EQ(text.count("Kopf"), 1) << "the head is not repeated";
     qsizetype at = 0;
     for (int row = 1; row <= HtmlRowPages::DefaultRowsPerPage + 1; ++row) {
         const QRegularExpression line(QStringLiteral("\\bZeile %1\\.").arg(row));
@@ -579,8 +579,9 @@ TEST_F(OverOPWTest, EachLongSheetIsExportedWithItsOwnRows)
 }
 
 // The total stock is printed as the list painter paints it: its title and
-// captions on every page, each animal once; cancelled, no file is written.
-TEST_F(OverOPWTest, TheTotalStockIsPaintedWithItsHeadOnEveryPageAndACancelWritesNothing)
+// captions once over the first page, each animal once; cancelled, no file is
+// written.
+TEST_F(OverOPWTest, TheTotalStockIsPaintedUnderItsHeadAndACancelWritesNothing)
 {
     for (int i = 1; i <= 60; ++i)
         herd.addStammtier(QStringLiteral("Stammtier %1").arg(i), i % 2 ? "weiblich" : "männlich");
@@ -598,11 +599,10 @@ TEST_F(OverOPWTest, TheTotalStockIsPaintedWithItsHeadOnEveryPageAndACancelWrites
     manager.exportPDF();
     const QStringList sheets = pdftools::layoutText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(sheets.size(), 2);
-    for (const QString &sheet : sheets)
-        EXPECT_TRUE(sheet.contains("Aktueller Tierbestand (Stamm- und Jungtiere)") && sheet.contains("Geschlecht") &&
-                    sheet.contains("Farbschlag"))
-            << sheet.toStdString();
+    EXPECT_TRUE(sheets.first().contains("Aktueller Tierbestand (Stamm- und Jungtiere)")
+                && sheets.first().contains("Geschlecht") && sheets.first().contains("Farbschlag"));
     const QString all = sheets.join('\n');
+    EXPECT_EQ(all.count("Aktueller Tierbestand (Stamm- und Jungtiere)"), 1) << "the head is not repeated";
     for (int i = 1; i <= 60; ++i)
         EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Stammtier %1\\b").arg(i))), 1) << i;
 

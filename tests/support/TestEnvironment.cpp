@@ -9,6 +9,7 @@
 #include "SettingsFailures.h"
 #include "SettingsFile.h"
 #include "SingletonRegistry.h"
+#include "ProgressAction.h"
 #include "StepProgress.h"
 
 #include <QDir>
@@ -70,6 +71,7 @@ void beginTest()
     PrintDialogs::setHook({});
     DesktopUrls::setHook({});
     StepProgress::setHook({});
+    ProgressAction::setClock({});
     DoorBase::closeAll();
 }
 
@@ -82,6 +84,7 @@ void endTest()
     PrintDialogs::setHook({});
     DesktopUrls::setHook({});
     StepProgress::setHook({});
+    ProgressAction::setClock({});
     DoorBase::closeAll();
     Clock::reset();
     current().reset();

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -75,36 +76,60 @@ int PaintedListPages::rowsOn(int page) const
     return end - firstRow(page);
 }
 
+QStringList PaintedListPages::pieces(const QString &text)
+{
+    QStringList out;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        if (at > start)
+            out.append(text.mid(start, at - start));
+        start = at;
+    }
+    if (start < text.size())
+        out.append(text.mid(start));
+    return out;
+}
+
+namespace {
+
+// A line's text without the spaces it ends with (no-break spaces stay).
+QString withoutTrailingSpaces(QString line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1).isSpace() && line.at(end - 1) != QChar::Nbsp)
+        --end;
+    line.truncate(end);
+    return line;
+}
+
+} // namespace
+
 QStringList PaintedListPages::words(const QString &text)
 {
-    QStringList words;
-    qsizetype start = -1;
-    for (qsizetype at = 0; at <= text.size(); ++at) {
-        const bool breaks = at == text.size() || (text.at(at).isSpace() && text.at(at) != QChar::Nbsp);
-        if (breaks && start >= 0) {
-            words.append(text.mid(start, at - start));
-            start = -1;
-        } else if (!breaks && start < 0) {
-            start = at;
-        }
+    QStringList out;
+    for (const QString &piece : pieces(text)) {
+        QString word = withoutTrailingSpaces(piece).trimmed();
+        if (!word.isEmpty())
+            out.append(word);
     }
-    return words;
+    return out;
 }
 
 QStringList PaintedListPages::wrapped(const QString &text, double width, const QFontMetricsF &metrics)
 {
-    const QStringList words = PaintedListPages::words(text);
     QStringList lines;
     QString line;
-    for (const QString &word : words) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines.append(line);
-            line = word;
+    for (const QString &piece : pieces(text)) {
+        const QString longer = line + piece;
+        if (!line.trimmed().isEmpty() && metrics.horizontalAdvance(withoutTrailingSpaces(longer)) > width + Dot) {
+            lines.append(withoutTrailingSpaces(line).trimmed());
+            line = piece;
         } else {
             line = longer;
         }
     }
+    line = withoutTrailingSpaces(line).trimmed();
     if (!line.isEmpty() || lines.isEmpty())
         lines.append(line);
     return lines;
@@ -212,10 +237,10 @@ int PaintedListPages::linesOf(const QStringList &row, const QFontMetricsF &metri
     int lines = 1;
     for (qsizetype column = 0; column < row.size() && column < qsizetype(m_widths.size()); ++column) {
         const double width = m_widths[std::size_t(column)];
-        if (width >= m_longest[std::size_t(column)])
+        if (width + Dot >= m_longest[std::size_t(column)])
             continue; // every text of the column fits on one line
         const QString text = row.at(column).simplified();
-        if (metrics.horizontalAdvance(text) > width)
+        if (metrics.horizontalAdvance(text) > width + Dot)
             lines = std::max(lines, int(wrapped(text, width, metrics).size()));
     }
     return std::min(lines, 255);
@@ -266,7 +291,7 @@ QStringList PaintedListPages::lines() const
         const QStringList &cells = m_list.rows.at(row);
         for (std::size_t column = 0; column < m_widths.size() && column < std::size_t(cells.size()); ++column) {
             const QString text = cells.at(qsizetype(column)).simplified();
-            if (m_lines[std::size_t(row)] > 1 && metrics.horizontalAdvance(text) > m_widths[column])
+            if (m_lines[std::size_t(row)] > 1 && metrics.horizontalAdvance(text) > m_widths[column] + Dot)
                 shown += wrapped(text, m_widths[column], metrics);
             else if (!text.isEmpty())
                 shown += text;
@@ -363,7 +388,7 @@ void PaintedListPages::placeRow(const QStringList &cells, double top, int lines,
         fills.append(QRectF(x, top, cell, height));
         const QString shown = column < std::size_t(cells.size()) ? cells.at(qsizetype(column)).simplified() : QString();
         double lineTop = top + listUnits(ListPadding);
-        if (lines > 1 && width < m_longest[column] && metrics.horizontalAdvance(shown) > width) {
+        if (lines > 1 && width + Dot < m_longest[column] && metrics.horizontalAdvance(shown) > width + Dot) {
             for (const QString &line : wrapped(shown, width, metrics)) {
                 text.add(line, QPointF(x + listUnits(ListPadding), lineTop));
                 lineTop += m_lineHeight;

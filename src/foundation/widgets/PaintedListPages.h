@@ -27,6 +27,9 @@ class PaintedListPages
 {
 public:
     static constexpr double Dpi = 1200.0;
+    // A printer dot, in units of Dpi: a text no more than that wider than its
+    // column still fits, as the rich-text layout's rounding to dots lets it.
+    static constexpr double Dot = 1.0;
     // The rows measured between two looks at the progress window.
     static constexpr int RowsPerStep = 1000;
 
@@ -61,10 +64,15 @@ public:
     // table's width out (from their longest texts and longest words).
     static std::vector<double> fittedWidths(const std::vector<double> &longest, const std::vector<double> &widestWord,
                                             double room);
-    // The words of a text: parted by white space but for no-break spaces.
+    // The pieces of a text between the places its lines may break, as the
+    // rich-text layout finds them (at a space, after a hyphen or a slash,
+    // never at a no-break space), each with the spaces after it.
+    static QStringList pieces(const QString &text);
+    // The pieces without their spaces: what no line breaks inside.
     static QStringList words(const QString &text);
     // The lines of a cell's text in a column of that text width: broken
-    // between words only, a word longer than the width on a line of its own.
+    // where the rich-text layout may break them, a piece longer than the
+    // width on a line of its own.
     static QStringList wrapped(const QString &text, double width, const QFontMetricsF &metrics);
 
 private:

@@ -127,7 +127,7 @@ QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
     Face &shown = m_faces[faceNumber];
     QStringList lines;
     for (const QString &paragraph : cellParagraphs(cell.text)) {
-        if (widthOf(faceNumber, paragraph) <= width) {
+        if (widthOf(faceNumber, paragraph) <= width + PaintedListPages::Dot) {
             lines.append(paragraph);
             continue;
         }
@@ -148,7 +148,7 @@ QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
 int PaintedTablePages::lineCount(const Cell &cell, std::size_t index, double width)
 {
     const double textWidth = m_textWidths[index];
-    if (textWidth >= 0 && textWidth <= width)
+    if (textWidth >= 0 && textWidth <= width + PaintedListPages::Dot)
         return 1;
     const QStringList lines = linesOf(cell, width);
     m_cellLines.insert(index, lines);
@@ -182,10 +182,6 @@ PaintedTablePages::CellSize PaintedTablePages::measureCell(const Cell &cell, std
         // No word of a paragraph is wider than the paragraph.
         if (width <= std::max(size.least, known))
             continue;
-        if (!paragraph.contains(QLatin1Char(' '))) {
-            size.least = width;
-            continue;
-        }
         for (const QString &word : PaintedListPages::words(paragraph))
             size.least = std::max(size.least, wordWidth(shown, word));
     }

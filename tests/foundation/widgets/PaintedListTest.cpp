@@ -40,9 +40,10 @@ class PaintedListWrap : public ::testing::TestWithParam<WrapCase>
 {
 };
 
-// Lines break between words only: a date or a word wider than the column
-// stands whole on a line of its own.
-TEST_P(PaintedListWrap, BreaksBetweenWordsOnly)
+// Lines break where the rich-text layout breaks them, at spaces and after
+// hyphens and slashes: a date or a word wider than the column stands whole on
+// a line of its own.
+TEST_P(PaintedListWrap, BreaksWhereTheRichTextLayoutMay)
 {
     const QFontMetricsF metrics(paintedListFont());
     const WrapCase &wrap = GetParam();
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WrapCase{"Texel, silberagouti Tan", "Texel, silberagouti Tan", {"Texel, silberagouti Tan"}},
                       WrapCase{"Texel, silberagouti Tan", "Texel, silberagouti", {"Texel, silberagouti", "Tan"}},
                       WrapCase{"18.06.2016", "18.06", {"18.06.2016"}},
-                      WrapCase{"Rex  Gold-Agouti-Schimmel weiß", "Rex Gold", {"Rex", "Gold-Agouti-Schimmel", "weiß"}},
+                      WrapCase{"Rex  Gold-Agouti-Schimmel weiß", "Rex Gold", {"Rex", "Gold-", "Agouti-", "Schimmel", "weiß"}},
+                      WrapCase{"Herkunft/Züchter", "Herkunft/", {"Herkunft/", "Züchter"}},
                       WrapCase{"", "x", {""}}));
 
 PaintedList paintedListOf(int rows, const QString &colour)
