@@ -1,12 +1,15 @@
 #pragma once
 
+#include "HugePageHeap.h"
 #include "SheetCatalogue.h"
+#include "WindowBenchMain.h"
 
 #include <QMap>
 #include <QString>
 
 #include <array>
 #include <ctime>
+#include <functional>
 
 // What the sheet benchmarks share: the sheets they go through, by the names
 // their tables show, and their figures by sheet and folder.
@@ -38,6 +41,18 @@ QMap<QString, QMap<int, Figures>> &sheetTable()
 inline double cpuSince(std::clock_t start)
 {
     return double(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// A sheet benchmark's main: its sheets registered, run in the running
+// program's heap, as main makes it, and its table printed at the end.
+inline int runSheetBenchmarks(int argc, char **argv, const std::function<void()> &registerSheets,
+                              const std::function<void()> &printTable)
+{
+    HugePageHeap::reserve(HugePageHeap::ProgramReserve);
+    registerSheets();
+    const int result = runWindowBenchmarks(argc, argv);
+    printTable();
+    return result;
 }
 
 } // namespace bench

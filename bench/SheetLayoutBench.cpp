@@ -11,7 +11,6 @@
 #include "BreederFolderBuilder.h"
 #include "BreederFolders.h"
 #include "Clock.h"
-#include "HugePageHeap.h"
 #include "ListSheet.h"
 #include "PagedText.h"
 #include "PaintedTables.h"
@@ -20,7 +19,6 @@
 #include "SheetChoice.h"
 #include "SheetBench.h"
 #include "TextPrinter.h"
-#include "WindowBenchMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -280,9 +278,5 @@ void printTable()
 
 int main(int argc, char **argv)
 {
-    HugePageHeap::reserve(HugePageHeap::ProgramReserve); // the running program's heap, as main makes it
-    registerSheets();
-    const int result = runWindowBenchmarks(argc, argv);
-    printTable();
-    return result;
+    return bench::runSheetBenchmarks(argc, argv, registerSheets, printTable);
 }

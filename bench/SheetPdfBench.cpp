@@ -15,7 +15,6 @@
 #include "BreederFolders.h"
 #include "Clock.h"
 #include "FileDialogs.h"
-#include "HugePageHeap.h"
 #include "ObjectDataStore.h"
 #include "OverOPW.h"
 #include "PreviewDialog.h"
@@ -24,7 +23,6 @@
 #include "SheetCatalogue.h"
 #include "SheetChoice.h"
 #include "SheetBench.h"
-#include "WindowBenchMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -218,9 +216,5 @@ void printTable()
 
 int main(int argc, char **argv)
 {
-    HugePageHeap::reserve(HugePageHeap::ProgramReserve); // the running program's heap, as main makes it
-    registerSheets();
-    const int result = runWindowBenchmarks(argc, argv);
-    printTable();
-    return result;
+    return bench::runSheetBenchmarks(argc, argv, registerSheets, printTable);
 }
