@@ -4,6 +4,11 @@
 
 #include <QCoreApplication>
 
+AddressLongTexts::AddressLongTexts(AddressRows &addresses) : m_addresses(addresses)
+{
+    m_addresses.core().beginTransaction();
+}
+
 void AddressLongTexts::write(rows::FieldWriter &w, const QString &owner, const QString &column,
                              const QString &suffix, const QString &text)
 {
@@ -22,19 +27,21 @@ void AddressLongTexts::write(rows::FieldWriter &w, const QString &owner, const Q
         m_dropped.append(key); // a long address made short leaves no memo behind
 }
 
-void AddressLongTexts::finish(bool rowWritten)
+bool AddressLongTexts::finish(bool rowWritten)
 {
-    if (!rowWritten)
-        return;
-    for (const auto &[key, text] : std::as_const(m_memos))
-        m_addresses.addMemo(key, text);
-    for (const QString &key : std::as_const(m_dropped))
-        m_addresses.dropMemo(key);
-    if (m_cut.isEmpty())
-        return;
+    if (rowWritten) {
+        for (const auto &[key, text] : std::as_const(m_memos))
+            m_addresses.addMemo(key, text);
+        for (const QString &key : std::as_const(m_dropped))
+            m_addresses.dropMemo(key);
+    }
+    const bool kept = m_addresses.core().endTransaction() && rowWritten;
+    if (!kept || m_cut.isEmpty())
+        return kept;
     m_addresses.core().warn(
         QCoreApplication::translate("ObjectDataStore", "Datenbankfehler"),
         QCoreApplication::translate("ObjectDataStore",
                                     "Diese Adressen sind zu lang für ihr Feld und wurden gekürzt gespeichert:\n%1")
             .arg(m_cut.join(QLatin1Char('\n'))));
+    return kept;
 }

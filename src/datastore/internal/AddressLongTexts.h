@@ -14,17 +14,19 @@ class FieldWriter;
 // the address column moves to the memo keyed by the owner's ID and a suffix, in
 // seven characters; when that key would not fit, owners or suffixes would share
 // one memo, so the column keeps what fits and the cut is reported once. A text
-// that fits its column drops the memo it had.
+// that fits its column drops the memo it had. The row and its memos are one
+// transaction of the store, begun when this is made and ended by finish().
 class AddressLongTexts
 {
 public:
-    explicit AddressLongTexts(AddressRows &addresses) : m_addresses(addresses) {}
+    explicit AddressLongTexts(AddressRows &addresses);
 
     // Writes the column for a text that is not null; owner is the trimmed ID.
     void write(rows::FieldWriter &w, const QString &owner, const QString &column, const QString &suffix,
                const QString &text);
-    // Once the row is written: the memos, then one report of what had to be cut.
-    void finish(bool rowWritten);
+    // Once the row is written: the memos, the transaction's end, then one
+    // report of what had to be cut. False when nothing was kept.
+    bool finish(bool rowWritten);
 
 private:
     AddressRows &m_addresses;

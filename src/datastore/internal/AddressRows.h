@@ -62,8 +62,7 @@ public:
             writeIfSet(w, address);
             writeLongTexts(w, longTexts, rows::stored(w.table(), col::ID).trimmed(), address, suffixes);
         });
-        longTexts.finish(key.hasValue());
-        return key ? *key : QString();
+        return longTexts.finish(key.hasValue()) ? *key : QString();
     }
 
     // Overwrites the origin or buyer of the address's ID: BEZ trimmed, the plain
