@@ -4,7 +4,9 @@
 
 // Long work on the GUI thread beats now and then (a sheet at each row it
 // fills), so that a progress window waiting for its time can show itself and
-// take a cancel while nothing else asks after the user (ProgressAction).
+// take a cancel while nothing else asks after the user (ProgressAction). The
+// listener is the listening thread's own: work read aside on another thread
+// (a long sheet's tables) beats to nobody.
 class WorkPulse
 {
 public:
@@ -23,12 +25,12 @@ public:
 private:
     static unsigned &beats()
     {
-        static unsigned count = 0;
+        thread_local unsigned count = 0;
         return count;
     }
     static std::function<void()> &listener()
     {
-        static std::function<void()> heard;
+        thread_local std::function<void()> heard;
         return heard;
     }
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 const StepProgress::Texts Texts{"Einen Augenblick...", "Datenblatt wird erstellt...", "Abbrechen"};
@@ -48,6 +50,18 @@ TEST_F(ProgressActionTest, TheWindowShowsHalfASecondAfterTheClickWhileTheWorkBea
     work();
     EXPECT_TRUE(action.dialog().isVisible());
     EXPECT_EQ(action.dialog().labelText(), "Datenblatt wird erstellt...");
+}
+
+// Work read aside on another thread (a long sheet's tables) beats to nobody:
+// the window is the GUI thread's alone.
+TEST_F(ProgressActionTest, WorkOnAnotherThreadLeavesTheWindowAlone)
+{
+    const ProgressAction action(Texts);
+    now = ProgressAction::ShowAfter;
+    std::thread([] { work(); }).join();
+    EXPECT_FALSE(action.dialog().isVisible());
+    work();
+    EXPECT_TRUE(action.dialog().isVisible());
 }
 
 // A part with steps made after the half second takes the action's window and
