@@ -14,19 +14,12 @@ namespace {
 
 AUSGABE_ purchase(const QString &article, const QString &quantity, const QString &price)
 {
-    AUSGABE_ booking;
-    booking.posid = article;
-    booking.menge = quantity;
-    booking.preis = price;
-    return booking;
+    return KassenFixture::booking<AUSGABE_>(article, quantity, price);
 }
 
 EINNAHME_ issue(const QString &article, const QString &quantity, const QString &price, bool ownUse)
 {
-    EINNAHME_ booking;
-    booking.posid = article;
-    booking.menge = quantity;
-    booking.preis = price;
+    EINNAHME_ booking = KassenFixture::booking<EINNAHME_>(article, quantity, price);
     booking.verbrauch = ownUse;
     return booking;
 }
