@@ -37,6 +37,8 @@ int g_stepsUntilFailure = 0;
 bool g_failingOn = false; // every step fails from the first failed one on
 bool g_away = false;
 
+constexpr int MaxLinkHops = 40; // as the system follows them
+
 template<typename T>
 void replaceHook(T *&slot, T hook)
 {
@@ -250,12 +252,13 @@ Result<void> SettingsFile::write()
     m_refused = !merged;
     if (!merged)
         return merged;
-    const auto temporary = writeTemporary(IniText::compose(entriesInQSettingsOrder()));
+    const QString written = target();
+    const auto temporary = writeTemporary(written, IniText::compose(entriesInQSettingsOrder()));
     if (!temporary)
         return temporary.error();
     auto renamed = step("rename", m_path);
-    if (renamed && ::rename(nativePath(*temporary).constData(), nativePath(m_path).constData()) != 0)
-        renamed = SystemFiles::failure(QStringLiteral("Datei kann nicht ersetzt werden"), m_path);
+    if (renamed && ::rename(nativePath(*temporary).constData(), nativePath(written).constData()) != 0)
+        renamed = SystemFiles::failure(QStringLiteral("Datei kann nicht ersetzt werden"), written);
     if (!renamed) {
         ::unlink(nativePath(*temporary).constData());
         return renamed;
@@ -264,7 +267,7 @@ Result<void> SettingsFile::write()
     m_found = m_order.isEmpty() ? Found::Empty : Found::Settings;
     if (auto synced = step("folder", m_path); !synced)
         return synced;
-    if (auto synced = DiskSync::folderOf(m_path); !synced)
+    if (auto synced = DiskSync::folderOf(written); !synced)
         return synced;
     m_changed.clear();
     ++m_saves;
@@ -298,16 +301,20 @@ QList<IniText::Entry> SettingsFile::entriesInQSettingsOrder() const
 }
 
 // The whole text beside the file, synced; the file's permissions go with it.
-Result<QString> SettingsFile::writeTemporary(const QByteArray &text) const
+// The temporary is a new file: a name that stands there already is never
+// written through (a link planted there, say), but removed first.
+Result<QString> SettingsFile::writeTemporary(const QString &file, const QByteArray &text) const
 {
-    const QFileInfo info(m_path);
-    const QString folder = info.absolutePath();
+    const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder))
         return Error::io(QStringLiteral("Ordner kann nicht angelegt werden"), folder);
-    const QString temporary = temporaryPath(::getpid());
+    const QString temporary = temporaryPath(file, ::getpid());
     if (auto stepped = step("write", temporary); !stepped)
         return stepped.error();
-    const int fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(nativePath(temporary).constData(), Flags, 0666);
+    if (fd < 0 && errno == EEXIST && ::unlink(nativePath(temporary).constData()) == 0)
+        fd = ::open(nativePath(temporary).constData(), Flags, 0666);
     if (fd < 0)
         return SystemFiles::failure(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
     struct stat old {};
@@ -347,9 +354,18 @@ void SettingsFile::tellFailure(const QString &text)
         qWarning().noquote() << text;
 }
 
-QString SettingsFile::temporaryPath(qint64 pid) const
+// The file the path names, its links followed: what a save replaces.
+QString SettingsFile::target() const
 {
-    const QFileInfo info(m_path);
+    QFileInfo info(m_path);
+    for (int hops = 0; hops < MaxLinkHops && info.isSymLink(); ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+QString SettingsFile::temporaryPath(const QString &file, qint64 pid)
+{
+    const QFileInfo info(file);
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + QString::number(pid)
            + QStringLiteral(".new");
 }
@@ -358,7 +374,7 @@ QString SettingsFile::temporaryPath(qint64 pid) const
 // folder may be saving the same file right now.
 void SettingsFile::removeStaleTemporaries() const
 {
-    const QFileInfo info(m_path);
+    const QFileInfo info(target());
     const QRegularExpression ours(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName())
                                   + QStringLiteral("\\.([0-9]{1,9})\\.new$"));
     const QStringList names = info.dir().entryList({QStringLiteral(".") + info.fileName() + QStringLiteral(".*.new")},
@@ -368,7 +384,7 @@ void SettingsFile::removeStaleTemporaries() const
         const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
         if (pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
             continue;
-        const QString stale = temporaryPath(pid);
+        const QString stale = temporaryPath(info.absoluteFilePath(), pid);
         if (::unlink(nativePath(stale).constData()) != 0 && errno != ENOENT) {
             const int error = errno;
             qWarning().noquote() << "settings temporary not removed:" << stale << std::strerror(error);

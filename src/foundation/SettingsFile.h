@@ -25,6 +25,8 @@
 // - A file that is there but cannot be read, or that holds no settings text
 //   (Found::Damaged: a damaged file, or no settings file at all), is never
 //   written over; a save refuses it, told once for as long as it stays so.
+// - A file that is a symbolic link is written through it: the new text
+//   replaces the target's, in the target's folder.
 // - A temporary file a killed save of an earlier run left beside the file is
 //   removed when the file is first read.
 // - What another program changed in the file since it was read stays: a save
@@ -111,11 +113,12 @@ private:
     static bool readable(Found found) { return found != Found::Unreadable && found != Found::Damaged; }
     void read();
     void removeStaleTemporaries() const;
-    QString temporaryPath(qint64 pid) const;
+    QString target() const;
+    static QString temporaryPath(const QString &file, qint64 pid);
     Result<void> write();
     Result<void> mergeChangedFile();
     QList<IniText::Entry> entriesInQSettingsOrder() const;
-    Result<QString> writeTemporary(const QByteArray &text) const;
+    Result<QString> writeTemporary(const QString &file, const QByteArray &text) const;
     void tell(const Error &error, const QString &note) const;
     static Identity identityOf(const QString &path);
 

@@ -339,6 +339,36 @@ TEST(SettingsFile, AUserOrDesignFileThatHoldsNoSettingsTextIsNeverWrittenOver)
     }
 }
 
+// Kept in a dotfiles folder and linked: a save writes the link's target, in
+// the target's folder, and the link stays. The temporary is a new file: a
+// link planted at its name is not written through.
+TEST(SettingsFile, ALinkedFileIsWrittenThroughItsLink)
+{
+    writeOldSettings();
+    const QString dotfiles = testenv::home() + "/dotfiles/quiek/";
+    QDir().mkpath(dotfiles);
+    const QString target = dotfiles + "Sqbk2.ini";
+    ASSERT_TRUE(QFile::rename(systemSettingsPath(), target));
+    ASSERT_EQ(::symlink("../../dotfiles/quiek/Sqbk2.ini", QFile::encodeName(systemSettingsPath()).constData()), 0);
+    const QString victim = testenv::home() + "/fremd.txt";
+    putSettingsFile(victim, "bleibt");
+    ASSERT_TRUE(QFile::link(victim, dotfiles + ".Sqbk2.ini." + QString::number(::getpid()) + ".new"));
+    SettingsFile file(systemSettingsPath());
+    EXPECT_EQ(file.value("InstallPath").toString(), "/home/eva/Quiekhaus");
+    changeOwnerLines(file);
+    ASSERT_TRUE(file.save());
+    EXPECT_TRUE(QFileInfo(systemSettingsPath()).isSymLink());
+    EXPECT_EQ(SettingsFile(target).value("OWNER_TOWN").toString(), "Würzburg");
+    EXPECT_EQ(SettingsFile(target).value("InstallPath").toString(), "/home/eva/Quiekhaus");
+    EXPECT_EQ(settingsBytes(victim), "bleibt");
+    EXPECT_EQ(QDir(dotfiles).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Sqbk2.ini"});
+    EXPECT_EQ(QDir(QFileInfo(systemSettingsPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"Sqbk2.ini"});
+    file.setValue("PFCLOSE", 0);
+    ASSERT_TRUE(file.save()) << "the next save finds the file as it left it";
+    EXPECT_EQ(SettingsFile(systemSettingsPath()).value("PFCLOSE").toInt(), 0);
+}
+
 // Only the temporaries this file's saves make, and only those of runs that
 // ended: a running program may be saving the same file.
 TEST(SettingsFile, TheTemporariesOfEndedRunsGoWhenTheFileIsRead)
