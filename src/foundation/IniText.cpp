@@ -540,6 +540,39 @@ IniText::Damage IniText::check(QByteArrayView text)
     return bad < 0 ? Damage{} : Damage{Damage::NotASetting, bad};
 }
 
+QList<IniText::Entry> IniText::soundLines(QByteArrayView text)
+{
+    if (text.startsWith(Utf8Mark))
+        text = text.sliced(Utf8Mark.size());
+    QList<Entry> entries;
+    QHash<QString, qsizetype> places;
+    QByteArray section = "[General]\n"; // empty below a damaged section line: its keys' section is not known
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = lineEnd(text, start);
+        const QByteArrayView line = text.sliced(start, end - start);
+        start = end + (text.sliced(end).startsWith("\r\n") ? 2 : 1);
+        const bool sound = line.isValidUtf8() && std::none_of(line.begin(), line.end(), isControlByte);
+        if (line.trimmed().startsWith('[')) {
+            section = sound ? line.toByteArray() + '\n' : QByteArray();
+            continue;
+        }
+        if (!sound || section.isEmpty())
+            continue;
+        qsizetype bad = -1;
+        for (Entry &entry : parse(section + line.toByteArray(), &bad)) {
+            if (bad >= 0)
+                break;
+            if (const auto found = places.constFind(entry.key); found != places.constEnd()) {
+                entries[*found].raw = std::move(entry.raw);
+            } else {
+                places.insert(entry.key, entries.size());
+                entries.append(std::move(entry));
+            }
+        }
+    }
+    return entries;
+}
+
 QByteArray IniText::compose(const QList<Entry> &entries)
 {
     QStringList sections;

@@ -42,6 +42,9 @@ public:
     // is), is UTF-8 and parses without a bad line: anything else is a damaged
     // file or no settings file at all.
     static Damage check(QByteArrayView text);
+    // What a damaged text still tells: the entries of the lines that are
+    // settings text on their own, in sections whose own line is sound.
+    static QList<Entry> soundLines(QByteArrayView text);
     // The whole file: sections in the order of their first key, each key once.
     static QByteArray compose(const QList<Entry> &entries);
 

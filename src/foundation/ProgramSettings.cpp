@@ -58,6 +58,7 @@ ProgramSettings::ProgramSettings()
     }
     m_system = openStore(QStringLiteral("Quiekverein"));
     m_user = openStore(QStringLiteral("Nagerwerk"));
+    m_user->putAsideWhenUnread(); // the start tells of the system file, which names the data folder
 }
 
 ProgramSettings::~ProgramSettings() = default;

@@ -26,7 +26,9 @@ class SettingsFile;
 //
 // Key numbers outside the catalogue read as the empty text and are never written.
 // Both stores are written through SettingsFile, whole or not at all; a failed
-// write is told to the user there.
+// write is told to the user there. A user store that cannot be read is told
+// when it is made and kept beside (its keys read as their defaults); the
+// start decides about a system store that cannot be read.
 class ProgramSettings
 {
 public:

@@ -137,6 +137,8 @@ SettingsFile::Contents SettingsFile::load(const QString &path)
     if (const IniText::Damage damage = IniText::check(text); damage.kind != IniText::Damage::None) {
         contents.found = Found::Damaged;
         contents.failure = damageText(damage);
+        for (IniText::Entry &entry : IniText::soundLines(text))
+            contents.soundLines.insert(entry.key, std::move(entry.raw));
         return contents;
     }
     for (IniText::Entry &entry : IniText::parse(text)) {
@@ -156,12 +158,62 @@ void SettingsFile::read()
     m_identity = contents.identity;
     m_order = std::move(contents.order);
     m_items = std::move(contents.items);
+    m_soundLines = std::move(contents.soundLines);
 }
 
 QVariant SettingsFile::value(const QString &key, const QVariant &fallback) const
 {
     const auto found = m_items.constFind(normalizedKey(key));
     return found == m_items.constEnd() ? fallback : found->value;
+}
+
+QVariant SettingsFile::valueOnSoundLine(const QString &key) const
+{
+    const auto found = m_soundLines.constFind(normalizedKey(key));
+    return found == m_soundLines.constEnd() ? QVariant() : IniText::value(*found);
+}
+
+Result<QString> SettingsFile::putAside()
+{
+    if (readable(m_found))
+        return Error::user(SettingsFileTexts::tr("Die Datei ist lesbar und bleibt, wo sie ist."));
+    auto kept = SystemFiles::putAside(m_path);
+    if (!kept)
+        return kept;
+    // What was set since the read stays set, for the next save.
+    m_found = Found::Nothing;
+    m_readFailure.clear();
+    m_identity = {};
+    m_soundLines.clear();
+    m_refused = false;
+    return kept;
+}
+
+void SettingsFile::putAsideWhenUnread()
+{
+    if (readable(m_found))
+        return;
+    const QString path = QDir::toNativeSeparators(m_path);
+    QString text = m_found == Found::Damaged
+                       ? SettingsFileTexts::tr("Die Einstellungsdatei\n%1\nist beschädigt oder keine "
+                                               "Einstellungsdatei (%2).")
+                             .arg(path, m_readFailure)
+                       : SettingsFileTexts::tr("Die Einstellungsdatei\n%1\nkann nicht gelesen werden (%2).")
+                             .arg(path, m_readFailure);
+    text += QLatin1Char('\n')
+            + SettingsFileTexts::tr("Ihre Einstellungen wurden nicht gelesen; Quiekbuch II verwendet die "
+                                    "Standardwerte.")
+            + QStringLiteral("\n\n");
+    if (const auto kept = putAside()) {
+        text += SettingsFileTexts::tr("Die Datei ist unverändert aufbewahrt als\n%1")
+                    .arg(QDir::toNativeSeparators(*kept));
+    } else {
+        text += SettingsFileTexts::tr("Sie kann nicht beiseitegelegt werden (%1) und bleibt, wie sie ist: "
+                                      "Geänderte Einstellungen werden nicht in sie geschrieben.")
+                    .arg(kept.error().detail);
+        m_refused = true; // told here: a refused save says nothing more
+    }
+    tellFailure(text);
 }
 
 void SettingsFile::refresh()
