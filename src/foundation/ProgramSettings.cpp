@@ -73,6 +73,24 @@ const SettingsFile &ProgramSettings::systemFile() const
     return *m_system;
 }
 
+QString ProgramSettings::installPathOfDamagedFile() const
+{
+    return m_system->valueOnSoundLine(InstallPathKey).toString();
+}
+
+Result<QString> ProgramSettings::putAsideSystemFile()
+{
+    const QString named = installPathOfDamagedFile();
+    auto kept = m_system->putAside();
+    if (!kept)
+        return kept;
+    if (!named.isEmpty()) {
+        m_system->setValue(InstallPathKey, named);
+        (void)m_system->save(); // told there when it fails; the run goes on with the folder
+    }
+    return kept;
+}
+
 QString ProgramSettings::read(const SettingsFile &store, int key) const
 {
     const SettingsKey *entry = SettingsKeys::find(key);

@@ -51,6 +51,13 @@ public:
     // The system store's file and what its first read found: the start
     // checks it before it trusts the install path.
     const SettingsFile &systemFile() const;
+    // The data folder a damaged system file still names on a sound line;
+    // empty when it names none.
+    QString installPathOfDamagedFile() const;
+    // Keeps the damaged system file beside it and goes on with new settings
+    // that hold only the data folder it named (none: the standard folder),
+    // written at once. Gives where the file was kept.
+    Result<QString> putAsideSystemFile();
 
     // User store. Writes reach the file at sync(), or on the event loop's
     // next turn.
