@@ -14779,12 +14779,6 @@ Bitte beenden Sie Quiekbuch II und starten Sie es neu: Beim Start werden die Tab
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-hält Einstellungen, die eine gespeicherte Änderung der Datenbank noch nachtragen sollte. Sie ist nicht vollständig oder beschädigt, darum wurde keine davon übernommen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sie konnte nicht umbenannt werden (%1) und bleibt, wie sie ist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14793,6 +14787,28 @@ hält Einstellungen, die eine gespeicherte Änderung der Datenbank noch nachtrag
 %1
 
 Bitte prüfen Sie Ihre persönlichen Daten und die Regel der Zuchtbuchnummern und geben Sie sie bei Bedarf erneut ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie kann nicht gelesen werden (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie ist nicht vollständig oder beschädigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+hält Einstellungen, die eine gespeicherte Änderung der Datenbank noch nachtragen sollte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darum wurde keine davon übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17065,10 +17081,37 @@ sehen Sie Ihre Daten nur, wenn sie dort liegen. Sonst beenden Sie das Programm u
     <message>
         <source>Die Einstellungsdatei
 %1
-ist beschädigt oder keine Einstellungsdatei (%2).
-Ohne sie ist nicht bekannt, mit welchem Datenordner Quiekbuch II arbeitet.
-
-Bitte stellen Sie die Datei aus einer Sicherung wieder her. Die Datei bleibt, wie sie ist.
+ist beschädigt oder keine Einstellungsdatei (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie nennt keinen lesbaren Datenordner. Mit &quot;Datei beiseitelegen und weiter&quot; wird sie unverändert als
+%1
+aufbewahrt, und Quiekbuch II beginnt mit neuen Einstellungen und dem Standard-Datenordner
+%2
+Dort sehen Sie Ihre Daten nur, wenn sie dort liegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie nennt als Datenordner
+%1
+Mit &quot;Datei beiseitelegen und weiter&quot; wird sie unverändert als
+%2
+aufbewahrt, und Quiekbuch II beginnt mit neuen Einstellungen und diesem Datenordner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre übrigen Einstellungen, auch Ihre persönlichen Daten, haben dann wieder ihre Standardwerte; in der aufbewahrten Datei können Sie sie nachlesen. Wenn Sie das Programm beenden, bleibt die Datei, wie sie ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei beiseite&amp;legen und weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei
+%1
+kann nicht beiseitegelegt werden (%2) und bleibt, wie sie ist.
 
 Diese Instanz des Programms wird geschlossen.</source>
         <translation type="unfinished"></translation>
@@ -17927,6 +17970,35 @@ geschrieben werden.</source>
     </message>
     <message>
         <source>Datei enthält keine lesbaren Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist lesbar und bleibt, wo sie ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei
+%1
+ist beschädigt oder keine Einstellungsdatei (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei
+%1
+kann nicht gelesen werden (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Einstellungen wurden nicht gelesen; Quiekbuch II verwendet die Standardwerte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist unverändert aufbewahrt als
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie kann nicht beiseitegelegt werden (%1) und bleibt, wie sie ist: Geänderte Einstellungen werden nicht in sie geschrieben.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,6 +33,7 @@ ContentStyles &ContentStyles::instance()
 ContentStyles::ContentStyles()
     : m_store(SettingsFile::userPath(QStringLiteral("Nagerwerk"), QStringLiteral("CON_SETT")))
 {
+    m_store.putAsideWhenUnread();
     for (int n = 0; n < StyleCount; ++n)
         style(n);
 }

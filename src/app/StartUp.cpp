@@ -21,6 +21,7 @@
 #include "SettingsFailures.h"
 #include "SettingsFile.h"
 #include "StoreInfo.h"
+#include "SystemFiles.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -153,8 +154,9 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
 // The system settings name the data folder. A file that is there but holds
 // nothing (a crash of an older version left it empty), cannot be read or holds
 // no settings text (damaged, or another kind of file) has lost that name: the
-// start says so before it makes or locks any folder, and goes on with the
-// standard folder only when the user chooses that for an empty file.
+// start says so before it makes or locks any folder, and goes on only when
+// the user chooses that: with the standard folder for an empty file, with the
+// folder a damaged one still names (or the standard one) once it is put aside.
 bool StartUp::acceptSystemSettings()
 {
     const SettingsFile &file = ProgramSettings::instance().systemFile();
@@ -172,14 +174,7 @@ bool StartUp::acceptSystemSettings()
                                   .arg(path, file.readFailure()));
         return false;
     case SettingsFile::Found::Damaged:
-        MessageBoxes::warning(nullptr, QObject::tr("Einstellungen"),
-                              QObject::tr("Die Einstellungsdatei\n%1\nist beschädigt oder keine Einstellungsdatei "
-                                          "(%2).\nOhne sie ist nicht bekannt, mit welchem Datenordner Quiekbuch II "
-                                          "arbeitet.\n\nBitte stellen Sie die Datei aus einer Sicherung wieder her. "
-                                          "Die Datei bleibt, wie sie ist.\n\nDiese Instanz des Programms wird "
-                                          "geschlossen.")
-                                  .arg(path, file.readFailure()));
-        return false;
+        return putAsideDamagedSettings();
     case SettingsFile::Found::Empty:
         break;
     }
@@ -193,6 +188,47 @@ bool StartUp::acceptSystemSettings()
                                  {QObject::tr("Mit dem &Standard-Datenordner weiter"), QObject::tr("Programm &beenden")},
                                  1)
            == 0;
+}
+
+// The damaged file is kept as it is: beside it when the user goes on, where it
+// is when the program ends.
+bool StartUp::putAsideDamagedSettings()
+{
+    ProgramSettings &settings = ProgramSettings::instance();
+    const SettingsFile &file = settings.systemFile();
+    const QString named = settings.installPathOfDamagedFile();
+    const QString aside = QDir::toNativeSeparators(SystemFiles::asidePath(file.path()));
+    QString text = QObject::tr("Die Einstellungsdatei\n%1\nist beschädigt oder keine Einstellungsdatei (%2).")
+                       .arg(QDir::toNativeSeparators(file.path()), file.readFailure())
+                   + QStringLiteral("\n\n");
+    if (named.isEmpty()) {
+        text += QObject::tr("Sie nennt keinen lesbaren Datenordner. Mit \"Datei beiseitelegen und weiter\" wird sie "
+                            "unverändert als\n%1\naufbewahrt, und Quiekbuch II beginnt mit neuen Einstellungen und "
+                            "dem Standard-Datenordner\n%2\nDort sehen Sie Ihre Daten nur, wenn sie dort liegen.")
+                    .arg(aside, QDir::toNativeSeparators(installPath()));
+    } else {
+        text += QObject::tr("Sie nennt als Datenordner\n%1\nMit \"Datei beiseitelegen und weiter\" wird sie "
+                            "unverändert als\n%2\naufbewahrt, und Quiekbuch II beginnt mit neuen Einstellungen und "
+                            "diesem Datenordner.")
+                    .arg(QDir::toNativeSeparators(named), aside);
+    }
+    text += QStringLiteral("\n\n")
+            + QObject::tr("Ihre übrigen Einstellungen, auch Ihre persönlichen Daten, haben dann wieder ihre "
+                          "Standardwerte; in der aufbewahrten Datei können Sie sie nachlesen. Wenn Sie das Programm "
+                          "beenden, bleibt die Datei, wie sie ist.");
+    const int answer = MessageBoxes::warning(
+        nullptr, QObject::tr("Einstellungen"), text,
+        {QObject::tr("Datei beiseite&legen und weiter"), QObject::tr("Programm &beenden")}, 1);
+    if (answer != 0)
+        return false;
+    if (const auto kept = settings.putAsideSystemFile(); !kept) {
+        MessageBoxes::warning(nullptr, QObject::tr("Einstellungen"),
+                              QObject::tr("Die Einstellungsdatei\n%1\nkann nicht beiseitegelegt werden (%2) und "
+                                          "bleibt, wie sie ist.\n\nDiese Instanz des Programms wird geschlossen.")
+                                  .arg(QDir::toNativeSeparators(file.path()), kept.error().detail));
+        return false;
+    }
+    return true;
 }
 
 // One program per data folder, wherever the other runs: nothing is read or

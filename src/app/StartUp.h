@@ -50,6 +50,7 @@ public:
 
 private:
     static bool acceptSystemSettings();
+    static bool putAsideDamagedSettings();
     bool refuseSecondInstance();
     static void refuseUnlockableFolder(const FolderLock::Refusal &refusal);
     bool handleUncleanEnd();

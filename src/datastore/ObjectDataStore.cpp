@@ -103,6 +103,7 @@ StoreColourTerms &ObjectDataStore::colourTerms() { return *m_groupColourTerms; }
 StoreExport &ObjectDataStore::exports() { return *m_groupExports; }
 
 void ObjectDataStore::setReporter(StoreReporter *reporter) { m_core->setReporter(reporter); }
+StoreReporter *ObjectDataStore::reporter() const { return m_core->reporter(); }
 bool ObjectDataStore::isOpen(TableId id) const { return m_core->handle(id) != nullptr; }
 void ObjectDataStore::beginBulkWrite() { m_core->beginBulk(); }
 void ObjectDataStore::beginTransaction()

@@ -119,6 +119,7 @@ public:
 
     // Failures and progress go here; without a reporter they go to the log.
     void setReporter(StoreReporter *reporter);
+    StoreReporter *reporter() const;
     // Writes that failed since the program started, each reported once. A window
     // compares the count before and after its writes to learn whether they all
     // reached the tables.

@@ -2,8 +2,8 @@
 
 #include "DiskFile.h"
 #include "ProgramSettings.h"
-#include "SettingsFile.h"
 #include "StoreCore.h"
+#include "SystemFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,16 +62,18 @@ void PendingSettings::applyFile()
     if (m_core.dataFolder().isEmpty())
         return; // no folder yet: nothing of it to apply
     QFile file(path());
-    if (!file.exists())
+    if (!SystemFiles::exists(path()))
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "pending settings not read:" << path() << file.errorString();
-        return;
-    }
-    const auto read = SettingsChange::fromText(file.readAll());
+    // A folder in its place, or a file that cannot be read, would refuse every later change of the settings.
+    if (!file.open(QIODevice::ReadOnly))
+        return putAside(PendingSettingsTexts::tr("Sie kann nicht gelesen werden (%1).").arg(file.errorString()));
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return putAside(PendingSettingsTexts::tr("Sie kann nicht gelesen werden (%1).").arg(file.errorString()));
     file.close();
+    const auto read = SettingsChange::fromText(text);
     if (!read)
-        return putAside();
+        return putAside(PendingSettingsTexts::tr("Sie ist nicht vollständig oder beschädigt."));
     const SettingsChange &change = *read;
     ProgramSettings &settings = ProgramSettings::instance();
     const QString note = PendingSettingsTexts::tr("Die Änderung ist in der Datenbank gespeichert. Die Einstellungen werden beim "
@@ -104,26 +106,20 @@ void PendingSettings::dropObsolete()
 // A damaged file owes settings that cannot be told whole: none of them is
 // applied, and the file stays beside the data under a name of its own, so that
 // the user can read what was owed. Told once: a file put aside is not read again.
-void PendingSettings::putAside()
+void PendingSettings::putAside(const QString &why)
 {
-    QString kept = path() + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(kept); ++n)
-        kept = path() + QStringLiteral(".damaged%1").arg(n);
-    const QString text = PendingSettingsTexts::tr(
-        "Die Datei\n%1\nhält Einstellungen, die eine gespeicherte Änderung der Datenbank noch nachtragen sollte. "
-        "Sie ist nicht vollständig oder beschädigt, darum wurde keine davon übernommen.")
-                             .arg(QDir::toNativeSeparators(path()));
-    QFile file(path());
-    if (!file.rename(kept)) {
-        SettingsFile::tellFailure(text + QStringLiteral("\n\n")
-                                  + PendingSettingsTexts::tr("Sie konnte nicht umbenannt werden (%1) und bleibt, wie "
-                                                             "sie ist.")
-                                        .arg(file.errorString()));
-        return;
+    QString text = PendingSettingsTexts::tr("Die Datei\n%1\nhält Einstellungen, die eine gespeicherte Änderung der "
+                                            "Datenbank noch nachtragen sollte.")
+                       .arg(QDir::toNativeSeparators(path()))
+                   + QLatin1Char(' ') + why + QLatin1Char(' ')
+                   + PendingSettingsTexts::tr("Darum wurde keine davon übernommen.") + QStringLiteral("\n\n");
+    if (const auto kept = SystemFiles::putAside(path())) {
+        text += PendingSettingsTexts::tr("Sie ist aufbewahrt als\n%1\n\nBitte prüfen Sie Ihre persönlichen Daten und "
+                                         "die Regel der Zuchtbuchnummern und geben Sie sie bei Bedarf erneut ein.")
+                    .arg(QDir::toNativeSeparators(*kept));
+    } else {
+        text += PendingSettingsTexts::tr("Sie konnte nicht umbenannt werden (%1) und bleibt, wie sie ist.")
+                    .arg(kept.error().detail);
     }
-    SettingsFile::tellFailure(text + QStringLiteral("\n\n")
-                              + PendingSettingsTexts::tr("Sie ist aufbewahrt als\n%1\n\nBitte prüfen Sie Ihre "
-                                                         "persönlichen Daten und die Regel der Zuchtbuchnummern und "
-                                                         "geben Sie sie bei Bedarf erneut ein.")
-                                    .arg(QDir::toNativeSeparators(kept)));
+    m_core.warn(PendingSettingsTexts::tr("Einstellungen"), text);
 }

@@ -25,6 +25,7 @@ DesignStore::DesignStore(const QString &application, QList<DesignKey> keys)
         Q_ASSERT(!m_keys.at(k.index).name);
         m_keys[k.index] = std::move(k);
     }
+    m_store.putAsideWhenUnread();
 }
 
 const DesignKey *DesignStore::key(int index) const

@@ -32,42 +32,48 @@ private:
 };
 
 // Called right after the failing call, before anything can overwrite errno.
-Result<void> failure(const QString &from, const QString &to)
+Error failure(const QString &from, const QString &to)
 {
     const QString cause = QString::fromLocal8Bit(std::strerror(errno));
     return Error::io(QStringLiteral("Kopierfehler"), from + QStringLiteral(" -> ") + to + QStringLiteral(": ") + cause);
 }
 
+// A failure a helper named, with both files.
+Error failure(const Error &cause, const QString &from, const QString &to)
+{
+    return Error::io(QStringLiteral("Kopierfehler"), from + QStringLiteral(" -> ") + to + QStringLiteral(": ")
+                                                         + cause.text + QStringLiteral(", ") + cause.detail);
+}
+
 // Through user space, where the system copies no range between the two files.
-// The caller names both files with errno, as the failing call left it.
-bool copyByReading(int in, int out)
+Result<void> copyByReading(int in, int out, const QString &from, const QString &to)
 {
     char buffer[1 << 16];
     for (qint64 offset = 0;;) {
-        const auto n = SystemFiles::readAt(in, offset, buffer, sizeof buffer, {});
+        const auto n = SystemFiles::readAt(in, offset, buffer, sizeof buffer, from);
         if (!n)
-            return false;
+            return failure(n.error(), from, to);
         if (*n == 0)
-            return true;
-        if (!SystemFiles::writeAt(out, offset, buffer, *n, {}))
-            return false;
+            return {};
+        if (auto written = SystemFiles::writeAt(out, offset, buffer, *n, to); !written)
+            return failure(written.error(), from, to);
         offset += *n;
     }
 }
 
-bool copyContent(int in, int out)
+Result<void> copyContent(int in, int out, const QString &from, const QString &to)
 {
     for (bool first = true;; first = false) {
         const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
         if (n > 0)
             continue;
         if (n == 0)
-            return true;
+            return {};
         if (errno == EINTR)
             continue;
         if (first && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
-            return copyByReading(in, out);
-        return false;
+            return copyByReading(in, out, from, to);
+        return failure(from, to);
     }
 }
 
@@ -81,8 +87,10 @@ Result<void> FileCopy::withTime(const QString &from, const QString &to)
         return failure(from, to);
     const Descriptor out(
         ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, source.st_mode & 0777));
-    if (out.fd() < 0 || !copyContent(in.fd(), out.fd()))
+    if (out.fd() < 0)
         return failure(from, to);
+    if (auto copied = copyContent(in.fd(), out.fd(), from, to); !copied)
+        return copied;
     const struct timespec times[2] = {source.st_atim, source.st_mtim};
     if (::futimens(out.fd(), times) != 0)
         return failure(from, to);

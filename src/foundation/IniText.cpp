@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,9 +16,10 @@ namespace {
 constexpr char HexDigits[] = "0123456789ABCDEF";
 constexpr QByteArrayView Utf8Mark = "\xef\xbb\xbf";
 
+// DEL is no control byte here: QSettings writes it as it is.
 bool isControlByte(char c)
 {
-    return (uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || uchar(c) == 0x7F;
+    return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
 // Where the line from start ends: at "\n", "\r\n", "\r" or the end of the text.
@@ -266,7 +268,7 @@ private:
                 qsizetype j = m_i + 1;
                 while (j < size && m_raw[j] != '\\' && m_raw[j] != '"' && m_raw[j] != ',')
                     ++j;
-                text += QString::fromUtf8(m_raw.sliced(m_i, j - m_i));
+                text += m_utf8.decode(m_raw.sliced(m_i, j - m_i));
                 m_i = j;
             }
         }
@@ -293,6 +295,9 @@ private:
     }
 
     QByteArrayView m_raw;
+    // One decoder for the whole value, as QSettings reads it: a byte order
+    // mark is dropped only where the value's first decoded bytes begin.
+    QStringDecoder m_utf8{QStringDecoder::Utf8};
     qsizetype m_i = 0;
     bool m_isList = false;
     bool m_inQuotes = false;
@@ -409,6 +414,15 @@ QString valueText(const QVariant &value)
     }
 }
 
+// Written as escapes although QSettings writes them as they are: DEL and the
+// C1 controls (a settings file holds no control character), the line and
+// paragraph separators (an editor breaks the line there), and the byte order
+// mark (QSettings drops one that begins a value).
+bool escapedInText(char16_t ch)
+{
+    return (ch >= 0x7F && ch <= 0x9F) || ch == 0x2028 || ch == 0x2029 || ch == 0xFEFF;
+}
+
 // Control characters as escapes, the rest in UTF-8 ("@ByteArray(" and
 // "@Variant(" keep bytes: above 0x7E as escapes); quoted when it holds
 // ";", "," or "=" or begins or ends with a blank.
@@ -442,7 +456,7 @@ void escapedText(const QString &text, QByteArray &out)
             out += char(ch);
             break;
         default:
-            if (ch <= 0x1F || (ch >= 0x7F && !utf8)) {
+            if (ch <= 0x1F || (ch >= 0x7F && !utf8) || escapedInText(ch)) {
                 out += "\\x" + QByteArray::number(ch, 16);
                 escapeNextIfDigit = true;
             } else if (ch < 0x80) {
@@ -524,6 +538,39 @@ IniText::Damage IniText::check(QByteArrayView text)
     qsizetype bad = -1;
     parse(text, &bad);
     return bad < 0 ? Damage{} : Damage{Damage::NotASetting, bad};
+}
+
+QList<IniText::Entry> IniText::soundLines(QByteArrayView text)
+{
+    if (text.startsWith(Utf8Mark))
+        text = text.sliced(Utf8Mark.size());
+    QList<Entry> entries;
+    QHash<QString, qsizetype> places;
+    QByteArray section = "[General]\n"; // empty below a damaged section line: its keys' section is not known
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = lineEnd(text, start);
+        const QByteArrayView line = text.sliced(start, end - start);
+        start = end + (text.sliced(end).startsWith("\r\n") ? 2 : 1);
+        const bool sound = line.isValidUtf8() && std::none_of(line.begin(), line.end(), isControlByte);
+        if (line.trimmed().startsWith('[')) {
+            section = sound ? line.toByteArray() + '\n' : QByteArray();
+            continue;
+        }
+        if (!sound || section.isEmpty())
+            continue;
+        qsizetype bad = -1;
+        for (Entry &entry : parse(section + line.toByteArray(), &bad)) {
+            if (bad >= 0)
+                break;
+            if (const auto found = places.constFind(entry.key); found != places.constEnd()) {
+                entries[*found].raw = std::move(entry.raw);
+            } else {
+                places.insert(entry.key, entries.size());
+                entries.append(std::move(entry));
+            }
+        }
+    }
+    return entries;
 }
 
 QByteArray IniText::compose(const QList<Entry> &entries)

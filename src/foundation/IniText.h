@@ -37,15 +37,21 @@ public:
     // (QSettings' format error; the line is left out, as QSettings leaves it
     // out), -1 when there is none.
     static QList<Entry> parse(QByteArrayView text, qsizetype *badLine = nullptr);
-    // A text QSettings would take for settings holds no control byte but line
-    // ends and tabs (it writes them escaped), is UTF-8 and parses without a
-    // bad line: anything else is a damaged file or no settings file at all.
+    // A text QSettings would take for settings holds no control byte below
+    // 0x20 but line ends and tabs (it writes them escaped; DEL it writes as it
+    // is), is UTF-8 and parses without a bad line: anything else is a damaged
+    // file or no settings file at all.
     static Damage check(QByteArrayView text);
+    // What a damaged text still tells: the entries of the lines that are
+    // settings text on their own, in sections whose own line is sound.
+    static QList<Entry> soundLines(QByteArrayView text);
     // The whole file: sections in the order of their first key, each key once.
     static QByteArray compose(const QList<Entry> &entries);
 
     // The value of a raw text, as QSettings reads it.
     static QVariant value(QByteArrayView raw);
-    // The raw text of a value, as QSettings writes it.
+    // The raw text of a value, as QSettings writes it, but for the characters
+    // it writes as they are and a reader may take for a line end or lose (DEL,
+    // C1 controls, U+2028, U+2029, U+FEFF): escaped, as QSettings reads them.
     static QByteArray raw(const QVariant &value);
 };

@@ -58,6 +58,7 @@ ProgramSettings::ProgramSettings()
     }
     m_system = openStore(QStringLiteral("Quiekverein"));
     m_user = openStore(QStringLiteral("Nagerwerk"));
+    m_user->putAsideWhenUnread(); // the start tells of the system file, which names the data folder
 }
 
 ProgramSettings::~ProgramSettings() = default;
@@ -70,6 +71,24 @@ SettingsFile &ProgramSettings::file(SettingsStore store) const
 const SettingsFile &ProgramSettings::systemFile() const
 {
     return *m_system;
+}
+
+QString ProgramSettings::installPathOfDamagedFile() const
+{
+    return m_system->valueOnSoundLine(InstallPathKey).toString();
+}
+
+Result<QString> ProgramSettings::putAsideSystemFile()
+{
+    const QString named = installPathOfDamagedFile();
+    auto kept = m_system->putAside();
+    if (!kept)
+        return kept;
+    if (!named.isEmpty()) {
+        m_system->setValue(InstallPathKey, named);
+        (void)m_system->save(); // told there when it fails; the run goes on with the folder
+    }
+    return kept;
 }
 
 QString ProgramSettings::read(const SettingsFile &store, int key) const

@@ -26,7 +26,9 @@ class SettingsFile;
 //
 // Key numbers outside the catalogue read as the empty text and are never written.
 // Both stores are written through SettingsFile, whole or not at all; a failed
-// write is told to the user there.
+// write is told to the user there. A user store that cannot be read is told
+// when it is made and kept beside (its keys read as their defaults); the
+// start decides about a system store that cannot be read.
 class ProgramSettings
 {
 public:
@@ -49,6 +51,13 @@ public:
     // The system store's file and what its first read found: the start
     // checks it before it trusts the install path.
     const SettingsFile &systemFile() const;
+    // The data folder a damaged system file still names on a sound line;
+    // empty when it names none.
+    QString installPathOfDamagedFile() const;
+    // Keeps the damaged system file beside it and goes on with new settings
+    // that hold only the data folder it named (none: the standard folder),
+    // written at once. Gives where the file was kept.
+    Result<QString> putAsideSystemFile();
 
     // User store. Writes reach the file at sync(), or on the event loop's
     // next turn.

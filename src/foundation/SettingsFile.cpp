@@ -37,6 +37,8 @@ int g_stepsUntilFailure = 0;
 bool g_failingOn = false; // every step fails from the first failed one on
 bool g_away = false;
 
+constexpr int MaxLinkHops = 40; // as the system follows them
+
 template<typename T>
 void replaceHook(T *&slot, T hook)
 {
@@ -135,6 +137,8 @@ SettingsFile::Contents SettingsFile::load(const QString &path)
     if (const IniText::Damage damage = IniText::check(text); damage.kind != IniText::Damage::None) {
         contents.found = Found::Damaged;
         contents.failure = damageText(damage);
+        for (IniText::Entry &entry : IniText::soundLines(text))
+            contents.soundLines.insert(entry.key, std::move(entry.raw));
         return contents;
     }
     for (IniText::Entry &entry : IniText::parse(text)) {
@@ -154,12 +158,62 @@ void SettingsFile::read()
     m_identity = contents.identity;
     m_order = std::move(contents.order);
     m_items = std::move(contents.items);
+    m_soundLines = std::move(contents.soundLines);
 }
 
 QVariant SettingsFile::value(const QString &key, const QVariant &fallback) const
 {
     const auto found = m_items.constFind(normalizedKey(key));
     return found == m_items.constEnd() ? fallback : found->value;
+}
+
+QVariant SettingsFile::valueOnSoundLine(const QString &key) const
+{
+    const auto found = m_soundLines.constFind(normalizedKey(key));
+    return found == m_soundLines.constEnd() ? QVariant() : IniText::value(*found);
+}
+
+Result<QString> SettingsFile::putAside()
+{
+    if (readable(m_found))
+        return Error::user(SettingsFileTexts::tr("Die Datei ist lesbar und bleibt, wo sie ist."));
+    auto kept = SystemFiles::putAside(m_path);
+    if (!kept)
+        return kept;
+    // What was set since the read stays set, for the next save.
+    m_found = Found::Nothing;
+    m_readFailure.clear();
+    m_identity = {};
+    m_soundLines.clear();
+    m_refused = false;
+    return kept;
+}
+
+void SettingsFile::putAsideWhenUnread()
+{
+    if (readable(m_found))
+        return;
+    const QString path = QDir::toNativeSeparators(m_path);
+    QString text = m_found == Found::Damaged
+                       ? SettingsFileTexts::tr("Die Einstellungsdatei\n%1\nist beschädigt oder keine "
+                                               "Einstellungsdatei (%2).")
+                             .arg(path, m_readFailure)
+                       : SettingsFileTexts::tr("Die Einstellungsdatei\n%1\nkann nicht gelesen werden (%2).")
+                             .arg(path, m_readFailure);
+    text += QLatin1Char('\n')
+            + SettingsFileTexts::tr("Ihre Einstellungen wurden nicht gelesen; Quiekbuch II verwendet die "
+                                    "Standardwerte.")
+            + QStringLiteral("\n\n");
+    if (const auto kept = putAside()) {
+        text += SettingsFileTexts::tr("Die Datei ist unverändert aufbewahrt als\n%1")
+                    .arg(QDir::toNativeSeparators(*kept));
+    } else {
+        text += SettingsFileTexts::tr("Sie kann nicht beiseitegelegt werden (%1) und bleibt, wie sie ist: "
+                                      "Geänderte Einstellungen werden nicht in sie geschrieben.")
+                    .arg(kept.error().detail);
+        m_refused = true; // told here: a refused save says nothing more
+    }
+    tellFailure(text);
 }
 
 void SettingsFile::refresh()
@@ -250,12 +304,13 @@ Result<void> SettingsFile::write()
     m_refused = !merged;
     if (!merged)
         return merged;
-    const auto temporary = writeTemporary(IniText::compose(entriesInQSettingsOrder()));
+    const QString written = target();
+    const auto temporary = writeTemporary(written, IniText::compose(entriesInQSettingsOrder()));
     if (!temporary)
         return temporary.error();
     auto renamed = step("rename", m_path);
-    if (renamed && ::rename(nativePath(*temporary).constData(), nativePath(m_path).constData()) != 0)
-        renamed = SystemFiles::failure(QStringLiteral("Datei kann nicht ersetzt werden"), m_path);
+    if (renamed && ::rename(nativePath(*temporary).constData(), nativePath(written).constData()) != 0)
+        renamed = SystemFiles::failure(QStringLiteral("Datei kann nicht ersetzt werden"), written);
     if (!renamed) {
         ::unlink(nativePath(*temporary).constData());
         return renamed;
@@ -264,7 +319,7 @@ Result<void> SettingsFile::write()
     m_found = m_order.isEmpty() ? Found::Empty : Found::Settings;
     if (auto synced = step("folder", m_path); !synced)
         return synced;
-    if (auto synced = DiskSync::folderOf(m_path); !synced)
+    if (auto synced = DiskSync::folderOf(written); !synced)
         return synced;
     m_changed.clear();
     ++m_saves;
@@ -298,16 +353,20 @@ QList<IniText::Entry> SettingsFile::entriesInQSettingsOrder() const
 }
 
 // The whole text beside the file, synced; the file's permissions go with it.
-Result<QString> SettingsFile::writeTemporary(const QByteArray &text) const
+// The temporary is a new file: a name that stands there already is never
+// written through (a link planted there, say), but removed first.
+Result<QString> SettingsFile::writeTemporary(const QString &file, const QByteArray &text) const
 {
-    const QFileInfo info(m_path);
-    const QString folder = info.absolutePath();
+    const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder))
         return Error::io(QStringLiteral("Ordner kann nicht angelegt werden"), folder);
-    const QString temporary = temporaryPath(::getpid());
+    const QString temporary = temporaryPath(file, ::getpid());
     if (auto stepped = step("write", temporary); !stepped)
         return stepped.error();
-    const int fd = ::open(nativePath(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(nativePath(temporary).constData(), Flags, 0666);
+    if (fd < 0 && errno == EEXIST && ::unlink(nativePath(temporary).constData()) == 0)
+        fd = ::open(nativePath(temporary).constData(), Flags, 0666);
     if (fd < 0)
         return SystemFiles::failure(QStringLiteral("Datei kann nicht angelegt werden"), temporary);
     struct stat old {};
@@ -347,9 +406,18 @@ void SettingsFile::tellFailure(const QString &text)
         qWarning().noquote() << text;
 }
 
-QString SettingsFile::temporaryPath(qint64 pid) const
+// The file the path names, its links followed: what a save replaces.
+QString SettingsFile::target() const
 {
-    const QFileInfo info(m_path);
+    QFileInfo info(m_path);
+    for (int hops = 0; hops < MaxLinkHops && info.isSymLink(); ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+QString SettingsFile::temporaryPath(const QString &file, qint64 pid)
+{
+    const QFileInfo info(file);
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + QString::number(pid)
            + QStringLiteral(".new");
 }
@@ -358,7 +426,7 @@ QString SettingsFile::temporaryPath(qint64 pid) const
 // folder may be saving the same file right now.
 void SettingsFile::removeStaleTemporaries() const
 {
-    const QFileInfo info(m_path);
+    const QFileInfo info(target());
     const QRegularExpression ours(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName())
                                   + QStringLiteral("\\.([0-9]{1,9})\\.new$"));
     const QStringList names = info.dir().entryList({QStringLiteral(".") + info.fileName() + QStringLiteral(".*.new")},
@@ -368,7 +436,7 @@ void SettingsFile::removeStaleTemporaries() const
         const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
         if (pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
             continue;
-        const QString stale = temporaryPath(pid);
+        const QString stale = temporaryPath(info.absoluteFilePath(), pid);
         if (::unlink(nativePath(stale).constData()) != 0 && errno != ENOENT) {
             const int error = errno;
             qWarning().noquote() << "settings temporary not removed:" << stale << std::strerror(error);

@@ -24,7 +24,10 @@
 //   the next save writes them again.
 // - A file that is there but cannot be read, or that holds no settings text
 //   (Found::Damaged: a damaged file, or no settings file at all), is never
-//   written over; a save refuses it, told once for as long as it stays so.
+//   written over; a save refuses it, told once for as long as it stays so,
+//   until it is put aside (putAside), kept byte for byte beside it.
+// - A file that is a symbolic link is written through it: the new text
+//   replaces the target's, in the target's folder.
 // - A temporary file a killed save of an earlier run left beside the file is
 //   removed when the file is first read.
 // - What another program changed in the file since it was read stays: a save
@@ -49,6 +52,20 @@ public:
     const QString &path() const { return m_path; }
     Found found() const { return m_found; }
     QString readFailure() const { return m_readFailure; } // why it could not be read, or where it is damaged
+    // In a damaged file, the value of the key on a line that is settings text
+    // on its own; a null value when no such line names the key.
+    QVariant valueOnSoundLine(const QString &key) const;
+
+    // Keeps a file that could not be read or holds no settings text beside it
+    // (name.damaged, name.damaged2 …): this object then holds what it would
+    // for a missing file, so that its saves write a sound one. Gives where
+    // the file was kept.
+    Result<QString> putAside();
+    // For a file whose keys read as their defaults while it is unread (the
+    // user's settings, the designs, the cell styles): right after the first
+    // read, a file that could not be read or holds no settings text is told,
+    // naming it and saying that the defaults are in use, and put aside.
+    void putAsideWhenUnread();
 
     // Keys as QSettings takes them: "/Group//Key/" is "Group/Key".
     QVariant value(const QString &key, const QVariant &fallback = {}) const;
@@ -105,17 +122,19 @@ private:
         Identity identity;
         QStringList order;
         QHash<QString, Item> items;
+        QHash<QString, QByteArray> soundLines; // of a damaged file: key and raw value
     };
 
     static Contents load(const QString &path);
     static bool readable(Found found) { return found != Found::Unreadable && found != Found::Damaged; }
     void read();
     void removeStaleTemporaries() const;
-    QString temporaryPath(qint64 pid) const;
+    QString target() const;
+    static QString temporaryPath(const QString &file, qint64 pid);
     Result<void> write();
     Result<void> mergeChangedFile();
     QList<IniText::Entry> entriesInQSettingsOrder() const;
-    Result<QString> writeTemporary(const QByteArray &text) const;
+    Result<QString> writeTemporary(const QString &file, const QByteArray &text) const;
     void tell(const Error &error, const QString &note) const;
     static Identity identityOf(const QString &path);
 
@@ -125,6 +144,7 @@ private:
     Identity m_identity; // of the file as last read or written
     QStringList m_order;
     QHash<QString, Item> m_items;
+    QHash<QString, QByteArray> m_soundLines;
     QSet<QString> m_changed; // set since the last save
     quint64 m_saves = 0;
     bool m_saveQueued = false;

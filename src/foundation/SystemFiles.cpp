@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +54,44 @@ Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, con
         done += n;
     }
     return {};
+}
+
+namespace {
+
+QString asideName(const QString &path, int number)
+{
+    return path + QStringLiteral(".damaged") + (number > 1 ? QString::number(number) : QString());
+}
+
+constexpr int MostAsideNames = 9999;
+
+} // namespace
+
+QString asidePath(const QString &path)
+{
+    int number = 1;
+    while (number < MostAsideNames && exists(asideName(path, number)))
+        ++number;
+    return asideName(path, number);
+}
+
+Result<QString> putAside(const QString &path)
+{
+    for (int number = 1; number <= MostAsideNames; ++number) {
+        const QString kept = asideName(path, number);
+        if (exists(kept))
+            continue;
+        const QByteArray from = nativePath(path);
+        const QByteArray to = nativePath(kept);
+        int moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS) && !exists(kept))
+            moved = ::rename(from.constData(), to.constData()); // a file system that cannot refuse to replace
+        if (moved == 0)
+            return kept;
+        if (errno != EEXIST)
+            return failure(QStringLiteral("Datei kann nicht umbenannt werden"), path);
+    }
+    return failure(QStringLiteral("Datei kann nicht umbenannt werden"), path, EEXIST);
 }
 
 } // namespace SystemFiles

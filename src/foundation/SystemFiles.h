@@ -25,4 +25,10 @@ Error failure(const QString &what, const QString &path, int code = errno);
 Result<qint64> readAt(int fd, qint64 offset, char *to, qint64 length, const QString &path);
 Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, const QString &path);
 
+// A damaged file (or whatever stands at path) kept beside it for the user to
+// read: moved to the first free name of path.damaged, path.damaged2 … and
+// never over another. asidePath gives the name it would take now.
+QString asidePath(const QString &path);
+Result<QString> putAside(const QString &path);
+
 } // namespace SystemFiles

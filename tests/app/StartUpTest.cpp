@@ -359,9 +359,9 @@ TEST_F(StartTest, ASettingsFileThatLostTheDataFolderIsToldBeforeAnyFolderIsOpene
         {"empty, closed without a choice", "", -1, false},
         {"empty, going on with the standard folder", "", 0, true},
         {"unreadable", std::nullopt, 0, false},
-        {"random bytes", random, 0, false},
-        {"a line that is no setting", "[General]\nInstallPath=/home/eva/Zucht\nPFCLOSE 1\n", 0, false},
-        {"Latin-1 bytes", "InstallPath=/home/eva/Zucht\nOWNER_NAME=M\xfcller\n", 0, false},
+        {"random bytes, ended", random, 1, false},
+        {"a line that is no setting, ended", "[General]\nInstallPath=/home/eva/Zucht\nPFCLOSE 1\n", 1, false},
+        {"Latin-1 bytes, closed without a choice", "InstallPath=/home/eva/Zucht\nOWNER_NAME=M\xfcller\n", -1, false},
         {"another installation's file", otherInstallation, 0, true},
     };
     const QString file = testenv::home() + "/.config/Quiekverein/Sqbk2.ini";
@@ -409,6 +409,69 @@ TEST_F(StartTest, ASettingsFileThatLostTheDataFolderIsToldBeforeAnyFolderIsOpene
     EXPECT_EQ(ended.value("OWNER_NAME").toString(), "Eva Müller");
     EXPECT_EQ(ended.value("FREMD").toString(), "a, b") << "a key the program does not know keeps its value";
     EXPECT_EQ(ended.value("PFCLOSE").toInt(), 1) << "the other installation's run ended cleanly";
+}
+
+// A damaged file is kept byte for byte beside it when the user chooses so,
+// and the start goes on with the data folder the file still names on a sound
+// line, or with the standard folder when it names none; the new settings
+// file names that folder for the next start.
+TEST_F(StartTest, ADamagedSettingsFilePutAsideLetsTheStartGoOnWithTheFolderItNamed)
+{
+    const QString file = testenv::home() + "/.config/Quiekverein/Sqbk2.ini";
+    const QString standard = testenv::home() + "/.local/share/Quiekhaus";
+    const QString named = testenv::home() + "/Zucht mit Ä";
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool namesFolder;
+    };
+    const Case cases[] = {
+        {"damaged below the folder's line",
+         "[General]\r\nInstallPath=" + named.toUtf8() + "\r\nPFCLOSE=1\r\nOWNER_NAME=Eva\x01\r\n", true},
+        {"its folder's line damaged", "PFCLOSE=1\nInstallPath=" + named.toUtf8() + "\x1b\n", false},
+        {"no settings text at all", QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"), false},
+    };
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    int kept = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SingletonRegistry::resetAll();
+        QDir(standard).removeRecursively();
+        QDir(named).removeRecursively();
+        QFile put(file);
+        ASSERT_TRUE(put.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(put.write(c.bytes), c.bytes.size());
+        put.close();
+        const QString aside = file + (kept++ == 0 ? QString(".damaged") : QString(".damaged%1").arg(kept));
+        shown.clear();
+        answers = {0};
+        std::unique_ptr<MausMain> window = start(answering(SMessageBox::GoOn));
+        ASSERT_FALSE(shown.isEmpty());
+        const MessageRequest &box = shown[0];
+        EXPECT_EQ(box.title, "Einstellungen");
+        EXPECT_EQ(box.buttons, QStringList({"Datei beiseite&legen und weiter", "Programm &beenden"}));
+        EXPECT_EQ(box.defaultButton, 1);
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(file) + "\n")) << qPrintable(box.text);
+        EXPECT_TRUE(box.text.contains("(Zeile ")) << qPrintable(box.text);
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(aside))) << qPrintable(box.text);
+        EXPECT_EQ(box.text.contains(QDir::toNativeSeparators(named)), c.namesFolder) << qPrintable(box.text);
+        EXPECT_FALSE(box.text.contains("Sicherung")) << "the program keeps no copy of its settings";
+        EXPECT_EQ(shown.size(), 1) << titles().join(", ").toStdString();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(dataFolder(), (c.namesFolder ? named : standard) + "/");
+        EXPECT_FALSE(QFileInfo::exists(c.namesFolder ? standard : named)) << "no other folder is made";
+        QFile damaged(aside);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+        EXPECT_EQ(damaged.readAll(), c.bytes) << "kept byte for byte";
+        EXPECT_TRUE(window->exitus());
+        window.reset();
+        m_startUp.reset();
+        const SettingsFile written(file);
+        EXPECT_EQ(written.found(), SettingsFile::Found::Settings);
+        EXPECT_EQ(written.value("InstallPath").toString(), c.namesFolder ? named : QString());
+        EXPECT_EQ(written.value("PFCLOSE").toInt(), 1);
+    }
 }
 
 TEST_F(StartTest, SecondInstanceIsRefused)

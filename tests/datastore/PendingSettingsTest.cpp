@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -190,4 +191,31 @@ TEST_F(PendingSettingsTest, ADamagedPendingFileIsToldOnceAppliedInNoPartAndKeptA
         ASSERT_TRUE(store().closeDatabase());
     }
     EXPECT_EQ(kept.size(), 6);
+}
+
+// A folder in the file's place refused every later change of the settings:
+// the next open tells it like a damaged file and keeps it aside, and the next
+// change goes through.
+TEST_F(PendingSettingsTest, AFolderInThePendingFilesPlaceIsToldAndMovedAside)
+{
+    settings().writeSystemString(SettingId::OwnerName, "Eva Stein");
+    ASSERT_TRUE(store().closeDatabase());
+    startAgain([] { ASSERT_TRUE(QDir().mkpath(pendingPath() + "/inhalt")); });
+    ASSERT_EQ(m_told.messages.size(), 1) << m_told.messages.join('\n').toStdString();
+    EXPECT_TRUE(m_told.messages[0].startsWith("Einstellungen | ")) << m_told.messages[0].toStdString();
+    EXPECT_TRUE(m_told.messages[0].contains(QDir::toNativeSeparators(pendingPath() + ".damaged")))
+        << m_told.messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo(pendingPath() + ".damaged/inhalt").isDir());
+    EXPECT_FALSE(QFileInfo::exists(pendingPath()));
+
+    {
+        StoreTransaction transaction(store());
+        store().writeSettings(SettingsChange().set(SettingId::OwnerName, "Eva Berg"));
+        store().info().setInfo("CLAN_MAN", "vom Bergland");
+        ASSERT_TRUE(transaction.commit());
+    }
+    EXPECT_EQ(m_told.messages.size(), 1) << m_told.messages.join('\n').toStdString();
+    EXPECT_EQ(stored("Quiekverein", "OWNER_NAME"), "Eva Berg");
+    EXPECT_EQ(store().info().getInfo("CLAN_MAN"), "vom Bergland");
+    EXPECT_FALSE(QFileInfo::exists(pendingPath()));
 }

@@ -6,6 +6,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +73,20 @@ TEST(FileCopy, AFailureNamesBothFiles)
     const auto refused = FileCopy::withTime(from, nowhere);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().detail.contains(nowhere));
+}
+
+// A device takes no copied range: the copy goes through user space, and its
+// failure names the cause the failing write met.
+TEST(FileCopy, AFailedWriteNamesItsCause)
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("basis.dbf"));
+    write(from, randomBytes(70000));
+    const auto full = FileCopy::withTime(from, QStringLiteral("/dev/full"));
+    ASSERT_FALSE(full);
+    EXPECT_TRUE(full.error().detail.contains(from)) << full.error().detail.toStdString();
+    EXPECT_TRUE(full.error().detail.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << full.error().detail.toStdString();
 }
 
 TEST(FileCopy, SameContentComparesEveryByte)

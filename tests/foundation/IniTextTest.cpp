@@ -135,6 +135,77 @@ TEST_P(IniCompatibility, WrittenByEitherReadsTheSameThroughBoth)
 INSTANTIATE_TEST_SUITE_P(Values, IniCompatibility, ::testing::ValuesIn(valueCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Whatever the program writes it reads back, and so does QSettings: the
+// characters QSettings writes as they are but a settings file holds no control
+// character, an editor breaks a line at a separator, and QSettings drops a
+// byte order mark that begins a value.
+TEST(IniText, EveryTextIsReadBackEqualThroughBoth)
+{
+    QString c0;
+    for (char16_t c = 0; c < 0x20; ++c)
+        c0 += QChar(c) + QStringLiteral("7");
+    QString c1;
+    for (char16_t c = 0x80; c < 0xA0; ++c)
+        c1 += QChar(c) + QStringLiteral("f");
+    const QChar del(0x7F);
+    const QChar mark(0xFEFF);
+    const struct
+    {
+        const char *name;
+        QVariant value;
+    } cases[] = {
+        {"DEL", QStringLiteral("Eva") + del + QStringLiteral("Stein") + del},
+        {"C0 controls before hex digits", c0},
+        {"C1 controls before hex digits", c1},
+        {"line and paragraph separators", QStringLiteral("Zeile 1") + QChar(0x2028) + QStringLiteral("Zeile 2") + QChar(0x2029)},
+        {"byte order mark first", mark + QStringLiteral("Eva")},
+        {"byte order mark after an escape", QStringLiteral("\n") + mark + QStringLiteral("Eva")},
+        {"byte order marks only", QString(mark) + mark},
+        {"a list whose first item begins with one", QStringList{mark + QStringLiteral("a"), del + QStringLiteral("b")}},
+        {"quoted", QStringLiteral(" ") + mark + del + QStringLiteral(";")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = iniPath(QStringLiteral("back"));
+        QFile::remove(path);
+        {
+            SettingsFile file(path);
+            file.setValue("WERT", c.value);
+            ASSERT_TRUE(file.save());
+        }
+        const QByteArray bytes = iniBytes(path);
+        EXPECT_EQ(IniText::check(bytes).kind, IniText::Damage::None) << bytes.toStdString();
+        EXPECT_FALSE(bytes.contains('\x7f') || bytes.contains("\xc2\x85") || bytes.contains("\xe2\x80\xa8")
+                     || bytes.contains("\xef\xbb\xbf"))
+            << "written escaped: " << bytes.toStdString();
+        const SettingsFile read(path);
+        EXPECT_EQ(read.found(), SettingsFile::Found::Settings);
+        EXPECT_EQ(read.value("WERT"), c.value);
+        EXPECT_EQ(readByQSettings(path).value("WERT"), c.value);
+    }
+}
+
+// A DEL is no sign of damage: QSettings writes it as it is, and an older
+// version of the program wrote its settings through QSettings.
+TEST(IniText, ATextQSettingsWroteWithADelIsRead)
+{
+    const QString path = iniPath(QStringLiteral("del"));
+    const QString owner = QStringLiteral("Eva") + QChar(0x7F) + QStringLiteral("Stein");
+    {
+        QSettings store(path, QSettings::IniFormat);
+        store.setValue("OWNER_NAME", owner);
+        store.setValue("PFCLOSE", 1);
+    }
+    ASSERT_TRUE(iniBytes(path).contains('\x7f'));
+    SettingsFile file(path);
+    EXPECT_EQ(file.found(), SettingsFile::Found::Settings) << qPrintable(file.readFailure());
+    EXPECT_EQ(file.value("OWNER_NAME").toString(), owner);
+    file.setValue("PFCLOSE", 0);
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(SettingsFile(path).value("OWNER_NAME").toString(), owner);
+    EXPECT_EQ(readByQSettings(path).value("OWNER_NAME").toString(), owner);
+}
+
 // Files as a user, another program or an older version may have left them.
 // One with a line QSettings cannot read (its format error) is read as
 // QSettings reads it, but a settings file takes it for damaged.
@@ -152,6 +223,7 @@ TEST(IniText, HandWrittenFilesReadAsQSettingsReadsThem)
         {"[general]\nX=1\n[%General]\nY=2\n[Gruppe%20mit%U00fc]\nZ=3\n[kaputt\nW=4\n", 7},
         {"\xef\xbb\xbf" "DOPPELT=1\r\nDOPPELT=2\r\nohne Gleichheitszeichen\r\nK\\L=schraeg\r\n", 3},
         {"A=\"offen\n", -1},
+        {"DEL=a\x7f" "b\nMARKE=x\\n\xef\xbb\xbfy\nERSTE=\\n\xef\xbb\xbfz\nLISTE=a, \xef\xbb\xbf" "b\n", -1},
         {"", -1},
     };
     int n = 0;

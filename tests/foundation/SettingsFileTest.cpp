@@ -298,8 +298,10 @@ TEST(SettingsFile, AFileThatHoldsNoSettingsTextIsNeverWrittenOver)
 }
 
 // The user's settings and the designs read and write their files here too: a
-// damaged one reads as the defaults, and is told once and never written over.
-TEST(SettingsFile, AUserOrDesignFileThatHoldsNoSettingsTextIsNeverWrittenOver)
+// damaged one is told at its first read, once, saying that the defaults are
+// in use; it is kept byte for byte beside, and the run's saves write a sound
+// file that the next run reads without a word.
+TEST(SettingsFile, ADamagedUserOrDesignFileIsToldAtItsFirstReadAndKeptBeside)
 {
     struct Case
     {
@@ -330,13 +332,114 @@ TEST(SettingsFile, AUserOrDesignFileThatHoldsNoSettingsTextIsNeverWrittenOver)
         SingletonRegistry::resetAll();
         ToldSettingsFailures failures;
         EXPECT_NE(c.read(), c.inFile) << "nothing is read from it";
+        ASSERT_EQ(failures.told.size(), 1) << "told at the first read";
+        const QString &told = failures.told[0];
+        EXPECT_TRUE(told.startsWith("Einstellungen | ")) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path) + "\n")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Zeile 3")) << told.toStdString();
+        EXPECT_TRUE(told.contains("Standardwerte")) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path + ".damaged"))) << told.toStdString();
+        EXPECT_EQ(settingsBytes(path + ".damaged"), damaged) << "kept byte for byte";
+
         c.change(1);
         c.change(2);
-        EXPECT_EQ(settingsBytes(path), damaged);
-        ASSERT_EQ(failures.told.size(), 1) << failures.told.join("\n").toStdString();
-        EXPECT_TRUE(failures.told[0].contains(QDir::toNativeSeparators(path))) << failures.told[0].toStdString();
-        EXPECT_EQ(c.read(), 252) << "the run goes on with its values";
+        EXPECT_EQ(failures.told.size(), 1) << failures.told.join("\n").toStdString();
+        EXPECT_EQ(SettingsFile(path).found(), SettingsFile::Found::Settings);
+        EXPECT_EQ(c.read(), 252);
+        SingletonRegistry::resetAll(); // the next run
+        EXPECT_EQ(c.read(), 252);
+        EXPECT_EQ(failures.told.size(), 1);
+        EXPECT_EQ(settingsBytes(path + ".damaged"), damaged);
     }
+}
+
+// One that cannot be read (a folder in its place) goes aside the same way;
+// a second damaged file takes the next free name.
+TEST(SettingsFile, AnUnreadFileIsPutAsideUnderTheNextFreeName)
+{
+    const QString path = SettingsFile::userPath("Nagerwerk", "QB2_Tree");
+    putSettingsFile(path + ".damaged", "schon da");
+    ASSERT_TRUE(QDir().mkpath(path + "/inhalt"));
+    ToldSettingsFailures failures;
+    SettingsFile file(path);
+    EXPECT_EQ(file.found(), SettingsFile::Found::Unreadable);
+    file.putAsideWhenUnread();
+    ASSERT_EQ(failures.told.size(), 1);
+    EXPECT_TRUE(failures.told[0].contains(QDir::toNativeSeparators(path + ".damaged2"))) << failures.told[0].toStdString();
+    EXPECT_TRUE(QFileInfo(path + ".damaged2/inhalt").isDir());
+    EXPECT_EQ(settingsBytes(path + ".damaged"), "schon da");
+    EXPECT_EQ(file.found(), SettingsFile::Found::Nothing);
+    file.setValue("A", 1);
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(SettingsFile(path).value("A").toInt(), 1);
+
+    SettingsFile(path).putAsideWhenUnread();
+    putSettingsFile(path, "A=1\n\x01");
+    SettingsFile(path).putAsideWhenUnread();
+    SettingsFile(path).putAsideWhenUnread();
+    EXPECT_EQ(failures.told.size(), 2) << "a sound or missing file is not told";
+    EXPECT_EQ(settingsBytes(path + ".damaged3"), "A=1\n\x01");
+}
+
+// A damaged file still tells what its sound lines hold: the start takes the
+// data folder from there. A line that is damaged itself, or one below a
+// damaged section line, tells nothing.
+TEST(SettingsFile, ADamagedFileTellsWhatItsSoundLinesHold)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *installPath; // null: none
+    };
+    const Case cases[] = {
+        {"damaged below", "[General]\r\nInstallPath=/home/eva/Zucht\r\nPFCLOSE=\x01\r\n", "/home/eva/Zucht"},
+        {"damaged above, escaped and quoted", "\x02\x03\nInstallPath=\"/home/eva/M\\xfcnster, alt\"\n",
+         "/home/eva/Münster, alt"},
+        {"the last of two", "InstallPath=/a\n\x89PNG\nInstallPath=/b\n", "/b"},
+        {"the line itself damaged", "PFCLOSE=1\nInstallPath=/home/eva/\x01Zucht\n", nullptr},
+        {"no UTF-8", "InstallPath=/home/eva/M\xfcnster\n", nullptr},
+        {"in another section", "[Fremd]\nInstallPath=/x\n\x01\n", nullptr},
+        {"below a damaged section line", "[Gen\xffral]\nInstallPath=/x\n", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        putSettingsFile(systemSettingsPath(), c.bytes);
+        const SettingsFile file(systemSettingsPath());
+        ASSERT_EQ(file.found(), SettingsFile::Found::Damaged);
+        EXPECT_EQ(file.value("InstallPath"), QVariant()) << "a damaged file gives nothing to its readers";
+        EXPECT_EQ(file.valueOnSoundLine("InstallPath"), c.installPath ? QVariant(QString::fromUtf8(c.installPath)) : QVariant());
+    }
+}
+
+// Kept in a dotfiles folder and linked: a save writes the link's target, in
+// the target's folder, and the link stays. The temporary is a new file: a
+// link planted at its name is not written through.
+TEST(SettingsFile, ALinkedFileIsWrittenThroughItsLink)
+{
+    writeOldSettings();
+    const QString dotfiles = testenv::home() + "/dotfiles/quiek/";
+    QDir().mkpath(dotfiles);
+    const QString target = dotfiles + "Sqbk2.ini";
+    ASSERT_TRUE(QFile::rename(systemSettingsPath(), target));
+    ASSERT_EQ(::symlink("../../dotfiles/quiek/Sqbk2.ini", QFile::encodeName(systemSettingsPath()).constData()), 0);
+    const QString victim = testenv::home() + "/fremd.txt";
+    putSettingsFile(victim, "bleibt");
+    ASSERT_TRUE(QFile::link(victim, dotfiles + ".Sqbk2.ini." + QString::number(::getpid()) + ".new"));
+    SettingsFile file(systemSettingsPath());
+    EXPECT_EQ(file.value("InstallPath").toString(), "/home/eva/Quiekhaus");
+    changeOwnerLines(file);
+    ASSERT_TRUE(file.save());
+    EXPECT_TRUE(QFileInfo(systemSettingsPath()).isSymLink());
+    EXPECT_EQ(SettingsFile(target).value("OWNER_TOWN").toString(), "Würzburg");
+    EXPECT_EQ(SettingsFile(target).value("InstallPath").toString(), "/home/eva/Quiekhaus");
+    EXPECT_EQ(settingsBytes(victim), "bleibt");
+    EXPECT_EQ(QDir(dotfiles).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"Sqbk2.ini"});
+    EXPECT_EQ(QDir(QFileInfo(systemSettingsPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"Sqbk2.ini"});
+    file.setValue("PFCLOSE", 0);
+    ASSERT_TRUE(file.save()) << "the next save finds the file as it left it";
+    EXPECT_EQ(SettingsFile(systemSettingsPath()).value("PFCLOSE").toInt(), 0);
 }
 
 // Only the temporaries this file's saves make, and only those of runs that

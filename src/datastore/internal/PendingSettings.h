@@ -19,8 +19,9 @@ class StoreCore;
 // failed write of the settings (told once), leaves the file, and the next open
 // of the store applies it: the settings and the tables are both as before or
 // both as after, at the latest after the next start. The file's text carries
-// its own check (SettingsChange::toText): one that is cut or damaged is told
-// under "Einstellungen", applied in no part, and kept aside beside the data.
+// its own check (SettingsChange::toText): one that is cut or damaged, or that
+// cannot be read (a folder in its place), is told under "Einstellungen",
+// applied in no part, and kept aside beside the data.
 class PendingSettings
 {
 public:
@@ -40,7 +41,7 @@ private:
     QString path() const;
     SettingsChange written() const; // the file as the running transaction sees it
     void applyFile();
-    void putAside();
+    void putAside(const QString &why);
 
     StoreCore &m_core;
     QMap<SettingsStore, quint64> m_failedAt; // the saves of each store when its apply failed
