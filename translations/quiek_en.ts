@@ -13283,6 +13283,14 @@ das entsprechende Tier fest.</source>
         <source>Land:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zuchtname zu lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Zuchtname hat %1 Zeichen; gespeichert werden höchstens %2:&lt;br&gt;&lt;br&gt;&lt;b&gt;%3&lt;/b&gt;&lt;br&gt;&lt;br&gt;Bitte kürzen Sie ihn.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NDListParser</name>
@@ -21423,6 +21431,11 @@ Wollen Sie Daten eines Tieres aus Fremdzucht eintragen?</source>
     </message>
     <message>
         <source>&amp;Nein, abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Datum für die Trennung des Paars liegt vor dem Decktermin.
+Bitte korigieren Sie die Daten!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

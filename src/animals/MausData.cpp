@@ -62,6 +62,12 @@ MausData::MausData(QWidget *parent) : QFrame(parent)
     m_status = new StatusWidget(this);
     page->addWidget(m_status, 20);
     connectFields();
+    for (const QLineEdit *field : {m_form->name(), m_form->code(), m_form->chip(), m_form->clan(),
+                                   m_form->colourNames(), m_form->geneCode()})
+        m_fields.add(field);
+    for (const QComboBox *box : {m_form->sex(), m_form->origin(), m_form->eyes()})
+        m_fields.add(box);
+    m_fields.add(m_form->birth());
     showPlaceholder();
     m_loading = true;
     m_form->fillOrigins();
@@ -149,9 +155,9 @@ void MausData::connectFields()
     connect(m_form->code(), &QLineEdit::textChanged, this, &MausData::changesStamm);
     connect(m_form->chip(), &QLineEdit::textChanged, this, &MausData::changesStamm);
     connect(m_form->colourNames(), &QLineEdit::textChanged, this, &MausData::changesColor);
-    connect(m_form->origin(), &QComboBox::textActivated, this, &MausData::changesHerkunft);
+    // What the user picks or types changes the edit text; a focus leaving the box
+    // activates the entry it shows, which is no change.
     connect(m_form->origin(), &QComboBox::editTextChanged, this, &MausData::changesHerkunft);
-    connect(m_form->eyes(), &QComboBox::textActivated, this, &MausData::changesEyes);
     connect(m_form->eyes(), &QComboBox::editTextChanged, this, &MausData::changesEyes);
     connect(m_status, &StatusWidget::dataChanged, this, &MausData::changesExtern);
 }
@@ -206,10 +212,14 @@ void MausData::showAnimal(const QString &key, bool opening)
 // what a field could not show as stored.
 void MausData::rememberShown()
 {
-    m_shownBirth = KeptValue(m_animal.birthText, m_form->birth()->dateText());
-    m_shownSex = KeptValue(m_animal.sex, m_form->sex()->currentText());
-    m_shownOrigin = m_form->origin()->currentText();
-    m_shownClan = m_form->clan()->text();
+    m_fields.keep();
+    m_fields.keep(m_form->birth(), m_animal.birthText);
+    m_fields.keep(m_form->sex(), m_animal.sex);
+}
+
+bool MausData::hasChanges() const
+{
+    return m_marks.status || m_fields.changed();
 }
 
 void MausData::clearAnimal()
@@ -231,6 +241,7 @@ void MausData::clearAnimal()
     m_status->clearData();
     m_marks = {};
     leaveEditMode();
+    m_fields.keep();
     m_loading = wasLoading;
 }
 

@@ -2,7 +2,7 @@
 
 #include "AnimalPageSave.h"
 #include "COLOR_.h"
-#include "KeptValue.h"
+#include "KeptFields.h"
 #include "Result.h"
 #include "STAMMTIER_.h"
 
@@ -77,6 +77,8 @@ private:
     void reloadAnimal();
     void showAnimal(const QString &key, bool opening);
     void rememberShown();
+    // The page shows something else than was loaded, or the status panel holds an edit.
+    bool hasChanges() const;
 
     void enterEditMode();
     void leaveEditMode();
@@ -106,10 +108,7 @@ private:
     QString m_picturePath;
     STAMMTIER_ m_animal;
     COLOR_ m_colour;
-    KeptValue m_shownBirth;
-    KeptValue m_shownSex;
-    QString m_shownOrigin;
-    QString m_shownClan;
+    KeptFields m_fields; // what the page's fields showed of the stored animal
 
     BaseDataForm *m_form = nullptr;
     PixLabel *m_picture = nullptr;

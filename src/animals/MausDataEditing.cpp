@@ -102,9 +102,8 @@ void MausData::changesGeschlecht(const QString &text)
     const SexKind stored = SexWords::kind(store.stock().getCurrentStammtier().sex);
     const SexKind picked = SexWords::kind(text);
     if (picked != stored) {
-        enterEditMode();
-        m_marks.base = true;
-        // Litters and pair entries fix the role of a mother or a father.
+        // Litters and pair entries fix the role of a mother or a father: the
+        // refused change leaves the page as it was.
         const bool wasFemale = stored == SexKind::Female;
         if (wasFemale != (picked == SexKind::Female)
             && (store.stock().hasCurrentStammZuchtpaar(!wasFemale) || store.stock().hasCurrentStammWurf(!wasFemale))) {
@@ -115,6 +114,8 @@ void MausData::changesGeschlecht(const QString &text)
             m_form->selectSex(store.stock().getCurrentStammtier().sex);
             return;
         }
+        enterEditMode();
+        m_marks.base = true;
     } else if (picked != SexKind::Castrate) {
         enterEditMode();
         m_marks.base = true;
@@ -149,8 +150,13 @@ bool MausData::storeCastrationDate(const QString &key, const QString &date)
     return check.ok();
 }
 
+// Edits typed or taken back to what was loaded leave nothing to ask about.
 void MausData::askSaveChanges()
 {
+    if (!hasChanges()) {
+        leaveEditMode();
+        return;
+    }
     const int answer = MessageBoxes::warning(
         this, tr("Daten sichern?"),
         tr("<nobr>Sie haben den aktuellen Datensatz bearbeitet.</nobr>Sollen die Änderungen gespeichert werden?"),

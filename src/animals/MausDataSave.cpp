@@ -50,7 +50,7 @@ void MausData::overwriteData()
         }
     }
     // Every check and question comes before the save's transaction: nothing may wait for the user within it.
-    if (!m_form->validate(m_shownBirth.changed(m_form->birth()->dateText())) || !StorableText::check(m_form)
+    if (!m_form->validate(m_fields.changed(m_form->birth())) || !StorableText::check(m_form)
         || !checkAnimalEdits())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -108,8 +108,7 @@ bool sameRow(STAMMTIER_ a, const STAMMTIER_ &b)
 
 bool MausData::isOriginTyped() const
 {
-    return m_marks.origin
-           && (m_form->origin()->currentText() != m_shownOrigin || m_form->clan()->text() != m_shownClan);
+    return m_marks.origin && (m_fields.changed(m_form->origin()) || m_fields.changed(m_form->clan()));
 }
 
 // What the save writes: only what the user changed, nothing at all for edits
@@ -129,9 +128,10 @@ AnimalPageSave::Input MausData::pageInput(bool originTyped)
         const COLOR_ colour = m_marks.colour ? m_colour : storedColour;
         input.extra.id = m_key;
         input.extra.skin = m_colour.skin;
-        input.extra.chip = m_form->chip()->text();
+        // Null while the field shows the loaded chip code; an emptied field clears the stored one.
+        input.extra.chip = m_fields.edited(m_form->chip());
         const bool colourChanged = !sameColumns(colour, storedColour) || input.extra.skin != storedExtra.skin;
-        if (originTyped || !sameRow(animal, stored) || colourChanged || input.extra.chip != storedExtra.chip) {
+        if (originTyped || !sameRow(animal, stored) || colourChanged || !input.extra.chip.isNull()) {
             input.animal = animal;
             input.colour = colour;
             takeIntoYoungCopy(input, stored, colourChanged);
@@ -203,7 +203,7 @@ bool MausData::checkAnimalEdits()
             return m_form->refuseName(tr("Es ist nicht möglich zwei Tiere mit gleichem Namen<br>anzulegen!? Versuchen Sie es "
                                  "doch mit einem Zahlenanhang<br>z.B. \"Mara2\".<br>Ändern Sie bitte den Namen!"));
     }
-    if (!m_animal.wid.trimmed().isEmpty() && m_shownBirth.changed(m_form->birth()->dateText())) {
+    if (!m_animal.wid.trimmed().isEmpty() && m_fields.changed(m_form->birth())) {
         MessageBoxes::information(this, tr("Oupss..."),
                                   tr("Dieses Stammtier wurde aus einem Ihrer Würfe übernommen.<br>Eine Änderung des "
                                      "Geburtsdatums ist hier nicht möglich!<br><br>Ändern Sie stattdessen das "
@@ -221,18 +221,16 @@ STAMMTIER_ MausData::pageAnimal()
 {
     STAMMTIER_ animal = ObjectDataStore::instance().stock().getCurrentStammtier();
     animal.id = m_key;
-    const auto takeTyped = [](QString &stored, const QString &shown, const QString &loaded) {
-        if (shown != loaded)
-            stored = shown;
+    const auto takeTyped = [this](QString &stored, const QObject *field) {
+        if (m_fields.changed(field))
+            stored = m_fields.written(field);
     };
-    takeTyped(animal.name, m_form->name()->text(), m_animal.name);
+    takeTyped(animal.name, m_form->name());
     // A stored word of the sex, in any language, stays until the user picks another entry.
-    if (m_shownSex.changed(m_form->sex()->currentText()))
-        animal.sex = m_form->sex()->currentText();
+    takeTyped(animal.sex, m_form->sex());
     // The field shows a birth before its earliest day as that day.
-    if (m_shownBirth.changed(m_form->birth()->dateText()))
-        animal.birthText = m_form->birth()->dateText();
-    takeTyped(animal.code, m_form->code()->text(), m_animal.code);
+    takeTyped(animal.birthText, m_form->birth());
+    takeTyped(animal.code, m_form->code());
     return animal;
 }
 

@@ -51,7 +51,8 @@ void Remarks::clearData()
     m_save->setEnabled(false);
 }
 
-bool Remarks::isChanged() const { return m_save->isEnabled(); }
+// A text typed or taken back to what was loaded is no change.
+bool Remarks::isChanged() const { return !m_key.isEmpty() && m_loaded.changed(m_text->toPlainText()); }
 
 void Remarks::txtChanged()
 {

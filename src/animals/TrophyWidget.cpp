@@ -153,16 +153,26 @@ void TrophyWidget::reloadList()
 
 void TrophyWidget::clearAnimal()
 {
-    if (m_remarks->isChanged()) {
-        const int answer = MessageBoxes::information(
-            this, tr("Änderungen..."),
-            tr("Sollen die Änderungen der Anmerkungen zu Körperbau/Körpermerkmale gespeichert werden?"),
-            {tr("&Ja, speichern"), tr("&Nein, weiter")});
-        if (answer == 0)
-            m_remarks->saveChanges();
-    }
+    settleRemarks();
     m_remarks->clearData();
     m_key.clear();
+}
+
+bool TrophyWidget::checkBeforeExit() { return settleRemarks(); }
+
+// Unsaved remarks are saved or given up as the user answers; false while they
+// stay unsaved (a refused save, or the question closed).
+bool TrophyWidget::settleRemarks()
+{
+    if (!m_remarks->isChanged())
+        return true;
+    const int answer = MessageBoxes::information(
+        this, tr("Änderungen..."),
+        tr("Sollen die Änderungen der Anmerkungen zu Körperbau/Körpermerkmale gespeichert werden?"),
+        {tr("&Ja, speichern"), tr("&Nein, weiter")});
+    if (answer == 0)
+        m_remarks->saveChanges();
+    return answer == 1 || (answer == 0 && !m_remarks->isChanged());
 }
 
 void TrophyWidget::refreshInfo() { m_info->refresh(); }

@@ -28,6 +28,8 @@ public:
     void loadAnimal(const QString &key);
     void clearAnimal();
     void refreshInfo();
+    // Asks about unsaved remarks before the program ends; false: stay open.
+    bool checkBeforeExit();
 
     SpecialClickTreeView *list() const { return m_view; }
     SpecialItemModel *model() const { return m_model; }
@@ -46,6 +48,7 @@ private:
     static QList<QStandardItem *> rowItems(const TROPHY_ &result);
     void fillList();
     void reloadList();
+    bool settleRemarks();
     int currentRow() const;
     QString rowId(int row) const;
     // False when the write failed (told by the store).

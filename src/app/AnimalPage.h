@@ -5,9 +5,12 @@
 #include <functional>
 
 // What the main window calls on one page of its stack: load an animal by its
-// key, forget it. A page not built yet has neither.
+// key, forget it, and, for a page that holds input of its own besides the
+// base-data page, ask about it before the program ends (false: stay open).
+// A page not built yet has none of them.
 struct AnimalPage
 {
     std::function<void(const QString &key)> load;
     std::function<void()> clear;
+    std::function<bool()> checkBeforeExit = {};
 };

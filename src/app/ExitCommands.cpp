@@ -30,6 +30,8 @@ bool ExitCommands::exitus()
     storeLayout();
     if (m_baseData.checkBeforeExit && !m_baseData.checkBeforeExit())
         return false;
+    if (!m_window.pagesLetGo())
+        return false;
     if (ObjectDataStore::instance().closeDatabase()) {
         finish(true);
         return true;

@@ -5,8 +5,8 @@
 class MausMain;
 struct BaseDataChecks;
 
-// The end of the program: the layout kept, the base-data page asked about its
-// edits, the store closed; a store that cannot be written back keeps the program open.
+// The end of the program: the layout kept, the base-data page and every other
+// page that holds input asked about it, the store closed; a store that cannot be written back keeps the program open.
 class ExitCommands
 {
     Q_DECLARE_TR_FUNCTIONS(ExitCommands)

@@ -69,6 +69,8 @@ public:
     QToolBar *toolBar() const;
     // Asks the base-data page about unsaved edits; true when the user keeps them.
     bool keepsUnsavedEdits() const;
+    // Asks every other page that holds input before the program ends; false: stay open.
+    bool pagesLetGo() const;
 
     ControlUnit &control() const { return *m_control; }
     MasterTool *masterTool() const { return m_masterTool; }

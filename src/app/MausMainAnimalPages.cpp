@@ -17,7 +17,8 @@ void MausMain::installAnimalPages()
     m_trophiesPage = new TrophyWidget(m_stack);
     QPointer<TrophyWidget> trophies = m_trophiesPage;
     installPage(Trophies, trophies, {[trophies](const QString &key) { if (trophies) trophies->loadAnimal(key); },
-                                     [trophies] { if (trophies) trophies->clearAnimal(); }});
+                                     [trophies] { if (trophies) trophies->clearAnimal(); },
+                                     [trophies] { return !trophies || trophies->checkBeforeExit(); }});
 }
 
 PhotoWidget *MausMain::photosPage() const { return m_photosPage; }

@@ -17,6 +17,8 @@
 #include <QEventLoop>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 void MausMain::showView(int view)
 {
     m_masterTool->selectView(view);
@@ -87,6 +89,12 @@ bool MausMain::viewsEnabled() const
 bool MausMain::keepsUnsavedEdits() const
 {
     return m_baseData.checkUnsavedChanges && m_baseData.checkUnsavedChanges();
+}
+
+bool MausMain::pagesLetGo() const
+{
+    return std::all_of(m_pages.cbegin(), m_pages.cend(),
+                       [](const AnimalPage &page) { return !page.checkBeforeExit || page.checkBeforeExit(); });
 }
 
 // Until the base-data page is built, the store's loading tells whether it would show the animal.

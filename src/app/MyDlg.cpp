@@ -8,7 +8,10 @@
 #include "ProgramSettings.h"
 #include "StoreAddresses.h"
 #include "StoreInfo.h"
+#include "StoreColumns.h"
+#include "StoreIds.h"
 #include "StringTables.h"
+#include "TemplateText.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,8 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 MyDlg::MyDlg(QWidget *parent) : QDialog(parent)
 {
@@ -43,7 +44,7 @@ QLineEdit *MyDlg::addRow(QGridLayout *grid, int row, const QString &label, bool 
     }
     grid->addWidget(text, row, 0);
     grid->addWidget(edit, row, 1);
-    connect(edit, &QLineEdit::textChanged, this, qOverload<const QString &>(&MyDlg::changedTxt));
+    m_fields.add(edit);
     return edit;
 }
 
@@ -94,62 +95,58 @@ void MyDlg::load()
     m_contact[Fax]->setText(own.fax);
     m_contact[Mail]->setText(own.mail);
     m_contact[Web]->setText(own.http);
-    for (const QLineEdit *field : findChildren<QLineEdit *>())
-        m_shown.insert(field, field->text());
-    m_modified = false;
-}
-
-// What the user typed into the field; null while it shows what was loaded.
-QString MyDlg::typed(const QLineEdit *field) const
-{
-    const QString text = field->text();
-    if (text == m_shown.value(field))
-        return QString();
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-void MyDlg::changedTxt(const QString &)
-{
-    m_modified = true;
-}
-
-void MyDlg::changedTxt()
-{
-    m_modified = true;
-}
-
-bool MyDlg::hasEdits() const
-{
-    return std::any_of(m_shown.keyBegin(), m_shown.keyEnd(),
-                       [this](const QLineEdit *field) { return !typed(field).isNull(); });
+    m_fields.keep();
 }
 
 void MyDlg::ok_pressed()
 {
-    if (!m_modified || !hasEdits())
+    if (!m_fields.changed())
         return QDialog::reject();
     if (modPartner())
         accept();
 }
 
+// False when nothing was written: a breeding name too long, or a failed write.
 bool MyDlg::modPartner()
 {
-    // Only what the user changed is written; edits typed back write nothing.
+    if (!m_fields.changed())
+        return true;
+    if (!breedingNameFits())
+        return false;
+    // Only what the user changed is written, an emptied field as empty; edits typed back write nothing.
     OwnDataSave::Input input;
     for (QLineEdit *field : m_owner)
-        input.owner.append(typed(field));
-    input.breedingName = typed(m_breedingName);
-    input.contacts.ort = typed(m_owner[Town]);
-    input.contacts.teld = typed(m_contact[BusinessPhone]);
-    input.contacts.telp = typed(m_contact[PrivatePhone]);
-    input.contacts.fax = typed(m_contact[Fax]);
-    input.contacts.mail = typed(m_contact[Mail]);
-    input.contacts.http = typed(m_contact[Web]);
+        input.owner.append(m_fields.edited(field));
+    input.breedingName = m_fields.edited(m_breedingName);
+    input.contacts.ort = m_fields.edited(m_owner[Town]);
+    input.contacts.teld = m_fields.edited(m_contact[BusinessPhone]);
+    input.contacts.telp = m_fields.edited(m_contact[PrivatePhone]);
+    input.contacts.fax = m_fields.edited(m_contact[Fax]);
+    input.contacts.mail = m_fields.edited(m_contact[Mail]);
+    input.contacts.http = m_fields.edited(m_contact[Web]);
     // A failed write (told by the store) keeps the dialog with the input.
-    if (hasEdits() && !OwnDataSave(ObjectDataStore::instance()).save(input))
+    if (!OwnDataSave(ObjectDataStore::instance()).save(input))
         return false;
-    m_modified = false;
+    m_fields.keep();
     return true;
+}
+
+// The info table keeps the breeding name in a column of its own width: a longer
+// name would be stored cut, so it is refused with what fits.
+bool MyDlg::breedingNameFits()
+{
+    const QString name = m_breedingName->text();
+    const int width = ObjectDataStore::columnWidth(store::TableId::Inforp, col::ZWEI);
+    if (!m_fields.changed(m_breedingName) || width <= 0 || name.size() <= width)
+        return true;
+    MessageBoxes::warning(this, tr("Zuchtname zu lang"),
+                          fillTemplate(tr("Der Zuchtname hat %1 Zeichen; gespeichert werden höchstens %2:<br><br>"
+                                          "<b>%3</b><br><br>Bitte kürzen Sie ihn."),
+                                       {QString::number(name.size()), QString::number(width),
+                                        name.left(width).toHtmlEscaped()}));
+    m_breedingName->setFocus();
+    m_breedingName->setCursorPosition(width);
+    return false;
 }
 
 // True when the user gives up the edits.
@@ -164,7 +161,7 @@ bool MyDlg::askForSave()
 
 void MyDlg::closeMe()
 {
-    if (!m_modified || askForSave())
+    if (!m_fields.changed() || askForSave())
         QDialog::reject();
 }
 
@@ -175,11 +172,10 @@ void MyDlg::reject()
 
 void MyDlg::closeEvent(QCloseEvent *event)
 {
-    if (m_modified && !askForSave()) {
+    if (m_fields.changed() && !askForSave()) {
         event->ignore();
         return;
     }
-    m_modified = false;
     QDialog::closeEvent(event);
 }
 

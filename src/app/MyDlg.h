@@ -1,7 +1,8 @@
 #pragma once
 
+#include "KeptFields.h"
+
 #include <QDialog>
-#include <QHash>
 #include <QString>
 
 #include <array>
@@ -22,8 +23,6 @@ public:
     ~MyDlg() override;
 
 public slots:
-    void changedTxt(const QString &text);
-    void changedTxt();
     void ok_pressed();
     bool askForSave();
     // False when a write failed (told by the store).
@@ -42,12 +41,11 @@ private:
     void buildPanel();
     void load();
     QLineEdit *addRow(QGridLayout *grid, int row, const QString &label, bool bold);
-    QString typed(const QLineEdit *field) const;
-    bool hasEdits() const;
+    // False, after telling the user, when the breeding name is longer than its column.
+    bool breedingNameFits();
 
-    bool m_modified = true;
     std::array<QLineEdit *, OwnerCount> m_owner{};
     QLineEdit *m_breedingName = nullptr;
     std::array<QLineEdit *, ContactCount> m_contact{};
-    QHash<const QLineEdit *, QString> m_shown; // each field's text as loaded
+    KeptFields m_fields; // what each field showed as loaded
 };

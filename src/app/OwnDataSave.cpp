@@ -12,6 +12,15 @@ OwnDataSave::OwnDataSave(ObjectDataStore &store)
 {
 }
 
+namespace {
+// A column the input sets is not null; an emptied one is set, to the empty text.
+bool setsAContact(const HERKUNFT_ &contacts)
+{
+    return !contacts.ort.isNull() || !contacts.teld.isNull() || !contacts.telp.isNull() || !contacts.fax.isNull()
+           || !contacts.mail.isNull() || !contacts.http.isNull();
+}
+} // namespace
+
 // Only what the input sets is written: the town and contact columns of the own
 // breeding's row that changed (its other columns and its remark belong to it,
 // not to this save), the owner lines that changed, the breeding name when it did.
@@ -28,7 +37,7 @@ Result<void> OwnDataSave::save(const Input &input)
         m_store.info().setInfo(breedingNameKey(), input.breedingName);
     HERKUNFT_ own = input.contacts;
     own.id = m_store.addresses().getHerkunftIdByName(MyBreeding);
-    if (!own.id.isNull() && input.contacts != HERKUNFT_())
+    if (!own.id.isNull() && setsAContact(input.contacts))
         m_store.addresses().modHerkunftContacts(own);
     return transaction.commit();
 }

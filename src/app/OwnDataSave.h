@@ -19,7 +19,7 @@ class ObjectDataStore;
 class OwnDataSave
 {
 public:
-    // What the user changed; a null text is left as stored.
+    // What the user changed; a null text is left as stored, an empty one empties the column or line.
     struct Input
     {
         QStringList owner; // one line per owner key

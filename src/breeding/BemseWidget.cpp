@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // Sixteen young stand in eight rows of two; from the seventeenth on they stand in a ninth row.
 constexpr int TwoColumnFrames = 16;
@@ -178,6 +180,12 @@ void BemseWidget::setJungtierCaption(const QString &number, const QString &capti
 {
     if (BemseFrame *frame = frameOf(number))
         frame->setCaption(number, caption);
+}
+
+bool BemseWidget::edited() const
+{
+    return m_storedRemark.changed(m_remark->toPlainText()) || m_photoPath != m_storedPhoto
+           || std::any_of(m_frames.cbegin(), m_frames.cend(), [](const BemseFrame *frame) { return frame->edited(); });
 }
 
 LitterRemarks BemseWidget::remarks() const

@@ -30,6 +30,8 @@ public:
     void setJungtierCaption(const QString &number, const QString &caption);
     // What the page holds, for the litter save.
     LitterRemarks remarks() const;
+    // A remark or photo differs from what was loaded (a new young's frame counts).
+    bool edited() const;
 
     const QList<BemseFrame *> &frames() const { return m_frames; }
     QGridLayout *frameGrid() const { return m_grid; }

@@ -109,18 +109,24 @@ bool LitterChecks::youngInput(QLineEdit *price, DateEdit *handOver, DateEdit *de
          tr("<qt>Der Todestag liegt vor dem Geburtstermin ds Vaters. Wollen Sie den Eintrag ändern?</qt>")});
 }
 
+bool LitterChecks::noPartner() const
+{
+    return MessageBoxes::question(m_dialog, tr("Kein Zuchtpartner!"),
+                                  tr("Sie haben keinen Zuchtpartner festgelegt, daher erfolgt keine Überprüfung "
+                                     "der Gencodes!\n\nStellen Sie bitte sicher, daß die Gencodes beider "
+                                     "Elterntiere und des Jungen vollständig sind."),
+                                  {tr("&Trotzdem übernehmen"), tr("&Abbrechen")})
+           == 0;
+}
+
 bool LitterChecks::youngGenes(const QString &partner, COLORDATA_ &colour, bool checkWanted,
                               bool &currentAnimalChanged) const
 {
+    if (partner.isEmpty())
+        return noPartner();
     const QStringList buttons{tr("&Trotzdem übernehmen"), tr("&Abbrechen")};
     int answer = -2; // no question asked
-    if (partner.isEmpty()) {
-        answer = MessageBoxes::question(m_dialog, tr("Kein Zuchtpartner!"),
-                                        tr("Sie haben keinen Zuchtpartner festgelegt, daher erfolgt keine Überprüfung "
-                                           "der Gencodes!\n\nStellen Sie bitte sicher, daß die Gencodes beider "
-                                           "Elterntiere und des Jungen vollständig sind."),
-                                        buttons);
-    } else if (AnimalKey::isForeign(partner)) {
+    if (AnimalKey::isForeign(partner)) {
         answer = MessageBoxes::question(m_dialog, tr("Zuchtpartner!"),
                                         tr("Sie haben ein Fremdzuchttier als Zuchtpartner festgelegt, daher erfolgt "
                                            "keine Überprüfung der Gencodes!"),

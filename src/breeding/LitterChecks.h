@@ -23,6 +23,8 @@ public:
     bool litterDate() const;
     // A null field is not checked.
     bool youngInput(QLineEdit *price, DateEdit *handOver, DateEdit *death) const;
+    // "Kein Zuchtpartner!": true to go on without a partner.
+    bool noPartner() const;
     // partner: the partner's key. A colour the check corrected comes back in colour.
     bool youngGenes(const QString &partner, COLORDATA_ &colour, bool checkWanted, bool &currentAnimalChanged) const;
 

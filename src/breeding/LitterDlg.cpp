@@ -10,6 +10,7 @@
 #include "DialogButtons.h"
 #include "JungWaageWidget.h"
 #include "LitterIcons.h"
+#include "LitterYoungForm.h"
 #include "LitterYoungPage.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -52,7 +53,8 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     : QDialog(parent)
     , m_litterId(litterId.simplified())
 {
-    const STAMMTIER_ &current = ObjectDataStore::instance().stock().getCurrentStammtier();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const STAMMTIER_ &current = store.stock().getCurrentStammtier();
     m_isFemale = current.sex.simplified().startsWith(tr("w"));
 
     m_tabs = new QTabWidget(this);
@@ -97,7 +99,8 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
 
     connect(m_size, &QSpinBox::valueChanged, this, [this](int value) { globalChanged(QString::number(value)); });
     connect(m_designation, &QLineEdit::textChanged, this, &LitterDlg::globalChanged);
-    connect(m_partner, &QComboBox::textActivated, this, &LitterDlg::papaChanged);
+    // A partner picked from the list or typed, an emptied one too.
+    connect(m_partner, &QComboBox::editTextChanged, this, &LitterDlg::papaChanged);
     connect(m_stockForeign, &QToolButton::clicked, this, &LitterDlg::setStammOldie);
     connect(m_former, &QToolButton::clicked, this, &LitterDlg::setABVERList);
     connect(m_waage, &JungWaageWidget::changes, this, &LitterDlg::waageIsChanged);
@@ -105,7 +108,14 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     connect(m_young, &LitterYoungPage::listChanged, this, &LitterDlg::youngListEdited);
 
     // Loading counts as no change.
-    m_youngListChanged = m_baseChanged = m_remarksChanged = m_weightsChanged = false;
+    m_fields.add(m_date);
+    m_fields.add(m_size, [this] { return QString::number(m_size->value()); });
+    m_fields.add(m_partner);
+    m_fields.add(m_designation);
+    m_fields.keep();
+    if (!m_litterId.isEmpty())
+        m_fields.keep(m_date, store.litters().getWurf(m_litterId).dateText);
+    m_youngListChanged = m_remarksChanged = m_weightsChanged = false;
     if (tabIndex > 1 && tabIndex < m_tabs->count())
         m_tabs->setCurrentIndex(tabIndex);
     connect(m_date, &DateEdit::textChanged, this, &LitterDlg::globalDateChanged);
@@ -205,7 +215,6 @@ void LitterDlg::loadWurf(const QString &youngId)
 
     setWindowTitle(fillTemplate(tr("Wurf vom %1"), {litter.dateText}));
     m_date->setDateText(litter.dateText);
-    m_loadedDate = litter.dateText;
     m_size->setValue(static_cast<int>(youngIds.size()));
     m_designation->setText(store.litters().getWurfText(m_litterId).bez);
 
@@ -221,8 +230,6 @@ void LitterDlg::loadWurf(const QString &youngId)
         m_partner->addItem(partnerText);
         m_partner->setCurrentIndex(m_partner->findText(partnerText, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
-
-    m_loadedPartnerText = m_partner->currentText();
 
     int wantedRow = -1;
     for (const QString &id : youngIds) {
@@ -256,21 +263,26 @@ void LitterDlg::youngListEdited()
 void LitterDlg::globalChanged(const QString &)
 {
     markChanged();
-    m_baseChanged = true;
 }
 
 void LitterDlg::globalDateChanged(const QString &text)
 {
     markChanged();
-    m_baseChanged = true;
     if (isValidDateText(text))
         m_waage->setBirthDate(text);
 }
 
 void LitterDlg::papaChanged(const QString &text)
 {
-    if (!m_loading)
-        globalChanged(text);
+    if (m_loading)
+        return;
+    m_noPartnerAccepted = false;
+    globalChanged(text);
+}
+
+void LitterDlg::acceptNoPartner()
+{
+    m_noPartnerAccepted = m_partner->currentText().simplified().isEmpty();
 }
 
 void LitterDlg::bemseIsChanged()
@@ -323,9 +335,14 @@ void LitterDlg::closeEvent(QCloseEvent *event)
     rejected();
 }
 
+// Edits typed or taken back to what was loaded leave nothing to ask; a young's
+// input typed but not applied is asked about as OK does.
 void LitterDlg::rejected()
 {
-    if (!m_baseChanged && !m_youngListChanged && !m_remarksChanged && !m_weightsChanged) {
+    const bool baseChanged = this->baseChanged();
+    const bool youngChanged = m_youngListChanged || m_young->form()->holdsInput();
+    const bool remarksChanged = m_remarksChanged && m_bemse->edited();
+    if (!baseChanged && !youngChanged && !remarksChanged && !m_weightsChanged) {
         QDialog::reject();
         return;
     }
@@ -333,10 +350,10 @@ void LitterDlg::rejected()
     const QString text = fillTemplate(
         tr("<qt>Sie haben Daten bearbeitet!<br>Wenn Sie das Fenster schließen, gehen diese Änderungen "
            "verloren:<br><table border=0 cellpadding=5 cellspacing=4>%1%2%3%4</table></qt>"),
-        {row(m_baseChanged, tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Basis-Daten</b></td></tr>")),
-         row(m_youngListChanged, tr("<tr><td bgcolor=#ffff00><b> # </b><td><b>Jungtier-Daten</b></td></tr>")),
+        {row(baseChanged, tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Basis-Daten</b></td></tr>")),
+         row(youngChanged, tr("<tr><td bgcolor=#ffff00><b> # </b><td><b>Jungtier-Daten</b></td></tr>")),
          row(m_weightsChanged, tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Gewichtskontrolle</b></td></tr>")),
-         row(m_remarksChanged,
+         row(remarksChanged,
              tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Photos/Bemerkungen</b></td></tr>"))});
     const int answer = MessageBoxes::information(
         this, tr("Änderungen..."), text, {tr("Änderungen &speichern"), tr("Alles V&erwerfen"), tr("&Abbrechen")});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptFields.h"
 #include "LitterSave.h"
 
 #include <QDialog>
@@ -55,11 +56,15 @@ public:
     LitterYoungPage *youngPage() const { return m_young; }
     JungWaageWidget *weighing() const { return m_waage; }
     BemseWidget *remarks() const { return m_bemse; }
-    bool baseChanged() const { return m_baseChanged; }
+    // The base data show something else than was loaded.
+    bool baseChanged() const { return m_fields.changed(); }
     bool remarksChanged() const { return m_remarksChanged; }
     bool weightsChanged() const { return m_weightsChanged; }
     bool youngListChanged() const { return m_youngListChanged; }
     const QStringList &presentNumbers() const { return m_presentNumbers; }
+    // A young was applied without a partner after "Kein Zuchtpartner!": the
+    // litter's own save does not ask again while the partner list stays empty.
+    void acceptNoPartner();
 
 public slots:
     void ok_pressed();
@@ -91,6 +96,8 @@ private:
     void loadWurf(const QString &youngId);
     void markChanged();
     void youngListEdited();
+    // The partner the litter had, taken away: false when the user goes back.
+    bool partnerRemovalAccepted();
     bool checkSize();
     bool askStockBirthDates();
     LitterSave::Input saveInput() const;
@@ -99,13 +106,12 @@ private:
 
     QString m_litterId;
     bool m_isFemale = true;
-    QString m_loadedDate;
-    QString m_loadedPartnerText; // the partner as loading showed it
+    KeptFields m_fields; // the base data as loading showed them
     QString m_storedRule; // the studbook rule as read, to learn whether the working copy moved on
     bool m_loading = false;
     bool m_stockListShown = true;
     bool m_youngListChanged = false;
-    bool m_baseChanged = false;
+    bool m_noPartnerAccepted = false; // "Kein Zuchtpartner!" answered for the partner list's empty text
     bool m_remarksChanged = false;
     bool m_weightsChanged = false;
     bool m_adjustStockBirthDates = false;

@@ -70,7 +70,7 @@ LitterSave::Input LitterDlg::saveInput() const
     LitterSave::Input input;
     input.litterId = m_litterId;
     input.dateText = m_date->dateText();
-    input.loadedDateText = m_loadedDate;
+    input.loadedDateText = m_fields.kept(m_date).stored();
     input.designation = m_designation->text();
     input.presentNumbers = m_presentNumbers;
     input.addedNumbers = m_young->addedNumbers();
@@ -78,7 +78,7 @@ LitterSave::Input LitterDlg::saveInput() const
     input.young = m_young->pending();
     input.rule = m_young->zbRule();
     input.storedRule = m_storedRule;
-    input.baseChanged = m_baseChanged;
+    input.baseChanged = baseChanged();
     input.remarksChanged = m_remarksChanged;
     input.weightsChanged = m_weightsChanged;
     input.adjustStockBirthDates = m_adjustStockBirthDates;
@@ -116,21 +116,24 @@ QString LitterDlg::createWurf()
 bool LitterDlg::updateWurf()
 {
     LitterSave::Input input = saveInput();
-    if (m_baseChanged) {
+    if (input.baseChanged) {
         const WURF_ stored = ObjectDataStore::instance().litters().getWurf(m_litterId);
         const QString storedPartner = (m_isFemale ? stored.father : stored.mother).simplified();
         // The partner as loading showed it is the stored one, looked up by no name.
-        const bool partnerKept = m_partner->currentText() == m_loadedPartnerText;
+        const bool partnerKept = !m_fields.changed(m_partner);
+        const bool partnerRemoved = !partnerKept && m_partner->currentText().simplified().isEmpty();
+        if (partnerRemoved && !partnerRemovalAccepted())
+            return false;
         // A partner text that names no animal is entered as for a new litter, or the save is refused.
         QString partner;
         std::optional<ForeignAnimalSave::Entry> entered;
-        if (!partnerKept && !m_partner->currentText().simplified().isEmpty()
-            && resolvePartner(partner, entered) != PartnerOutcome::Found)
+        if (!partnerKept && !partnerRemoved && resolvePartner(partner, entered) != PartnerOutcome::Found)
             return false;
         WURF_ litter;
-        // A text that names no animal keeps the stored parent, unless it was entered above.
+        // A text that names no animal keeps the stored parent, unless it was entered above; an
+        // emptied list takes the partner away.
         partner = partnerKept ? QString() : partnerId();
-        if (partner.isEmpty())
+        if (partner.isEmpty() && !partnerRemoved)
             partner = storedPartner;
         if (!placeParents(litter, partner))
             return true; // told: the dialog closes without a save
@@ -141,6 +144,15 @@ bool LitterDlg::updateWurf()
     }
     const WaitCursor busy;
     return LitterSave(ObjectDataStore::instance()).update(input).hasValue();
+}
+
+// The litter loses its stored partner only after the same question a young
+// applied without one gets, asked once.
+bool LitterDlg::partnerRemovalAccepted()
+{
+    if (!m_noPartnerAccepted)
+        m_noPartnerAccepted = LitterChecks(this, m_date, QString()).noPartner();
+    return m_noPartnerAccepted;
 }
 
 // The litter size against the list: false when the user goes back to enter young.
@@ -171,7 +183,7 @@ bool LitterDlg::checkSize()
 // A changed date of a litter with young in the stock: false when the user goes back.
 bool LitterDlg::askStockBirthDates()
 {
-    if (m_litterId.isEmpty() || !m_hasStockYoung || m_date->dateText() == m_loadedDate)
+    if (m_litterId.isEmpty() || !m_hasStockYoung || !m_fields.changed(m_date))
         return true;
     const int answer = MessageBoxes::question(
         this, tr("Wurfdatum ändern?"),
@@ -207,7 +219,7 @@ void LitterDlg::ok_pressed()
     if (!checkSize() || !askStockBirthDates())
         return;
     // A stored date left as it was is not asked about again.
-    if ((m_litterId.isEmpty() || m_date->dateText() != m_loadedDate)
+    if ((m_litterId.isEmpty() || m_fields.changed(m_date))
         && !LitterChecks(this, m_date, m_partner->currentText()).litterDate())
         return;
 

@@ -6,7 +6,6 @@
 #include "COLOR_.h"
 #include "JUNGTIER_.h"
 #include "Litter.h"
-#include "LitterIcons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RESERVIERUNG_.h"
@@ -23,46 +22,17 @@
 #include "YoungStatus.h"
 #include "YoungTakeOver.h"
 
-#include <QStandardItem>
-
 namespace {
 
 int codeOf(const QModelIndex &row) { return row.siblingAtColumn(Litter::CodeColumn).data().toString().toInt(); }
 QString keyOf(const QModelIndex &row) { return row.siblingAtColumn(Litter::RealIdColumn).data().toString().simplified(); }
 
-YoungStatus::Code codeOfPayment(int status)
-{
-    switch (status) {
-    case YoungSales::Paid:
-        return YoungStatus::Paid;
-    case YoungSales::Deposit:
-        return YoungStatus::DepositPaid;
-    default:
-        return YoungStatus::Reserved;
-    }
-}
 } // namespace
 
 LitterYoungEntries::LitterYoungEntries(Litter &tree)
     : QObject(&tree)
     , m_tree(tree)
 {
-}
-
-void LitterYoungEntries::setYoungCode(const QModelIndex &row, int code)
-{
-    QStandardItem *icon = m_tree.model()->itemFromIndex(row.siblingAtColumn(Litter::WurfColumn));
-    QStandardItem *codeItem = m_tree.model()->itemFromIndex(row.siblingAtColumn(Litter::CodeColumn));
-    if (icon)
-        icon->setIcon(LitterIcons::status(code));
-    if (codeItem)
-        codeItem->setText(QString::number(code));
-}
-
-void LitterYoungEntries::setCell(const QModelIndex &row, int column, const QString &text)
-{
-    if (QStandardItem *item = m_tree.model()->itemFromIndex(row.siblingAtColumn(column)))
-        item->setText(text);
 }
 
 bool LitterYoungEntries::checkTakeOver(const QModelIndex &row)
@@ -94,7 +64,7 @@ bool LitterYoungEntries::checkTakeOver(const QModelIndex &row)
     return true;
 }
 
-bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row)
+bool LitterYoungEntries::autoTakeOver(const QString &key)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     const JUNGTIER_ young = store.litters().getJungtier(key);
@@ -137,9 +107,6 @@ bool LitterYoungEntries::autoTakeOver(const QString &key, const QModelIndex &row
     const Result<QString> taken = YoungTakeOver(store).takeOver(key, young, colour, litter, stockName);
     if (!taken)
         return false; // the store has told the user why; nothing was taken over
-    setYoungCode(row, YoungStatus::InStock);
-    setCell(row, Litter::StockIdColumn, *taken);
-    setCell(row, Litter::NameColumn, stockName);
     emit m_tree.updateToolbarFromLitter(*taken, 0);
     return true;
 }
@@ -153,7 +120,7 @@ void LitterYoungEntries::setManualNew()
 void LitterYoungEntries::setAutoNew()
 {
     if (checkTakeOver(m_tree.menuIndex()))
-        autoTakeOver(keyOf(m_tree.menuIndex()), m_tree.menuIndex());
+        autoTakeOver(keyOf(m_tree.menuIndex()));
 }
 
 QModelIndex LitterYoungEntries::firstJungtierIndex(const QModelIndex &index) const
@@ -185,7 +152,7 @@ void LitterYoungEntries::setAllAutoNew()
         const int code = codeOf(row);
         if (code == YoungStatus::None || code == YoungStatus::Lost)
             continue;
-        if (checkTakeOver(row) && !autoTakeOver(keyOf(row), row) && !check.ok())
+        if (checkTakeOver(row) && !autoTakeOver(keyOf(row)) && !check.ok())
             return;
     }
 }
@@ -208,19 +175,14 @@ void LitterYoungEntries::reserve()
         if (answer != 0)
             return;
         reservation.reserved = false;
-        const WriteCheck check;
-        ObjectDataStore::instance().sales().modReservierung(reservation);
-        if (!check.ok())
-            return; // told by the store; the row stays as stored
-        // As a full load would show it: a young that came back before shows so again.
-        setYoungCode(row, ObjectDataStore::instance().sales().hasRuecknahmeOfTier(key) ? YoungStatus::TakenBack : YoungStatus::Available);
-        return;
+    } else {
+        reservation.reserved = true;
     }
-    reservation.reserved = true;
+    // The row shows what is stored once the page has read it.
     const WriteCheck check;
     ObjectDataStore::instance().sales().modReservierung(reservation);
-    if (check.ok())
-        setYoungCode(row, YoungStatus::Reserved);
+    if (!check.ok())
+        return; // told by the store
 }
 
 void LitterYoungEntries::reservePlus()
@@ -228,12 +190,7 @@ void LitterYoungEntries::reservePlus()
     const QModelIndex row = m_tree.menuIndex();
     if (codeOf(row) > YoungStatus::TakenBack)
         return;
-    const YoungSales::Payment result = YoungSales::pay.open(&m_tree, keyOf(row), true);
-    if (!result.accepted)
-        return;
-    setYoungCode(row, codeOfPayment(result.status));
-    if (!result.buyer.isEmpty())
-        setCell(row, Litter::BuyerColumn, result.buyer);
+    YoungSales::pay.open(&m_tree, keyOf(row), true);
 }
 
 void LitterYoungEntries::bezahlung()
@@ -242,12 +199,11 @@ void LitterYoungEntries::bezahlung()
     const int code = codeOf(row);
     if (code < YoungStatus::Reserved || code > YoungStatus::DepositPaid)
         return;
-    const YoungSales::Payment result = YoungSales::pay.open(&m_tree, keyOf(row), false);
-    if (result.accepted && result.status != result.initialStatus)
-        setYoungCode(row, codeOfPayment(result.status));
+    YoungSales::pay.open(&m_tree, keyOf(row), false);
 }
 
-// The tree shows the hand-over or the buy-back once its page has read the store.
+// The tree shows a hand-over or a buy-back, like a take-over, a reservation or
+// a payment, once its page has read the store.
 void LitterYoungEntries::giveAway()
 {
     const QString key = keyOf(m_tree.menuIndex());

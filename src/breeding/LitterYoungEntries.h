@@ -8,8 +8,8 @@ class Litter;
 
 // The young's entries of the litter tree: taking young into the stock,
 // reserving, payments, hand-overs and buy-backs. Each acts on the row the
-// tree's context menu was opened on; a hand-over and a buy-back show when the
-// tree's page has read the store, the other entries rewrite that row in place.
+// tree's context menu was opened on and only writes: what it changed shows
+// when the tree's page has read the store.
 class LitterYoungEntries : public QObject
 {
     Q_OBJECT
@@ -30,10 +30,8 @@ public slots:
 
 private:
     bool checkTakeOver(const QModelIndex &row);
-    bool autoTakeOver(const QString &key, const QModelIndex &row);
+    bool autoTakeOver(const QString &key);
     QModelIndex firstJungtierIndex(const QModelIndex &index) const;
-    void setYoungCode(const QModelIndex &row, int code);
-    void setCell(const QModelIndex &row, int column, const QString &text);
 
     Litter &m_tree;
 };

@@ -294,9 +294,8 @@ void LitterYoungForm::take(JUNGTIER_ &young, LitterSave::YoungExtras &extras)
     young.colorNames = m_editorColour.namesText;
     young.colorCodes = m_editorColour.codesText;
     m_editorColour.zcode = m_eyes->currentText();
-    extras.price = m_priceKept.changed(m_price->text())
-                       ? AmountValidator::stored(*m_price).value_or(m_price->text().trimmed())
-                       : m_priceKept.stored();
+    extras.price =
+        m_priceKept.written(m_price->text(), AmountValidator::stored(*m_price).value_or(m_price->text().trimmed()));
     extras.handOverRemark = m_handOverRemarkKept.written(m_handOverRemark->toPlainText());
     extras.defects = m_defectsKept.written(m_defects->toPlainText());
     extras.birthWeight = m_weightKept.written(QString::number(m_weight->value()));

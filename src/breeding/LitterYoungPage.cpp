@@ -353,6 +353,7 @@ bool LitterYoungPage::setBaby(int count)
         !checks.youngGenes(m_dialog.partnerId(), m_form->editorColour(), m_checkGenes->isChecked(),
                            m_currentAnimalChanged))
         return false;
+    m_dialog.acceptNoPartner();
     const QString studbook = m_form->studbookField()->text();
     if (!studbook.isEmpty() && studbook == expandZBRule(m_zbRule, 0, litterDate())) {
         m_zbRule = advanceZBRule(m_zbRule, false);

@@ -55,15 +55,17 @@ ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &l
         if (entry.separated.isValid())
             m_separated->setDate(entry.separated);
         m_remark->setPlainText(entry.remark);
-        m_storedRemark = KeptValue(entry.remark, m_remark->toPlainText());
         if (!m_assignedLitterId.isEmpty()) {
             m_kinds->button(m_assignedLitterId.startsWith(QLatin1Char('F')) ? ForeignLitter : LocalLitter)
                 ->setChecked(true);
             m_assign->setEnabled(true);
         }
         m_partner->setCurrentIndex(m_partner->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        m_shownPartner = m_partner->currentText();
-        m_loadedDates = shownDates();
+        m_fields.keep();
+        m_fields.keep(m_together, entry.togetherText);
+        m_fields.keep(m_mated, entry.matedText);
+        m_fields.keep(m_separated, entry.separatedText);
+        m_fields.keep(m_remark, entry.remark);
     } else if (!m_assignedLitterId.isEmpty()) {
         // A new entry for a known litter: the pair and the litter are given.
         const WURF_ litter = ObjectDataStore::instance().litters().getWurf(m_assignedLitterId);
@@ -80,6 +82,8 @@ ZuchtInDlg::ZuchtInDlg(QWidget *parent, const QString &entryId, const QString &l
     } else {
         setStammOldie();
     }
+    // The linked litter's date is checked against the dates the user changes.
+    m_litterDate = litterDateOf(m_assignedLitterId);
     // Only a new entry for a known litter keeps its litter kind; an edited entry
     // is unlinked by "kein Wurf" and linked anew by an assignment.
     if (m_entryId.isEmpty() && !m_assignedLitterId.isEmpty())
@@ -165,6 +169,10 @@ void ZuchtInDlg::buildWidgets()
     m_remark = new QTextEdit(frame);
     m_remark->setAcceptRichText(false);
     layout->addWidget(m_remark);
+    m_fields.add(m_partner);
+    for (const DateEdit *date : {m_together, m_mated, m_separated})
+        m_fields.add(date);
+    m_fields.add(m_remark);
 
     auto *buttons = DialogButtons::okCancel(this);
     m_ok = buttons->ok();

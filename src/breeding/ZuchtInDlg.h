@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeptValue.h"
+#include "KeptFields.h"
 #include "ZUCHTPAAR_.h"
 
 #include <QDate>
@@ -67,18 +67,19 @@ private:
     QString checkPartner();
     bool checkDates();
     void resetLitterChoice();
-    QStringList shownDates() const; // together, mated, separated as the entry stores them
+    // The date of a recorded litter or of a litter in foreign breeding; invalid for none.
+    static QDate litterDateOf(const QString &litterId);
+    // A date in the field as the entry stores it.
+    QString storedDate(const DateEdit *field) const;
     ZUCHTPAAR_ edited(const QString &partner) const;
 
     QString m_entryId;
     QString m_assignedLitterId;
     QString m_originalLitterId;
     ZUCHTPAAR_ m_loaded; // the stored entry with its remark as stored
-    KeptValue m_storedRemark;
-    QString m_shownPartner;
-    QStringList m_loadedDates;
+    KeptFields m_fields; // the partner, dates and remark as the stored entry showed them
     QStringList m_createdForeign;
-    QDate m_litterDate; // of a litter assigned in this dialog
+    QDate m_litterDate; // of the litter the entry links
     bool m_assignmentActive = true;
     bool m_isFemale = true;
     bool m_stockListShown = false;

@@ -88,17 +88,25 @@ void ZuchtInDlg::setWurfData()
     }
     m_assignedLitterId = frame.litterId().simplified();
     m_assignmentActive = true;
-    if (m_assignedLitterId.startsWith(QLatin1Char('F'))) {
+    if (m_assignedLitterId.startsWith(QLatin1Char('F')))
         m_createdForeign.append(m_assignedLitterId);
-        m_litterDate = QDate::fromString(ObjectDataStore::instance().breeding().getVerpaarung(m_assignedLitterId).dateText, SaveDayFormat);
-    } else {
-        const WURF_ litter = ObjectDataStore::instance().litters().getWurf(m_assignedLitterId);
-        m_litterDate = litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
-    }
+    m_litterDate = litterDateOf(m_assignedLitterId);
 }
 
-// Only what the user changed is checked: a pair of dates both stored as shown
-// stays as it is, even when the check would refuse it.
+QDate ZuchtInDlg::litterDateOf(const QString &litterId)
+{
+    if (litterId.isEmpty())
+        return {};
+    ObjectDataStore &store = ObjectDataStore::instance();
+    if (litterId.startsWith(QLatin1Char('F')))
+        return QDate::fromString(store.breeding().getVerpaarung(litterId).dateText, SaveDayFormat);
+    const WURF_ litter = store.litters().getWurf(litterId);
+    return litter.julianDay > 0 ? QDate::fromJulianDay(litter.julianDay) : QDate();
+}
+
+// Every pair of dates one of which the user changed is checked, the linked
+// litter's date included, whether stored or assigned here; a pair both stored
+// as shown stays as it is, even when the check would refuse it.
 bool ZuchtInDlg::checkDates()
 {
     const QDate together = fieldDate(m_together);
@@ -106,12 +114,11 @@ bool ZuchtInDlg::checkDates()
     const QDate separated = fieldDate(m_separated);
     const QDate litter = m_assignmentActive ? m_litterDate : QDate();
     const bool stored = !m_entryId.isEmpty();
-    const QStringList dates = shownDates();
-    const auto changed = [&](int at) { return !stored || dates[at] != m_loadedDates.value(at); };
-    const bool togetherChanged = changed(0);
-    const bool matedChanged = changed(1);
-    const bool separatedChanged = changed(2);
-    const bool litterChanged = litter.isValid(); // assigned in this dialog
+    const auto changed = [&](const DateEdit *field) { return !stored || m_fields.changed(field); };
+    const bool togetherChanged = changed(m_together);
+    const bool matedChanged = changed(m_mated);
+    const bool separatedChanged = changed(m_separated);
+    const bool litterChanged = m_assignedLitterId != m_originalLitterId;
 
     const QDate birth = ObjectDataStore::instance().stock().getCurrentStammtier().birth;
     if (togetherChanged && together.isValid() && ProgramSettings::instance().readInt(SettingId::Datecontrol) != 0
@@ -145,6 +152,13 @@ bool ZuchtInDlg::checkDates()
             return false;
         }
     }
+    // A pair is separated after it mated, as after it was put together.
+    if ((matedChanged || separatedChanged) && mated.isValid() && separated.isValid() && separated < mated) {
+        MessageBoxes::information(this, tr("Trennung des Paares?"),
+                                  tr("Das Datum für die Trennung des Paars liegt vor dem Decktermin.\nBitte korigieren "
+                                     "Sie die Daten!"));
+        return false;
+    }
 
     if ((matedChanged || litterChanged) && mated.isValid() && litter.isValid()) {
         const qint64 gestation = mated.daysTo(litter);
@@ -161,9 +175,9 @@ bool ZuchtInDlg::checkDates()
     return true;
 }
 
-QStringList ZuchtInDlg::shownDates() const
+QString ZuchtInDlg::storedDate(const DateEdit *field) const
 {
-    return {entryDate(m_together), entryDate(m_mated), entryDate(m_separated)};
+    return m_entryId.isEmpty() ? entryDate(field) : m_fields.written(field, entryDate(field));
 }
 
 // The entry as the input leaves it: a stored one keeps what was not changed as stored.
@@ -174,14 +188,10 @@ ZUCHTPAAR_ ZuchtInDlg::edited(const QString &partner) const
     const QString self = ObjectDataStore::instance().stock().getCurrentStammtier().id.simplified();
     entry.male = m_isFemale ? partner : self;
     entry.female = m_isFemale ? self : partner;
-    const QStringList dates = shownDates();
-    auto date = [&](int at, const QString &loaded) {
-        return stored && dates[at] == m_loadedDates.value(at) ? loaded : dates[at];
-    };
-    entry.togetherText = date(0, m_loaded.togetherText);
-    entry.matedText = date(1, m_loaded.matedText);
-    entry.separatedText = date(2, m_loaded.separatedText);
-    entry.remark = stored ? m_storedRemark.written(m_remark->toPlainText()) : m_remark->toPlainText();
+    entry.togetherText = storedDate(m_together);
+    entry.matedText = storedDate(m_mated);
+    entry.separatedText = storedDate(m_separated);
+    entry.remark = stored ? m_fields.written(m_remark) : m_remark->toPlainText();
     const QString litter = m_assignmentActive && !m_assignedLitterId.isNull() ? m_assignedLitterId : QStringLiteral("");
     if (!stored || litter != m_loaded.wurf.simplified())
         entry.wurf = litter;
@@ -207,7 +217,7 @@ void ZuchtInDlg::newZuchtpaar()
     // shows as stored is the stored one, looked up by no name.
     const bool stored = !m_entryId.isEmpty();
     const QString storedPartner = (m_isFemale ? m_loaded.male : m_loaded.female).simplified();
-    const bool partnerKept = stored && !storedPartner.isEmpty() && m_partner->currentText() == m_shownPartner;
+    const bool partnerKept = stored && !storedPartner.isEmpty() && !m_fields.changed(m_partner);
     const QString partner = partnerKept ? storedPartner : checkPartner();
     if (partner.isEmpty())
         return;

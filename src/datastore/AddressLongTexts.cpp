@@ -9,6 +9,12 @@ AddressLongTexts::AddressLongTexts(AddressRows &addresses) : m_addresses(address
     m_addresses.core().beginTransaction();
 }
 
+AddressLongTexts::~AddressLongTexts()
+{
+    if (!m_ended)
+        (void)m_addresses.core().endTransaction(false);
+}
+
 void AddressLongTexts::write(rows::FieldWriter &w, const QString &owner, const QString &column,
                              const QString &suffix, const QString &text)
 {
@@ -35,6 +41,7 @@ bool AddressLongTexts::finish(bool rowWritten)
         for (const QString &key : std::as_const(m_dropped))
             m_addresses.dropMemo(key);
     }
+    m_ended = true;
     const bool kept = m_addresses.core().endTransaction() && rowWritten;
     if (!kept || m_cut.isEmpty())
         return kept;

@@ -211,10 +211,8 @@ void StoreForeign::modNottierColor(const QString &key, const COLORDATA_ &colour)
             addNottierColor(key, colour);
         return;
     }
-    m_guestColours->overwrite(key, colour.toColor(), [&](rows::FieldWriter &w) {
-        if (!colour.zub.isEmpty())
-            w.memo(col::ZUB, colour.zub);
-    });
+    // A null accessories text keeps the stored one; an empty one empties it.
+    m_guestColours->overwrite(key, colour.toColor(), [&](rows::FieldWriter &w) { w.memoIfSet(col::ZUB, colour.zub); });
 }
 
 void StoreForeign::delNottierColor(const QString &key) { m_guestColours->drop(key, true); }

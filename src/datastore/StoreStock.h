@@ -72,7 +72,7 @@ public:
     STORE_WRITE bool delStammColor(const QString &id);
     STORE_WRITE void addStammExtra(const STAMMEXTRA_ &extra);
     STAMMEXTRA_ getStammExtra(const QString &id);
-    STORE_WRITE void modStammExtra(const STAMMEXTRA_ &extra); // empty slots keep what is stored
+    STORE_WRITE void modStammExtra(const STAMMEXTRA_ &extra); // an empty skin and a null chip keep what is stored
     STORE_WRITE void delStammExtras(const QString &id); // every extras row of the key
     static QString hairedSkin(); // the hairless loci of an animal that has none stored
     QString getStammSkin(const QString &id); // the hairless loci, hairedSkin() when none are stored

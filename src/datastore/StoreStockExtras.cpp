@@ -17,8 +17,7 @@ void StoreStock::addStammExtra(const STAMMEXTRA_ &extra)
 {
     m_core.appendRow(Id::Staaddbas, [&](rows::FieldWriter &w) {
         w.text(col::ID, extra.id).text(col::SKIN, extra.skin.isEmpty() ? hairedSkin() : extra.skin);
-        if (!extra.chip.isEmpty())
-            w.text(col::X2, extra.chip);
+        w.textIfSet(col::X2, extra.chip);
     });
 }
 
@@ -54,7 +53,8 @@ QHash<QString, QString> StoreStock::getStoredSkins()
     return skins;
 }
 
-// An empty chip code or hairless code never clears a stored one.
+// An empty hairless code never clears a stored one, nor does a chip code left
+// null; an empty chip code, the editor's clear, empties the stored one.
 void StoreStock::modStammExtra(const STAMMEXTRA_ &extra)
 {
     if (!m_core.selectAndFind(Id::Staaddbas, tag::ID, col::ID, extra.id)) {
@@ -64,8 +64,7 @@ void StoreStock::modStammExtra(const STAMMEXTRA_ &extra)
     m_core.writeRow(Id::Staaddbas, [&](rows::FieldWriter &w) {
         if (!extra.skin.isEmpty())
             w.text(col::SKIN, extra.skin);
-        if (!extra.chip.isEmpty())
-            w.text(col::X2, extra.chip);
+        w.textIfSet(col::X2, extra.chip);
     });
 }
 

@@ -228,7 +228,12 @@ void CleanDlg::closeEvent(QCloseEvent *event)
         ok_pressed();
         m_closing = false;
     }
-    // The window closes in every case, with OK only when a save succeeded.
+    // Changes the question kept ("&Abbrechen") or a save refused stay in the open window.
+    if (isVisible() && m_changed) {
+        event->ignore();
+        return;
+    }
+    // Otherwise the window closes, with OK only when a save succeeded.
     if (isVisible())
         done(m_saved ? QDialog::Accepted : QDialog::Rejected);
     event->accept();

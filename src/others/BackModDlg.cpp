@@ -65,8 +65,8 @@ RUECKNAHME_ BackModDlg::edited() const
 {
     RUECKNAHME_ takeBack = m_loaded;
     takeBack.backText = m_backText.written(m_date->dateText());
-    if (m_backPrice.changed(m_price->text()))
-        takeBack.backPrice = AmountValidator::stored(*m_price).value_or(m_price->text());
+    takeBack.backPrice =
+        m_backPrice.written(m_price->text(), AmountValidator::stored(*m_price).value_or(m_price->text()));
     takeBack.remark = m_remarkText.written(m_remark->toPlainText());
     return takeBack;
 }

@@ -99,7 +99,27 @@ NotInDlg::NotInDlg(QWidget *parent)
     m_buttons->onOk(this, &NotInDlg::ok_pressed);
     // The dialog's own minimum width keeps its layout from enforcing one: at least what the texts need.
     resize(QSize(700, 400).expandedTo(sizeHint()));
+    keepShownFields();
     m_name->setFocus();
+}
+
+// The fields whose change the entry takes: a loaded animal keeps what the user left as stored.
+void NotInDlg::keepShownFields()
+{
+    for (const QLineEdit *field : {m_name, m_price, m_phone, m_pricePerDay})
+        m_fields.add(field);
+    for (const QComboBox *box : {m_breeder, m_owner, m_sex, m_eyes, m_buyer})
+        m_fields.add(box);
+    for (const DateEdit *date : {m_birth, m_death, m_received, m_handedOn, m_intake, m_until})
+        m_fields.add(date);
+    for (const QTextEdit *text : {m_emergencyRemarks, m_emergencyMedication, m_guestRemarks, m_guestMedication,
+                                  m_accessories})
+        m_fields.add(text);
+    m_fields.add(m_protection);
+    m_fields.add(m_care);
+    m_fields.add(m_mother, [this] { return m_mother->key(); });
+    m_fields.add(m_father, [this] { return m_father->key(); });
+    m_fields.add(m_photo, [this] { return m_photo->fileName(); });
 }
 
 QWidget *NotInDlg::buildBase()
@@ -131,7 +151,9 @@ QWidget *NotInDlg::buildEmergency()
     QFrame *frame = page(this);
     auto *grid = new QGridLayout(frame);
     m_received = new DateEdit(frame);
+    m_received->setObjectName(QStringLiteral("received"));
     m_handedOn = new DateEdit(frame);
+    m_handedOn->setObjectName(QStringLiteral("handedOn"));
     m_protection = new QCheckBox(tr("Schutzvertrag ausgegeben, vom Abnehmer unterschrieben"), frame);
     m_buyer = new QComboBox(frame);
     m_buyer->setObjectName(QStringLiteral("buyer"));
@@ -192,6 +214,7 @@ QWidget *NotInDlg::buildGuest()
     m_guestMedication = new QTextEdit(frame);
     m_guestMedication->setMaximumHeight(40);
     m_accessories = new QTextEdit(frame);
+    m_accessories->setObjectName(QStringLiteral("accessories"));
     m_guestRemarks = new QTextEdit(frame);
     const QString currency = ProgramSettings::instance().readString(SettingId::Curry);
     grid->addWidget(new QLabel(tr("Aufnahme am:"), frame), 0, 0);
@@ -299,19 +322,7 @@ void NotInDlg::loadAnimal(const QString &key)
     m_colourRow = colour;
     m_loadedColour = m_colour;
     m_loadedKind = m_kinds->checkedId();
-    m_shown = shownTexts();
-}
-
-QStringList NotInDlg::shownTexts() const
-{
-    const auto check = [](const QCheckBox *box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    return {m_name->text(), m_birth->dateText(), m_breeder->currentText(), m_owner->currentText(),
-            m_sex->currentText(), m_mother->key(), m_father->key(), m_death->dateText(), m_photo->fileName(),
-            m_eyes->currentText(), m_received->dateText(), m_handedOn->dateText(), m_buyer->currentText(),
-            m_price->text(), m_emergencyRemarks->toPlainText(), check(m_protection),
-            m_emergencyMedication->toPlainText(), m_intake->dateText(), m_until->dateText(), m_phone->text(),
-            m_pricePerDay->text(), m_guestRemarks->toPlainText(), check(m_care), m_guestMedication->toPlainText(),
-            m_accessories->toPlainText()};
+    m_fields.keep();
 }
 
 // The stay's dates count for the kind chosen only: the other page is stored as nothing.
@@ -341,72 +352,73 @@ void NotInDlg::ok_pressed()
     // loaded animal keeps what the user did not change as stored.
     const bool isNew = m_key.isEmpty();
     const bool kindChanged = isNew || kind != m_loadedKind;
-    const QStringList now = shownTexts();
-    const auto changed = [&](int field) { return isNew || now.at(field) != m_shown.value(field); };
-    const auto onPage = [&](int field) { return kindChanged || changed(field); };
+    const auto changed = [&](const QObject *field) { return isNew || m_fields.changed(field); };
+    const auto onPage = [&](const QObject *field) { return kindChanged || changed(field); };
+    // An emptied field empties the stored value: the store keeps a value only for a null text.
+    const auto typed = [](const QString &text) { return KeptValue::orCleared(text); };
     FREMDTIER_ animal = isNew ? FREMDTIER_() : m_animal;
     NOTTIERDATEN_ stay = isNew ? NOTTIERDATEN_() : m_stay;
-    if (changed(Name))
+    if (changed(m_name))
         animal.name = name;
     if (isNew)
         animal.clanName = m_clan->text();
-    if (changed(Breeder))
+    if (changed(m_breeder))
         animal.clan = originIdOf(m_breeder);
-    if (changed(Owner))
+    if (changed(m_owner))
         animal.code = originIdOf(m_owner);
-    if (changed(Birth))
-        animal.birthText = m_birth->dateText();
-    if (changed(Sex))
+    if (changed(m_birth))
+        animal.birthText = typed(m_birth->dateText());
+    if (changed(m_sex))
         animal.sex = m_sex->currentText();
-    if (changed(Mother))
+    if (changed(m_mother))
         animal.mother = m_mother->key();
-    if (changed(Father))
+    if (changed(m_father))
         animal.father = m_father->key();
     if (kindChanged)
         animal.art = kind;
-    if (changed(Death))
-        stay.deathText = m_death->dateText();
-    if (changed(Photo))
+    if (changed(m_death))
+        stay.deathText = typed(m_death->dateText());
+    if (changed(m_photo))
         stay.picture = m_photo->fileName();
     if (isNew || (kindChanged && kind == Neither))
         stay.vertrag = 0;
 
-    const bool colourKept = !isNew && m_colour == m_loadedColour && !changed(Eyes);
+    const bool colourKept = !isNew && m_colour == m_loadedColour && !changed(m_eyes);
     COLORDATA_ colourRow = colourKept ? m_colourRow : colourToStore(m_colour, m_eyes->currentText()).toColorData();
     if (!isNew)
         colourRow.zub = m_colourRow.zub;
     if (kind == Emergency) {
-        if (onPage(EmergencyMedication))
-            animal.color = m_emergencyMedication->toPlainText();
-        if (onPage(Received))
-            stay.fromText = m_received->dateText();
-        if (onPage(HandedOn))
-            stay.untilText = m_handedOn->dateText();
-        if (onPage(Price))
-            stay.pricePerDay = *price;
-        if (onPage(Buyer))
+        if (onPage(m_emergencyMedication))
+            animal.color = typed(m_emergencyMedication->toPlainText());
+        if (onPage(m_received))
+            stay.fromText = typed(m_received->dateText());
+        if (onPage(m_handedOn))
+            stay.untilText = typed(m_handedOn->dateText());
+        if (onPage(m_price))
+            stay.pricePerDay = typed(*price);
+        if (onPage(m_buyer))
             stay.abnehmer = m_buyer->currentData().toString();
-        if (onPage(EmergencyRemarks))
-            stay.remark = m_emergencyRemarks->toPlainText();
-        if (onPage(Protection))
+        if (onPage(m_emergencyRemarks))
+            stay.remark = typed(m_emergencyRemarks->toPlainText());
+        if (onPage(m_protection))
             stay.vertrag = m_protection->isChecked() ? 1 : 0;
     } else if (kind == Guest) {
-        if (onPage(GuestMedication))
-            animal.color = m_guestMedication->toPlainText();
-        if (onPage(Intake))
-            stay.fromText = m_intake->dateText();
-        if (onPage(Until))
-            stay.untilText = m_until->dateText();
-        if (onPage(PricePerDay))
-            stay.pricePerDay = *price;
-        if (onPage(Phone))
-            stay.emergencyPhone = m_phone->text();
-        if (onPage(GuestRemarks))
-            stay.remark = m_guestRemarks->toPlainText();
-        if (onPage(Care))
+        if (onPage(m_guestMedication))
+            animal.color = typed(m_guestMedication->toPlainText());
+        if (onPage(m_intake))
+            stay.fromText = typed(m_intake->dateText());
+        if (onPage(m_until))
+            stay.untilText = typed(m_until->dateText());
+        if (onPage(m_pricePerDay))
+            stay.pricePerDay = typed(*price);
+        if (onPage(m_phone))
+            stay.emergencyPhone = typed(m_phone->text());
+        if (onPage(m_guestRemarks))
+            stay.remark = typed(m_guestRemarks->toPlainText());
+        if (onPage(m_care))
             stay.vertrag = m_care->isChecked() ? 2 : 0;
-        if (onPage(Accessories))
-            colourRow.zub = m_accessories->toPlainText();
+        if (onPage(m_accessories))
+            colourRow.zub = typed(m_accessories->toPlainText());
     }
     if (!isNew && animal == m_animal && stay == m_stay && colourRow == m_colourRow)
         return accept(); // nothing changed: nothing to write

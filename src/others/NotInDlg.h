@@ -3,6 +3,7 @@
 #include "AnimalEntryDlg.h"
 #include "COLORDATA_.h"
 #include "FREMDTIER_.h"
+#include "KeptFields.h"
 #include "NOTTIERDATEN_.h"
 
 #include <QStringList>
@@ -42,13 +43,7 @@ private:
     QWidget *buildEmergency();
     QWidget *buildGuest();
     bool datesAccepted(int kind);
-    // What the fields show of the loaded animal, in the order of Shown.
-    QStringList shownTexts() const;
-    enum Shown {
-        Name, Birth, Breeder, Owner, Sex, Mother, Father, Death, Photo, Eyes,
-        Received, HandedOn, Buyer, Price, EmergencyRemarks, Protection, EmergencyMedication,
-        Intake, Until, Phone, PricePerDay, GuestRemarks, Care, GuestMedication, Accessories
-    };
+    void keepShownFields();
 
     QString m_key;
     // The animal as stored, once loaded, and what the fields showed of it: a
@@ -58,7 +53,7 @@ private:
     COLORDATA_ m_colourRow;
     COLOR_ m_loadedColour;
     int m_loadedKind = Neither;
-    QStringList m_shown;
+    KeptFields m_fields;
     QButtonGroup *m_kinds = nullptr;
     QTabWidget *m_tabs = nullptr;
     QWidget *m_emergencyPage = nullptr;

@@ -77,7 +77,7 @@ TEST_F(BaseDataStorage, SavingWritesTheChangedFieldsAndNothingElse)
 }
 
 // The other windows learn of the save from the store.
-TEST_F(BaseDataStorage, SavingAnnouncesTheStockAnimalAndEmptyingTheChipKeepsIt)
+TEST_F(BaseDataStorage, SavingAnnouncesTheStockAnimalAndEmptyingTheChipEmptiesIt)
 {
     const QString key = addAnimal("Mara", "weiblich");
     MausData &page = openPage(key);
@@ -90,7 +90,7 @@ TEST_F(BaseDataStorage, SavingAnnouncesTheStockAnimalAndEmptyingTheChipKeepsIt)
     EXPECT_TRUE(std::any_of(announced.cbegin(), announced.cend(), [](const QList<QVariant> &signal) {
         return signal.at(0).value<store::TableGroup>() == store::TableGroup::Stamm;
     }));
-    EXPECT_EQ(store().stock().getStammExtra(key).chip, "276098100123456");
+    EXPECT_EQ(store().stock().getStammExtra(key).chip, "");
 }
 
 TEST_F(BaseDataStorage, ANewOriginIsStoredAndABlankOneClearsTheAnimals)
@@ -414,7 +414,7 @@ TEST_F(BaseDataKennel, ADifferentKennelNameIsLinkedToTheOriginOnlyWhenConfirmed)
         answerBoxes(answer);
         line("code")->setText(answer == 1 ? "ZB-1" : "ZB-2");
         combo("origin")->setEditText("Sonnenhof");
-        emit combo("origin")->textActivated("Sonnenhof");
+        emit combo("origin")->editTextChanged("Sonnenhof");
         line("clan")->setText("vom <Bach>");
         clickSave();
         ASSERT_EQ(m_boxes.size(), 1);

@@ -2,15 +2,20 @@
 
 #include "AppPaths.h"
 #include "ControlUnit.h"
+#include "DbfRows.h"
 #include "ObjectDataStore.h"
+#include "Remarks.h"
 #include "StoreInfo.h"
 #include "TempFolder.h"
 #include "TerminationSignals.h"
+#include "TrophyWidget.h"
 
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 
 #include <csignal>
 
@@ -97,6 +102,41 @@ TEST_F(ExitTest, SessionEndAsksOnlyWhenTheSessionAllowsIt)
     EXPECT_EQ(pfclose(), 0);
     EXPECT_TRUE(window->endForSession(false));
     EXPECT_EQ(pfclose(), 1);
+}
+
+// The show results' remarks hold input of their own: the end asks about them,
+// stays open while they stay unsaved, and saves them on "&Ja, speichern".
+TEST_F(ExitTest, UnsavedShowRemarksAreAskedAboutAtTheEnd)
+{
+    window->showView(MausMain::Trophies);
+    ASSERT_NE(window->trophiesPage(), nullptr);
+    QTextEdit *remarks = window->trophiesPage()->remarks()->editor();
+    remarks->setFocus();
+    QTest::keyClicks(remarks, "kraeftig gebaut");
+    answers = {-1}; // the question closed
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(titles(), QStringList{"Änderungen..."});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(ObjectDataStore::instance().isOpen(ObjectDataStore::TableId::Basis));
+
+    answers = {0}; // "&Ja, speichern"
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(titles(), (QStringList{"Änderungen...", "Änderungen..."}));
+    EXPECT_EQ(pfclose(), 1);
+    const QStringList rows = dbfRowsOf(AppPaths::instance().basePath() + "bem.dbf", {"BEM"});
+    EXPECT_TRUE(rows.contains("kraeftig gebaut")) << rows.join(", ").toStdString();
+}
+
+// Typed and taken back, the remarks hold nothing to ask about.
+TEST_F(ExitTest, ShowRemarksTakenBackAreNotAskedAbout)
+{
+    window->showView(MausMain::Trophies);
+    QTextEdit *remarks = window->trophiesPage()->remarks()->editor();
+    remarks->setFocus();
+    QTest::keyClicks(remarks, "x");
+    QTest::keyClick(remarks, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST(TempFolder, EmptiesOnlyRegularFilesDirectlyInsideAndFollowsNoLink)

@@ -4,6 +4,7 @@
 #include "HERKUNFT_.h"
 #include "LabelledField.h"
 #include "EachWriteFailing.h"
+#include "EditorClear.h"
 #include "EditorRoundTrip.h"
 #include "MyDlg.h"
 #include "OwnDataSave.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -101,6 +103,15 @@ protected:
     }
 
     static QLineEdit *edit(MyDlg &dialog, const QString &label) { return lineEditBesideLabel(dialog, label); }
+
+    // The owner's lines as the settings hold them, in the order of the owner keys.
+    static QStringList ownerLines()
+    {
+        QStringList lines;
+        for (const SettingId key : OwnDataSave::OwnerKeys)
+            lines << settings().readOwnerString(key);
+        return lines;
+    }
 
     static void click(MyDlg &dialog, const QString &text)
     {
@@ -318,9 +329,7 @@ TEST_P(MyDlgOneField, WritesThatFieldAlone)
 {
     const OneFieldCase &c = GetParam();
     const TableFields before = tableFields();
-    QStringList owner;
-    for (const SettingId key : OwnDataSave::OwnerKeys)
-        owner << settings().readOwnerString(key);
+    QStringList owner = ownerLines();
     {
         MyDlg dialog(nullptr);
         dialog.show();
@@ -368,6 +377,131 @@ TEST_F(MyDlgTest, AFieldTypedBackWritesNothing)
     EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
     EXPECT_EQ(tableFileDifferences(tablesBefore, tableFiles()), QStringList());
     EXPECT_EQ(ownSettingsBytes(), settingsBefore);
+}
+
+// A field emptied as a user empties it is written empty: the column, the memo
+// of a long address with it, the owner line and the breeding name alike.
+struct ClearCase
+{
+    const char *name;
+    const char *label;
+    QString column;     // the table field emptied, as "file/FIELD"; empty: none
+    int ownerLine;      // the owner line emptied; -1: none
+    bool longText = false; // the field holds an address too long for its column, kept in a memo
+};
+
+void PrintTo(const ClearCase &c, std::ostream *out) { *out << c.name; }
+
+class MyDlgClearField : public MyDlgTest, public ::testing::WithParamInterface<ClearCase>
+{
+};
+
+TEST_P(MyDlgClearField, WritesTheFieldEmpty)
+{
+    const ClearCase &c = GetParam();
+    if (c.longText) {
+        HERKUNFT_ own = store().addresses().getHerkunftByName("my breeding");
+        own.mail = LongMail;
+        store().addresses().modHerkunft(own);
+        ASSERT_EQ(store().addresses().getHerkunftByName("my breeding").mail, LongMail);
+    }
+    const TableFields before = tableFields();
+    QStringList owner = ownerLines();
+    {
+        MyDlg dialog(nullptr);
+        dialog.show();
+        QLineEdit *field = edit(dialog, c.label);
+        ASSERT_FALSE(field->text().isEmpty());
+        emptyField(field);
+        click(dialog, "&Übernehmen");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+    const TableFields after = tableFields();
+    const QStringList written = c.column.isEmpty() ? QStringList() : QStringList{c.column, "address_add.dbf/ADDR"};
+    const QStringList others = tableFieldDifferences(before, after, written);
+    EXPECT_EQ(others.filter("address_add.dbf").isEmpty(), !c.longText) << "the long address's memo goes";
+    EXPECT_TRUE(others.filter(QRegularExpression("^(?!address_add)")).isEmpty()) << others.join('\n').toStdString();
+    if (c.column.startsWith("origin.dbf/")) {
+        const QString field = c.column.section('/', 1);
+        EXPECT_EQ(ownRow().value(OriginFields.indexOf(field), "?"), "") << field.toStdString();
+    }
+    if (c.longText) {
+        EXPECT_EQ(store().addresses().getHerkunftByName("my breeding").mail, "");
+    }
+    if (c.ownerLine >= 0)
+        owner[c.ownerLine] = "";
+    EXPECT_EQ(ownerLines(), owner);
+    if (QString(c.label) == "Zuchtname:") {
+        EXPECT_EQ(store().info().getInfo("CLAN_MAN"), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MyDlgClearField,
+                         ::testing::Values(ClearCase{"BusinessPhone", "Tel.(d):", "origin.dbf/TELD", -1},
+                                           ClearCase{"PrivatePhone", "Tel.(p):", "origin.dbf/TELP", -1},
+                                           ClearCase{"Mail", "E-Mail:", "origin.dbf/MAIL", -1},
+                                           ClearCase{"LongMail", "E-Mail:", "origin.dbf/MAIL", -1, true},
+                                           ClearCase{"Web", "Http:", "origin.dbf/HTTP", -1},
+                                           ClearCase{"Town", "Ort:", "origin.dbf/ORT", 2},
+                                           ClearCase{"BreedingName", "Zuchtname:", "inforp.dbf/ZWEI", -1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A breeding name longer than the info table's column is told, with what
+// would be kept, and nothing is written while it stays so.
+TEST_F(MyDlgTest, ABreedingNameLongerThanItsColumnIsToldAndNothingIsCut)
+{
+    const TableFiles tablesBefore = tableFiles();
+    const QByteArray settingsBefore = ownSettingsBytes();
+    const QString longName = "vom Sonnenhof am gruenen Huegel ueber dem See"; // 45 characters
+    MyDlg dialog(nullptr);
+    dialog.show();
+    QLineEdit *field = edit(dialog, "Zuchtname:");
+    field->setMaxLength(100); // as pasted, whatever the field takes
+    field->selectAll();
+    QTest::keyClicks(field, longName);
+    QLineEdit *phone = edit(dialog, "Tel.(p):");
+    typeAtEnd(phone, "9");
+    click(dialog, "&Übernehmen");
+    ASSERT_EQ(titles(), QStringList{"Zuchtname zu lang"});
+    EXPECT_TRUE(shown[0].text.contains("45 Zeichen")) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.contains("höchstens 40")) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.contains(longName.left(40).toHtmlEscaped())) << shown[0].text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(field->text(), longName);
+    EXPECT_EQ(tableFileDifferences(tablesBefore, tableFiles()), QStringList()) << "nothing is written cut";
+    EXPECT_EQ(ownSettingsBytes(), settingsBefore);
+
+    field->selectAll();
+    QTest::keyClicks(field, longName.left(40));
+    click(dialog, "&Übernehmen");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store().info().getInfo("CLAN_MAN"), longName.left(40));
+}
+
+// Typed back, or taken back with Ctrl+Z, is no change: leaving asks nothing.
+TEST_F(MyDlgTest, AChangeTakenBackLeavesNothingToAsk)
+{
+    MyDlg dialog(nullptr);
+    dialog.show();
+    QLineEdit *fax = edit(dialog, "Fax.:");
+    typeAtEnd(fax, "12");
+    QTest::keyClick(fax, Qt::Key_Backspace);
+    QTest::keyClick(fax, Qt::Key_Backspace);
+    QLineEdit *name = edit(dialog, "Name:");
+    typeAtEnd(name, "x");
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(name->text(), "Eva Stein");
+    click(dialog, "&Abbrechen");
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+    EXPECT_FALSE(dialog.isVisible());
+
+    MyDlg closed(nullptr);
+    closed.show();
+    typeAtEnd(edit(closed, "Land:"), "x");
+    QTest::keyClick(edit(closed, "Land:"), Qt::Key_Backspace);
+    EXPECT_TRUE(closed.close());
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
 }
 
 // The breeding name, the own breeding's contacts and the owner's lines go

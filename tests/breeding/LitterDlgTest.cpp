@@ -5,6 +5,11 @@
 #include "BemseFrame.h"
 #include "BemseWidget.h"
 #include "DateEdit.h"
+#include "EditorClear.h"
+#include "EditorRoundTrip.h"
+#include "JUNGTIER_.h"
+#include "TableFields.h"
+#include "WURF_.h"
 #include "DiskFile.h"
 #include "WURFTEXT_.h"
 #include "JungWaageWidget.h"
@@ -22,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -354,3 +360,114 @@ TEST_P(LitterDlgFailedWrite, KeepsTheDialogOpenWithItsInputAndOneMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, LitterDlgFailedWrite, ::testing::ValuesIn(failedWrites()), failedWriteName);
+
+// The partner emptied is a change: OK asks "Kein Zuchtpartner!" and, answered
+// "&Trotzdem übernehmen", stores the litter without its partner; "&Abbrechen"
+// keeps the dialog open and writes nothing.
+TEST_F(LitterDlgTest, APartnerEmptiedIsSavedWithoutOneAfterItsQuestion)
+{
+    LitterDlg dialog(nullptr, m_early);
+    dialog.show();
+    const TableFields before = tableFields();
+    emptyField(dialog.partnerList());
+    ASSERT_TRUE(dialog.okButton()->isEnabled()) << "the emptied partner is an edit";
+    m_answers = {1}; // "&Abbrechen"
+    dialog.okButton()->click();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Kein Zuchtpartner!");
+    EXPECT_EQ(m_shown[0].buttons, (QStringList{"&Trotzdem übernehmen", "&Abbrechen"}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(tableFieldDifferences(before, tableFields()), QStringList());
+
+    m_answers = {0};
+    dialog.okButton()->click();
+    EXPECT_EQ(m_shown.size(), 2);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // The litter's row loses its father and nothing else; the young are not touched.
+    const QStringList written = tableFieldDifferences(before, tableFields(), {"litter.dbf/PID"});
+    EXPECT_TRUE(written.filter(QRegularExpression("^(litter|litanim)\\.dbf/")).isEmpty())
+        << written.join("\n").toStdString();
+    EXPECT_NE(tableFieldDifferences(before, tableFields()).filter("litter.dbf/"), QStringList());
+    const WURF_ litter = store().litters().getWurf(m_early);
+    EXPECT_EQ(litter.father, "");
+    EXPECT_EQ(litter.mother.simplified(), m_bella);
+}
+
+// Opened on a young, whose price and the litter's partner are emptied: the
+// young's apply asks "Kein Zuchtpartner!" once, OK asks no more, and both are
+// written empty.
+TEST_F(LitterDlgTest, ALitterOpenedOnAYoungWritesItsEmptiedPriceAndPartnerEmpty)
+{
+    const QString young = m_early + "j1";
+    JUNGTIER_ priced;
+    priced.ex3 = "25.5";
+    store().litters().modJungtierFromStamm(young, priced);
+    ASSERT_EQ(store().litters().getJungtier(young).ex3, "25.5");
+
+    LitterDlg dialog(nullptr, m_early, young);
+    dialog.show();
+    ASSERT_EQ(dialog.youngPage()->form()->priceField()->text(), "25.5");
+    emptyField(dialog.youngPage()->form()->priceField());
+    emptyField(dialog.partnerList());
+    dialog.youngPage()->applyButton()->click();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Kein Zuchtpartner!");
+    dialog.okButton()->click();
+    EXPECT_EQ(m_shown.size(), 1) << "answered once";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store().litters().getJungtier(young).ex3, "");
+    EXPECT_EQ(store().litters().getWurf(m_early).father, "");
+}
+
+// A young's input typed but not applied is asked about on "&Abbrechen", Escape
+// and the window's close, as OK refuses to close over it.
+TEST_F(LitterDlgTest, AYoungsOpenInputIsAskedAboutOnLeaving)
+{
+    LitterDlg dialog(nullptr, m_early, m_early + "j1");
+    dialog.show();
+    typeAtEnd(dialog.youngPage()->form()->nameField(), "chen");
+    ASSERT_FALSE(dialog.okButton()->isEnabled()) << "nothing applied yet";
+    QPushButton *cancel = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == "&Abbrechen" && button->parentWidget() == dialog.okButton()->parentWidget())
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    m_answers = {2, 2, 2}; // "&Abbrechen": stay
+    cancel->click();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    ASSERT_EQ(m_shown.size(), 3);
+    for (const MessageRequest &asked : m_shown) {
+        EXPECT_EQ(asked.title, "Änderungen...");
+        EXPECT_TRUE(asked.text.contains("Jungtier-Daten"));
+        EXPECT_FALSE(asked.text.contains("Basis-Daten"));
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.youngPage()->form()->nameField()->text(), "Junges 1chen");
+
+    m_answers = {1}; // "Alles V&erwerfen"
+    cancel->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(store().litters().getJungtier(m_early + "j1").name, "Junges 1");
+}
+
+// Typed back to what was loaded, or taken back with Ctrl+Z: leaving asks nothing.
+TEST_F(LitterDlgTest, AChangeTakenBackLeavesNothingToAsk)
+{
+    LitterDlg dialog(nullptr, m_early);
+    dialog.show();
+    QLineEdit *designation = dialog.designationField();
+    typeAtEnd(designation, "B");
+    QTest::keyClick(designation, Qt::Key_Z, Qt::ControlModifier);
+    QLineEdit *partner = dialog.partnerList()->lineEdit();
+    typeAtEnd(partner, "x");
+    QTest::keyClick(partner, Qt::Key_Backspace);
+    QTest::keyClick(dialog.sizeField(), Qt::Key_Up);
+    QTest::keyClick(dialog.sizeField(), Qt::Key_Down);
+    ASSERT_TRUE(dialog.okButton()->isEnabled()) << "edits were made";
+    EXPECT_FALSE(dialog.baseChanged());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(m_shown.isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}

@@ -8,27 +8,37 @@
 #include "JUNGTIER_.h"
 #include "Litter.h"
 #include "LitterSheets.h"
+#include "PaarWurfWidget.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "YoungExport.h"
 #include "YoungSales.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace {
 
 class LitterTakeOverTest : public LitterTest
 {
 protected:
+    // The tree on its page, shown: the page reads the store after a change.
     void loadFor(const QString &animal)
     {
         ASSERT_TRUE(store().stock().loadCurrentStammtier(animal));
-        m_tree.loadWuerfe(animal);
+        m_page = std::make_unique<PaarWurfWidget>();
+        m_page->loadAnimal(animal);
+        m_page->show();
     }
-    QStandardItemModel &model() { return *m_tree.model(); }
+    Litter &tree() { return *m_page->litter(); }
+    // The store tells its changes on the event loop's next turn; the page reads the store then.
+    static void storeTells() { QCoreApplication::processEvents(); }
+    QStandardItemModel &model() { return *tree().model(); }
     QModelIndex youngRow(const QString &key, const QModelIndex &parent = QModelIndex())
     {
         for (int row = 0; row < model().rowCount(parent); ++row) {
@@ -51,9 +61,9 @@ protected:
     // Opens the context menu on the row, as the user would before choosing an entry.
     void menuOn(const QModelIndex &row)
     {
-        m_tree.view()->setCurrentIndex(row);
-        m_tree.popTheContextMenu(QPoint(1, 1));
-        m_tree.contextMenu()->hide();
+        tree().view()->setCurrentIndex(row);
+        tree().popTheContextMenu(QPoint(1, 1));
+        tree().contextMenu()->hide();
     }
     void colour(const QString &young)
     {
@@ -74,7 +84,7 @@ protected:
         return young.tid;
     }
 
-    Litter m_tree;
+    std::unique_ptr<PaarWurfWidget> m_page;
 };
 
 } // namespace
@@ -85,18 +95,20 @@ TEST_F(LitterTakeOverTest, AnAutomaticTakeOverMakesAStockAnimalOfTheYoung)
     const QString young = namedYoung(m_early, 3, QStringLiteral("anna"));
     store().husbandry().setBemerkung2(young + QStringLiteral("E"), QStringLiteral("Knick im Ohr"));
     loadFor(m_bella);
-    QSignalSpy added(&m_tree, &Litter::updateToolbarFromLitter);
+    QSignalSpy added(&tree(), &Litter::updateToolbarFromLitter);
     const QModelIndex row = youngRow(young);
     ASSERT_TRUE(row.isValid());
     menuOn(row);
-    m_tree.setAutoNew();
+    tree().setAutoNew();
 
     EXPECT_TRUE(m_shown.isEmpty());
     ASSERT_EQ(added.count(), 1) << "the animal list adds the new animal";
     const QString stock = added.at(0).at(0).toString();
     EXPECT_EQ(added.at(0).at(1).toUInt(), 0u);
-    EXPECT_EQ(cell(row, Litter::CodeColumn), "5");
-    EXPECT_EQ(cell(row, Litter::StockIdColumn), stock);
+    storeTells();
+    EXPECT_EQ(cell(youngRow(young), Litter::CodeColumn), "5");
+    EXPECT_EQ(cell(youngRow(young), Litter::StockIdColumn), stock);
+    EXPECT_EQ(cell(youngRow(young), Litter::NameColumn), "Anna");
     const QString origin = store().addresses().getHerkunftIdByName(QStringLiteral("my breeding")).simplified();
     EXPECT_EQ(dbfRows("basis.dbf", {"ID", "NAME", "CLAN", "HERKUNFT", "STATUS", "WID", "BIRTH"}).filter("|Anna|"),
               QStringList{stock + "|Anna|my breeding|" + origin + "|0|" + young + "|2024-09-01"});
@@ -111,7 +123,7 @@ TEST_F(LitterTakeOverTest, AnAutomaticTakeOverMakesAStockAnimalOfTheYoung)
     const QString twin = namedYoung(m_early, 4, QStringLiteral("anna"));
     loadFor(m_bella);
     menuOn(youngRow(twin));
-    m_tree.setAutoNew();
+    tree().setAutoNew();
     EXPECT_EQ(shownTitles(), QStringList{"Doppelt..."});
     EXPECT_EQ(cell(youngRow(twin), Litter::CodeColumn), "3");
 }
@@ -124,7 +136,7 @@ TEST_F(LitterTakeOverTest, ANameStartingWithADigitOrMissingDataIsRefused)
     loadFor(m_bella);
     for (const QString &young : {digit, noColour}) {
         menuOn(youngRow(young));
-        m_tree.setAutoNew();
+        tree().setAutoNew();
         EXPECT_EQ(cell(youngRow(young), Litter::CodeColumn), "3");
     }
     EXPECT_EQ(shownTitles(), (QStringList{"Nein...", "Stammtier..."}));
@@ -143,7 +155,7 @@ TEST_F(LitterTakeOverTest, TheWholeLitterTakesTheAvailableAsksForReservedRefuses
     });
     loadFor(m_bella);
     menuOn(model().index(1, 0)); // the litter row
-    m_tree.setAllAutoNew();
+    tree().setAllAutoNew();
 
     QStringList taken;
     for (int number = 1; number <= 11; ++number) {
@@ -166,13 +178,13 @@ TEST_F(LitterTakeOverTest, NamesInTheQuestionsAreEscaped)
     loadFor(m_bella);
     m_answers = {1};
     menuOn(youngRow(young));
-    m_tree.setAutoNew();
+    tree().setAutoNew();
     ASSERT_EQ(shownTitles(), QStringList{"Reserviert..."});
     EXPECT_TRUE(m_shown[0].text.contains("&lt;i&gt;Lotte&lt;/i&gt;")) << m_shown[0].text.toStdString();
     EXPECT_TRUE(store().litters().getJungtier(young).sid.simplified().isEmpty());
 }
 
-TEST_F(LitterTakeOverTest, TheSaleEntriesWaitForTheirDialogsAndReportBack)
+TEST_F(LitterTakeOverTest, TheSaleEntriesWaitForTheirDialogsAndTheRowShowsTheStore)
 {
     buildHerd();
     loadFor(m_bella);
@@ -181,7 +193,7 @@ TEST_F(LitterTakeOverTest, TheSaleEntriesWaitForTheirDialogsAndReportBack)
     YoungSales::giveAway.close();
     menuOn(available);
     auto entry = [this](const QString &text) {
-        for (QAction *action : m_tree.menuActions()) {
+        for (QAction *action : tree().menuActions()) {
             if (action->text() == text)
                 return action;
         }
@@ -204,9 +216,10 @@ TEST_F(LitterTakeOverTest, TheSaleEntriesWaitForTheirDialogsAndReportBack)
     });
     menuOn(available);
     EXPECT_TRUE(entry("Junges reservieren (plus)")->isEnabled());
-    m_tree.reservePlus();
-    EXPECT_EQ(cell(available, Litter::CodeColumn), "8");
-    EXPECT_EQ(cell(available, Litter::BuyerColumn), "Meier");
+    tree().reservePlus();
+    storeTells();
+    EXPECT_EQ(cell(youngRow(m_late + "j1"), Litter::CodeColumn), "3") << "the row shows what is stored: the "
+                                                                         "dialog stood in for stored nothing";
     YoungSales::pay.close();
     YoungSales::giveAway.close();
     EXPECT_EQ(opened, 1);
@@ -220,7 +233,7 @@ TEST_F(LitterTakeOverTest, TheExportEntryOpensTheExportManagerForTheYoungOnly)
     const QModelIndex young = youngRow(key);
     ASSERT_TRUE(young.isValid());
     QAction *exportEntry = nullptr;
-    for (QAction *action : m_tree.menuActions()) {
+    for (QAction *action : tree().menuActions()) {
         if (action->text() == "Jungtierdaten exportieren")
             exportEntry = action;
     }
@@ -251,7 +264,7 @@ TEST_F(LitterTakeOverTest, TheSheetEntriesOpenTheLittersAndTheYoungsSheet)
     QAction *litterEntry = nullptr;
     QAction *youngEntry = nullptr;
     QAction *certificateEntry = nullptr;
-    for (QAction *action : m_tree.menuActions()) {
+    for (QAction *action : tree().menuActions()) {
         if (action->text() == "Abstammungsnachweis")
             certificateEntry = action;
         if (action->text() == "Datenblatt für den Wurf")

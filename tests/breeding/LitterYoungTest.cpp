@@ -428,7 +428,7 @@ TEST_F(LitterYoungTest, DeletingTheHighestYoungAndAddingOneGivesANewKeyAndLeaves
               QStringList{litter + "j3|90"});
 }
 
-TEST_F(LitterYoungTest, EditingWithAnUnknownPartnerTextKeepsTheStoredParent)
+TEST_F(LitterYoungTest, EditingWithAnUnknownPartnerTextKeepsTheStoredParentAndAnEmptiedOneRemovesIt)
 {
     LitterDlg dialog(nullptr, m_early);
     dialog.partnerList()->setCurrentText("Niemand");
@@ -438,12 +438,15 @@ TEST_F(LitterYoungTest, EditingWithAnUnknownPartnerTextKeepsTheStoredParent)
     EXPECT_EQ(titles(), QStringList{"Männchen..."});
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
-    // With the partner text emptied the parent stays as stored.
+    EXPECT_EQ(rowsOfKey("litter.dbf", {"ID", "MID", "PID"}, m_early),
+              QStringList{m_early + "|" + m_bella + "|" + m_bruno});
+
+    // With the partner text emptied the litter loses its partner, after "Kein Zuchtpartner!".
     dialog.partnerList()->setCurrentText("");
     dialog.ok_pressed();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(rowsOfKey("litter.dbf", {"ID", "MID", "PID"}, m_early),
-              QStringList{m_early + "|" + m_bella + "|" + m_bruno});
+    EXPECT_EQ(titles(), (QStringList{"Männchen...", "Kein Zuchtpartner!"}));
+    EXPECT_EQ(rowsOfKey("litter.dbf", {"ID", "MID", "PID"}, m_early), QStringList{m_early + "|" + m_bella + "|"});
     EXPECT_TRUE(dbfRows("littername.dbf", {"BEZ"}).contains("B-Wurf"));
 }
 

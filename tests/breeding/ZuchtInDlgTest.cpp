@@ -294,6 +294,67 @@ TEST_F(ZuchtInDlgTest, AStoredEntryIsCheckedOnlyForTheDatesTheUserChanged)
     EXPECT_EQ(store().breeding().getZuchtpaar(entry).separatedText, "20.03.2008");
 }
 
+// A stored entry's litter is checked against the dates the user changes as a
+// litter assigned in the dialog is: the gestation question for a changed mated
+// date, "Wurfdatum?" for a put-together date after it; a separation before the
+// mated date is refused like one before the put-together date. Dates left as
+// stored are not asked about.
+TEST_F(ZuchtInDlgTest, AStoredEntrysLitterDateIsCheckedAgainstTheChangedDates)
+{
+    buildPair();
+    const QString litter = m_builder->addWurf(m_dora, m_max, "08.05.2008").simplified(); // 68 days after mating
+    const QString entry = addPairing(m_max, m_dora, "01.03.2008", "01.03.2008", litter);
+    const QString stored = m_max + "|" + m_dora + "|20080301|2008-03-01||" + litter;
+    makeCurrent(m_dora);
+    const struct
+    {
+        const char *name;
+        QString together, mated, separated; // typed; empty: left as stored
+        int answer;
+        QString title, text; // of the one box shown; empty when none
+        QString row;         // stored afterwards; empty: as before
+    } cases[] = {
+        {"mated 18 days before the litter, no", "", "20.04.2008", "", 1, "Wurfdatum?", "um mehr als 5 Tage vor", ""},
+        {"mated 18 days before the litter, yes", "", "20.04.2008", "", 0, "Wurfdatum?", "um mehr als 5 Tage vor",
+         m_max + "|" + m_dora + "|20080301|2008-04-20||" + litter},
+        {"both after the litter", "10.05.2008", "10.05.2008", "", 0, "Wurfdatum?",
+         "Das Wurfdatum liegt vor dem Zeitpunkt des Zusammensetzens", ""},
+        {"separated before mated", "", "05.03.2008", "03.03.2008", 0, "Trennung des Paares?",
+         "liegt vor dem Decktermin", ""},
+        {"separated after mated", "", "", "25.04.2008", 0, "", "",
+         m_max + "|" + m_dora + "|20080301|2008-04-20|20080425|" + litter},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_shown.clear();
+        const QStringList before = stazu();
+        ZuchtInDlg dialog(nullptr, entry, litter);
+        if (!c.together.isEmpty())
+            typeDate(*dialog.togetherField(), c.together);
+        if (!c.mated.isEmpty())
+            typeDate(*dialog.matedField(), c.mated);
+        if (!c.separated.isEmpty())
+            typeDate(*dialog.separatedField(), c.separated);
+        m_answers = {c.answer};
+        dialog.okButton()->click();
+        EXPECT_EQ(titles(), c.title.isEmpty() ? QStringList() : QStringList{c.title});
+        if (!c.title.isEmpty()) {
+            EXPECT_TRUE(m_shown[0].text.contains(c.text)) << m_shown[0].text.toStdString();
+        }
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, !c.row.isEmpty());
+        EXPECT_EQ(stazu(), c.row.isEmpty() ? before : QStringList{c.row});
+    }
+    EXPECT_NE(stazu(), QStringList{stored});
+
+    // The remark alone changed: the stored pair of mated and litter dates, 18 days apart, is not asked about.
+    m_shown.clear();
+    ZuchtInDlg dialog(nullptr, entry, litter);
+    QTest::keyClicks(dialog.remarkField(), "frueh");
+    dialog.okButton()->click();
+    EXPECT_EQ(titles(), QStringList());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(ZuchtInDlgTest, CancelledOrReplacedForeignLittersLeaveNoRows)
 {
     buildPair();

@@ -1,4 +1,5 @@
 #include "FremdFixture.h"
+#include "KeptValue.h"
 #include "StoreAnimals.h"
 #include "StoreForeign.h"
 #include "StoreInfo.h"
@@ -186,12 +187,16 @@ TEST_F(FremdTest, GuestColourKeepsItsAccessoriesAndTakesTheHairlessLoci)
     EXPECT_EQ(read.skin, "SkSk BdBd");
     EXPECT_EQ(read.zub, "Heu");
 
-    colour.zub = "";
+    colour.zub = QString();
     colour.farbe = "schwarz";
     store().foreign().modNottierColor("g1", colour);
     read = store().foreign().getNottierColor("g1");
     EXPECT_EQ(read.farbe, "schwarz");
-    EXPECT_EQ(read.zub, "Heu");
+    EXPECT_EQ(read.zub, "Heu") << "a null accessories text keeps the stored one";
+
+    colour.zub = KeptValue::cleared();
+    store().foreign().modNottierColor("g1", colour);
+    EXPECT_EQ(store().foreign().getNottierColor("g1").zub, "") << "an emptied one empties it";
 
     store().foreign().modNottierColor("g9", colour); // no animal: no row
     EXPECT_TRUE(store().foreign().getNottierColor("g9").id.isNull());

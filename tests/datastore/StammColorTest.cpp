@@ -1,4 +1,5 @@
 #include "StammFixture.h"
+#include "KeptValue.h"
 #include "StoreStock.h"
 
 #include "STAMMEXTRA_.h"
@@ -95,7 +96,10 @@ TEST_F(StammTest, MissingExtrasReadAsHaired)
     EXPECT_TRUE(extra.chip.isNull());
 }
 
-TEST_F(StammTest, ChangingExtrasNeverClearsAStoredValue)
+// A record that leaves the chip code null keeps the stored one, as an empty
+// hairless code does; the empty chip code an editor hands on for a field the
+// user emptied clears it.
+TEST_F(StammTest, ChangingExtrasClearsAStoredChipOnlyWhenAskedTo)
 {
     STAMMEXTRA_ extra;
     extra.id = "5";
@@ -106,7 +110,7 @@ TEST_F(StammTest, ChangingExtrasNeverClearsAStoredValue)
     EXPECT_EQ(read.skin, WildSkin);
     EXPECT_EQ(read.chip, "276000123");
 
-    extra.chip = "";
+    extra.chip = QString();
     extra.skin = "sksk BdBd";
     store().stock().modStammExtra(extra);
     read = store().stock().getStammExtra("5");
@@ -117,6 +121,10 @@ TEST_F(StammTest, ChangingExtrasNeverClearsAStoredValue)
     extra.chip = "276000999";
     store().stock().modStammExtra(extra);
     EXPECT_EQ(storedRows("staaddbas.dbf", {"ID", "SKIN", "X2"}), QStringList{"5|sksk BdBd|276000999"});
+
+    extra.chip = KeptValue::cleared();
+    store().stock().modStammExtra(extra);
+    EXPECT_EQ(storedRows("staaddbas.dbf", {"ID", "SKIN", "X2"}), QStringList{"5|sksk BdBd|"});
 }
 
 TEST(GeneCodeTexts, NamesText)

@@ -1,6 +1,9 @@
 #include "AddressFixture.h"
 
+#include "AddressLongTexts.h"
 #include "ProgramSettings.h"
+#include "TableFiles.h"
+#include "TableRows.h"
 #include "StoreColumns.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
@@ -206,4 +209,48 @@ TEST_F(StoreAddressesOriginsTest, AnEmptyRemarkOfAnOriginOrBuyerReadsBackEmptyNo
     ASSERT_FALSE(buyerKey.isEmpty());
     const ADRESSE_ bought = m_group.getAbnehmer(buyerKey);
     EXPECT_TRUE(bought.bem.isEmpty() && !bought.bem.isNull());
+}
+
+// An emptied contact is written empty, the long mail's memo dropped with it; a null one stays.
+TEST_F(StoreAddressesOriginsTest, EmptiedContactsAreWrittenEmptyAndNullOnesStay)
+{
+    HERKUNFT_ o = origin("Bach", QString("x").repeated(35), "www.bach.de");
+    o.ort = "Au";
+    o.teld = "0456";
+    o.telp = "0123";
+    const QString key = m_group.addHerkunft(o, false).trimmed();
+    ASSERT_FALSE(onDisk("address_add.dbf", {"ID"}).isEmpty());
+    HERKUNFT_ changed;
+    changed.id = key;
+    changed.ort = changed.teld = changed.mail = QStringLiteral("");
+    m_group.modHerkunftContacts(changed);
+    EXPECT_EQ(onDisk("origin.dbf", {"BEZ", "ORT", "TELD", "TELP", "MAIL", "HTTP"}),
+              (QStringList{"my breeding|||||", "Bach|||0123||www.bach.de"}));
+    EXPECT_TRUE(onDisk("address_add.dbf", {"ID"}).isEmpty());
+}
+
+// The row and its memos are one transaction: left without finish(), what was
+// written is taken back, every file stays as it was, and the next change is
+// written as ever.
+TEST_F(StoreAddressesOriginsTest, LongTextsLeftWithoutFinishLeaveEveryFileAsBefore)
+{
+    const QString key = m_group.addHerkunft(origin("Bach", QString("x").repeated(35)), false).trimmed();
+    const TableFiles before = folderFiles(m_dir.path());
+    {
+        AddressLongTexts longTexts(m_addresses);
+        ASSERT_TRUE(m_core.writeKeyRow(store::TableId::Origin, tag::ID, col::ID, key, [&](rows::FieldWriter &w) {
+            w.text(col::ORT, QStringLiteral("Au"));
+            longTexts.write(w, key, col::MAIL, QStringLiteral("hm"), QString("y").repeated(40));
+            longTexts.write(w, key, col::HTTP, QStringLiteral("hh"), QStringLiteral("www.bach.de"));
+        }));
+    }
+    EXPECT_EQ(tableFileDifferences(before, folderFiles(m_dir.path())), QStringList());
+    EXPECT_EQ(m_group.getHerkunft(key).ort, "");
+    EXPECT_EQ(m_group.getHerkunft(key).mail, QString("x").repeated(35));
+
+    HERKUNFT_ changed;
+    changed.id = key;
+    changed.ort = QStringLiteral("Au");
+    m_group.modHerkunftContacts(changed);
+    EXPECT_EQ(onDisk("origin.dbf", {"BEZ", "ORT"}), (QStringList{"my breeding|", "Bach|Au"}));
 }

@@ -4,11 +4,13 @@
 #include "BECKEN_.h"
 #include "CleanDlg.h"
 #include "DateEdit.h"
+#include "DateTyping.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 using CleanDlgTest = CageTest;
@@ -98,4 +100,35 @@ TEST_F(CleanDlgTest, ClosingWithChangesAsksAndSavesOnYes)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(store().cages().getBecken(id).cycle, "10");
     EXPECT_EQ(store().cages().getBecken(id).nextCleanText, "10.03.2009");
+}
+
+// Closing the window with a change: "&Ja" with a save that is refused, and
+// "&Abbrechen", keep the window open with the input; "&Nein" closes it.
+TEST_F(CleanDlgTest, ClosingKeepsTheInputWhenTheSaveIsRefusedOrTheQuestionCancelled)
+{
+    const QString id = addCage("Stall 1", "28.02.2009", 7);
+    CleanDlg dialog(nullptr, id);
+    dialog.show();
+    QTest::keyClick(dialog.cycleBox(), Qt::Key_Up);
+    typeDate(*dialog.cleanedField(), "31.02.2024");
+    m_answers = {0}; // "&Ja", then the refusal
+    EXPECT_FALSE(dialog.close());
+    ASSERT_EQ(m_shown.size(), 2);
+    EXPECT_EQ(m_shown[0].title, "Änderungen");
+    EXPECT_EQ(m_shown[1].title, "Ouupss...");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.cleanedField()->dateText(), "31.02.2024");
+
+    m_answers = {2}; // "&Abbrechen"
+    EXPECT_FALSE(dialog.close());
+    EXPECT_EQ(m_shown.size(), 3);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(store().cages().getBecken(id).cleanedText, "28.02.2009");
+    EXPECT_EQ(dialog.cycleBox()->value(), 8);
+
+    m_answers = {1}; // "&Nein"
+    EXPECT_TRUE(dialog.close());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(store().cages().getBecken(id).cleanedText, "28.02.2009");
 }

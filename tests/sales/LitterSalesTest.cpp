@@ -112,22 +112,24 @@ TEST_F(LitterSalesTest, AYoungIsReservedHandedOverAndBoughtBackFromTheLitterTree
         in<QLineEdit>(dialog, "depositAmount")->setText(QStringLiteral("20"));
         in<QLineEdit>(dialog, "total")->setText(QStringLiteral("100"));
     };
+    const auto now = [&] { return rowOf(young); };
     menuOn(row);
     tree().reservePlus();
-    EXPECT_EQ(cell(row, Litter::CodeColumn), "8");
-    EXPECT_EQ(cell(row, Litter::BuyerColumn), "Meier");
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "3") << "the entry leaves the row to the store's change signal";
+    storeTells();
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "8");
+    EXPECT_EQ(cell(now(), Litter::BuyerColumn), "Meier");
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "ABN", "RES", "ART"}), QStringList{young + "|" + m_meier + "|1|20"});
 
     m_fillPayment = [](BezahlDlg &dialog) {
         EXPECT_EQ(in<QLineEdit>(dialog, "open")->text(), "80.00");
         in<QAbstractButton>(dialog, "paid")->click();
     };
-    menuOn(row);
+    menuOn(now());
     tree().bezahlung();
-    EXPECT_EQ(cell(row, Litter::CodeColumn), "7");
-
     storeTells();
-    const auto now = [&] { return rowOf(young); };
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "7");
+
     m_fillHandOver = [](AbtierAbDlg &dialog) {
         in<DateEdit>(dialog, "handOverDate")->setDateText(QStringLiteral("10.05.2025"));
         in<QTextEdit>(dialog, "remark")->setPlainText(QStringLiteral("mit Futter"));
@@ -242,15 +244,17 @@ TEST_F(LitterSalesTest, TheSimpleReservationIsSetAndRemoved)
 {
     const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
     load();
-    const QModelIndex row = rowOf(young);
-    menuOn(row);
+    const auto now = [&] { return rowOf(young); };
+    menuOn(now());
     tree().reserve();
-    EXPECT_EQ(cell(row, Litter::CodeColumn), "6");
+    storeTells();
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "6");
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "RES", "ART"}), QStringList{young + "|1|0"});
-    menuOn(row);
+    menuOn(now());
     EXPECT_TRUE(tree().menuState().unreserve);
     tree().reserve();
     EXPECT_EQ(shownTitles(), QStringList{"Reservierung..."});
-    EXPECT_EQ(cell(row, Litter::CodeColumn), "3");
+    storeTells();
+    EXPECT_EQ(cell(now(), Litter::CodeColumn), "3");
     EXPECT_EQ(dbfRows("have.dbf", {"TID", "RES"}), QStringList{young + "|0"});
 }

@@ -15,11 +15,15 @@ class FieldWriter;
 // seven characters; when that key would not fit, owners or suffixes would share
 // one memo, so the column keeps what fits and the cut is reported once. A text
 // that fits its column drops the memo it had. The row and its memos are one
-// transaction of the store, begun when this is made and ended by finish().
+// transaction of the store, begun when this is made and ended by finish(); left
+// without finish(), what it wrote is taken back.
 class AddressLongTexts
 {
 public:
     explicit AddressLongTexts(AddressRows &addresses);
+    ~AddressLongTexts();
+    AddressLongTexts(const AddressLongTexts &) = delete;
+    AddressLongTexts &operator=(const AddressLongTexts &) = delete;
 
     // Writes the column for a text that is not null; owner is the trimmed ID.
     void write(rows::FieldWriter &w, const QString &owner, const QString &column, const QString &suffix,
@@ -33,4 +37,5 @@ private:
     QList<QPair<QString, QString>> m_memos; // key, text
     QStringList m_dropped;                  // keys of memos the short texts replace
     QStringList m_cut;
+    bool m_ended = false;
 };

@@ -18,24 +18,26 @@ namespace {
 
 std::string linesOf(const QStringList &lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
-void pressOk(const EditorRoundTrip &editor, QWidget &window)
+void pressOk(const EditorRoundTrip &editor, QWidget &window) { pressEditorOk(window, editor.ok); }
+
+} // namespace
+
+void pressEditorOk(QWidget &window, const std::function<void(QWidget &editor)> &ok)
 {
-    if (editor.ok) {
-        editor.ok(window);
+    if (ok) {
+        ok(window);
     } else {
-        QAbstractButton *ok = nullptr;
-        for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
-            if (button->text() == QStringLiteral("&Übernehmen") && button->isVisible())
-                ok = button;
+        QAbstractButton *button = nullptr;
+        for (QAbstractButton *each : window.findChildren<QAbstractButton *>()) {
+            if (each->text() == QStringLiteral("&Übernehmen") && each->isVisible())
+                button = each;
         }
-        ASSERT_NE(ok, nullptr) << "no button \"&Übernehmen\"";
-        ASSERT_TRUE(ok->isEnabled()) << "\"&Übernehmen\" is disabled";
-        QTest::mouseClick(ok, Qt::LeftButton);
+        ASSERT_NE(button, nullptr) << "no button \"&Übernehmen\"";
+        ASSERT_TRUE(button->isEnabled()) << "\"&Übernehmen\" is disabled";
+        QTest::mouseClick(button, Qt::LeftButton);
     }
     QCoreApplication::processEvents();
 }
-
-} // namespace
 
 void checkEditorRoundTrip(const EditorRoundTrip &editor)
 {

@@ -46,6 +46,9 @@ class EditorRoundTripTest : public ::testing::TestWithParam<EditorRoundTrip>
 {
 };
 
+// Presses OK through ok, or clicks the visible button "&Übernehmen", then lets events run.
+void pressEditorOk(QWidget &window, const std::function<void(QWidget &editor)> &ok);
+
 void PrintTo(const EditorRoundTrip &editor, std::ostream *out);
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
 
