@@ -40,6 +40,7 @@ private:
     enum Contact { BusinessPhone, PrivatePhone, Fax, Mail, Web, ContactCount };
 
     void buildPanel();
+    void bindToColumns();
     void load();
     QLineEdit *addRow(QGridLayout *grid, int row, const QString &label, bool bold);
     QString typed(const QLineEdit *field) const;

@@ -4,6 +4,7 @@
 #include "AppFonts.h"
 #include "BemseWidget.h"
 #include "Clock.h"
+#include "ColumnLimit.h"
 #include "DateArithmetic.h"
 #include "DateComparison.h"
 #include "DateEdit.h"
@@ -17,6 +18,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StoreAnimals.h"
+#include "StoreColumns.h"
 #include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
@@ -125,6 +127,7 @@ QWidget *LitterDlg::createBasePage()
     heading->setMinimumWidth(100);
 
     m_date = new DateEdit(panel);
+    m_date->setObjectName(QStringLiteral("litterDay"));
     m_date->setMaximumWidth(140);
     m_size = new QSpinBox(panel);
     m_size->setRange(0, MaxLitterSize);
@@ -132,6 +135,8 @@ QWidget *LitterDlg::createBasePage()
     m_partner = new QComboBox(panel);
     m_partner->setEditable(true);
     m_partner->setInsertPolicy(QComboBox::NoInsert);
+    m_partner->setObjectName(QStringLiteral("partner"));
+    ColumnLimit::noColumn(m_partner); // a partner is found by the name chosen or typed
     m_stockForeign = new QToolButton(panel);
     m_stockForeign->setFixedSize(20, 20);
     m_stockForeign->setText(QStringLiteral("S"));
@@ -144,6 +149,8 @@ QWidget *LitterDlg::createBasePage()
                             "sind.<br>Nicht gedrückt: Liste aller Stammtiere (<b>S</b>) mit Status: "
                             "Standard/Zucht!"));
     m_designation = new QLineEdit(panel);
+    m_designation->setObjectName(QStringLiteral("designation"));
+    ColumnLimit::text(m_designation, store::TableId::Littername, col::BEZ);
 
     auto label = [panel](const QString &text) {
         auto *l = new QLabel(text, panel);

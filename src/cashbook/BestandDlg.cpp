@@ -2,6 +2,7 @@
 
 #include "AUSGABE_.h"
 #include "BESTAND_.h"
+#include "ColumnLimit.h"
 #include "KassenBuchung.h"
 #include "DatePicture.h"
 #include "DialogButtons.h"
@@ -14,6 +15,7 @@
 #include "ProgramSettings.h"
 #include "StockDialogRows.h"
 #include "StoreCashBook.h"
+#include "StoreColumns.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,6 +37,7 @@ BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
     grid->addWidget(m_korrektur, 2, 0, 1, 5);
     m_menge = new QLineEdit(stock.menge, this);
     m_menge->setObjectName(QStringLiteral("quantity"));
+    ColumnLimit::text(m_menge, store::TableId::Bestman, col::MENGE);
     StockDialogRows::addQuantity(grid, this, m_menge, article.suffix, PlainLabel::create(stock.wert, this));
     m_comment = StockDialogRows::addComment(grid, this, stock.desc);
     m_storedMenge = KeptValue(stock.menge, m_menge->text());

@@ -1,6 +1,7 @@
 #include "ColTransDlg.h"
 
 #include "ColourTermSave.h"
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "IconButton.h"
 #include "MandatoryFields.h"
@@ -9,6 +10,7 @@
 #include "ProgramSettings.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StoreColumns.h"
 #include "StoreColourTerms.h"
 #include "TRANSLATION_.h"
 #include "TermLanguage.h"
@@ -131,6 +133,7 @@ QWidget *ColTransDlg::buildEditFrame()
     row->addWidget(new QLabel(QStringLiteral("Your Personal Name:")));
     m_ownName = new QLineEdit;
     m_ownName->setObjectName(QStringLiteral("ownName"));
+    ColumnLimit::text(m_ownName, store::TableId::Trans, col::YOUR);
     row->addWidget(m_ownName, 10);
     m_required = new MandatoryFields(this);
     m_required->require(m_ownName, {.icon = QMessageBox::Warning,

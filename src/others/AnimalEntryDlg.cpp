@@ -49,7 +49,6 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
 
     m_name = new QLineEdit(name.left(NameWidth), m_panel);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMaxLength(NameWidth);
     m_required = new MandatoryFields(this);
     m_required->require(m_name, {.title = tr("Namen?"), .text = tr("Die Eingabe eines Namens ist erforderlich!")});
     m_clan = new QLineEdit(m_panel);
@@ -97,7 +96,6 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_eyes->setEditable(true);
     m_eyes->addItem(QString());
     m_eyes->addItems(ColorBase::instance().eyeColors());
-    m_eyes->lineEdit()->setMaxLength(70);
     m_colourButton = new QToolButton(m_panel);
     m_colourButton->setFixedSize(20, 20);
     m_colourButton->setText(QStringLiteral("..."));

@@ -137,6 +137,8 @@ void GoneWidget::buildLayout()
     m_buyer->setDuplicatesEnabled(false);
     NameListBox::keepWidth(m_buyer);
     m_buyer->setInsertPolicy(QComboBox::NoInsert);
+    // A designation typed here that no buyer has makes a new buyer of it.
+    ColumnLimit::text(m_buyer, store::TableId::Export, col::BEZ);
     m_newBuyer = new QPushButton(this);
     m_newBuyer->setFixedSize(25, 25);
     m_newBuyer->setIconSize(QSize(22, 22));
@@ -146,6 +148,7 @@ void GoneWidget::buildLayout()
     m_deathDate->setObjectName(QStringLiteral("deathDate"));
     m_cause = new QLineEdit(this);
     m_cause->setObjectName(QStringLiteral("cause"));
+    ColumnLimit::text(m_cause, store::TableId::Stato, col::WARUM);
     // Without their dialogs these buttons could only do nothing.
     m_newGroup->setVisible(StatusWindows::newBreedingGroup.isOpen());
     m_newBuyer->setVisible(StatusWindows::newBuyer.isOpen());

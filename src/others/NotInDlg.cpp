@@ -108,6 +108,8 @@ QWidget *NotInDlg::buildBase()
     m_death = new DateEdit(m_panel);
     m_death->setObjectName(QStringLiteral("death"));
     addFirstRows(3, m_death);
+    ColumnLimit::text(m_name, store::TableId::Notani, col::NAME);
+    ColumnLimit::text(m_eyes, store::TableId::Notcolbas, col::ZCODE);
     addRow(7, tr("Farbe:"), m_colourText, 3);
     m_grid->addWidget(m_eyes, 7, 4);
     m_grid->addWidget(m_colourButton, 7, 5);

@@ -1,5 +1,6 @@
 #include "OldieInDlg.h"
 
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
@@ -8,6 +9,7 @@
 #include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
+#include "StoreColumns.h"
 #include "StoreForeign.h"
 #include "StoreStock.h"
 
@@ -19,10 +21,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int TextWidth = 50; // awards (T3) and studbook number (COLOR)
-}
 
 OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
     : AnimalEntryDlg(parent, mode, name, {ParentChoice::Foreign, ParentChoice::Stock})
@@ -36,10 +34,12 @@ OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
     m_givenAway->setObjectName(QStringLiteral("givenAway"));
     m_awards = new QLineEdit(m_panel);
     m_awards->setObjectName(QStringLiteral("awards"));
-    m_awards->setMaxLength(TextWidth);
+    ColumnLimit::text(m_awards, store::TableId::Oldiedates, col::T3);
     m_studbook = new QLineEdit(m_panel);
     m_studbook->setObjectName(QStringLiteral("studbook"));
-    m_studbook->setMaxLength(TextWidth);
+    ColumnLimit::text(m_studbook, store::TableId::Genealani, col::COLOR);
+    ColumnLimit::text(m_name, store::TableId::Genealani, col::NAME);
+    ColumnLimit::text(m_eyes, store::TableId::Frecolbas, col::ZCODE);
 
     addFirstRows(2, m_death);
     addRow(7, tr("abgegeben:"), m_givenAway, 2);
