@@ -6,6 +6,7 @@
 #include "PictureImport.h"
 #include "PicturePath.h"
 #include "SettingIds.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 
 #include <QCheckBox>
@@ -71,6 +72,8 @@ void PhotoModDialog::delPix()
 // so that the gallery never shows another picture than the one chosen.
 void PhotoModDialog::ok_pressed()
 {
+    if (!StorableText::check(this))
+        return;
     if (!m_chosen.isEmpty() && m_chosen != m_opening) {
         const auto imported = PictureImport::import(m_chosen);
         if (!imported) {

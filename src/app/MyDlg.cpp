@@ -7,6 +7,7 @@
 #include "ObjectDataStore.h"
 #include "OwnDataSave.h"
 #include "ProgramSettings.h"
+#include "StorableText.h"
 #include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreInfo.h"
@@ -162,6 +163,8 @@ void MyDlg::ok_pressed()
 
 bool MyDlg::modPartner()
 {
+    if (!StorableText::check(this))
+        return false;
     // Only what the user changed is written; edits typed back write nothing.
     OwnDataSave::Input input;
     for (QLineEdit *field : m_owner)

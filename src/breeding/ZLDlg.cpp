@@ -9,6 +9,7 @@
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StorableText.h"
 #include "StoreBreeding.h"
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
@@ -135,7 +136,7 @@ void ZLDlg::colorBoxClicked(QListWidgetItem *item)
 
 void ZLDlg::zlSave()
 {
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !StorableText::check(this))
         return;
     const QString name = nameText();
     ZUCHTGRUPPE_ group = edited();

@@ -14,6 +14,7 @@
 #include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "StockDialogRows.h"
+#include "StorableText.h"
 #include "StoreCashBook.h"
 #include "StoreColumns.h"
 
@@ -54,6 +55,8 @@ void BestandDlg::korrekturClicked()
 // A quantity left as it was corrects nothing, in whatever form it is stored.
 void BestandDlg::ok_pressed()
 {
+    if (!StorableText::check(this))
+        return;
     const bool correcting = m_korrektur->isChecked() && m_storedMenge.changed(m_menge->text());
     if (correcting && m_menge->text().isEmpty()) {
         const int answer = MessageBoxes::question(

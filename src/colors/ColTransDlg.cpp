@@ -10,6 +10,7 @@
 #include "ProgramSettings.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 #include "StoreColourTerms.h"
 #include "TRANSLATION_.h"
@@ -247,7 +248,7 @@ void ColTransDlg::saveCurrent()
         return;
     }
     // An empty name would wipe the term; German terms are the built-in ones.
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !StorableText::check(this))
         return;
     if (language == German)
         return;

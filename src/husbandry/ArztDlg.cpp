@@ -5,6 +5,7 @@
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StorableText.h"
 #include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "WriteCheck.h"
@@ -158,7 +159,7 @@ void ArztDlg::modPartner()
 
 bool ArztDlg::saveData()
 {
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !StorableText::check(this))
         return false;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString name = shortName();

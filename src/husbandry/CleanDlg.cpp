@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StorableText.h"
 #include "StoreCages.h"
 #include "StoreColumns.h"
 #include "StoredSpinBox.h"
@@ -149,7 +150,7 @@ bool CleanDlg::checkInput()
 
 void CleanDlg::saveData()
 {
-    if (!checkInput())
+    if (!checkInput() || !StorableText::check(this))
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString bez = m_designation->text();

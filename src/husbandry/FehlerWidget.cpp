@@ -8,6 +8,7 @@
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StammField.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
@@ -143,6 +144,8 @@ void FehlerWidget::saveSize()
     // The placeholder is no strength: it is stored only when the user typed
     // one or the animal already has one.
     const bool withStrength = m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored);
+    if (!StorableText::check(this))
+        return;
     // A write that failed has been told by the store: the values stay unsaved.
     if (!BodySizeSave(ObjectDataStore::instance())
              .save(m_animal, m_size->text(), withStrength ? std::optional(m_strength->text()) : std::nullopt))

@@ -16,6 +16,7 @@
 #include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 #include "StoreAddresses.h"
 #include "StoreCalendar.h"
@@ -217,6 +218,8 @@ void KrankDlg::closeMe()
     // A stored date the checks would refuse stays when the user leaves it alone.
     const bool dateTyped = m_id.isNull() || m_loadedDay.changed(m_date->dateText());
     if (dateTyped && (!m_required->confirm() || !m_date->acceptTyped()))
+        return;
+    if (!StorableText::check(this))
         return;
     if (m_id.isNull() ? addEntry() : modifyEntry())
         accept();

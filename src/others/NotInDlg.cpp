@@ -18,6 +18,7 @@
 #include "SettingIds.h"
 #include "StatusWindows.h"
 #include "StayPrice.h"
+#include "StorableText.h"
 #include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreForeign.h"
@@ -329,7 +330,7 @@ bool NotInDlg::datesAccepted(int kind)
 void NotInDlg::ok_pressed()
 {
     const int kind = m_kinds->checkedId();
-    if (!m_required->confirm() || !datesAccepted(kind))
+    if (!m_required->confirm() || !datesAccepted(kind) || !StorableText::check(this))
         return;
     const QString name = m_name->text().simplified();
     ObjectDataStore &store = ObjectDataStore::instance();

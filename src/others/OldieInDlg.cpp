@@ -9,6 +9,7 @@
 #include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
+#include "StorableText.h"
 #include "StoreColumns.h"
 #include "StoreForeign.h"
 #include "StoreStock.h"
@@ -170,7 +171,7 @@ void OldieInDlg::ok_pressed()
 {
     if (!birthDateAccepted() || !DateEdit::acceptTyped({m_death, m_givenAway}))
         return;
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !StorableText::check(this))
         return;
     const ForeignAnimalSave::Entry entry = entered();
     if (unchanged(entry))
