@@ -111,6 +111,8 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     if (tabIndex > 1 && tabIndex < m_tabs->count())
         m_tabs->setCurrentIndex(tabIndex);
     connect(m_date, &DateEdit::textChanged, this, &LitterDlg::globalDateChanged);
+    // A typed text that is no date is a change too: saving then says what is wrong with it.
+    connect(m_date, &DateEdit::textEdited, this, &LitterDlg::globalDateChanged);
 }
 
 // The base data and, below them, the full young list, which the young page adds.

@@ -97,6 +97,8 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     connect(m_bedding, &QSpinBox::valueChanged, this, qOverload<int>(&CleanDlg::changed));
     connect(m_cycle, &QSpinBox::valueChanged, this, qOverload<int>(&CleanDlg::changed));
     connect(m_cleaned, &DateEdit::textChanged, this, qOverload<const QString &>(&CleanDlg::changed));
+    // A typed text that is no date is a change too: OK then says what is wrong with it.
+    connect(m_cleaned, &DateEdit::textEdited, this, qOverload<const QString &>(&CleanDlg::changed));
     m_designation->setFocus();
 }
 

@@ -126,6 +126,8 @@ QFrame *ErhaltWidget::buildPurchase()
     grid->setColumnMinimumWidth(7, 10);
 
     connect(m_got, &DateEdit::textChanged, this, &ErhaltWidget::setNewDate);
+    // A typed text that is no date is a change too: the save then says what is wrong with it.
+    connect(m_got, &DateEdit::textEdited, this, &ErhaltWidget::setNewDate);
     connect(m_price, &QLineEdit::textChanged, this, qOverload<const QString &>(&ErhaltWidget::changed));
     connect(m_weight, &QLineEdit::textChanged, this, &ErhaltWidget::changedWeight);
     connect(m_remark, &QTextEdit::textChanged, this, qOverload<>(&ErhaltWidget::changed));

@@ -64,8 +64,11 @@ GoneWidget::GoneWidget(QWidget *parent) : QFrame(parent)
     connect(m_buyer, &QComboBox::editTextChanged, this, &GoneWidget::changedTxt);
     connect(m_cause, &QLineEdit::textChanged, this, &GoneWidget::changedTxt);
     connect(m_subStatus, &QComboBox::activated, this, &GoneWidget::changedStanBox);
-    connect(m_handOverDate, &DateEdit::textChanged, this, &GoneWidget::setNewDate);
-    connect(m_deathDate, &DateEdit::textChanged, this, &GoneWidget::setNewDate);
+    for (DateEdit *date : {m_handOverDate, m_deathDate}) {
+        connect(date, &DateEdit::textChanged, this, &GoneWidget::setNewDate);
+        // A typed text that is no date is a change too: the save then says what is wrong with it.
+        connect(date, &DateEdit::textEdited, this, &GoneWidget::setNewDate);
+    }
     connect(m_castration, &DateEdit::textChanged, this, &GoneWidget::setNewKastratDate);
     connect(m_price, &QLineEdit::textChanged, this, &GoneWidget::changedTxtPrice);
     connect(m_newGroup, &QPushButton::clicked, this, &GoneWidget::doZuchtgruppe);
