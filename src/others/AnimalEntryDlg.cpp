@@ -231,17 +231,14 @@ void AnimalEntryDlg::showColorSelector()
 
 COLOR_ AnimalEntryDlg::colourToStore(COLOR_ colour, const QString &eyeColour)
 {
-    if (!colour.rasse.trimmed().isEmpty() && !colour.fcode.trimmed().isEmpty()) {
-        colour.zcode = eyeColour;
+    colour.zcode = eyeColour;
+    const bool named = !(colour.rasse + colour.farbe + colour.zeichnung + colour.rcode + colour.fcode).trimmed().isEmpty();
+    if (named)
         return colour;
-    }
-    COLOR_ unknown;
-    unknown.id = colour.id;
-    unknown.rasse = tr("unbekannt");
-    unknown.farbe = unknown.zeichnung = unknown.fcode = unknown.rcode = unknown.zcode = QStringLiteral("");
-    unknown.display = unknown.namesText = unknown.codesText = QStringLiteral("");
-    unknown.skin = colour.skin;
-    return unknown;
+    colour.rasse = tr("unbekannt");
+    colour.farbe = colour.zeichnung = colour.fcode = colour.rcode = QStringLiteral("");
+    colour.display = colour.namesText = colour.codesText = QStringLiteral("");
+    return colour;
 }
 
 bool AnimalEntryDlg::birthDateAccepted()

@@ -374,8 +374,11 @@ void NotInDlg::ok_pressed()
     if (isNew || (kindChanged && kind == Neither))
         stay.vertrag = 0;
 
-    const bool colourKept = !isNew && m_colour == m_loadedColour && !changed(Eyes);
-    COLORDATA_ colourRow = colourKept ? m_colourRow : colourToStore(m_colour, m_eyes->currentText()).toColorData();
+    // The colour row as chosen, or as loaded: the eye colour typed changes nothing else of it.
+    const bool colourChosen = isNew || m_colour != m_loadedColour;
+    COLORDATA_ colourRow = colourChosen ? colourToStore(m_colour, m_eyes->currentText()).toColorData() : m_colourRow;
+    if (changed(Eyes))
+        colourRow.zcode = m_eyes->currentText();
     if (!isNew)
         colourRow.zub = m_colourRow.zub;
     if (kind == Emergency) {

@@ -155,8 +155,11 @@ ForeignAnimalSave::Entry OldieInDlg::entered() const
     if (isNew)
         dates.t4 = QStringLiteral("");
 
-    const bool colourKept = !isNew && m_colour == m_loadedColour && !m_shown.eyes.changed(m_eyes->currentText());
-    entry.colour = colourKept ? m_loadedColour : colourToStore(m_colour, m_eyes->currentText());
+    // The colour as chosen, or as loaded: the eye colour typed changes nothing else of it.
+    const bool colourChosen = isNew || m_colour != m_loadedColour;
+    entry.colour = colourChosen ? colourToStore(m_colour, m_eyes->currentText()) : m_loadedColour;
+    if (changed(m_shown.eyes, m_eyes->currentText()))
+        entry.colour.zcode = m_eyes->currentText();
     entry.skin = m_colour.skin;
     return entry;
 }
