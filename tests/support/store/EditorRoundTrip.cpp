@@ -20,22 +20,26 @@ std::string linesOf(const QStringList &lines) { return lines.join(QLatin1Char('\
 
 void pressOk(const EditorRoundTrip &editor, QWidget &window)
 {
-    if (editor.ok) {
+    if (editor.ok)
         editor.ok(window);
-    } else {
-        QAbstractButton *ok = nullptr;
-        for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
-            if (button->text() == QStringLiteral("&Übernehmen") && button->isVisible())
-                ok = button;
-        }
-        ASSERT_NE(ok, nullptr) << "no button \"&Übernehmen\"";
-        ASSERT_TRUE(ok->isEnabled()) << "\"&Übernehmen\" is disabled";
-        QTest::mouseClick(ok, Qt::LeftButton);
-    }
+    else
+        editor::clickOk(window);
     QCoreApplication::processEvents();
 }
 
 } // namespace
+
+void editor::clickOk(QWidget &window)
+{
+    QAbstractButton *ok = nullptr;
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->text() == QStringLiteral("&Übernehmen") && button->isVisible())
+            ok = button;
+    }
+    ASSERT_NE(ok, nullptr) << "no button \"&Übernehmen\"";
+    ASSERT_TRUE(ok->isEnabled()) << "\"&Übernehmen\" is disabled";
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
 
 void checkEditorRoundTrip(const EditorRoundTrip &editor)
 {

@@ -56,6 +56,11 @@ void typeAtEnd(QWidget *field, const QString &text);
 // leaves the text as it was, for a save button that waits for an edit.
 void retypeLastCharacter(QWidget *field);
 
+namespace editor {
+// Clicks the window's visible button "&Übernehmen"; a failure when there is none or it is disabled.
+void clickOk(QWidget &window);
+} // namespace editor
+
 // Texts with the edges an editor meets in stored records: blanks at both ends
 // and doubled, line breaks, umlauts and the euro sign.
 namespace edge {
