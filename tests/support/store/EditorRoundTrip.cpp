@@ -18,16 +18,18 @@ namespace {
 
 std::string linesOf(const QStringList &lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
-void pressOk(const EditorRoundTrip &editor, QWidget &window)
+void pressOk(const EditorRoundTrip &editor, QWidget &window) { editor::pressOk(editor.ok, window); }
+
+} // namespace
+
+void editor::pressOk(const std::function<void(QWidget &)> &ok, QWidget &window)
 {
-    if (editor.ok)
-        editor.ok(window);
+    if (ok)
+        ok(window);
     else
         editor::clickOk(window);
     QCoreApplication::processEvents();
 }
-
-} // namespace
 
 void editor::clickOk(QWidget &window)
 {

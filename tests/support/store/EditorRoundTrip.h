@@ -59,6 +59,8 @@ void retypeLastCharacter(QWidget *field);
 namespace editor {
 // Clicks the window's visible button "&Übernehmen"; a failure when there is none or it is disabled.
 void clickOk(QWidget &window);
+// Presses OK through ok, or clicks "&Übernehmen" where it is empty; then lets the queued calls run.
+void pressOk(const std::function<void(QWidget &)> &ok, QWidget &window);
 } // namespace editor
 
 // Texts with the edges an editor meets in stored records: blanks at both ends

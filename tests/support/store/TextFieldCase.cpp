@@ -59,14 +59,7 @@ QLineEdit *lineOf(QWidget &window, const char *name)
     return qobject_cast<QLineEdit *>(field);
 }
 
-void pressOk(const TextFieldCase &field, QWidget &window)
-{
-    if (field.ok)
-        field.ok(window);
-    else
-        editor::clickOk(window);
-    QCoreApplication::processEvents();
-}
+void pressOk(const TextFieldCase &field, QWidget &window) { editor::pressOk(field.ok, window); }
 
 } // namespace
 
