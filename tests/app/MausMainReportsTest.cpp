@@ -96,14 +96,14 @@ TEST_F(MausMainReportsTest, ALongListOfTheMenuShowsItsProgressAndACancelOpensNoP
     };
     int steps = 0;
     StepProgress::setHook([&](int) { return ++steps == 1; });
-    whenShown<PreviewDialog>(countPreview);
+    whenShown<PreviewDialog>(countPreview, 200, &window);
     window.action(MainAction::NichtAbgegebene)->trigger();
     EXPECT_EQ(steps, 1) << "no step after the cancel";
     EXPECT_TRUE(previews.isEmpty());
 
     steps = 0;
     StepProgress::setHook([&](int) { return ++steps == 0; });
-    whenShown<PreviewDialog>(countPreview);
+    whenShown<PreviewDialog>(countPreview, 200, &window);
     window.action(MainAction::NichtAbgegebene)->trigger();
     EXPECT_GT(steps, 1);
     EXPECT_EQ(previews.size(), 1);
