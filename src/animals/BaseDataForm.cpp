@@ -121,7 +121,7 @@ QFrame *BaseDataForm::buildForm(Use use)
     m_origin->setDuplicatesEnabled(false);
     NameListBox::keepWidth(m_origin);
     m_origin->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    ColumnLimit::text(m_origin->lineEdit(), Table::Origin, col::BEZ);
+    ColumnLimit::text(m_origin, Table::Origin, col::BEZ);
     grid->addWidget(origin, 5, 0);
     grid->addWidget(m_origin, 5, 1, 1, 3);
 
@@ -230,6 +230,7 @@ QComboBox *BaseDataForm::eyesBox(QWidget *parent)
     auto *eyes = new QComboBox(parent);
     eyes->setObjectName(QStringLiteral("eyes"));
     eyes->setEditable(true);
+    ColumnLimit::text(eyes, Table::Colbas, col::ZCODE);
     eyes->addItem(QString());
     eyes->addItems(eyeColorEntries());
     // As wide as a dozen capitals: a written-out colour, not just the abbreviations.

@@ -7,7 +7,6 @@
 #include "ProgramSettings.h"
 #include "RWizard.h"
 #include "StoreColumns.h"
-#include "WholeNumberValidator.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,7 +25,8 @@ GotPage::GotPage(QWidget *parent) : QWizardPage(parent)
     ColumnLimit::amount(m_price, store::TableId::Originanim, col::EURO);
     m_weight = new QLineEdit(this);
     m_weight->setObjectName(QStringLiteral("birthWeight"));
-    m_weight->setValidator(new WholeNumberValidator(BodyData::MaxBirthWeightG, m_weight)); // as the status page takes it
+    // As the status page takes it.
+    ColumnLimit::wholeNumber(m_weight, store::TableId::Waa, col::GRAMM, BodyData::MaxBirthWeightG);
     m_remarks = new QPlainTextEdit(this);
     m_remarks->setObjectName(QStringLiteral("remarks"));
     registerField(BirthWeightField, m_weight);

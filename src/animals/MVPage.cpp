@@ -1,6 +1,7 @@
 #include "MVPage.h"
 
 #include "COLORDATA_.h"
+#include "ColumnLimit.h"
 #include "JUNGTIER_.h"
 #include "ObjectDataStore.h"
 #include "RWizard.h"
@@ -42,6 +43,7 @@ MVPage::MVPage(QWidget *parent) : QWizardPage(parent)
     m_list->setModel(m_model);
     m_key = new QLineEdit(this);
     m_key->setObjectName(QStringLiteral("youngKey"));
+    ColumnLimit::noColumn(m_key); // the key of the young chosen in the list, for the pages after
     m_key->hide();
 
     auto *layout = new QVBoxLayout(this);

@@ -147,6 +147,8 @@ void MausData::connectFields()
     connect(m_form->name(), &QLineEdit::textChanged, this, &MausData::changesName);
     connect(m_form->sex(), &QComboBox::textActivated, this, &MausData::changesGeschlecht);
     connect(m_form->birth(), &DateEdit::textChanged, this, &MausData::changesStamm);
+    // A typed text that is no date is a change too: the save then says what is wrong with it.
+    connect(m_form->birth(), &DateEdit::textEdited, this, &MausData::changesStamm);
     // The age follows the typed birth date before it is saved.
     connect(m_form->birth(), &DateEdit::textChanged, this, [this] {
         if (!m_loading && !m_key.isEmpty())

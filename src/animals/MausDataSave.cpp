@@ -50,7 +50,7 @@ void MausData::overwriteData()
         }
     }
     // Every check and question comes before the save's transaction: nothing may wait for the user within it.
-    if (!m_form->validate(m_fields.changed(m_form->birth())) || !StorableText::check(m_form)
+    if (!m_form->validate(m_fields.changed(m_form->birth())) || !StorableText::check(this)
         || !checkAnimalEdits())
         return;
     ObjectDataStore &store = ObjectDataStore::instance();

@@ -1,10 +1,13 @@
 #include "PhotoModDialog.h"
 
 #include "AppPaths.h"
+#include "ColumnLimit.h"
 #include "MessageBoxes.h"
 #include "PictureImport.h"
 #include "PicturePath.h"
 #include "SettingIds.h"
+#include "StorableText.h"
+#include "StoreColumns.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,7 +23,8 @@ PhotoModDialog::PhotoModDialog(QWidget *parent, const QString &path, const QStri
     m_caption = new QLineEdit(this);
     m_caption->setObjectName(QStringLiteral("caption"));
     // A longer stored caption is shown and kept whole.
-    m_caption->setMaxLength(std::max<int>(40, caption.size()));
+    ColumnLimit::text(m_caption, store::TableId::Npho, col::T1);
+    ColumnLimit::within(m_caption, std::max<int>(40, caption.size()));
     m_main = new QCheckBox(tr("zusammen mit den Stammdaten anzeigen"), this);
     m_main->setChecked(mainPicture);
 
@@ -68,6 +72,8 @@ void PhotoModDialog::delPix()
 // so that the gallery never shows another picture than the one chosen.
 void PhotoModDialog::ok_pressed()
 {
+    if (!StorableText::check(this))
+        return;
     if (!m_chosen.isEmpty() && m_chosen != m_opening) {
         const auto imported = PictureImport::import(m_chosen);
         if (!imported) {

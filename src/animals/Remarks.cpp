@@ -1,6 +1,7 @@
 #include "Remarks.h"
 
 #include "ObjectDataStore.h"
+#include "StorableText.h"
 #include "StoreHusbandry.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
@@ -65,6 +66,8 @@ void Remarks::saveChanges()
 {
     const QString text = m_text->toPlainText();
     if (!m_key.isEmpty() && m_loaded.changed(text)) {
+        if (!StorableText::check(this))
+            return;
         const WriteCheck check;
         ObjectDataStore::instance().husbandry().setBemerkung(m_key, text);
         if (!check.ok())

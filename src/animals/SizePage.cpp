@@ -2,20 +2,17 @@
 
 #include "AnimalKey.h"
 #include "BodyData.h"
+#include "ColumnLimit.h"
 #include "ObjectDataStore.h"
 #include "RWizard.h"
+#include "StoreColumns.h"
 #include "StoreHusbandry.h"
 #include "StoreLitters.h"
-#include "WholeNumberValidator.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-namespace {
-constexpr int AnyLength = 32767; // a line edit's own limit
-} // namespace
 
 SizePage::SizePage(QWidget *parent) : QWizardPage(parent)
 {
@@ -23,11 +20,12 @@ SizePage::SizePage(QWidget *parent) : QWizardPage(parent)
     setSubTitle(tr("<html>Fehlende Detail-Daten: Fehler im Fell/Körperbau? Größe etc....</html>"));
     m_litter = new QLineEdit(this);
     m_litter->setObjectName(QStringLiteral("litterSize"));
-    m_litter->setMaxLength(BodyData::StrengthLength);
+    ColumnLimit::text(m_litter, store::TableId::Props, col::PROP);
+    ColumnLimit::within(m_litter, BodyData::StrengthLength);
     m_size = new QLineEdit(this);
     m_size->setObjectName(QStringLiteral("bodySize"));
     // The condition page shows the same value: millimetres, whole numbers.
-    m_size->setValidator(new WholeNumberValidator(BodyData::MaxSizeMm, m_size));
+    ColumnLimit::wholeNumber(m_size, store::TableId::Basis, col::EYES, BodyData::MaxSizeMm);
     m_defects = new QPlainTextEdit(this);
     m_defects->setObjectName(QStringLiteral("defects"));
 
@@ -58,10 +56,11 @@ void SizePage::initializePage()
         // The young's litter and remark are no data of an animal from outside.
         m_litter->clear();
         m_defects->clear();
-        m_litter->setMaxLength(BodyData::StrengthLength);
+        ColumnLimit::within(m_litter, BodyData::StrengthLength);
     } else {
         ObjectDataStore &store = ObjectDataStore::instance();
-        m_litter->setMaxLength(AnyLength); // the store composes the litter's text: shown whole
+        // The store composes the litter's text: shown whole, as far as its column holds it.
+        ColumnLimit::text(m_litter, store::TableId::Props, col::PROP);
         m_litter->setText(AnimalKey::isYoung(young) ? store.litters().getWurfStaerkeText(AnimalKey::litterOf(young))
                                                     : QString());
         m_defects->setPlainText(store.husbandry().getBemerkung2(young.simplified() + QLatin1Char('E')));

@@ -1,9 +1,11 @@
 #include "TrophyDlg.h"
 
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
 #include "StorableText.h"
+#include "StoreColumns.h"
 #include "StoreHusbandry.h"
 #include "StoredSpinBox.h"
 #include "WriteCheck.h"
@@ -52,6 +54,7 @@ TrophyDlg::TrophyDlg(QWidget *parent, const QString &id, const QString &animal)
 
     m_preis = addLine(2, tr("Preis:"));
     m_preis->setObjectName(QStringLiteral("preis"));
+    ColumnLimit::text(m_preis, store::TableId::Shf, col::EXTRA);
 
     auto *gradeLabel = new QLabel(tr("Prädikat:"), this);
     m_praedikat = new QComboBox(this);
@@ -60,6 +63,8 @@ TrophyDlg::TrophyDlg(QWidget *parent, const QString &id, const QString &animal)
                            QStringLiteral("G"), QStringLiteral("AUSR"), QStringLiteral("M"), QStringLiteral("UNG"),
                            QStringLiteral("NA")});
     m_praedikat->setCurrentIndex(0);
+    m_praedikat->setObjectName(QStringLiteral("praedikat"));
+    ColumnLimit::text(m_praedikat, store::TableId::Shf, col::AUSZ);
     grid->addWidget(gradeLabel, GradeRow, 0);
     grid->addWidget(m_praedikat, GradeRow, 1);
     gradeLabel->hide();
@@ -71,6 +76,7 @@ TrophyDlg::TrophyDlg(QWidget *parent, const QString &id, const QString &animal)
     m_bemerkung = addText(8, tr("Bemerkung:"), 60);
     m_veranstaltung->setObjectName(QStringLiteral("veranstaltung"));
     m_veranstalter->setObjectName(QStringLiteral("veranstalter"));
+    ColumnLimit::text(m_veranstalter, store::TableId::Shf, col::VERAN);
     m_richter->setObjectName(QStringLiteral("richter"));
     m_bemerkung->setObjectName(QStringLiteral("bemerkung"));
 

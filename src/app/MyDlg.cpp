@@ -1,14 +1,16 @@
 #include "MyDlg.h"
 
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "HERKUNFT_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "OwnDataSave.h"
 #include "ProgramSettings.h"
+#include "StorableText.h"
 #include "StoreAddresses.h"
-#include "StoreInfo.h"
 #include "StoreColumns.h"
+#include "StoreInfo.h"
 #include "StoreIds.h"
 #include "StringTables.h"
 #include "TemplateText.h"
@@ -71,6 +73,7 @@ void MyDlg::buildPanel()
     m_contact[Fax] = addRow(grid, 8, tr("Fax.:"), false);
     m_contact[Mail] = addRow(grid, 9, tr("E-Mail:"), false);
     m_contact[Web] = addRow(grid, 10, tr("Http:"), false);
+    bindToColumns();
 
     auto *buttons = DialogButtons::okCancel(this);
     buttons->cancel()->setDefault(true);
@@ -80,6 +83,31 @@ void MyDlg::buildPanel()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addWidget(buttons);
+}
+
+// The owner's name, street and land are settings alone; the town is the own
+// breeding's town as well, so both copies take what its column holds.
+void MyDlg::bindToColumns()
+{
+    using Table = store::TableId;
+    const std::pair<const char *, QLineEdit *> named[] = {
+        {"ownerName", m_owner[Name]},        {"ownerStreet", m_owner[Street]},
+        {"ownerTown", m_owner[Town]},        {"ownerLand", m_owner[Land]},
+        {"breedingName", m_breedingName},    {"businessPhone", m_contact[BusinessPhone]},
+        {"privatePhone", m_contact[PrivatePhone]}, {"fax", m_contact[Fax]},
+        {"mail", m_contact[Mail]},           {"http", m_contact[Web]}};
+    for (const auto &[name, field] : named)
+        field->setObjectName(QLatin1String(name));
+    for (QLineEdit *field : {m_owner[Name], m_owner[Street], m_owner[Land]})
+        ColumnLimit::noColumn(field);
+    ColumnLimit::text(m_owner[Town], Table::Origin, col::ORT);
+    ColumnLimit::text(m_breedingName, Table::Inforp, col::ZWEI);
+    ColumnLimit::text(m_contact[BusinessPhone], Table::Origin, col::TELD);
+    ColumnLimit::text(m_contact[PrivatePhone], Table::Origin, col::TELP);
+    ColumnLimit::text(m_contact[Fax], Table::Origin, col::FAX);
+    // Any length: a text too long for its column goes into the address memos.
+    ColumnLimit::text(m_contact[Mail], Table::AddressAdd, col::ADDR);
+    ColumnLimit::text(m_contact[Web], Table::AddressAdd, col::ADDR);
 }
 
 void MyDlg::load()
@@ -111,7 +139,7 @@ bool MyDlg::modPartner()
 {
     if (!m_fields.changed())
         return true;
-    if (!breedingNameFits())
+    if (!StorableText::check(this) || !breedingNameFits())
         return false;
     // Only what the user changed is written, an emptied field as empty; edits typed back write nothing.
     OwnDataSave::Input input;

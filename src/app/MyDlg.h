@@ -39,6 +39,7 @@ private:
     enum Contact { BusinessPhone, PrivatePhone, Fax, Mail, Web, ContactCount };
 
     void buildPanel();
+    void bindToColumns();
     void load();
     QLineEdit *addRow(QGridLayout *grid, int row, const QString &label, bool bold);
     // False, after telling the user, when the breeding name is longer than its column.

@@ -4,6 +4,7 @@
 #include "AppFonts.h"
 #include "BemseWidget.h"
 #include "Clock.h"
+#include "ColumnLimit.h"
 #include "DateArithmetic.h"
 #include "DateComparison.h"
 #include "DateEdit.h"
@@ -18,6 +19,7 @@
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
 #include "StoreAnimals.h"
+#include "StoreColumns.h"
 #include "StoreForeign.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
@@ -119,6 +121,8 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     if (tabIndex > 1 && tabIndex < m_tabs->count())
         m_tabs->setCurrentIndex(tabIndex);
     connect(m_date, &DateEdit::textChanged, this, &LitterDlg::globalDateChanged);
+    // A typed text that is no date is a change too: saving then says what is wrong with it.
+    connect(m_date, &DateEdit::textEdited, this, &LitterDlg::globalDateChanged);
 }
 
 // The base data and, below them, the full young list, which the young page adds.
@@ -135,6 +139,7 @@ QWidget *LitterDlg::createBasePage()
     heading->setMinimumWidth(100);
 
     m_date = new DateEdit(panel);
+    m_date->setObjectName(QStringLiteral("litterDay"));
     m_date->setMaximumWidth(140);
     m_size = new QSpinBox(panel);
     m_size->setRange(0, MaxLitterSize);
@@ -142,6 +147,8 @@ QWidget *LitterDlg::createBasePage()
     m_partner = new QComboBox(panel);
     m_partner->setEditable(true);
     m_partner->setInsertPolicy(QComboBox::NoInsert);
+    m_partner->setObjectName(QStringLiteral("partner"));
+    ColumnLimit::noColumn(m_partner); // a partner is found by the name chosen or typed
     m_stockForeign = new QToolButton(panel);
     m_stockForeign->setFixedSize(20, 20);
     m_stockForeign->setText(QStringLiteral("S"));
@@ -154,6 +161,8 @@ QWidget *LitterDlg::createBasePage()
                             "sind.<br>Nicht gedrückt: Liste aller Stammtiere (<b>S</b>) mit Status: "
                             "Standard/Zucht!"));
     m_designation = new QLineEdit(panel);
+    m_designation->setObjectName(QStringLiteral("designation"));
+    ColumnLimit::text(m_designation, store::TableId::Littername, col::BEZ);
 
     auto label = [panel](const QString &text) {
         auto *l = new QLabel(text, panel);

@@ -13,6 +13,7 @@
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
+#include "StorableText.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
 #include "SupportAddress.h"
@@ -209,6 +210,8 @@ void LitterDlg::ok_pressed()
         m_tabs->setCurrentIndex(YoungTab);
         return;
     }
+    if (!StorableText::check(this))
+        return;
     if (m_date->dateText().isEmpty()) {
         MessageBoxes::information(this, tr("Unvollständig"),
                                   tr("Ihre Eingabe ist unvollständig!\nBitte tragen Sie einen Geburtstermin ein."));

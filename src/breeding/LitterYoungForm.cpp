@@ -85,7 +85,9 @@ void LitterYoungForm::build()
     m_genes = new QLineEdit(this);
     m_genes->setReadOnly(true);
     m_eyes = new QComboBox(this);
+    m_eyes->setObjectName(QStringLiteral("eyes"));
     m_eyes->setEditable(true);
+    ColumnLimit::text(m_eyes, store::TableId::Litcolbas, col::ZCODE);
     m_eyes->addItem(QString());
     m_eyes->addItems(ColorBase::instance().eyeColors());
     m_studbook = new QLineEdit(this);

@@ -3,12 +3,15 @@
 #include "COLOR_.h"
 #include "ColorBase.h"
 #include "ColorInput.h"
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "GroupPanel.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StorableText.h"
 #include "StoreBreeding.h"
+#include "StoreColumns.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 #include "ZUCHTGRUPPE_.h"
@@ -23,12 +26,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-// The width of the designation in the group table: a longer name would be cut
-// there and then no longer match the name the dialog reports.
-constexpr int DesignationWidth = 50;
-} // namespace
-
 ZLDlg::ZLDlg(QWidget *parent, const QString &group) : QDialog(parent)
 {
     setWindowTitle(group.isEmpty() ? tr("Neue Zuchtgruppe...") : tr("Eigenschaften bearbeiten"));
@@ -37,10 +34,12 @@ ZLDlg::ZLDlg(QWidget *parent, const QString &group) : QDialog(parent)
     QFrame *panel = makeGroupPanel(this);
     m_name = new QLineEdit(panel);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMaxLength(DesignationWidth);
+    // A longer name would be cut in the table and then no longer match the name the dialog reports.
+    ColumnLimit::text(m_name, store::TableId::Zgf, col::BEZ);
     m_coat = new QComboBox(panel);
     m_coat->setObjectName(QStringLiteral("coat"));
     m_coat->setEditable(true);
+    ColumnLimit::text(m_coat, store::TableId::Zgf, col::FELL);
     m_coat->addItem(QString());
     m_coat->addItems(ColorBase::instance().breedList());
     m_colours = new QListWidget(panel);
@@ -137,7 +136,7 @@ void ZLDlg::colorBoxClicked(QListWidgetItem *item)
 
 void ZLDlg::zlSave()
 {
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !StorableText::check(this))
         return;
     const QString name = nameText();
     ZUCHTGRUPPE_ group = edited();

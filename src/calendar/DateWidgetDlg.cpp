@@ -1,5 +1,6 @@
 #include "DateWidgetDlg.h"
 
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
@@ -8,6 +9,7 @@
 #include "ProgramSettings.h"
 #include "StorableText.h"
 #include "StoreCalendar.h"
+#include "StoreColumns.h"
 #include "WriteCheck.h"
 
 #include <QCheckBox>
@@ -74,7 +76,9 @@ void DateWidgetDlg::buildControls()
     frame->setLineWidth(1);
     auto *grid = new QGridLayout(frame);
     m_title = new QLineEdit(frame);
-    m_title->setMaxLength(TitleLength);
+    m_title->setObjectName(QStringLiteral("title"));
+    ColumnLimit::text(m_title, store::TableId::Dtw, col::KURZ);
+    ColumnLimit::within(m_title, TitleLength);
     m_category = new QComboBox(frame);
     m_category->addItems(categoryNames());
     m_prio = new QComboBox(frame);
@@ -82,7 +86,7 @@ void DateWidgetDlg::buildControls()
     m_timeBox = new QCheckBox(tr("Uhrzeit:"), frame);
     m_time = new QLineEdit(QStringLiteral("12:00"), frame);
     m_time->setObjectName(QStringLiteral("time"));
-    m_time->setMaxLength(5);
+    ColumnLimit::text(m_time, store::TableId::Dtw, col::TIME);
     m_time->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:.]*")), m_time));
     m_description = new QTextEdit(frame);
     grid->addWidget(new QLabel(tr("Bezeichnung:"), frame), 0, 0);
@@ -131,7 +135,7 @@ void DateWidgetDlg::load()
     const int priority = appointment.prio.toInt(&number);
     m_prio->setCurrentIndex(number && priority >= 0 && priority < m_prio->count() ? priority : -1);
     m_priority = KeptValue(appointment.prio, QString::number(m_prio->currentIndex()));
-    m_title->setMaxLength(std::max<int>(TitleLength, appointment.kurz.size()));
+    ColumnLimit::within(m_title, std::max<int>(TitleLength, appointment.kurz.size()));
     m_title->setText(appointment.kurz);
 }
 

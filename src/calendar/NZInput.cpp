@@ -1,5 +1,6 @@
 #include "NZInput.h"
 
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "MandatoryFields.h"
@@ -9,6 +10,7 @@
 #include "ObjectDataStore.h"
 #include "StorableText.h"
 #include "StoreCalendar.h"
+#include "StoreColumns.h"
 #include "ThemeIcon.h"
 #include "WriteCheck.h"
 
@@ -21,10 +23,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int NZInputFieldLength = 80;
-}
-
 NZInput::NZInput(QWidget *parent, int book, const QString &title) : QDialog(parent), m_book(book), m_oldTitle(title)
 {
     setWindowTitle(title.isEmpty() ? tr("Neuer Eintrag...") : tr("Eintrag bearbeiten..."));
@@ -33,12 +31,14 @@ NZInput::NZInput(QWidget *parent, int book, const QString &title) : QDialog(pare
     grid->addWidget(new QLabel(NotizBooks::titleLabel(book), this), 0, 0);
     m_titleField = new QLineEdit(this);
     m_titleField->setMinimumWidth(200);
-    m_titleField->setMaxLength(NZInputFieldLength);
+    m_titleField->setObjectName(QStringLiteral("title"));
+    ColumnLimit::text(m_titleField, store::TableId::Notz, col::CHAPTER);
     grid->addWidget(m_titleField, 0, 1, 1, 4);
     grid->addWidget(new QLabel(NotizBooks::shortLabel(book), this), 1, 0);
     m_shortField = new QLineEdit(this);
     m_shortField->setMinimumWidth(200);
-    m_shortField->setMaxLength(NZInputFieldLength);
+    m_shortField->setObjectName(QStringLiteral("short"));
+    ColumnLimit::text(m_shortField, store::TableId::Notz, col::SMALL);
     grid->addWidget(m_shortField, 1, 1, 1, 3);
     m_help = new QPushButton(this);
     m_help->setFixedSize(24, 24);

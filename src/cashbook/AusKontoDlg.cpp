@@ -1,6 +1,7 @@
 #include "AusKontoDlg.h"
 
 #include "KassenBuchung.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "EINNAHME_.h"
@@ -10,6 +11,7 @@
 #include "POSTEN_.h"
 #include "StoreAddresses.h"
 #include "StoreCashBook.h"
+#include "StoreColumns.h"
 #include "TextWidth.h"
 #include "ThemeIcon.h"
 #include "ProgramSettings.h"
@@ -44,6 +46,8 @@ AusKontoDlg::AusKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(
                                   : tr("Ausgabe-/Einkaufsbuchung bearbeiten..."));
     auto *grid = new QGridLayout;
     buildCommon(grid, 3, 6);
+    ColumnLimit::text(m_menge, store::TableId::Ausbu, col::MENGE);
+    ColumnLimit::text(m_preis, store::TableId::Ausbu, col::PREIS);
     m_handler = new QComboBox(this);
     m_handler->setObjectName(QStringLiteral("seller"));
     grid->addWidget(new QLabel(tr("Verkäufer:"), this), 4, 0);

@@ -2,6 +2,7 @@
 
 #include "AUSGABE_.h"
 #include "BESTAND_.h"
+#include "ColumnLimit.h"
 #include "KassenBuchung.h"
 #include "DatePicture.h"
 #include "DialogButtons.h"
@@ -13,7 +14,9 @@
 #include "PlainLabel.h"
 #include "ProgramSettings.h"
 #include "StockDialogRows.h"
+#include "StorableText.h"
 #include "StoreCashBook.h"
+#include "StoreColumns.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,6 +38,7 @@ BestandDlg::BestandDlg(QWidget *parent, const QString &id) : QDialog(parent), m_
     grid->addWidget(m_korrektur, 2, 0, 1, 5);
     m_menge = new QLineEdit(stock.menge, this);
     m_menge->setObjectName(QStringLiteral("quantity"));
+    ColumnLimit::text(m_menge, store::TableId::Bestman, col::MENGE);
     StockDialogRows::addQuantity(grid, this, m_menge, article.suffix, PlainLabel::create(stock.wert, this));
     m_comment = StockDialogRows::addComment(grid, this, stock.desc);
     m_storedMenge = KeptValue(stock.menge, m_menge->text());
@@ -51,6 +55,8 @@ void BestandDlg::korrekturClicked()
 // A quantity left as it was corrects nothing, in whatever form it is stored.
 void BestandDlg::ok_pressed()
 {
+    if (!StorableText::check(this))
+        return;
     const bool correcting = m_korrektur->isChecked() && m_storedMenge.changed(m_menge->text());
     if (correcting && m_menge->text().isEmpty()) {
         const int answer = MessageBoxes::question(

@@ -6,6 +6,7 @@
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
 #include "StockDialogRows.h"
+#include "StorableText.h"
 #include "StoreCashBook.h"
 
 #include <QCheckBox>
@@ -61,7 +62,7 @@ void BestellDlg::korrekturClicked()
 // A failed write keeps the dialog open with its input; the store has told the user.
 void BestellDlg::ok_pressed()
 {
-    if (save())
+    if (StorableText::check(this) && save())
         accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BESTAND_.h"
 #include "BestandBewertung.h"
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "KassenAmount.h"
@@ -12,6 +13,7 @@
 #include "KassenBuchung.h"
 #include "StoreAddresses.h"
 #include "StoreCashBook.h"
+#include "StoreColumns.h"
 #include "TextWidth.h"
 
 #include <QCheckBox>
@@ -30,6 +32,8 @@ InKontoDlg::InKontoDlg(QWidget *parent, const QString &id) : KassenBuchungDlg(pa
                                   : tr("Verbrauch-/Verkaufsbuchung bearbeiten..."));
     auto *grid = new QGridLayout;
     buildCommon(grid, 4, 6);
+    ColumnLimit::text(m_menge, store::TableId::Einbu, col::MENGE);
+    ColumnLimit::text(m_preis, store::TableId::Einbu, col::PREIS);
     m_eigen = new QCheckBox(tr("eigener Verbrauch"), this);
     m_eigen->setObjectName(QStringLiteral("ownUse"));
     m_eigen->setChecked(true);

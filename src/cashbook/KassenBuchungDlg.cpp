@@ -12,6 +12,7 @@
 #include "POSTEN_.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
+#include "StorableText.h"
 #include "StoreCashBook.h"
 #include "ThemeIcon.h"
 
@@ -217,6 +218,8 @@ bool KassenBuchungDlg::refuseFormat(bool quantity)
 
 bool KassenBuchungDlg::commonChecks()
 {
+    if (!StorableText::check(this))
+        return false;
     if (!articleKept() && chosenArticleId().isEmpty()) {
         MessageBoxes::information(this, tr("Posten/Artikel"),
                                   tr("Sie haben keinen Artikel/Posten ausgewählt oder eine ungültige Auswahl "

@@ -100,6 +100,7 @@ void PostenDlg::buildWidgets()
     ColumnLimit::text(m_menge, store::TableId::Artman, col::MENGE);
     m_suffix = new QComboBox(this);
     m_suffix->setEditable(true);
+    ColumnLimit::text(m_suffix, store::TableId::Artman, col::SUFFIX);
     m_suffix->addItems(postenUnits());
     m_suffix->setCurrentIndex(0);
     m_preis = new QLineEdit(this);

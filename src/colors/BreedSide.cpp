@@ -6,6 +6,7 @@
 #include "ButtonTexts.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
+#include "ColumnLimit.h"
 #include "GenCodeMode.h"
 #include "GenTokens.h"
 #include "IconButton.h"
@@ -13,6 +14,7 @@
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
 #include "StoreColourTerms.h"
+#include "StoreColumns.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -170,6 +172,11 @@ QWidget *BreedSide::breedCodes()
     m_breedCode->setMinimumWidth(230);
     m_hairlessCode = new AGenLineEdit(frame, HairlessCode);
     m_hairlessCode->setObjectName(QStringLiteral("hairlessCode"));
+    // A colour goes into the colour rows of every kind of animal: their columns are the narrowest.
+    ColumnLimit::text(m_breedName, store::TableId::Colbas, col::RASSE);
+    ColumnLimit::text(m_marks, store::TableId::Colbas, col::ZEICHNUNG);
+    ColumnLimit::text(m_breedCode, store::TableId::Colbas, col::RCODE);
+    ColumnLimit::text(m_hairlessCode, store::TableId::Staaddbas, col::SKIN);
     auto *favourite = IconButton::push(frame, QIcon::fromTheme(QStringLiteral("bookmark-new")), 0,
                                        tr("Überträgt diese Rasse in die Liste Ihrer persönlichen Favoriten!"));
     favourite->setObjectName(QStringLiteral("breedFavourite"));

@@ -1,6 +1,7 @@
 #include "ColTransDlg.h"
 
 #include "ColourTermSave.h"
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "IconButton.h"
 #include "MandatoryFields.h"
@@ -9,6 +10,8 @@
 #include "ProgramSettings.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StorableText.h"
+#include "StoreColumns.h"
 #include "StoreColourTerms.h"
 #include "TRANSLATION_.h"
 #include "TermLanguage.h"
@@ -131,6 +134,7 @@ QWidget *ColTransDlg::buildEditFrame()
     row->addWidget(new QLabel(QStringLiteral("Your Personal Name:")));
     m_ownName = new QLineEdit;
     m_ownName->setObjectName(QStringLiteral("ownName"));
+    ColumnLimit::text(m_ownName, store::TableId::Trans, col::YOUR);
     row->addWidget(m_ownName, 10);
     m_required = new MandatoryFields(this);
     m_required->require(m_ownName, {.icon = QMessageBox::Warning,
@@ -244,7 +248,7 @@ void ColTransDlg::saveCurrent()
         return;
     }
     // An empty name would wipe the term; German terms are the built-in ones.
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !StorableText::check(this))
         return;
     if (language == German)
         return;

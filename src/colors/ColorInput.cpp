@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "RasseGenCheck.h"
+#include "StorableText.h"
 #include "StoreColourTerms.h"
 #include "WriteCheck.h"
 
@@ -141,7 +142,7 @@ bool ColorInput::breedCodeValid()
 
 void ColorInput::ok_pressed()
 {
-    if (colourCodeValid() && breedCodeValid())
+    if (colourCodeValid() && breedCodeValid() && StorableText::check(this))
         accept();
 }
 

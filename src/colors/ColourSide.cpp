@@ -5,6 +5,7 @@
 #include "BoldLabel.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
+#include "ColumnLimit.h"
 #include "ColourBuilder.h"
 #include "FarbGenCheck.h"
 #include "GenCodeMode.h"
@@ -12,6 +13,7 @@
 #include "MultiColorDlg.h"
 #include "ObjectDataStore.h"
 #include "StoreColourTerms.h"
+#include "StoreColumns.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -142,6 +144,8 @@ QWidget *ColourSide::colourCodes()
     m_colourName->setObjectName(QStringLiteral("colourName"));
     m_colourCode = new AGenLineEdit(frame, ColourCode);
     m_colourCode->setObjectName(QStringLiteral("colourCode"));
+    ColumnLimit::text(m_colourName, store::TableId::Colbas, col::FARBE);
+    ColumnLimit::text(m_colourCode, store::TableId::Colbas, col::FCODE);
     auto *favourite = IconButton::push(frame, QIcon::fromTheme(QStringLiteral("bookmark-new")), 0,
                                        tr("Überträgt diese Farbe in die Liste Ihrer persönlichen Favoriten!"));
     favourite->setObjectName(QStringLiteral("colourFavourite"));

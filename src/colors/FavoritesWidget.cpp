@@ -5,6 +5,7 @@
 #include "ButtonTexts.h"
 #include "ChoicePanels.h"
 #include "ColorBase.h"
+#include "ColumnLimit.h"
 #include "GenCodeMode.h"
 #include "GenTokens.h"
 #include "IconButton.h"
@@ -12,6 +13,7 @@
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "StoreColourTerms.h"
+#include "StoreColumns.h"
 #include "TraegerDlg.h"
 #include "WriteCheck.h"
 
@@ -92,6 +94,10 @@ QWidget *FavoritesWidget::breedPanel()
     m_breedCode->setObjectName(QStringLiteral("favBreedCode"));
     m_hairlessCode = new AGenLineEdit(panel, HairlessCode);
     m_hairlessCode->setObjectName(QStringLiteral("favHairlessCode"));
+    // The favourite fills the colour's own fields: it takes what their columns hold.
+    ColumnLimit::text(m_marks, store::TableId::Colbas, col::ZEICHNUNG);
+    ColumnLimit::text(m_breedCode, store::TableId::Colbas, col::RCODE);
+    ColumnLimit::text(m_hairlessCode, store::TableId::Staaddbas, col::SKIN);
 
     grid->addWidget(BoldLabel::create(tr("Rasse:"), panel), 0, 0);
     grid->addWidget(m_breeds, 0, 1, 1, 2);
@@ -125,6 +131,7 @@ QWidget *FavoritesWidget::colourPanel()
     deleteColour->setObjectName(QStringLiteral("favDeleteColour"));
     m_colourCode = new AGenLineEdit(panel, ColourCode);
     m_colourCode->setObjectName(QStringLiteral("favColourCode"));
+    ColumnLimit::text(m_colourCode, store::TableId::Colbas, col::FCODE);
     grid->addWidget(BoldLabel::create(tr("Farbe:"), panel), 0, 0);
     grid->addWidget(m_colours, 0, 1);
     grid->addWidget(deleteColour, 0, 2);
@@ -144,6 +151,7 @@ QWidget *FavoritesWidget::summaryPanel()
     auto *grid = new QGridLayout(panel);
     m_sumNames = new QLineEdit(panel);
     m_sumNames->setObjectName(QStringLiteral("favSumNames"));
+    ColumnLimit::noColumn(m_sumNames); // a summary of the fields above
     m_sumCodes = new QLineEdit(panel);
     m_sumCodes->setObjectName(QStringLiteral("favSumCodes"));
     m_sumCodes->setReadOnly(true);

@@ -216,6 +216,8 @@ public:
     int countRecords(TableId id); // deleted rows included; 0 when the table cannot be opened
     // The width of a text column, so that entry fields take no more than is stored; 0 for an unknown column.
     static int columnWidth(TableId id, const QString &field);
+    // Whether the field is a memo, whose text no width bounds.
+    static bool isMemoColumn(TableId id, const QString &field);
     // The texts of the fields of every row as stored (blank-padded), in the
     // order of the selected tag; an unknown field reads as a null text.
     QList<QStringList> readColumns(TableId id, const QStringList &fields);

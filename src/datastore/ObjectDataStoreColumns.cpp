@@ -37,3 +37,12 @@ int ObjectDataStore::columnWidth(TableId id, const QString &field)
     }
     return 0;
 }
+
+bool ObjectDataStore::isMemoColumn(TableId id, const QString &field)
+{
+    for (const xbase::FieldSpec &column : storeschema::table(id).fields) {
+        if (column.name == field)
+            return column.type == xbase::FieldType::Memo;
+    }
+    return false;
+}

@@ -1,6 +1,7 @@
 #include "MonthDlg.h"
 
 #include "BaumDesign.h"
+#include "ColumnLimit.h"
 #include "DatePicture.h"
 #include "DialogButtons.h"
 #include "ProgramSettings.h"
@@ -61,7 +62,8 @@ MonthDlg::MonthDlg(QWidget *parent, bool treeDesign, bool ownStore, const QStrin
     m_format = new QComboBox(this);
     m_format->setEditable(true);
     m_format->setMinimumWidth(120);
-    m_format->lineEdit()->setMaxLength(MaxFormatLength);
+    ColumnLimit::noColumn(m_format); // a setting
+    ColumnLimit::within(m_format->lineEdit(), MaxFormatLength);
     m_format->addItems({QStringLiteral("dd.MM.CCYY"), QStringLiteral("MM/dd/CCYY"), QStringLiteral("CCYY-MM-dd"),
                         QStringLiteral("dd/MM/CCYY")});
     auto *newButton = new QPushButton(tr("Neu"), this);

@@ -1,5 +1,6 @@
 #include "TransDlg.h"
 
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "IconButton.h"
 #include "MessageBoxes.h"
@@ -83,6 +84,7 @@ TransDlg::TransDlg(QWidget *parent)
     row->addWidget(new QLabel(tr("Your Translation:"), frame), 0);
     m_translation = new QLineEdit(frame);
     m_translation->setObjectName(QStringLiteral("translation"));
+    ColumnLimit::noColumn(m_translation); // the captions' file, no table
     row->addWidget(m_translation, 10);
     auto *takeOver = IconButton::push(frame, themeIcon("dialog-ok-apply", QStyle::SP_DialogApplyButton), 14,
                                       tr("Übernimmt die Übersetzung"));

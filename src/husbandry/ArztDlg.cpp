@@ -1,17 +1,19 @@
 #include "ArztDlg.h"
 
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "MandatoryFields.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StorableText.h"
 #include "StoreAddresses.h"
+#include "StoreColumns.h"
 #include "WriteCheck.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +28,9 @@ ArztDlg::ArztDlg(QWidget *parent, const QString &shortName) : QDialog(parent), m
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(tr("Kurzbezeichnung:"), this));
     m_shortName = new QLineEdit(this);
+    m_shortName->setObjectName(QStringLiteral("designation"));
     m_shortName->setMinimumWidth(200);
-    m_shortName->setMaxLength(30);
+    ColumnLimit::text(m_shortName, store::TableId::Azt, col::BEZ);
     nameRow->addWidget(m_shortName);
     nameRow->addStretch(400);
     layout->addLayout(nameRow);
@@ -40,38 +43,42 @@ ArztDlg::ArztDlg(QWidget *parent, const QString &shortName) : QDialog(parent), m
     palette.setColor(QPalette::Window, QColor(152, 179, 205));
     panel->setPalette(palette);
     auto *grid = new QGridLayout(panel);
-    auto line = [panel](int length) {
+    auto line = [panel](const char *name, const QString &column) {
         auto *edit = new QLineEdit(panel);
-        edit->setMaxLength(length);
+        edit->setObjectName(QLatin1String(name));
+        ColumnLimit::text(edit, store::TableId::Azt, column);
         return edit;
     };
     const QStringList leftLabels = {tr("Anrede:"), tr("Vorname:"), tr("Nachname:"), tr("Straße:"), tr("PLZ:"), tr("Ort:")};
     for (int row = 0; row < leftLabels.size(); ++row)
         grid->addWidget(new QLabel(leftLabels[row], panel), row, 0);
     m_salutation = new QComboBox(panel);
+    m_salutation->setObjectName(QStringLiteral("salutation"));
     m_salutation->setEditable(true);
+    ColumnLimit::text(m_salutation, store::TableId::Azt, col::ANREDE);
     m_salutation->addItems({QString(), tr("Mrs"), tr("Mr"), tr("Ms"), tr("Company")});
-    m_first = line(30);
+    m_first = line("firstName", col::VORNAME);
     m_first->setMinimumWidth(150);
-    m_last = line(30);
-    m_street = line(30);
-    m_postcode = line(5);
-    m_postcode->setValidator(new QIntValidator(111, 99999, m_postcode));
+    m_last = line("lastName", col::NACHNAME);
+    m_street = line("street", col::STRASSE);
+    m_postcode = new QLineEdit(panel);
+    m_postcode->setObjectName(QStringLiteral("postcode"));
+    ColumnLimit::postcode(m_postcode, store::TableId::Azt, col::PLZ);
     m_postcode->setMaximumWidth(60);
     m_postcode->setAlignment(Qt::AlignLeft);
-    m_town = line(30);
+    m_town = line("town", col::ORT);
     grid->addWidget(m_salutation, 0, 1);
     grid->addWidget(m_first, 1, 1);
     grid->addWidget(m_last, 2, 1);
     grid->addWidget(m_street, 3, 1);
     grid->addWidget(m_postcode, 4, 1);
     grid->addWidget(m_town, 5, 1);
-    m_practice = line(20);
+    m_practice = line("officePhone", col::TELD);
     m_practice->setMinimumWidth(160);
-    m_private = line(20);
-    m_fax = line(20);
-    m_mail = line(30);
-    m_web = line(30);
+    m_private = line("privatePhone", col::TELP);
+    m_fax = line("fax", col::FAX);
+    m_mail = line("mail", col::MAIL);
+    m_web = line("http", col::HTTP);
     const QList<std::pair<int, std::pair<QString, QLineEdit *>>> right = {
         {0, {tr("Tel.(Praxis):"), m_practice}}, {1, {tr("Tel.(priv.):"), m_private}}, {3, {tr("Fax.:"), m_fax}},
         {4, {tr("E-Mail:"), m_mail}},           {5, {tr("Http:"), m_web}}};
@@ -152,7 +159,7 @@ void ArztDlg::modPartner()
 
 bool ArztDlg::saveData()
 {
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !StorableText::check(this))
         return false;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString name = shortName();

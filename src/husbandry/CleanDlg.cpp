@@ -1,5 +1,6 @@
 #include "CleanDlg.h"
 
+#include "ColumnLimit.h"
 #include "DateArithmetic.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -7,7 +8,9 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "StorableText.h"
 #include "StoreCages.h"
+#include "StoreColumns.h"
 #include "StoredSpinBox.h"
 #include "WriteCheck.h"
 
@@ -31,7 +34,8 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Käfig"), this), 0, 0);
     m_designation = new QLineEdit(this);
-    m_designation->setMaxLength(30);
+    m_designation->setObjectName(QStringLiteral("designation"));
+    ColumnLimit::text(m_designation, store::TableId::Container, col::BEZ);
     grid->addWidget(m_designation, 0, 1, 1, 2);
 
     auto *panel = new QFrame(this);
@@ -46,7 +50,9 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     for (int row = 0; row < labels.size(); ++row)
         inner->addWidget(new QLabel(labels[row], panel), row, 0);
     m_size = new QComboBox(panel);
+    m_size->setObjectName(QStringLiteral("size"));
     m_size->setEditable(true);
+    ColumnLimit::text(m_size, store::TableId::Container, col::BIG);
     m_size->setDuplicatesEnabled(false);
     m_size->addItems({QStringLiteral("60x30x35"), QStringLiteral("80x35x40"), QStringLiteral("80x40x40"),
                       QStringLiteral("80x40x50"), QStringLiteral("100x40x40"), QStringLiteral("100x40x50"),
@@ -59,6 +65,7 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     m_bedding->setSingleStep(1);
     m_bedding->setSuffix(tr(" Liter"));
     m_cleaned = new DateEdit(panel);
+    m_cleaned->setObjectName(QStringLiteral("cleaned"));
     m_cleaned->setFixedWidth(140);
     m_cycle = new StoredSpinBox(panel);
     m_cycle->setRange(1, 20);
@@ -90,6 +97,8 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     connect(m_bedding, &QSpinBox::valueChanged, this, qOverload<int>(&CleanDlg::changed));
     connect(m_cycle, &QSpinBox::valueChanged, this, qOverload<int>(&CleanDlg::changed));
     connect(m_cleaned, &DateEdit::textChanged, this, qOverload<const QString &>(&CleanDlg::changed));
+    // A typed text that is no date is a change too: OK then says what is wrong with it.
+    connect(m_cleaned, &DateEdit::textEdited, this, qOverload<const QString &>(&CleanDlg::changed));
     m_designation->setFocus();
 }
 
@@ -143,7 +152,7 @@ bool CleanDlg::checkInput()
 
 void CleanDlg::saveData()
 {
-    if (!checkInput())
+    if (!checkInput() || !StorableText::check(this))
         return;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString bez = m_designation->text();

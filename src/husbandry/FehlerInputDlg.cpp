@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "ObjectDataStore.h"
+#include "StorableText.h"
 #include "StoreHusbandry.h"
 #include "WriteCheck.h"
 
@@ -34,6 +35,8 @@ void FehlerInputDlg::ok_pressed()
 {
     if (!m_loaded.changed(m_text->toPlainText()))
         return accept();
+    if (!StorableText::check(this))
+        return;
     const WriteCheck check;
     ObjectDataStore::instance().husbandry().setBemerkung2(m_key, m_text->toPlainText());
     if (check.ok())

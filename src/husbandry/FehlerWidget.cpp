@@ -3,16 +3,18 @@
 #include "AnimalKey.h"
 #include "BodyData.h"
 #include "BodySizeSave.h"
+#include "ColumnLimit.h"
 #include "FehlerInputDlg.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
 #include "StammField.h"
+#include "StorableText.h"
+#include "StoreColumns.h"
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
 #include "StoreLitters.h"
 #include "StoreStock.h"
 #include "ThemeIcon.h"
-#include "WholeNumberValidator.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -49,13 +51,17 @@ FehlerWidget::FehlerWidget(QWidget *parent) : QWidget(parent)
     auto *sizes = new QGridLayout(panel);
     sizes->addWidget(new QLabel(tr("Größe:"), panel), 0, 0);
     m_size = new QLineEdit(panel);
-    m_size->setValidator(new WholeNumberValidator(BodyData::MaxSizeMm, m_size));
+    m_size->setObjectName(QStringLiteral("size"));
+    // The body size is kept in the stock table's eye-colour column.
+    ColumnLimit::wholeNumber(m_size, store::TableId::Basis, col::EYES, BodyData::MaxSizeMm);
     m_size->setFixedWidth(100);
     sizes->addWidget(m_size, 0, 1);
     sizes->addWidget(new QLabel(tr("mm"), panel), 0, 2);
     sizes->addWidget(new QLabel(tr("aus Wurf der Stärke:"), panel), 1, 0, 1, 2);
     m_strength = new QLineEdit(NoStrength, panel);
-    m_strength->setMaxLength(BodyData::StrengthLength);
+    m_strength->setObjectName(QStringLiteral("strength"));
+    ColumnLimit::text(m_strength, store::TableId::Props, col::PROP);
+    ColumnLimit::within(m_strength, BodyData::StrengthLength);
     // Wide enough to show every character the field takes.
     const int digits = m_strength->fontMetrics().horizontalAdvance(QString(BodyData::StrengthLength, QLatin1Char('0')));
     m_strength->setFixedWidth(std::max(60, digits + FieldFrame));
@@ -104,7 +110,7 @@ void FehlerWidget::loadBodyData(const QString &animal)
 // own litter, is shown and kept whole, never cut to the field.
 void FehlerWidget::showStrength(const QString &text)
 {
-    m_strength->setMaxLength(std::max<int>(BodyData::StrengthLength, text.size()));
+    ColumnLimit::within(m_strength, std::max<int>(BodyData::StrengthLength, text.size()));
     m_strength->setText(text);
 }
 
@@ -138,6 +144,8 @@ void FehlerWidget::saveSize()
     // The placeholder is no strength: it is stored only when the user typed
     // one or the animal already has one.
     const bool withStrength = m_ownLitter.isEmpty() && (m_strengthEdited || m_strengthStored);
+    if (!StorableText::check(this))
+        return;
     // A write that failed has been told by the store: the values stay unsaved.
     if (!BodySizeSave(ObjectDataStore::instance())
              .save(m_animal, m_size->text(), withStrength ? std::optional(m_strength->text()) : std::nullopt))

@@ -3,6 +3,7 @@
 #include "AppFonts.h"
 #include "ArztDlg.h"
 #include "BoldLabel.h"
+#include "ColumnLimit.h"
 #include "Clock.h"
 #include "ComboText.h"
 #include "DateArithmetic.h"
@@ -15,6 +16,8 @@
 #include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "STAMMTIER_.h"
+#include "StorableText.h"
+#include "StoreColumns.h"
 #include "StoreAddresses.h"
 #include "StoreCalendar.h"
 #include "StoreHusbandry.h"
@@ -126,6 +129,10 @@ KrankDlg::KrankDlg(QWidget *parent, const QString &illness)
                         tr("1/4 Tablette"), tr("1/2 Tablette"), tr("1 Tablette"), tr("1 Msp"), tr("0,1 ml / 500 g"),
                         tr("0,2 ml / 500 g"), tr("0,1 ml"), tr("0,2 ml")});
     grid->addWidget(m_amount, 9, 2, 1, 2);
+    m_frequency->setObjectName(QStringLiteral("frequency"));
+    m_amount->setObjectName(QStringLiteral("amount"));
+    // Both are stored in one column, joined by the separator.
+    ColumnLimit::shared(m_frequency, m_amount, store::TableId::Idau, col::DOS, int(KrankDoseSeparator.size()));
 
     m_medication = new QTextEdit(this);
     m_medication->setAcceptRichText(false);
@@ -211,6 +218,8 @@ void KrankDlg::closeMe()
     // A stored date the checks would refuse stays when the user leaves it alone.
     const bool dateTyped = m_id.isNull() || m_loadedDay.changed(m_date->dateText());
     if (dateTyped && (!m_required->confirm() || !m_date->acceptTyped()))
+        return;
+    if (!StorableText::check(this))
         return;
     if (m_id.isNull() ? addEntry() : modifyEntry())
         accept();

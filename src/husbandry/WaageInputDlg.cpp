@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "StammField.h"
+#include "StorableText.h"
 #include "StoreHusbandry.h"
 #include "StoreStock.h"
 #include "StoredSpinBox.h"
@@ -100,7 +101,7 @@ WAAGE_ WaageInputDlg::edited() const
 
 void WaageInputDlg::ok_pressed()
 {
-    if (!checkDate())
+    if (!checkDate() || !StorableText::check(this))
         return;
     WAAGE_ weighing = edited();
     ObjectDataStore &store = ObjectDataStore::instance();

@@ -20,7 +20,6 @@ AddressDlg::AddressDlg(QWidget *parent, const QString &designation, const Book &
       m_book(book),
       m_texts(std::move(texts))
 {
-    m_form.plz->setMaxLength(5);
     m_form.buttons->onOk(this, &AddressDlg::modPartner);
     m_form.buttons->onCancel(this, &QDialog::reject);
     m_required = new MandatoryFields(this);

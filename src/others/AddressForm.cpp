@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -41,7 +40,9 @@ QLineEdit *AddressForm::field(const char *name, const QString &column, QWidget *
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    if (!column.isEmpty())
+    if (column.isEmpty()) // any length: a text too long for its column goes into the address memos
+        ColumnLimit::text(edit, store::TableId::AddressAdd, col::ADDR);
+    else
         ColumnLimit::text(edit, m_table, column);
     return edit;
 }
@@ -60,13 +61,14 @@ QWidget *AddressForm::buildPanel(QDialog *dialog, const Options &options)
     anrede->setEditable(true);
     anrede->addItems({QStringLiteral("Mrs"), QStringLiteral("Mr"), QStringLiteral("Ms"), QStringLiteral("Company")});
     anrede->setEditText(QString());
-    ColumnLimit::text(anrede->lineEdit(), m_table, col::ANREDE);
+    ColumnLimit::text(anrede, m_table, col::ANREDE);
     vorname = field("firstName", col::VORNAME, frame);
     vorname->setMinimumWidth(150);
     nachname = field("lastName", col::NACHNAME, frame);
     strasse = field("street", col::STRASSE, frame);
-    plz = field("postcode", col::PLZ, frame);
-    plz->setValidator(new QIntValidator(111, 99999, plz));
+    plz = new QLineEdit(frame);
+    plz->setObjectName(QStringLiteral("postcode"));
+    ColumnLimit::postcode(plz, m_table, col::PLZ);
     plz->setMaximumWidth(60);
     ort = field("town", col::ORT, frame);
     QFont bold = frame->font();

@@ -49,7 +49,6 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
 
     m_name = new QLineEdit(name.left(NameWidth), m_panel);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMaxLength(NameWidth);
     m_required = new MandatoryFields(this);
     m_required->require(m_name, {.title = tr("Namen?"), .text = tr("Die Eingabe eines Namens ist erforderlich!")});
     m_clan = new QLineEdit(m_panel);
@@ -97,7 +96,6 @@ AnimalEntryDlg::AnimalEntryDlg(QWidget *parent, int mode, const QString &name, c
     m_eyes->setEditable(true);
     m_eyes->addItem(QString());
     m_eyes->addItems(ColorBase::instance().eyeColors());
-    m_eyes->lineEdit()->setMaxLength(70);
     m_colourButton = new QToolButton(m_panel);
     m_colourButton->setFixedSize(20, 20);
     m_colourButton->setText(QStringLiteral("..."));
@@ -233,17 +231,14 @@ void AnimalEntryDlg::showColorSelector()
 
 COLOR_ AnimalEntryDlg::colourToStore(COLOR_ colour, const QString &eyeColour)
 {
-    if (!colour.rasse.trimmed().isEmpty() && !colour.fcode.trimmed().isEmpty()) {
-        colour.zcode = eyeColour;
+    colour.zcode = eyeColour;
+    const bool named = !(colour.rasse + colour.farbe + colour.zeichnung + colour.rcode + colour.fcode).trimmed().isEmpty();
+    if (named)
         return colour;
-    }
-    COLOR_ unknown;
-    unknown.id = colour.id;
-    unknown.rasse = tr("unbekannt");
-    unknown.farbe = unknown.zeichnung = unknown.fcode = unknown.rcode = unknown.zcode = QStringLiteral("");
-    unknown.display = unknown.namesText = unknown.codesText = QStringLiteral("");
-    unknown.skin = colour.skin;
-    return unknown;
+    colour.rasse = tr("unbekannt");
+    colour.farbe = colour.zeichnung = colour.fcode = colour.rcode = QStringLiteral("");
+    colour.display = colour.namesText = colour.codesText = QStringLiteral("");
+    return colour;
 }
 
 bool AnimalEntryDlg::birthDateAccepted()

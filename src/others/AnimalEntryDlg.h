@@ -23,7 +23,7 @@ class QToolButton;
 // What the entry dialogs of foreign-bred and guest animals share: name, breeder
 // and owner with their new-origin buttons, sex, birth date, breed and colour
 // with the eye colour, the photo, the two parent boxes kept by key, and the
-// rule by which an incomplete colour is stored as an unknown breed. The
+// rule by which no colour at all is stored as an unknown breed. The
 // dialogs arrange these fields in their own grids and save them themselves.
 class AnimalEntryDlg : public QDialog
 {
@@ -34,8 +34,8 @@ public:
 
     const COLOR_ &colour() const { return m_colour; }
 
-    // The colour as stored: with a breed and a colour gene code the eye colour
-    // goes into ZCODE; otherwise the breed is "unbekannt" and all else empty.
+    // A chosen colour as stored: as chosen, with the eye colour as typed in
+    // ZCODE; a colour without any name or code as the breed "unbekannt".
     static COLOR_ colourToStore(COLOR_ colour, const QString &eyeColour);
     // The origin ID of the designation chosen in the box; empty when none.
     static QString originIdOf(const QComboBox *box);

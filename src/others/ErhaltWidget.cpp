@@ -22,7 +22,6 @@
 #include "StoreColumns.h"
 #include "ThemeIcon.h"
 #include "WAAGE_.h"
-#include "WholeNumberValidator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,11 +33,11 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *weightField(QWidget *parent, const char *name)
+QLineEdit *weightField(QWidget *parent, const char *name, store::TableId table)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
-    field->setValidator(new WholeNumberValidator(BodyData::MaxBirthWeightG, field));
+    ColumnLimit::wholeNumber(field, table, col::GRAMM, BodyData::MaxBirthWeightG);
     field->setMaximumWidth(60);
     return field;
 }
@@ -104,7 +103,7 @@ QFrame *ErhaltWidget::buildPurchase()
     m_currency = BoldLabel::create(QString(), frame);
     m_buyBack = takeBackButton(frame);
     m_buyBack->setObjectName(QStringLiteral("boughtTakeBack"));
-    m_weight = weightField(frame, "birthWeight");
+    m_weight = weightField(frame, "birthWeight", store::TableId::Waa);
     m_remark = remarkField(frame, "boughtRemark");
     auto *grams = BoldLabel::create(tr("g"), frame);
     grams->setMaximumWidth(17);
@@ -127,6 +126,8 @@ QFrame *ErhaltWidget::buildPurchase()
     grid->setColumnMinimumWidth(7, 10);
 
     connect(m_got, &DateEdit::textChanged, this, &ErhaltWidget::setNewDate);
+    // A typed text that is no date is a change too: the save then says what is wrong with it.
+    connect(m_got, &DateEdit::textEdited, this, &ErhaltWidget::setNewDate);
     connect(m_price, &QLineEdit::textChanged, this, qOverload<const QString &>(&ErhaltWidget::changed));
     connect(m_weight, &QLineEdit::textChanged, this, &ErhaltWidget::changedWeight);
     connect(m_remark, &QTextEdit::textChanged, this, qOverload<>(&ErhaltWidget::changed));
@@ -143,7 +144,7 @@ QFrame *ErhaltWidget::buildOwnBreeding()
     jump->setIcon(themeIcon("go-jump", QStyle::SP_ArrowForward));
     m_ownBack = takeBackButton(frame);
     m_ownBack->setObjectName(QStringLiteral("ownTakeBack"));
-    m_ownWeight = weightField(frame, "ownBirthWeight");
+    m_ownWeight = weightField(frame, "ownBirthWeight", store::TableId::Juwati);
     m_ownRemark = remarkField(frame, "ownRemark");
     auto *grams = BoldLabel::create(tr("g"), frame);
     grams->setMaximumWidth(17);

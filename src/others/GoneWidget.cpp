@@ -64,8 +64,11 @@ GoneWidget::GoneWidget(QWidget *parent) : QFrame(parent)
     connect(m_buyer, &QComboBox::editTextChanged, this, &GoneWidget::changedTxt);
     connect(m_cause, &QLineEdit::textChanged, this, &GoneWidget::changedTxt);
     connect(m_subStatus, &QComboBox::activated, this, &GoneWidget::changedStanBox);
-    connect(m_handOverDate, &DateEdit::textChanged, this, &GoneWidget::setNewDate);
-    connect(m_deathDate, &DateEdit::textChanged, this, &GoneWidget::setNewDate);
+    for (DateEdit *date : {m_handOverDate, m_deathDate}) {
+        connect(date, &DateEdit::textChanged, this, &GoneWidget::setNewDate);
+        // A typed text that is no date is a change too: the save then says what is wrong with it.
+        connect(date, &DateEdit::textEdited, this, &GoneWidget::setNewDate);
+    }
     connect(m_castration, &DateEdit::textChanged, this, &GoneWidget::setNewKastratDate);
     connect(m_price, &QLineEdit::textChanged, this, &GoneWidget::changedTxtPrice);
     connect(m_newGroup, &QPushButton::clicked, this, &GoneWidget::doZuchtgruppe);
@@ -137,6 +140,8 @@ void GoneWidget::buildLayout()
     m_buyer->setDuplicatesEnabled(false);
     NameListBox::keepWidth(m_buyer);
     m_buyer->setInsertPolicy(QComboBox::NoInsert);
+    // A designation typed here that no buyer has makes a new buyer of it.
+    ColumnLimit::text(m_buyer, store::TableId::Export, col::BEZ);
     m_newBuyer = new QPushButton(this);
     m_newBuyer->setFixedSize(25, 25);
     m_newBuyer->setIconSize(QSize(22, 22));
@@ -146,6 +151,7 @@ void GoneWidget::buildLayout()
     m_deathDate->setObjectName(QStringLiteral("deathDate"));
     m_cause = new QLineEdit(this);
     m_cause->setObjectName(QStringLiteral("cause"));
+    ColumnLimit::text(m_cause, store::TableId::Stato, col::WARUM);
     // Without their dialogs these buttons could only do nothing.
     m_newGroup->setVisible(StatusWindows::newBreedingGroup.isOpen());
     m_newBuyer->setVisible(StatusWindows::newBuyer.isOpen());

@@ -1,8 +1,10 @@
 #include "NameDialog.h"
 
+#include "ColumnLimit.h"
 #include "DialogButtons.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "StoreColumns.h"
 #include "StoreStockNames.h"
 #include "TemplateText.h"
 #include "WaitCursor.h"
@@ -12,16 +14,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int StockNameWidth = 50; // the stock table's name column
-}
-
 NameDialog::NameDialog(QWidget *parent, const QString &proposal) : QDialog(parent)
 {
     setWindowTitle(tr("Legen Sie bitte einen neuen Namen fest..."));
-    m_name = new QLineEdit(proposal.left(StockNameWidth), this);
+    m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setMaxLength(StockNameWidth);
+    ColumnLimit::text(m_name, store::TableId::Basis, col::NAME);
+    m_name->setText(proposal);
     m_name->selectAll();
     m_name->setCursorPosition(0);
     m_name->selectAll();

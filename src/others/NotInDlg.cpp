@@ -18,6 +18,7 @@
 #include "SettingIds.h"
 #include "StatusWindows.h"
 #include "StayPrice.h"
+#include "StorableText.h"
 #include "StoreAddresses.h"
 #include "StoreColumns.h"
 #include "StoreForeign.h"
@@ -128,6 +129,8 @@ QWidget *NotInDlg::buildBase()
     m_death = new DateEdit(m_panel);
     m_death->setObjectName(QStringLiteral("death"));
     addFirstRows(3, m_death);
+    ColumnLimit::text(m_name, store::TableId::Notani, col::NAME);
+    ColumnLimit::text(m_eyes, store::TableId::Notcolbas, col::ZCODE);
     addRow(7, tr("Farbe:"), m_colourText, 3);
     m_grid->addWidget(m_eyes, 7, 4);
     m_grid->addWidget(m_colourButton, 7, 5);
@@ -338,7 +341,7 @@ bool NotInDlg::datesAccepted(int kind)
 void NotInDlg::ok_pressed()
 {
     const int kind = m_kinds->checkedId();
-    if (!m_required->confirm() || !datesAccepted(kind))
+    if (!m_required->confirm() || !datesAccepted(kind) || !StorableText::check(this))
         return;
     const QString name = m_name->text().simplified();
     ObjectDataStore &store = ObjectDataStore::instance();
@@ -383,8 +386,11 @@ void NotInDlg::ok_pressed()
     if (isNew || (kindChanged && kind == Neither))
         stay.vertrag = 0;
 
-    const bool colourKept = !isNew && m_colour == m_loadedColour && !changed(m_eyes);
-    COLORDATA_ colourRow = colourKept ? m_colourRow : colourToStore(m_colour, m_eyes->currentText()).toColorData();
+    // The colour row as chosen, or as loaded: the eye colour typed changes nothing else of it.
+    const bool colourChosen = isNew || m_colour != m_loadedColour;
+    COLORDATA_ colourRow = colourChosen ? colourToStore(m_colour, m_eyes->currentText()).toColorData() : m_colourRow;
+    if (changed(m_eyes))
+        colourRow.zcode = m_eyes->currentText();
     if (!isNew)
         colourRow.zub = m_colourRow.zub;
     if (kind == Emergency) {

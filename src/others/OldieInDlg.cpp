@@ -1,5 +1,6 @@
 #include "OldieInDlg.h"
 
+#include "ColumnLimit.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
 #include "EntryPhoto.h"
@@ -8,6 +9,8 @@
 #include "MandatoryFields.h"
 #include "ObjectDataStore.h"
 #include "ParentChoice.h"
+#include "StorableText.h"
+#include "StoreColumns.h"
 #include "StoreForeign.h"
 #include "StoreStock.h"
 
@@ -19,10 +22,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int TextWidth = 50; // awards (T3) and studbook number (COLOR)
-}
 
 OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
     : AnimalEntryDlg(parent, mode, name, {ParentChoice::Foreign, ParentChoice::Stock})
@@ -36,10 +35,12 @@ OldieInDlg::OldieInDlg(QWidget *parent, int mode, const QString &name)
     m_givenAway->setObjectName(QStringLiteral("givenAway"));
     m_awards = new QLineEdit(m_panel);
     m_awards->setObjectName(QStringLiteral("awards"));
-    m_awards->setMaxLength(TextWidth);
+    ColumnLimit::text(m_awards, store::TableId::Oldiedates, col::T3);
     m_studbook = new QLineEdit(m_panel);
     m_studbook->setObjectName(QStringLiteral("studbook"));
-    m_studbook->setMaxLength(TextWidth);
+    ColumnLimit::text(m_studbook, store::TableId::Genealani, col::COLOR);
+    ColumnLimit::text(m_name, store::TableId::Genealani, col::NAME);
+    ColumnLimit::text(m_eyes, store::TableId::Frecolbas, col::ZCODE);
 
     addFirstRows(2, m_death);
     addRow(7, tr("abgegeben:"), m_givenAway, 2);
@@ -154,8 +155,11 @@ ForeignAnimalSave::Entry OldieInDlg::entered() const
     if (isNew)
         dates.t4 = QStringLiteral("");
 
-    const bool colourKept = !isNew && m_colour == m_loadedColour && !m_shown.eyes.changed(m_eyes->currentText());
-    entry.colour = colourKept ? m_loadedColour : colourToStore(m_colour, m_eyes->currentText());
+    // The colour as chosen, or as loaded: the eye colour typed changes nothing else of it.
+    const bool colourChosen = isNew || m_colour != m_loadedColour;
+    entry.colour = colourChosen ? colourToStore(m_colour, m_eyes->currentText()) : m_loadedColour;
+    if (changed(m_shown.eyes, m_eyes->currentText()))
+        entry.colour.zcode = m_eyes->currentText();
     entry.skin = m_colour.skin;
     return entry;
 }
@@ -170,7 +174,7 @@ void OldieInDlg::ok_pressed()
 {
     if (!birthDateAccepted() || !DateEdit::acceptTyped({m_death, m_givenAway}))
         return;
-    if (!m_required->confirm())
+    if (!m_required->confirm() || !StorableText::check(this))
         return;
     const ForeignAnimalSave::Entry entry = entered();
     if (unchanged(entry))

@@ -4,12 +4,15 @@
 #include "DateCheck.h"
 #include "DateEdit.h"
 #include "MessageBoxes.h"
+#include "StorableText.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 
 bool takeBackEntryAccepted(QWidget *parent, DateEdit *date, QLineEdit *price)
 {
+    if (!StorableText::check(parent))
+        return false;
     const QString day = date->dateText();
     if (!day.isEmpty() && !DateCheck(day).valid) {
         MessageBoxes::warning(parent, QStringLiteral("Ouupss..."),

@@ -3,6 +3,7 @@
 #include "ABGABE_.h"
 #include "AmountValidator.h"
 #include "AnimalKey.h"
+#include "ColumnLimit.h"
 #include "ComboText.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
@@ -36,9 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Prices and buy-back amounts end in eight-character columns.
-int amountWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableId::Backrev, col::PREIS); }
 
 QString currency() { return ProgramSettings::instance().readString(int(SettingId::Curry)); }
 
@@ -95,7 +93,7 @@ QWidget *AbtierAbDlg::buildBuyBack()
     m_backDate->setObjectName(QStringLiteral("backDate"));
     m_backPrice = new QLineEdit(m_backPanel);
     m_backPrice->setObjectName(QStringLiteral("backPrice"));
-    AmountValidator::attach(m_backPrice, amountWidth());
+    ColumnLimit::amount(m_backPrice, store::TableId::Backrev, col::ZPREIS);
     m_backRemark = new QTextEdit(m_backPanel);
     m_backRemark->setObjectName(QStringLiteral("backRemark"));
     m_backRemark->setAcceptRichText(false);
@@ -125,7 +123,7 @@ QWidget *AbtierAbDlg::buildHandOver()
     m_date->setObjectName(QStringLiteral("handOverDate"));
     m_price = new QLineEdit(block);
     m_price->setObjectName(QStringLiteral("price"));
-    AmountValidator::attach(m_price, amountWidth());
+    ColumnLimit::amount(m_price, store::TableId::Backrev, col::PREIS);
     m_remark = new QTextEdit(block);
     m_remark->setObjectName(QStringLiteral("remark"));
     m_remark->setAcceptRichText(false);

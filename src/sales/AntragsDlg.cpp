@@ -2,6 +2,7 @@
 
 #include "ADlg.h"
 #include "AppFonts.h"
+#include "ColumnLimit.h"
 #include "ComboText.h"
 #include "DateCheck.h"
 #include "DateEdit.h"
@@ -30,7 +31,7 @@ namespace {
 QLineEdit *wishField(QWidget *parent, const QString &field)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setMaxLength(ObjectDataStore::columnWidth(ObjectDataStore::TableId::Will, field));
+    ColumnLimit::text(edit, store::TableId::Will, field);
     return edit;
 }
 

@@ -1,6 +1,7 @@
 #include "BezahlDlg.h"
 
 #include "ADlg.h"
+#include "ColumnLimit.h"
 #include "ComboText.h"
 #include "DateEdit.h"
 #include "DialogButtons.h"
@@ -35,17 +36,14 @@
 
 namespace {
 
-// The payment state of a reservation keeps only seven characters.
-int depositWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableId::Have, col::ART); }
+// The payment state of a reservation keeps only seven characters (Have ART).
 // A young keeps its price in a wide column, an own animal in eight characters;
-// a price must fit wherever a hand-over may move it.
-int priceWidth() { return ObjectDataStore::columnWidth(ObjectDataStore::TableId::Staab, col::PREIS); }
-
-QLineEdit *amountField(QWidget *parent, const char *name, int columnWidth)
+// a price must fit wherever a hand-over may move it (Staab PREIS).
+QLineEdit *amountField(QWidget *parent, const char *name, store::TableId table, const QString &column)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    AmountValidator::attach(edit, columnWidth);
+    ColumnLimit::amount(edit, table, column);
     edit->setAlignment(Qt::AlignRight);
     return edit;
 }
@@ -131,7 +129,7 @@ QWidget *BezahlDlg::buildPayment()
     layout->addWidget(line(frame, QFrame::Sunken));
 
     auto *totalRow = new QHBoxLayout;
-    m_total = amountField(frame, "total", priceWidth());
+    m_total = amountField(frame, "total", store::TableId::Staab, col::PREIS);
     totalRow->addWidget(new QLabel(tr("Gesamtpreis:"), frame));
     totalRow->addWidget(m_total);
     totalRow->addWidget(PlainLabel::create(bezahlCurrency(), frame));
@@ -162,9 +160,9 @@ QWidget *BezahlDlg::buildPayment()
     auto *deposit = new QRadioButton(tr("...Anzahlung:"), frame);
     deposit->setObjectName(QStringLiteral("deposit"));
     m_choice->addButton(deposit, 2);
-    m_deposit = amountField(frame, "depositAmount", depositWidth());
+    m_deposit = amountField(frame, "depositAmount", store::TableId::Have, col::ART);
     m_deposit->setEnabled(false);
-    m_open = amountField(frame, "open", priceWidth());
+    m_open = amountField(frame, "open", store::TableId::Staab, col::PREIS);
     m_open->setReadOnly(true);
     amounts->addWidget(deposit, 0, 0);
     amounts->addWidget(m_deposit, 0, 1);

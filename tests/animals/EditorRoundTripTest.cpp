@@ -2,18 +2,23 @@
 #include "Breeding.h"
 #include "COLOR_.h"
 #include "DataFolderBuilder.h"
+#include "DateEdit.h"
+#include "DateTyping.h"
 #include "EditorRoundTrip.h"
+#include "TextFieldCase.h"
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "InfoKeys.h"
 #include "JUNGTIER_.h"
 #include "MausData.h"
+#include "MausDataDlg.h"
 #include "AppPaths.h"
 #include "MessageBoxes.h"
 #include "NewPixLabel.h"
 #include "ObjectDataStore.h"
 #include "PhotoModDialog.h"
 #include "PhotoWidget.h"
+#include "RWizard.h"
 #include "Remarks.h"
 #include "STAMMEXTRA_.h"
 #include "STAMMTIER_.h"
@@ -303,6 +308,8 @@ void pickNextCage(QWidget &page)
     QTest::keyClick(cages, Qt::Key_Down);
 }
 
+TEST_P(EditorRoundTripTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
+
 // No editor asks anything about values the user left alone; the rows that
 // expect a question answer it themselves.
 TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTripWithoutMessages(GetParam()); }
@@ -347,5 +354,43 @@ INSTANTIATE_TEST_SUITE_P(
         EditorRoundTrip{"AnimalPageCage", addAnimal, openAnimal, pickNextCage,
                         {"basis.dbf/BECKEN", "inforp.dbf/ZWEI"}, saveAnimal}),
     editorRoundTripName);
+
+TEST_P(TextFieldTest, IsStoredWholeOrTold) { checkTextField(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TextFieldTest,
+    ::testing::Values(
+        TextFieldCase{"ResultPrice", [](DataFolderBuilder &f) { addResult(f, QStringLiteral("1.")); }, openResult,
+                      "preis", "shf.dbf/EXTRA"},
+        TextFieldCase{"ResultOrganiser", [](DataFolderBuilder &f) { addResult(f, QStringLiteral("1.")); }, openResult,
+                      "veranstalter", "shf.dbf/VERAN"},
+        TextFieldCase{"AnimalPageEyes", addAnimal, openAnimal, "eyes", "colbas.dbf/ZCODE", saveAnimal},
+        TextFieldCase{"AnimalPageCode", addAnimal, openAnimal, "code", "basis.dbf/CODE", saveAnimal}),
+    textFieldName);
+
+TEST_P(EditorOpeningTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
+
+// The wizard's pages are all made when it opens.
+INSTANTIATE_TEST_SUITE_P(
+    NewRecords, EditorOpeningTest,
+    ::testing::Values(EditorOpening{"NewAnimalWizard", addRemarks, [] { return shown(new RWizard(nullptr)); }},
+                      EditorOpening{"NewAnimal", addRemarks, [] { return shown(new MausDataDlg(nullptr)); }},
+                      EditorOpening{"Picture", addRemarks,
+                                    [] {
+                                        return shown(new PhotoModDialog(nullptr, QString(), edge::text(55), false));
+                                    }}),
+    editorOpeningName);
+
+TEST(InvalidDateTest, TheAnimalPageSaysWhyItCannotGoOn)
+{
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(addAnimal(folder));
+    const std::unique_ptr<QWidget> window = openAnimal();
+    auto *birth = window->findChild<DateEdit *>(QStringLiteral("birth"));
+    ASSERT_NE(birth, nullptr);
+    // The page saves with its button, shown once something was typed.
+    typeDate(*birth, QStringLiteral("31.02.2024"));
+    checkInvalidDateTold(*window, birth, button(*window, QStringLiteral("&Speichern")));
+}
 
 } // namespace animals_round_trip

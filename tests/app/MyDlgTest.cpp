@@ -6,6 +6,7 @@
 #include "EachWriteFailing.h"
 #include "EditorClear.h"
 #include "EditorRoundTrip.h"
+#include "EditorTyping.h"
 #include "MyDlg.h"
 #include "OwnDataSave.h"
 #include "ObjectDataStore.h"
@@ -18,6 +19,7 @@
 #include "StartAgain.h"
 #include "TableFields.h"
 #include "TableFiles.h"
+#include "TextFieldCase.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -361,6 +363,52 @@ INSTANTIATE_TEST_SUITE_P(
         OneFieldCase{"Town", true, "Ort:", "-Nord", {"origin.dbf/ORT"}, 2},
         OneFieldCase{"Mail", true, "E-Mail:", ".de", {"origin.dbf/MAIL"}, -1}),
     [](const auto &info) { return std::string(info.param.name); });
+
+class MyDlgTextField : public MyDlgTest, public ::testing::WithParamInterface<TextFieldCase>
+{
+};
+
+TEST_P(MyDlgTextField, IsStoredWholeOrTold)
+{
+    MyDlg dialog(nullptr);
+    dialog.show();
+    checkTextFieldOf(dialog, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MyDlgTextField,
+                         ::testing::Values(TextFieldCase{"BusinessPhone", {}, {}, "businessPhone", "origin.dbf/TELD"},
+                                           TextFieldCase{"PrivatePhone", {}, {}, "privatePhone", "origin.dbf/TELP"},
+                                           TextFieldCase{"Fax", {}, {}, "fax", "origin.dbf/FAX"},
+                                           TextFieldCase{"BreedingName", {}, {}, "breedingName", "inforp.dbf/ZWEI"}),
+                         textFieldName);
+
+TEST_F(MyDlgTest, EachTextFieldIsBoundToItsColumnOrIsASetting)
+{
+    MyDlg dialog(nullptr);
+    EXPECT_EQ(unboundTextFields(dialog), QStringList());
+}
+
+// The town is the owner's line and the own breeding's town at once: both take
+// what the column holds, and both hold the same.
+TEST_F(MyDlgTest, TheTownTakesWhatItsColumnHoldsInBothCopies)
+{
+    const QString town = QStringLiteral("97070 Würzburg-Heidingsfeld am Main");
+    const int width = ObjectDataStore::columnWidth(store::TableId::Origin, "ORT");
+    ASSERT_GT(town.size(), width);
+    {
+        MyDlg dialog(nullptr);
+        dialog.show();
+        QLineEdit *field = edit(dialog, "Ort:");
+        field->selectAll();
+        editor::type(field, town);
+        EXPECT_EQ(field->text(), town.left(width));
+        click(dialog, "&Übernehmen");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+    EXPECT_EQ(settings().readOwnerString(SettingId::OwnerPostcode), town.left(width));
+    EXPECT_EQ(ownRow().value(OriginFields.indexOf("ORT")), town.left(width));
+}
 
 // A field typed back to what it showed is no change: OK writes nothing, as
 // without an edit.

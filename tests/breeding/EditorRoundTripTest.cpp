@@ -1,4 +1,5 @@
 #include "EditorRoundTrip.h"
+#include "TextFieldCase.h"
 
 #include "ADRESSE_.h"
 #include "BemseFrame.h"
@@ -7,6 +8,7 @@
 #include "Clock.h"
 #include "ColorGroups.h"
 #include "DataFolderBuilder.h"
+#include "DateEdit.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
@@ -308,6 +310,8 @@ void retypeLaterWeight(QWidget &editor)
 
 } // namespace
 
+TEST_P(EditorRoundTripTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
+
 TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged)
 {
     checkEditorRoundTripWithoutMessages(GetParam());
@@ -352,3 +356,23 @@ INSTANTIATE_TEST_SUITE_P(
                         {"littername.dbf/MEM"}, saveLitter},
         EditorRoundTrip{"YoungWeighing", buildLitter, openLitter, retypeLaterWeight, {"juwati.dbf/GRAMM"}, saveLitter}),
     editorRoundTripName);
+
+TEST_P(TextFieldTest, IsStoredWholeOrTold) { checkTextField(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Breeding, TextFieldTest,
+    ::testing::Values(
+        TextFieldCase{"BreedingGroupCoat", buildGroup,
+                      [] { return shown(std::make_unique<ZLDlg>(nullptr, edge::text(50).simplified())); }, "coat",
+                      "zgf.dbf/FELL"},
+        TextFieldCase{"LitterDesignation", buildLitter, openLitter, "designation", "littername.dbf/BEZ", saveLitter}),
+    textFieldName);
+
+TEST(InvalidDateTest, TheLitterDaySaysWhyItCannotGoOn)
+{
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(buildLitter(folder));
+    const std::unique_ptr<QWidget> window = openLitter();
+    LitterDlg &dialog = litterDialog(*window);
+    checkInvalidDateTold(dialog, dialog.findChild<DateEdit *>(QStringLiteral("litterDay")), dialog.okButton());
+}

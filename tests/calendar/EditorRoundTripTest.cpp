@@ -4,6 +4,7 @@
 #include "DateWidgetDlg.h"
 #include "DiaryDlg.h"
 #include "EditorRoundTrip.h"
+#include "TextFieldCase.h"
 #include "NAMEIDLISTEN_.h"
 #include "NOTIZ_.h"
 #include "NZInput.h"
@@ -102,6 +103,8 @@ const EditorRoundTrip editors[] = {
 };
 
 } // namespace
+
+TEST_P(EditorRoundTripTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
 
 TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTripWithoutMessages(GetParam()); }
 

@@ -8,6 +8,7 @@
 #include "DateTyping.h"
 #include "EINNAHME_.h"
 #include "EditorRoundTrip.h"
+#include "TextFieldCase.h"
 #include "InKontoDlg.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
@@ -120,6 +121,16 @@ const EditorRoundTrip editors[] = {
 
 } // namespace
 
+TEST_P(EditorRoundTripTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
+
 TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTripWithoutMessages(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorRoundTripTest, ::testing::ValuesIn(editors), editorRoundTripName);
+
+TEST_P(TextFieldTest, IsStoredWholeOrTold) { checkTextField(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Fields, TextFieldTest,
+                         ::testing::Values(TextFieldCase{"ArticleUnit", addArticleWithBookings,
+                                                         [] { return shown<PostenDlg>(g_article); }, "unit",
+                                                         "artman.dbf/SUFFIX", {}, "Mengenbezeichnung..."}),
+                         textFieldName);

@@ -3,7 +3,10 @@
 #include "BECKEN_.h"
 #include "CleanDlg.h"
 #include "DataFolderBuilder.h"
+#include "DateEdit.h"
 #include "EditorRoundTrip.h"
+#include "EditorTyping.h"
+#include "TextFieldCase.h"
 #include "FehlerInputDlg.h"
 #include "FehlerWidget.h"
 #include "KRANKHEIT_.h"
@@ -19,6 +22,8 @@
 #include "StoreInfo.h"
 #include "StoreStock.h"
 #include "StoreStockNames.h"
+#include "TableFields.h"
+#include "ToldUser.h"
 #include "WAAGE_.h"
 #include "WaageInputDlg.h"
 
@@ -161,6 +166,8 @@ std::unique_ptr<QWidget> openBodyData()
     return shown(panel);
 }
 
+TEST_P(EditorRoundTripTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
+
 // No editor asks anything about values the user left alone.
 TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTripWithoutMessages(GetParam()); }
 
@@ -209,5 +216,68 @@ INSTANTIATE_TEST_SUITE_P(
                             pressSave(panel.strengthField(), panel.saveButton());
                         }}),
     editorRoundTripName);
+
+TEST_P(TextFieldTest, IsStoredWholeOrTold) { checkTextField(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TextFieldTest,
+    ::testing::Values(TextFieldCase{"CageSize", addCage, [] { return shown(new CleanDlg(nullptr, cageId())); }, "size",
+                                    "container.dbf/BIG"},
+                      TextFieldCase{"VetSalutation", addVet, [] { return shown(new ArztDlg(nullptr, VetName)); },
+                                    "salutation", "azt.dbf/ANREDE"},
+                      TextFieldCase{"VetTown", addVet, [] { return shown(new ArztDlg(nullptr, VetName)); }, "town",
+                                    "azt.dbf/ORT"}),
+    textFieldName);
+
+} // namespace husbandry_round_trip
+
+namespace husbandry_round_trip {
+
+// Frequency and amount are stored together in one column, joined by "§§":
+// what one takes, the other cannot.
+TEST(IllnessDoseTest, FrequencyAndAmountTogetherTakeNoMoreThanTheirColumn)
+{
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(addIllness(folder, true));
+    const int room = edge::width(store::TableId::Idau, "DOS") - 2;
+    const TableFields before = tableFields();
+    const QString frequency = QStringLiteral("morgens und abends je nach Befinden, nach dem Fressen");
+    const QString amount = QStringLiteral("0,1 ml je 500 g Körpergewicht");
+    ASSERT_GT(frequency.size() + amount.size(), room);
+    {
+        const std::unique_ptr<QWidget> window = shown(new KrankDlg(nullptr, IllnessId));
+        auto *frequencyBox = window->findChild<QComboBox *>(QStringLiteral("frequency"));
+        auto *amountBox = window->findChild<QComboBox *>(QStringLiteral("amount"));
+        ASSERT_TRUE(frequencyBox && amountBox);
+        editor::retype(frequencyBox->lineEdit(), frequency);
+        editor::retype(amountBox->lineEdit(), amount);
+        EXPECT_EQ(frequencyBox->currentText(), frequency);
+        EXPECT_EQ(amountBox->currentText(), amount.left(room - frequency.size()));
+        editor::retype(frequencyBox->lineEdit(), QString());
+        editor::type(frequencyBox->lineEdit(), frequency);
+        EXPECT_EQ(frequencyBox->currentText(), frequency) << "a shorter amount leaves the room to the frequency";
+        const ToldUser told;
+        editor::clickOk(*window);
+        EXPECT_EQ(told.messages, QStringList());
+    }
+    EXPECT_EQ(editor::changedColumn(before, QStringLiteral("idau.dbf/DOS")),
+              frequency + QStringLiteral("§§") + amount.left(room - frequency.size()));
+    const MEDIKATION_ stored = store().husbandry().getMedikation(IllnessId);
+    EXPECT_EQ(stored.dos.section(QStringLiteral("§§"), 1), amount.left(room - frequency.size()))
+        << "the amount is read back whole";
+}
+
+TEST(InvalidDateTest, TheCageSaysWhyItCannotGoOn)
+{
+    DataFolderBuilder folder;
+    BECKEN_ cage;
+    cage.bez = QStringLiteral("Stall 1");
+    cage.cleanedText = QStringLiteral("01.02.2024");
+    cage.cycle = QStringLiteral("7");
+    ASSERT_FALSE(store().cages().addBecken(cage).isEmpty());
+    const std::unique_ptr<QWidget> window = shown(new CleanDlg(nullptr, cageId()));
+    auto &dialog = static_cast<CleanDlg &>(*window);
+    checkInvalidDateTold(dialog, dialog.cleanedField(), dialog.saveButton());
+}
 
 } // namespace husbandry_round_trip

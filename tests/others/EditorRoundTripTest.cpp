@@ -1,12 +1,14 @@
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
 #include "BackModDlg.h"
+#include "BackTierDlg.h"
 #include "COLORDATA_.h"
 #include "COLOR_.h"
 #include "ColourTermSave.h"
 #include "DataFolderBuilder.h"
 #include "EADlg.h"
 #include "EditorRoundTrip.h"
+#include "TextFieldCase.h"
 #include "EditorTyping.h"
 #include "ErhaltWidget.h"
 #include "FREMDTIERDATEN_.h"
@@ -16,6 +18,7 @@
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "NAMEIDLISTEN_.h"
+#include "NameDialog.h"
 #include "NOTTIERDATEN_.h"
 #include "NotInDlg.h"
 #include "ObjectDataStore.h"
@@ -29,7 +32,10 @@
 #include "StoreSales.h"
 #include "StoreStock.h"
 #include "TOD_.h"
+#include "TableFields.h"
+#include "ToldUser.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 // Named: the tests of a library are compiled as one source.
@@ -268,6 +274,8 @@ EditorRoundTrip purchase()
 
 } // namespace others_round_trip
 
+TEST_P(EditorRoundTripTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
+
 TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTrip(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorRoundTripTest,
@@ -276,3 +284,134 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorRoundTripTest,
                                            others_round_trip::emergencyAnimal(), others_round_trip::guestAnimal(),
                                            others_round_trip::goneState(), others_round_trip::purchase()),
                          editorRoundTripName);
+
+namespace others_round_trip {
+
+TextFieldCase guestField(const char *name, const char *field, const char *column)
+{
+    return {name, [](DataFolderBuilder &folder) { addGuest(folder, NotInDlg::Guest); }, openGuest, field, column};
+}
+
+TextFieldCase originField(const char *name, const char *field, const char *column)
+{
+    const EditorRoundTrip editor = origin();
+    return {name, editor.build, editor.open, field, column};
+}
+
+TextFieldCase foreignBredEyes()
+{
+    const EditorRoundTrip editor = foreignBred();
+    return {"ForeignBredEyes", editor.build, editor.open, "eyes", "frecolbas.dbf/ZCODE"};
+}
+
+} // namespace others_round_trip
+
+TEST_P(TextFieldTest, IsStoredWholeOrTold) { checkTextField(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Fields, TextFieldTest,
+                         ::testing::Values(others_round_trip::guestField("GuestEyes", "eyes", "notcolbas.dbf/ZCODE"),
+                                           others_round_trip::guestField("GuestPhone", "phone", "notdates.dbf/NOTRUF"),
+                                           others_round_trip::originField("OriginTown", "town", "origin.dbf/ORT"),
+                                           others_round_trip::originField("OriginKennelName", "kennelName",
+                                                                          "origin.dbf/CLAN"),
+                                           others_round_trip::foreignBredEyes()),
+                         textFieldName);
+
+namespace others_round_trip {
+
+// A guest whose colour row names a breed and a colour but holds no gene code,
+// as rows of other installations do.
+void addGuestWithUncodedColour(DataFolderBuilder &folder)
+{
+    addGuest(folder, NotInDlg::Guest);
+    COLORDATA_ colour;
+    colour.rasse = QStringLiteral("Glatthaar");
+    colour.farbe = QStringLiteral("Lilac  Creme €");
+    colour.zub = edge::memo();
+    store().foreign().modNottierColor(QStringLiteral("g1"), colour);
+}
+
+TEST(GuestEyeColourTest, IsStoredAsTypedAndChangesNothingElseOfTheColourRow)
+{
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(addGuestWithUncodedColour(folder));
+    const TableFields before = tableFields();
+    {
+        const ToldUser told;
+        const std::unique_ptr<QWidget> window = openGuest();
+        retype(child<QComboBox>(*window, "eyes")->lineEdit(), QStringLiteral("rubinrot"));
+        editor::clickOk(*window);
+        EXPECT_EQ(told.messages, QStringList());
+    }
+    EXPECT_EQ(tableFieldDifferences(before, tableFields(), {"notcolbas.dbf/ZCODE"}), QStringList());
+    EXPECT_EQ(editor::changedColumn(before, QStringLiteral("notcolbas.dbf/ZCODE")), "rubinrot");
+    const COLORDATA_ stored = store().foreign().getNottierColor(QStringLiteral("g1"));
+    EXPECT_EQ(stored.rasse, "Glatthaar");
+    EXPECT_EQ(stored.farbe, "Lilac Creme €");
+}
+
+TEST(PostcodeTest, TakesDigitsOnly)
+{
+    DataFolderBuilder folder;
+    const EditorRoundTrip editor = origin();
+    ASSERT_NO_FATAL_FAILURE(editor.build(folder));
+    const TableFields before = tableFields();
+    {
+        const std::unique_ptr<QWidget> window = editor.open();
+        auto *postcode = child<QLineEdit>(*window, "postcode");
+        retype(postcode, QStringLiteral("12,50"));
+        EXPECT_EQ(postcode->text(), "1250") << "a separator is no part of a postcode";
+        retype(postcode, QStringLiteral("1.2-3 4"));
+        EXPECT_EQ(postcode->text(), "1234");
+        editor::clickOk(*window);
+    }
+    EXPECT_EQ(editor::changedColumn(before, QStringLiteral("origin.dbf/PLZ")), "1234");
+}
+
+// A buyer typed into the hand-over's box that no buyer has is made a new
+// buyer: the box takes no more than the buyer's designation holds.
+TEST(HandOverBuyerTest, ANewBuyerTypedTakesNoMoreThanTheBuyerWindow)
+{
+    DataFolderBuilder folder;
+    const EditorRoundTrip editor = goneState();
+    ASSERT_NO_FATAL_FAILURE(editor.build(folder));
+    const int width = edge::width(store::TableId::Export, "BEZ");
+    const QString typed = QStringLiteral("Familie Müller-Lüdenscheidt aus Oberammergau");
+    ASSERT_GT(typed.size(), width);
+    {
+        const std::unique_ptr<QWidget> window = editor.open();
+        auto *buyer = child<QComboBox>(*window, "buyer");
+        retype(buyer->lineEdit(), typed);
+        EXPECT_EQ(buyer->currentText(), typed.left(width));
+        editor.ok(*window);
+    }
+    const QString id = store().addresses().getAbnehmerIdByName(typed.left(width)).trimmed();
+    ASSERT_FALSE(id.isEmpty()) << "the new buyer is stored under the name shown";
+    EXPECT_EQ(store().addresses().getAbnehmer(id).bez, typed.left(width));
+}
+
+} // namespace others_round_trip
+
+namespace others_round_trip {
+
+void addMara(DataFolderBuilder &folder)
+{
+    seedColourTerms();
+    folder.addStammtier(QStringLiteral("Mara"), QStringLiteral("weiblich"));
+}
+
+} // namespace others_round_trip
+
+TEST_P(EditorOpeningTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    NewRecords, EditorOpeningTest,
+    ::testing::Values(
+        EditorOpening{"NewForeignBred", others_round_trip::addMara,
+                      [] { return editor::shown(std::make_unique<OldieInDlg>(nullptr, -1, QString())); }},
+        EditorOpening{"NewGuest", others_round_trip::addMara, [] { return editor::shown(std::make_unique<NotInDlg>(nullptr)); }},
+        EditorOpening{"NewName", others_round_trip::addMara,
+                      [] { return editor::shown(std::make_unique<NameDialog>(nullptr, QStringLiteral("Mara"))); }},
+        EditorOpening{"TakeBackEntry", others_round_trip::addMara,
+                      [] { return editor::shown(std::make_unique<BackTierDlg>(nullptr, QStringLiteral("1"))); }}),
+    editorOpeningName);

@@ -7,6 +7,7 @@
 #include "DesignFiles.h"
 #include "DataFolderBuilder.h"
 #include "EditorRoundTrip.h"
+#include "TextFieldCase.h"
 #include "EditorTyping.h"
 #include "MessageBoxes.h"
 #include "NACHFRAGE_.h"
@@ -252,6 +253,8 @@ TEST_P(LayoutRoundTripTest, KeepsWhatWasNotChanged)
 
 INSTANTIATE_TEST_SUITE_P(ContractLayouts, LayoutRoundTripTest, ::testing::ValuesIn(sales_round_trip::layoutDialogs()),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_P(EditorRoundTripTest, BindsEachTextFieldToItsColumn) { checkTextFieldsBound(GetParam()); }
 
 TEST_P(EditorRoundTripTest, KeepsWhatWasNotChanged) { checkEditorRoundTrip(GetParam()); }
 

@@ -53,7 +53,7 @@ void checkEditorClear(const EditorClear &editor)
         std::unique_ptr<QWidget> window = editor.open();
         ASSERT_NE(window, nullptr);
         ASSERT_NO_FATAL_FAILURE(editor.clear(*window));
-        ASSERT_NO_FATAL_FAILURE(pressEditorOk(*window, editor.ok));
+        ASSERT_NO_FATAL_FAILURE(editor::pressOk(editor.ok, *window));
         stillOpen = window->isVisible();
     }
     MessageBoxes::setHook({});

@@ -18,25 +18,29 @@ namespace {
 
 std::string linesOf(const QStringList &lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
-void pressOk(const EditorRoundTrip &editor, QWidget &window) { pressEditorOk(window, editor.ok); }
+void pressOk(const EditorRoundTrip &editor, QWidget &window) { editor::pressOk(editor.ok, window); }
 
 } // namespace
 
-void pressEditorOk(QWidget &window, const std::function<void(QWidget &editor)> &ok)
+void editor::pressOk(const std::function<void(QWidget &)> &ok, QWidget &window)
 {
-    if (ok) {
+    if (ok)
         ok(window);
-    } else {
-        QAbstractButton *button = nullptr;
-        for (QAbstractButton *each : window.findChildren<QAbstractButton *>()) {
-            if (each->text() == QStringLiteral("&Übernehmen") && each->isVisible())
-                button = each;
-        }
-        ASSERT_NE(button, nullptr) << "no button \"&Übernehmen\"";
-        ASSERT_TRUE(button->isEnabled()) << "\"&Übernehmen\" is disabled";
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    else
+        editor::clickOk(window);
     QCoreApplication::processEvents();
+}
+
+void editor::clickOk(QWidget &window)
+{
+    QAbstractButton *ok = nullptr;
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (button->text() == QStringLiteral("&Übernehmen") && button->isVisible())
+            ok = button;
+    }
+    ASSERT_NE(ok, nullptr) << "no button \"&Übernehmen\"";
+    ASSERT_TRUE(ok->isEnabled()) << "\"&Übernehmen\" is disabled";
+    QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 void checkEditorRoundTrip(const EditorRoundTrip &editor)

@@ -46,9 +46,6 @@ class EditorRoundTripTest : public ::testing::TestWithParam<EditorRoundTrip>
 {
 };
 
-// Presses OK through ok, or clicks the visible button "&Übernehmen", then lets events run.
-void pressEditorOk(QWidget &window, const std::function<void(QWidget &editor)> &ok);
-
 void PrintTo(const EditorRoundTrip &editor, std::ostream *out);
 std::string editorRoundTripName(const ::testing::TestParamInfo<EditorRoundTrip> &info);
 
@@ -58,6 +55,13 @@ void typeAtEnd(QWidget *field, const QString &text);
 // Takes the field's last character away and types it again: an edit that
 // leaves the text as it was, for a save button that waits for an edit.
 void retypeLastCharacter(QWidget *field);
+
+namespace editor {
+// Clicks the window's visible button "&Übernehmen"; a failure when there is none or it is disabled.
+void clickOk(QWidget &window);
+// Presses OK through ok, or clicks "&Übernehmen" where it is empty; then lets the queued calls run.
+void pressOk(const std::function<void(QWidget &)> &ok, QWidget &window);
+} // namespace editor
 
 // Texts with the edges an editor meets in stored records: blanks at both ends
 // and doubled, line breaks, umlauts and the euro sign.

@@ -47,6 +47,8 @@ namespace editor {
 
 // Replaces what the field holds by the text, typed.
 void retype(QWidget *field, const QString &text);
+// Types the text key by key, characters beyond ASCII as the keys of a layout that has them.
+void type(QWidget *field, const QString &text);
 
 // The named child of the window; a failure when it has none.
 template <typename T> T *child(QWidget &window, const char *name)
