@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +52,13 @@ Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, con
             return failure(QStringLiteral("Schreibfehler"), path);
         done += n;
     }
+    return {};
+}
+
+Result<void> rename(const QString &from, const QString &to)
+{
+    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0)
+        return failure(QStringLiteral("Datei kann nicht umbenannt werden"), from + QStringLiteral(" -> ") + to);
     return {};
 }
 
