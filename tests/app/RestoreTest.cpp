@@ -474,3 +474,30 @@ TEST_F(RestoreTest, ARenameThatFailsIsToldAndChangesNothing)
     EXPECT_EQ(differing(currentTables(), before), QStringList());
     addAnimals(1, QStringLiteral("Danach"));
 }
+
+// The picture archive fails after the table archive was written: the earlier
+// pair of that name stays as it was, neither half replaced.
+TEST_F(RestoreTest, APictureArchiveThatFailsLeavesTheEarlierPair)
+{
+    const QString archive = home() + QStringLiteral("/Paar.cab");
+    const QString pictures = home() + QStringLiteral("/Paar_pix.cab");
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    const QByteArray tables = bytes(archive), pix = bytes(pictures);
+    addAnimals(2, QStringLiteral("Später"));
+    addPicture(QStringLiteral("neu.jpg"), QByteArray(800, 'n'));
+    ASSERT_TRUE(QDir().mkpath(pictures + QStringLiteral(".part"))); // where the picture archive is written first
+    EXPECT_FALSE(BackupCommands::archiveDatabase(nullptr, archive));
+    EXPECT_EQ(titles(), QStringList{"Sicherungskopie..."});
+    EXPECT_EQ(bytes(archive), tables);
+    EXPECT_EQ(bytes(pictures), pix);
+    EXPECT_FALSE(QFileInfo::exists(archive + QStringLiteral(".part")));
+
+    ASSERT_TRUE(QDir(pictures + QStringLiteral(".part")).removeRecursively());
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    EXPECT_NE(bytes(archive), tables);
+    EXPECT_NE(bytes(pictures), pix);
+    // Without pictures the earlier picture archive of the name goes: it belongs to other tables.
+    ProgramSettings::instance().writeSystemString(SettingId::Picsave, QStringLiteral("0"));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    EXPECT_FALSE(QFileInfo::exists(pictures));
+}
