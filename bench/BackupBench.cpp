@@ -2,6 +2,7 @@
 // (written, read back and checked, as every backup is) against `tar czf` of
 // the same files in the same run. Goal: at most twice the time of tar. The
 // cabinet written last must pass `cabextract -t` and `gcab -l` (untimed).
+// The read-back check of a backup's tables is timed on its own.
 #include "BenchDatabase.h"
 #include "StoreBenchMain.h"
 
@@ -52,6 +53,20 @@ void BM_PackTables(benchmark::State &state)
     state.counters["MB"] = double(bytes) / 1e6;
 }
 
+// What a backup adds since its tables are read back as a restore checks them:
+// the cabinet unpacked beside the tables, every table opened, every row and memo read.
+void BM_ReadBackCheck(benchmark::State &state)
+{
+    const QList<CabEntry> entries = tableEntries();
+    const QString archive = bench::home().path() + QStringLiteral("/Pruefung.cab");
+    if (!CabArchive::pack(archive, entries))
+        state.SkipWithError("packing failed");
+    for (auto _ : state) {
+        if (!BackupFiles::checkTableArchive(archive))
+            state.SkipWithError("the check failed");
+    }
+}
+
 void BM_TarCzf(benchmark::State &state)
 {
     const QList<CabEntry> entries = tableEntries();
@@ -66,6 +81,7 @@ void BM_TarCzf(benchmark::State &state)
 }
 
 BENCHMARK(BM_PackTables)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadBackCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TarCzf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -2500,6 +2500,78 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <source>Der Ordner %1 konnte nicht angelegt werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Der Ordner zum Prüfen konnte nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie lässt sich nicht vollständig zurücklesen und wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>Es fehlt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es fehlen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne ihre Tabelle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Tabelle von Quiekbuch II: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie ist keine vollständige Sicherung der Datenbank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Tabellen fehlten in der Sicherungskopie und sind jetzt leer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datenbank konnte nicht geschlossen werden.
+Die Sicherungskopie wurde nicht eingespielt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie konnte nicht eingespielt werden, und die schon verschobenen Dateien konnten nicht zurückgelegt werden.
+
+Bitte beenden Sie Quiekbuch II und starten Sie es neu: Beim Start wird die Wiederherstellung abgeschlossen oder zurückgenommen, und eine Meldung sagt Ihnen, welches von beiden. Bis dahin wird nichts gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie konnte nicht eingespielt werden. Die Tabellen sind unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellung der Sicherungskopie
+%1
+wurde unterbrochen und beim Start zurückgenommen: Die Tabellen sind wieder so, wie sie vor der Wiederherstellung waren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellung der Sicherungskopie
+%1
+wurde unterbrochen und beim Start abgeschlossen: Die Tabellen sind jetzt die der Sicherungskopie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine unterbrochene Wiederherstellung einer Sicherungskopie konnte weder abgeschlossen noch zurückgenommen werden. Damit keine Tabelle verloren geht, öffnet Quiekbuch II die Datenbank nicht.
+
+Bitte beenden Sie das Programm, prüfen Sie den Datenträger und starten Sie es neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupSummary</name>
@@ -17565,11 +17637,6 @@ Wollen Sie die Änderungen übernehmen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Datenbank konnte nicht geschlossen werden.
-Die Sicherungskopie wurde nicht eingespielt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!
 
 Quiekbuch II wird geschlossen. Bitte starten Sie das Programm neu!</source>
@@ -17639,15 +17706,12 @@ Dieser Vorgang ist fehlgeschlagen.
 Der Vorgang wird abgebrochen!</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>RestoreSwap</name>
     <message>
-        <source>Die Datei %1 konnte nicht nach %2 verschoben werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Der Ordner %1 konnte nicht angelegt werden.</source>
+        <source>Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!
+
+%1
+
+Quiekbuch II wird geschlossen. Bitte starten Sie das Programm neu!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

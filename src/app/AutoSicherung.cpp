@@ -112,28 +112,18 @@ void AutoSicherung::archiveTables(const QString &name)
 {
     if (const auto flushed = BackupFiles::flushStore(); !flushed)
         return fail(flushed.error());
-    {
-        CabArchiveProgress progress(nullptr, tr("Archivierungsfortschritt"));
-        const auto packed = CabArchive::pack(name, BackupFiles::tableEntries(AppPaths::instance().basePath()),
-                                             progress.callback());
-        if (!packed)
-            return fail(packed.error());
-    }
-    if (ProgramSettings::instance().readSystemInt(SettingId::Picsave) != 0)
-        archivePictures(name);
-}
-
-void AutoSicherung::archivePictures(const QString &name)
-{
-    const QString pictures = BackupFiles::pictureArchiveName(name);
-    const QList<CabEntry> entries = BackupFiles::pictureEntries(AppPaths::instance().pixDir());
-    if (entries.isEmpty()) {
-        // No pictures: an older archive of this name would be restored as if it belonged here.
-        QFile::remove(pictures);
-        return;
-    }
-    CabArchiveProgress progress(nullptr, tr("Progress"));
-    if (const auto packed = CabArchive::pack(pictures, entries, progress.callback()); !packed)
+    const auto packer = [](const QString &caption) -> BackupFiles::CabinetPacker {
+        return [caption](const QString &archive, const QList<CabEntry> &entries) {
+            CabArchiveProgress progress(nullptr, caption);
+            return CabArchive::packAside(archive, entries, progress.callback());
+        };
+    };
+    const bool withPictures = ProgramSettings::instance().readSystemInt(SettingId::Picsave) != 0;
+    const QList<CabEntry> pictures
+        = withPictures ? BackupFiles::pictureEntries(AppPaths::instance().pixDir()) : QList<CabEntry>();
+    if (const auto packed = BackupFiles::packBackup(name, pictures, packer(tr("Archivierungsfortschritt")),
+                                                    packer(tr("Progress")));
+        !packed)
         fail(packed.error());
 }
 

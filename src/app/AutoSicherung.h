@@ -33,7 +33,6 @@ public:
 private:
     void run();
     void archiveTables(const QString &name);
-    void archivePictures(const QString &name);
     void copyTables(const QString &name);
     void fail(const Error &error);
 

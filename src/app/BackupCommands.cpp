@@ -13,7 +13,6 @@
 #include "SystemInfo.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -29,16 +28,13 @@ QString failureTitle()
     return Texts::tr("Sicherungskopie...");
 }
 
-bool pack(QWidget *parent, const QString &archive, const QList<CabEntry> &entries)
+// Each archive under a progress window of its own.
+BackupFiles::CabinetPacker packer(QWidget *parent)
 {
-    Result<void> packed;
-    {
+    return [parent](const QString &archive, const QList<CabEntry> &entries) {
         CabArchiveProgress progress(parent, Texts::tr("Archivierungsfortschritt"));
-        packed = CabArchive::pack(archive, entries, progress.callback());
-    }
-    if (!packed)
-        BackupFiles::showFailure(parent, failureTitle(), packed.error());
-    return bool(packed);
+        return CabArchive::packAside(archive, entries, progress.callback());
+    };
 }
 
 void reportSuccess(QWidget *parent)
@@ -76,23 +72,16 @@ bool backup(QWidget *parent)
 
 bool archiveDatabase(QWidget *parent, const QString &name)
 {
-    if (const auto flushed = BackupFiles::flushStore(); !flushed) {
-        BackupFiles::showFailure(parent, failureTitle(), flushed.error());
-        return false;
+    Result<void> packed = BackupFiles::flushStore();
+    if (packed) {
+        const bool withPictures = ProgramSettings::instance().readSystemInt(SettingId::Picsave) != 0;
+        const QList<CabEntry> pictures
+            = withPictures ? BackupFiles::pictureEntries(AppPaths::instance().pixDir()) : QList<CabEntry>();
+        packed = BackupFiles::packBackup(name, pictures, packer(parent), packer(parent));
     }
-    const AppPaths &paths = AppPaths::instance();
-    if (!pack(parent, name, BackupFiles::tableEntries(paths.basePath())))
-        return false;
-    if (ProgramSettings::instance().readSystemInt(SettingId::Picsave) == 0)
-        return true;
-    const QString pictures = BackupFiles::pictureArchiveName(name);
-    const QList<CabEntry> entries = BackupFiles::pictureEntries(paths.pixDir());
-    if (entries.isEmpty()) {
-        // No pictures: an older archive of this name would be restored as if it belonged here.
-        QFile::remove(pictures);
-        return true;
-    }
-    return pack(parent, pictures, entries);
+    if (!packed)
+        BackupFiles::showFailure(parent, failureTitle(), packed.error());
+    return bool(packed);
 }
 
 bool backup98(QWidget *parent)

@@ -12,9 +12,10 @@ namespace BackupCommands {
 // the archives were written and verified; then key 135 and "DB_BACKUP_LAST" are set.
 bool backup(QWidget *parent);
 
-// Packs the tables into name (".cab" appended when missing) and, with key 132,
-// the pictures into its "_pix" name; the tables are written to disk first.
-// False, after telling the user why, when any archive failed.
+// Packs the tables into name and, with key 132, the pictures into its "_pix"
+// name, as a pair (BackupFiles::packBackup); the tables are written to disk
+// first. False, after telling the user why, when either archive failed: the
+// earlier pair of that name then stays as it was.
 bool archiveDatabase(QWidget *parent, const QString &name);
 
 // The folder-copy backup of very old Windows versions.

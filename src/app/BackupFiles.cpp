@@ -1,6 +1,8 @@
 #include "BackupFiles.h"
 #include "InfoKeys.h"
 
+#include "AppPaths.h"
+#include "BackupRestore.h"
 #include "Clock.h"
 #include "DiskSync.h"
 #include "FileCopy.h"
@@ -9,16 +11,14 @@
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "StoreInfo.h"
+#include "SystemFiles.h"
 #include "TableFolders.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <QTemporaryDir>
 
 namespace {
 // The translation context of this file's texts, named so that lupdate finds it.
@@ -58,8 +58,10 @@ QFileInfoList tableFiles(const QString &folder)
 QList<CabEntry> tableEntries(const QString &folder)
 {
     QList<CabEntry> entries;
-    for (const QFileInfo &info : tableFiles(folder))
-        entries.append({info.fileName(), info.absoluteFilePath()});
+    for (const QFileInfo &info : tableFiles(folder)) {
+        if (BackupRestore::isStoreFile(info.fileName()))
+            entries.append({info.fileName(), info.absoluteFilePath()});
+    }
     return entries;
 }
 
@@ -107,8 +109,8 @@ Result<void> moveSynced(const QString &from, const QString &to)
 
 Result<void> moveUnsynced(const QString &from, const QString &to)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        return replaceFailed(to, QString::fromLocal8Bit(std::strerror(errno)));
+    if (auto renamed = SystemFiles::rename(from, to); !renamed)
+        return replaceFailed(to, renamed.error().detail);
     return {};
 }
 
@@ -119,6 +121,86 @@ Result<void> replaceWith(const QString &from, const QString &to)
     if (auto synced = DiskSync::folderOf(to); !synced)
         return replaceFailed(to, synced.error().detail);
     return {};
+}
+
+Result<void> checkTableArchive(const QString &archive)
+{
+    // Unpacked where a restore stages a backup: on the tables' disk, with room for them.
+    BackupRestore::dropLeftovers();
+    QTemporaryDir unpacked(BackupRestore::stagingTemplate());
+    Result<void> checked = unpacked.isValid()
+                               ? Result<void>()
+                               : Result<void>(Error::io(FileTexts::tr("Der Ordner zum Prüfen konnte nicht angelegt "
+                                                                      "werden."),
+                                                        unpacked.errorString()));
+    if (checked) {
+        const auto names = CabArchive::unpack(archive, CabKind::Tables, unpacked.path());
+        checked = names ? BackupRestore::check(unpacked.path()) : Result<void>(names.error());
+    }
+    if (!checked)
+        return Error::corrupt(FileTexts::tr("Die Sicherungskopie lässt sich nicht vollständig zurücklesen und wurde "
+                                            "nicht gespeichert."),
+                              checked.error().text + QLatin1Char('\n') + checked.error().detail);
+    return {};
+}
+
+namespace {
+
+// The tables into place, the earlier picture archive aside until the new
+// pair is there: a failure before the tables are in place puts it back; a
+// kill leaves tables without pictures, never beside pictures of another date.
+Result<void> replacePair(const QString &archive, const QString &tablesPart, const QString &picturesPart)
+{
+    const QString pictures = pictureArchiveName(archive);
+    const QFileInfo info(pictures);
+    const QString aside = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".alt");
+    const bool hadPictures = QFileInfo::exists(pictures);
+    if (hadPictures) {
+        QFile::remove(aside);
+        if (auto moved = moveUnsynced(pictures, aside); !moved)
+            return moved;
+    }
+    Result<void> done = moveSynced(tablesPart, archive);
+    if (!done && hadPictures) {
+        (void)moveUnsynced(aside, pictures);
+        return done;
+    }
+    if (done && !picturesPart.isEmpty())
+        done = moveSynced(picturesPart, pictures);
+    if (done) {
+        if (auto synced = DiskSync::folderOf(archive); !synced)
+            done = replaceFailed(archive, synced.error().detail);
+    }
+    if (hadPictures)
+        QFile::remove(aside);
+    return done;
+}
+
+} // namespace
+
+Result<void> packBackup(const QString &archive, const QList<CabEntry> &pictures, const CabinetPacker &packTables,
+                        const CabinetPacker &packPictures)
+{
+    const auto tables = packTables(archive, tableEntries(AppPaths::instance().basePath()));
+    if (!tables)
+        return tables.error();
+    QString picturesPart;
+    Result<void> done = checkTableArchive(tables.value());
+    if (done && !pictures.isEmpty()) {
+        const auto packed = packPictures(pictureArchiveName(archive), pictures);
+        if (packed)
+            picturesPart = packed.value();
+        else
+            done = packed.error();
+    }
+    if (done)
+        done = replacePair(archive, tables.value(), picturesPart);
+    if (!done) {
+        QFile::remove(tables.value());
+        if (!picturesPart.isEmpty())
+            QFile::remove(picturesPart);
+    }
+    return done;
 }
 
 Result<void> copyChecked(const QString &from, const QString &to)

@@ -7,6 +7,8 @@
 #include <QFileInfoList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // What the backups save and how they tell the user.
@@ -16,7 +18,9 @@ namespace BackupFiles {
 // sub-folders; replacements a kill interrupted there are finished first, so
 // that every backup, copy and restore takes tables whole with their own memos.
 QFileInfoList tableFiles(const QString &folder);
-// Entries for a table archive: the files under their own names, no folders.
+// Entries for a table archive: the files of the store's tables under their
+// own names, no folders; a file of the folder that is no table of the store
+// stays out, as a restore would refuse it.
 QList<CabEntry> tableEntries(const QString &folder);
 // Entries for a picture archive: *.jpg, *.png, *.bmp and *.mng of the folder and
 // its sub-folders, named by their path relative to it ("\" between folders).
@@ -42,6 +46,20 @@ Result<void> moveSynced(const QString &from, const QString &to);
 Result<void> moveUnsynced(const QString &from, const QString &to);
 // moveSynced and the folder synced: a backup is a durability point.
 Result<void> replaceWith(const QString &from, const QString &to);
+
+// Writes an archive under its temporary name and gives that name back
+// (CabArchive::packAside, with the caller's progress window).
+using CabinetPacker = std::function<Result<QString>(const QString &archive, const QList<CabEntry> &entries)>;
+// A backup of the data folder's tables into archive and, when pictures are
+// given, of them into its picture archive, as a pair: both are written and
+// checked under temporary names, the tables read back as a restore reads
+// them, before either replaces the earlier one; an earlier picture archive
+// of the name never stays beside tables of another date. A failure leaves
+// the earlier pair as it was.
+Result<void> packBackup(const QString &archive, const QList<CabEntry> &pictures, const CabinetPacker &packTables,
+                        const CabinetPacker &packPictures);
+// The tables of an archive unpacked aside and checked as a restore checks them.
+Result<void> checkTableArchive(const QString &archive);
 
 // The folder without trailing "/" or "\\".
 QString withoutTrailingSeparator(QString folder);

@@ -183,6 +183,19 @@ Result<void> checkUnpacked(const QString &folder, const QList<CabMember> &wanted
 
 Result<void> CabArchive::pack(const QString &archive, const QList<CabEntry> &entries, const Progress &progress)
 {
+    const auto partial = packAside(archive, entries, progress);
+    if (!partial)
+        return partial.error();
+    if (auto replaced = BackupFiles::replaceWith(partial.value(), archive); !replaced) {
+        QFile::remove(partial.value());
+        return replaced;
+    }
+    return {};
+}
+
+Result<QString> CabArchive::packAside(const QString &archive, const QList<CabEntry> &entries,
+                                      const Progress &progress)
+{
     if (entries.isEmpty())
         return Error::io(tr("Es gibt keine Dateien, die gesichert werden könnten."), archive);
     QList<qint64> sizes;
@@ -193,11 +206,11 @@ Result<void> CabArchive::pack(const QString &archive, const QList<CabEntry> &ent
     Result<void> done = write(partial, entries, progress);
     if (done)
         done = verify(partial, entries, sizes);
-    if (done)
-        done = BackupFiles::replaceWith(partial, archive);
-    if (!done)
+    if (!done) {
         QFile::remove(partial);
-    return done;
+        return done.error();
+    }
+    return partial;
 }
 
 Result<QList<CabMember>> CabArchive::list(const QString &archive)

@@ -42,6 +42,10 @@ public:
     // compares its file list with the entries; only then it replaces a file of
     // the archive's name. No entries is a failure: an empty backup saves nothing.
     static Result<void> pack(const QString &archive, const QList<CabEntry> &entries, const Progress &progress = {});
+    // pack() up to the replacement: the archive written and checked under its
+    // temporary name, which comes back; the caller renames it into place.
+    static Result<QString> packAside(const QString &archive, const QList<CabEntry> &entries,
+                                     const Progress &progress = {});
 
     // The files the archive holds, in archive order.
     static Result<QList<CabMember>> list(const QString &archive);

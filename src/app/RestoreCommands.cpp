@@ -3,13 +3,13 @@
 #include "AppPaths.h"
 #include "BackupCommands.h"
 #include "BackupFiles.h"
+#include "BackupRestore.h"
 #include "CabArchive.h"
 #include "CabArchiveProgress.h"
 #include "Clock.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
-#include "RestoreSwap.h"
 #include "StoreStock.h"
 #include "SystemInfo.h"
 
@@ -71,43 +71,47 @@ Result<void> movePictures(const QString &staged, const QStringList &names)
     return {};
 }
 
-// Fills a folder beside the data folder and checks its tables while the store
-// still runs on the current ones; only then the store closes and the files change places.
-Result<void> restoreTables(const std::function<Result<void>(const QString &staging)> &fill, const RestoreHooks &hooks,
-                           const QString &keep = keepFolder())
+// Fills a folder inside the data folder (renames never leave the disk) and
+// checks it for a whole backup while the store still runs on the current
+// tables; only then the store closes and the files change places. The
+// result: the tables the backup lacked, now empty.
+Result<QStringList> restoreTables(const std::function<Result<void>(const QString &staging)> &fill,
+                                  const RestoreHooks &hooks, const QString &backupName,
+                                  const QString &keep = keepFolder())
 {
-    const QString data = BackupFiles::withoutTrailingSeparator(AppPaths::instance().basePath());
-    QTemporaryDir staging(data + QStringLiteral("_restore_XXXXXX"));
+    BackupRestore::dropLeftovers();
+    QTemporaryDir staging(BackupRestore::stagingTemplate());
     if (!staging.isValid())
         return Error::io(RestoreTexts::tr("Der Ordner zum Entpacken konnte nicht angelegt werden."), staging.errorString());
     if (auto filled = fill(staging.path()); !filled)
-        return filled;
-    if (auto checked = ObjectDataStore::checkTablesIn(staging.path() + QLatin1Char('/')); !checked)
-        return checked;
+        return filled.error();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    BackupRestore restore(store);
+    const auto prepared = restore.prepare(staging.path());
+    if (!prepared)
+        return prepared.error();
 
     if (hooks.clearAnimal)
         hooks.clearAnimal();
-    ObjectDataStore &store = ObjectDataStore::instance();
     store.stock().clearCurrentStammtier();
     store.stock().clearCurrentStammColor();
-    // A change whose take-back failed is owed to the old tables first: the next start puts it back.
-    if (auto flushed = store.flushDatabase(); !flushed)
-        return flushed;
-    if (!store.closeDatabase())
-        return Error::io(RestoreTexts::tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherungskopie wurde nicht "
-                                   "eingespielt."));
-    const auto swapped = swapInTables(data, staging.path(), keep);
-    store.resetCodeBase();
-    store.openDatabase();
-    return swapped;
+    staging.setAutoRemove(false); // the swap removes it once it is settled
+    if (auto swapped = restore.swapIn(staging.path(), keep, backupName); !swapped)
+        return swapped.error();
+    return prepared;
 }
 
-void finish(QWidget *parent, const RestoreHooks &hooks)
+// Said only once the restored tables are in place and on disk.
+void finish(QWidget *parent, const RestoreHooks &hooks, const QStringList &madeEmpty = {})
 {
-    MessageBoxes::information(
-        parent, title(),
-        RestoreTexts::tr("Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!\n\nQuiekbuch II "
-                  "wird geschlossen. Bitte starten Sie das Programm neu!"));
+    const QString text
+        = madeEmpty.isEmpty()
+              ? RestoreTexts::tr("Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!\n\nQuiekbuch II "
+                                 "wird geschlossen. Bitte starten Sie das Programm neu!")
+              : RestoreTexts::tr("Die gewählte Sicherungskopie wurde erfolgreich wiederhergestellt!\n\n%1\n\n"
+                                 "Quiekbuch II wird geschlossen. Bitte starten Sie das Programm neu!")
+                    .arg(BackupRestore::madeEmptyText(madeEmpty));
+    MessageBoxes::information(parent, title(), text);
     if (hooks.shutDown)
         hooks.shutDown();
 }
@@ -170,7 +174,8 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
             return unpacked.error();
         return {};
     };
-    if (const auto restored = restoreTables(unpackTables, hooks); !restored) {
+    const auto restored = restoreTables(unpackTables, hooks, archive);
+    if (!restored) {
         BackupFiles::showFailure(parent, title(), restored.error());
         return false;
     }
@@ -180,7 +185,7 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
                        RestoreTexts::tr("Quiekbuch II hat eine Sicherungskopie mit Bildern gefunden, sollen die Bilder "
                                  "ebenfalls wiederhergestellt werden?")))
         restorePictures(parent, pictures);
-    finish(parent, hooks);
+    finish(parent, hooks, restored.value());
     return true;
 }
 
@@ -215,11 +220,12 @@ bool restore98(QWidget *parent, const RestoreHooks &hooks)
     const auto copyTables = [&](const QString &staging) {
         return BackupFiles::copyInto(BackupFiles::tableFiles(folder), staging);
     };
-    if (const auto restored = restoreTables(copyTables, hooks, keep); !restored) {
+    const auto restored = restoreTables(copyTables, hooks, folder, keep);
+    if (!restored) {
         BackupFiles::showFailure(parent, title(), restored.error());
         return false;
     }
-    finish(parent, hooks);
+    finish(parent, hooks, restored.value());
     return true;
 }
 

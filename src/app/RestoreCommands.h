@@ -17,10 +17,12 @@ struct RestoreHooks
 namespace RestoreCommands {
 
 // "Kopie &wiederherstellen": unpacks a table or picture archive chosen by the
-// user. Tables are unpacked beside the data folder and checked to open before
-// the store closes; the current ones then move to backup/restore_<yyyyMMdd_hhmm>.
-// True when something was restored: the program was then shut down through
-// hooks.shutDown. Any failure is shown and leaves the current tables as they were.
+// user. Tables are unpacked into a folder of the data folder and checked to
+// be a whole backup, every row read, before the store closes; the current
+// ones then move to backup/restore_<yyyyMMdd_hhmm> and the backup's take
+// their place as one change (BackupRestore). True when something was
+// restored: the program was then shut down through hooks.shutDown. Any
+// failure is shown and leaves the current tables as they were.
 bool restore(QWidget *parent, const RestoreHooks &hooks);
 
 // The restore of a folder copy made on very old Windows versions, in the same safe steps.

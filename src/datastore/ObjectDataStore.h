@@ -149,6 +149,11 @@ public:
     // Opens every table of a folder as the store would, from a scratch copy so
     // that the files themselves stay untouched; the first that fails is the result.
     static Result<void> checkTablesIn(const QString &folder);
+    // Opens every table of a folder of the program's own (a staged or
+    // unpacked backup) in place, as the store would, and reads every row and
+    // memo: a table the header counts more rows for than it holds, or a memo
+    // a row cannot reach, fails it. Index files may be written anew.
+    static Result<void> readTablesIn(const QString &folder);
     // A bulk write (see BulkWrite): row writes leave the index files until the outermost ends.
     void beginBulkWrite();
     bool endBulkWrite(); // false when an index file could not be written (reported)

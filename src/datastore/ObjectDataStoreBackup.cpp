@@ -4,6 +4,7 @@
 #include "FileCopy.h"
 #include "StoreCore.h"
 #include "StoreSchema.h"
+#include "Table.h"
 #include "TextFilesWithTableNames.h"
 
 #include <QDir>
@@ -55,6 +56,42 @@ bool ObjectDataStore::isOpenedUnchanged(const QString &tablePath) const
     return false;
 }
 
+namespace {
+
+Error unreadable(const QString &fileName, const Error &why)
+{
+    return Error::corrupt(ObjectDataStore::tr("Die Tabelle %1 ist beschädigt oder nicht lesbar.").arg(fileName),
+                          why.text + QLatin1Char(' ') + why.detail);
+}
+
+// Opens each table of the folder as the store would; everyRow: what opening
+// found damaged is a failure too, and every memo of every row is read.
+Result<void> openEachTable(const QString &folder, bool everyRow)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.dbf")}, QDir::Files | QDir::Hidden);
+    xbase::Engine engine;
+    for (const QFileInfo &file : files) {
+        if (isTextFileWithTableName(file.fileName()))
+            continue;
+        const auto tags = declaredTags(file.fileName());
+        auto opened = tags ? engine.open(file.absoluteFilePath(), *tags) : engine.open(file.absoluteFilePath());
+        if (!opened)
+            return unreadable(file.fileName(), opened.error());
+        xbase::Table &table = *opened.value();
+        if (everyRow) {
+            if (const QList<Error> damage = table.takeNotices(); !damage.isEmpty())
+                return unreadable(file.fileName(), damage.first());
+            if (auto read = table.readEveryMemo(); !read)
+                return unreadable(file.fileName(), read.error());
+        }
+        if (auto closed = table.close(); !closed)
+            return unreadable(file.fileName(), closed.error());
+    }
+    return {};
+}
+
+} // namespace
+
 Result<void> ObjectDataStore::checkTablesIn(const QString &folder)
 {
     // Opening rewrites index files; the copy takes that.
@@ -67,19 +104,10 @@ Result<void> ObjectDataStore::checkTablesIn(const QString &folder)
         if (auto copied = FileCopy::withTime(file.absoluteFilePath(), scratch.filePath(file.fileName())); !copied)
             return Error::io(tr("Die Tabellen konnten nicht geprüft werden."), copied.error().detail);
     }
-    xbase::Engine engine;
-    for (const QFileInfo &file : files) {
-        if (file.suffix().toLower() != QLatin1String("dbf") || isTextFileWithTableName(file.fileName()))
-            continue;
-        const QString copy = scratch.filePath(file.fileName());
-        const auto tags = declaredTags(file.fileName());
-        auto opened = tags ? engine.open(copy, *tags) : engine.open(copy);
-        if (!opened)
-            return Error::corrupt(tr("Die Tabelle %1 ist beschädigt oder nicht lesbar.").arg(file.fileName()),
-                                  opened.error().text + QLatin1Char(' ') + opened.error().detail);
-        if (auto closed = opened.value()->close(); !closed)
-            return Error::corrupt(tr("Die Tabelle %1 ist beschädigt oder nicht lesbar.").arg(file.fileName()),
-                                  closed.error().text + QLatin1Char(' ') + closed.error().detail);
-    }
-    return {};
+    return openEachTable(scratch.path(), false);
+}
+
+Result<void> ObjectDataStore::readTablesIn(const QString &folder)
+{
+    return openEachTable(folder, true);
 }

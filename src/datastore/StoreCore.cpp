@@ -6,6 +6,7 @@
 #include "FailedFile.h"
 #include "FolderSnapshot.h"
 #include "ProgramSettings.h"
+#include "RestoreSettling.h"
 #include "StoreColumns.h"
 #include "StoreReporter.h"
 #include "StoreSchema.h"
@@ -112,6 +113,8 @@ void StoreCore::openGroup(TableGroup group)
 
 void StoreCore::openGroups(const QList<TableGroup> &groups)
 {
+    if (!anyTableOpen() && !restoresettling::settle(*this))
+        return;
     QList<TableId> existing, missing;
     QList<xbase::Engine::OpenRequest> requests;
     for (const TableGroup group : groups) {
@@ -146,7 +149,7 @@ void StoreCore::whenOpened(TableGroup group, std::function<void()> action)
 
 void StoreCore::openTable(TableId id)
 {
-    if (m_tables[static_cast<int>(id)])
+    if (m_tables[static_cast<int>(id)] || (!anyTableOpen() && !restoresettling::settle(*this)))
         return;
     const storeschema::TableSchema &schema = storeschema::table(id);
     const QString existing = existingFile(schema.file);
@@ -530,6 +533,8 @@ bool StoreCore::written(TableId id, bool ok)
     }
     if (ok && m_written)
         m_written(storeschema::groupOf(id));
+    else if (!ok && !handle(id) && stranded())
+        reportWriteFailure(strandedText()); // no table opens until the next start
     else if (!ok && !handle(id))
         ++m_failedWrites; // a reported failure counts in reportWriteFailure
     return ok;

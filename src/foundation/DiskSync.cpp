@@ -36,7 +36,10 @@ Result<void> DiskSync::file(const QString &path)
 
 Result<void> DiskSync::folderOf(const QString &path)
 {
-    return syncPath(QFileInfo(path).absolutePath(), O_RDONLY | O_DIRECTORY,
+    // "folder/." names the folder itself; its absolutePath() would be the folder's parent.
+    const QFileInfo info(path);
+    const bool itself = path == QLatin1String(".") || path.endsWith(QLatin1String("/."));
+    return syncPath(itself ? info.absoluteFilePath() : info.absolutePath(), O_RDONLY | O_DIRECTORY,
                     QStringLiteral("Ordner nicht gesichert"));
 }
 

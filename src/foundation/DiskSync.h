@@ -10,7 +10,7 @@ class DiskSync
 {
 public:
     static Result<void> file(const QString &path);
-    static Result<void> folderOf(const QString &path); // the folder that holds path
+    static Result<void> folderOf(const QString &path); // the folder that holds path; "folder/." that folder
 
     // Every flush of the program asks here first. Tests turn it off: a killed
     // process keeps its writes in the page cache, so only a power cut could tell,

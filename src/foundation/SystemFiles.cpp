@@ -94,4 +94,11 @@ Result<QString> putAside(const QString &path)
     return failure(QStringLiteral("Datei kann nicht umbenannt werden"), path, EEXIST);
 }
 
+Result<void> rename(const QString &from, const QString &to)
+{
+    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0)
+        return failure(QStringLiteral("Datei kann nicht umbenannt werden"), from + QStringLiteral(" -> ") + to);
+    return {};
+}
+
 } // namespace SystemFiles

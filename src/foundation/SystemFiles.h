@@ -24,6 +24,9 @@ Error failure(const QString &what, const QString &path, int code = errno);
 // The number of bytes read, short only at the end of the file.
 Result<qint64> readAt(int fd, qint64 offset, char *to, qint64 length, const QString &path);
 Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, const QString &path);
+// A plain rename(2): a file that cannot be renamed is a failure naming both
+// paths, never a copy that could hide a write error.
+Result<void> rename(const QString &from, const QString &to);
 
 // A damaged file (or whatever stands at path) kept beside it for the user to
 // read: moved to the first free name of path.damaged, path.damaged2 … and

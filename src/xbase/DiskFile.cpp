@@ -47,6 +47,21 @@ bool plainName(const QString &name)
         && name != QLatin1String("..");
 }
 
+// Syncs the folder's list of names; a failure names path.
+Result<void> syncDirectory(const QString &folder, const QString &path)
+{
+    if (!DiskSync::enabled())
+        return {};
+    const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return SystemFiles::failure(QStringLiteral("Ordner nicht lesbar"), path);
+    const int syncError = ::fsync(fd) == 0 ? 0 : errno; // close may overwrite errno
+    ::close(fd);
+    if (syncError != 0)
+        return SystemFiles::failure(QStringLiteral("Ordner nicht gesichert"), path, syncError);
+    return {};
+}
+
 QByteArray intentText(const QList<std::pair<QString, QString>> &temporaryAndTarget)
 {
     QByteArray text = IntentFirstLine + '\n';
@@ -356,16 +371,27 @@ void DiskFile::close()
 
 Result<void> DiskFile::syncFolderOf(const QString &path)
 {
-    if (!DiskSync::enabled())
-        return {};
-    const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return SystemFiles::failure(QStringLiteral("Ordner nicht lesbar"), path);
-    const int syncError = ::fsync(fd) == 0 ? 0 : errno; // close may overwrite errno
-    ::close(fd);
-    if (syncError != 0)
-        return SystemFiles::failure(QStringLiteral("Ordner nicht gesichert"), path, syncError);
-    return {};
+    return syncDirectory(QFileInfo(path).absolutePath(), path);
+}
+
+Result<void> DiskFile::move(const QString &from, const QString &to)
+{
+    for (const QString &path : {from, to}) {
+        if (auto refused = refusedWhileStranded(path); !refused)
+            return refused;
+    }
+    if (auto refused = injectedFailure(to, "move"); !refused)
+        return refused;
+    if (exists(to)) // rename(2) would replace it
+        return SystemFiles::failure(QStringLiteral("Datei kann nicht verschoben werden"), to, EEXIST);
+    return SystemFiles::rename(from, to);
+}
+
+Result<void> DiskFile::syncFolder(const QString &folder)
+{
+    if (auto refused = injectedFailure(folder, "folder sync"); !refused)
+        return refused;
+    return syncDirectory(folder, folder);
 }
 
 Result<DiskFile> DiskFile::create(const QString &path)

@@ -108,13 +108,19 @@ public:
     // when there is none. A record that cannot be read is removed unused.
     static Result<void> finishReplacement(const QString &intentPath);
     static Result<void> syncFolderOf(const QString &path);
+    // Gives a file a name no file holds, in its folder or another of the same
+    // disk, by a plain rename: a failure is told, never a copy made instead.
+    // A step of its own ("move"); a target that exists refuses it.
+    static Result<void> move(const QString &from, const QString &to);
+    // Brings a folder's list of names to the disk; a step of its own ("folder sync").
+    static Result<void> syncFolder(const QString &folder);
     // Removes a file of the folder; a running FileTransaction can bring it back.
     static Result<void> remove(const QString &path);
 
     // Test seams: fail the n-th write from now on (0: never); a check run just
     // before files are renamed over their targets (false: stop there, as a
     // crash would); and a hook told of every step that changes a file
-    // ("write", "replace", "rename", "intent"; "pending" for a write a durable
+    // ("write", "replace", "rename", "intent", "move", "folder sync"; "pending" for a write a durable
     // FileTransaction keeps in memory), so that a test process can be killed
     // at any of them.
     static void failWriteAfter(int writes);

@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "CdxJournal.h"
+#include "FolderSwap.h"
 #include "TableImpl.h"
 #include "TableRegistry.h"
 
@@ -93,6 +94,9 @@ Result<void> Engine::rollbackTransaction(QStringList *touched, QStringList *crea
 
 Result<void> Engine::finishInterrupted(const QString &folder)
 {
+    // A swap of the folder's files (a restore) is settled before anything looks at them.
+    if (auto settled = FolderSwap::finishInterrupted(folder); !settled)
+        return settled;
     // A transaction a kill cut short goes first: it puts back files the steps below look at.
     if (auto recovered = FileTransaction::recover(folder); !recovered)
         return recovered;

@@ -34,10 +34,11 @@ public:
                                           const QList<TagSpec> &tags);
 
     // Completes every replacement a kill interrupted in the folder (a table
-    // and its memo file changed together) and removes the temporaries kills
-    // left there, so that the files may be copied: to be called before
-    // anything copies, archives or replaces the tables of a folder. Tables
-    // of the folder must not be open through an engine then.
+    // and its memo file changed together; a swap of its files, FolderSwap)
+    // and removes the temporaries kills left there, so that the files may be
+    // copied: to be called before anything copies, archives or replaces the
+    // tables of a folder. Tables of the folder must not be open through an
+    // engine then.
     static Result<void> finishInterrupted(const QString &folder);
 
     // One operation over the tables of a folder (FileTransaction): every file

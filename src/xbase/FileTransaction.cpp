@@ -178,6 +178,11 @@ void FileTransaction::releaseStranded(const QString &folder)
         s_stranded.remove(FileNames::cleanFolder(folder));
 }
 
+void FileTransaction::strand(const QString &folder)
+{
+    s_stranded.insert(FileNames::cleanFolder(folder));
+}
+
 Result<void> FileTransaction::commit(const std::function<void(const FileTransaction &)> &failed)
 {
     if (!s_current)

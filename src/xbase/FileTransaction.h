@@ -95,6 +95,10 @@ public:
     // No table of the folder is open any more: its journal may be put back by
     // the next recover(), as at a start. Until then recover() leaves it.
     static void releaseStranded(const QString &folder);
+    // Another change of the folder's files could not be taken back (a swap
+    // of its files): the folder is stranded as after a failed take-back here,
+    // until releaseStranded() before the next open.
+    static void strand(const QString &folder);
     static QString journalName() { return QStringLiteral(".quiek-tx.journal"); }
     static bool isOwnFile(const QString &name); // the journal and kept files
     // Removes kept files no journal refers to (a kill after a commit point);

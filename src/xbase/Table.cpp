@@ -164,6 +164,12 @@ Status Table::visitRecords(const std::function<void()> &visit)
     });
 }
 
+Result<void> Table::readEveryMemo()
+{
+    followOutsideChange();
+    return contents().readEveryMemo();
+}
+
 Status Table::go(int recno)
 {
     followOutsideChange();

@@ -87,6 +87,11 @@ public:
     // hold its records. Eof once every record was visited.
     Status visitRecords(const std::function<void()> &visit);
 
+    // Reads the memo of each memo field of every row not marked deleted: a
+    // reference that leads to no memo is the failure, naming the row. For a
+    // check of a table's files before they are taken for others.
+    Result<void> readEveryMemo();
+
     // Field values of the current record
     // Texts are in the code page the header declares (Windows-1252 for ours).
     QString str(int field) const;           // as stored, with trailing blanks

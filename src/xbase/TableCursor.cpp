@@ -289,6 +289,37 @@ std::optional<quint32> TableImpl::memoReference(const char *record, int field) c
     return ok ? block : 0; // blank or unreadable: no memo
 }
 
+Result<void> TableImpl::readEveryMemo()
+{
+    QList<int> memoFields;
+    for (int f = 0; f < m_header.fields().size(); ++f) {
+        if (m_header.fields()[f].type == 'M')
+            memoFields.append(f);
+    }
+    if (memoFields.isEmpty())
+        return {};
+    if (!m_memo || !m_memo->isSound())
+        return Error::corrupt(QStringLiteral("Memodatei nicht lesbar"), m_memoPath);
+    Result<void> outcome;
+    const Status walked = visitRecords([&] {
+        if (!outcome || m_visiting[0] == '*')
+            return;
+        for (const int field : std::as_const(memoFields)) {
+            const auto block = memoReference(m_visiting, field);
+            if (block && *block != 0 && !m_memo->read(*block))
+                outcome = Error::corrupt(QStringLiteral("Memo nicht lesbar"),
+                                         QStringLiteral("%1, Satz %2, Feld %3: Block %4")
+                                             .arg(m_memoPath)
+                                             .arg(m_recno)
+                                             .arg(m_header.fields()[field].name)
+                                             .arg(*block));
+        }
+    });
+    if (walked == Status::Failed && outcome)
+        return Error::corrupt(QStringLiteral("Tabelle nicht lesbar"), m_path + QStringLiteral(": ") + lastError());
+    return outcome;
+}
+
 QString TableImpl::memo(int field) const
 {
     return m_codePage.decode(memoBytes(field));

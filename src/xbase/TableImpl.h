@@ -170,6 +170,7 @@ public:
     Status setDeletionMark(char mark);
     bool isDeleted() const;
     bool holdsDeletedRecords() const;
+    Result<void> readEveryMemo();
     Status pack();
     Status memoCompress();
 

@@ -27,7 +27,7 @@ const char *RowsScript = R"(
 import sys
 from dbfread import DBF
 for r in DBF(sys.argv[1], encoding='latin-1'):
-    print('%s|%s' % (r['NAME'].strip(), r['BEM'] or ''))
+    print('%s|%s' % (r['ID'].strip(), r['BEM'] or ''))
 )";
 
 QString memoOf(int row, int version)
@@ -38,7 +38,8 @@ QString memoOf(int row, int version)
 class InterruptedReplacementTest : public BackupTest
 {
 protected:
-    QString table() const { return data() + QStringLiteral("notizen.dbf"); }
+    // The remarks: a table of the store, as backups hold only those.
+    QString table() const { return data() + QStringLiteral("bem.dbf"); }
 
     // Rows with memos, every other one changed since, and a compaction killed
     // after the new memo file took its place and before the new table did.
@@ -47,7 +48,7 @@ protected:
         ASSERT_TRUE(ObjectDataStore::instance().closeDatabase());
         {
             auto created = xbase::Table::create(
-                table(), {{"NAME", xbase::FieldType::Character, 10}, {"BEM", xbase::FieldType::Memo, 10}}, {});
+                table(), {{"ID", xbase::FieldType::Character, 7}, {"BEM", xbase::FieldType::Memo, 10}}, {});
             ASSERT_TRUE(created);
             xbase::Table &t = *created.value();
             for (int row = 0; row < 30; ++row) {
@@ -83,7 +84,7 @@ protected:
                   0);
         QString rows;
         ASSERT_EQ(run(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral("-c"), QString::fromLatin1(RowsScript), out.path() + QStringLiteral("/notizen.dbf")},
+                      {QStringLiteral("-c"), QString::fromLatin1(RowsScript), out.path() + QStringLiteral("/bem.dbf")},
                       &rows),
                   0)
             << rows.toStdString();

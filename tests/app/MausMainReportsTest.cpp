@@ -96,15 +96,14 @@ TEST_F(MausMainReportsTest, ALongListOfTheMenuShowsItsProgressAndACancelOpensNoP
     };
     int steps = 0;
     StepProgress::setHook([&](int) { return ++steps == 1; });
-    // Waiting no longer than the window: what waits for a preview must not meet the next test's.
-    whenShown<PreviewDialog>(countPreview, 200, &window);
+    whenShown<PreviewDialog>(countPreview);
     window.action(MainAction::NichtAbgegebene)->trigger();
     EXPECT_EQ(steps, 1) << "no step after the cancel";
     EXPECT_TRUE(previews.isEmpty());
 
     steps = 0;
     StepProgress::setHook([&](int) { return ++steps == 0; });
-    whenShown<PreviewDialog>(countPreview, 200, &window);
+    whenShown<PreviewDialog>(countPreview);
     window.action(MainAction::NichtAbgegebene)->trigger();
     EXPECT_GT(steps, 1);
     EXPECT_EQ(previews.size(), 1);

@@ -1,15 +1,21 @@
 #include "BackupFixture.h"
 
+#include "ADRESSE_.h"
 #include "AppPaths.h"
 #include "BackupCommands.h"
 #include "BackupFiles.h"
 #include "CabArchive.h"
+#include "COLOR_.h"
 #include "Clock.h"
+#include "DiskFile.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "RestoreCommands.h"
-#include "RestoreSwap.h"
+#include "STAMMTIER_.h"
+#include "StoreAddresses.h"
 #include "StoreInfo.h"
+#include "StoreReporter.h"
+#include "StoreStock.h"
 #include "StoreStockNames.h"
 
 #include <QAbstractButton>
@@ -19,6 +25,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class RestoreTest : public BackupTest
 {
@@ -224,32 +234,270 @@ TEST_F(RestoreTest, AnOldWindowsRestoreWithoutRoomToKeepTheCurrentTablesSaysSoAn
     EXPECT_EQ(differing(currentTables(), before), QStringList());
 }
 
-TEST(RestoreSwap, AFailedMoveUndoesEveryMoveBeforeIt)
+
+namespace {
+
+// A cabinet made from the current table files: which it holds, and what it
+// holds besides or instead; and what its refusal names.
+struct BadCabinet
 {
-    QTemporaryDir root;
-    const QString data = root.filePath(QStringLiteral("data"));
-    const QString incoming = root.filePath(QStringLiteral("neu"));
-    const QString keep = root.filePath(QStringLiteral("alt"));
-    const auto write = [](const QString &path, const QByteArray &content) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    };
-    for (const char *name : {"a.dbf", "a.cdx", "b.dbf", "c.dbf"})
-        write(data + "/" + name, QByteArray("old ") + name);
-    for (const char *name : {"a.dbf", "a.fpt", "b.dbf"})
-        write(incoming + "/" + name, QByteArray("new ") + name);
-    write(keep + "/b.dbf", "in the way");
+    const char *name;
+    std::function<QList<CabEntry>(const QList<CabEntry> &current, const QString &scratch)> entries;
+    QStringList told;
+};
 
-    EXPECT_FALSE(swapInTables(data, incoming, keep));
-    EXPECT_EQ(QDir(data).entryList(QDir::Files, QDir::Name), (QStringList{"a.cdx", "a.dbf", "b.dbf", "c.dbf"}));
-    EXPECT_EQ(BackupTest::bytes(data + "/a.dbf"), QByteArray("old a.dbf"));
-    EXPECT_EQ(QDir(incoming).entryList(QDir::Files, QDir::Name), (QStringList{"a.dbf", "a.fpt", "b.dbf"}));
+QString baseOf(const QString &file)
+{
+    return QFileInfo(file).completeBaseName().toLower();
+}
 
-    QFile::remove(keep + "/b.dbf");
-    EXPECT_TRUE(swapInTables(data, incoming, keep));
-    EXPECT_EQ(QDir(data).entryList(QDir::Files, QDir::Name), (QStringList{"a.dbf", "a.fpt", "b.dbf", "c.dbf"}));
-    EXPECT_EQ(BackupTest::bytes(data + "/a.dbf"), QByteArray("new a.dbf"));
-    EXPECT_EQ(QDir(keep).entryList(QDir::Files, QDir::Name), (QStringList{"a.cdx", "a.dbf", "b.dbf"}));
+QList<CabEntry> withoutTables(QList<CabEntry> entries, const std::function<bool(const QString &base)> &dropped)
+{
+    entries.removeIf([&](const CabEntry &entry) { return dropped(baseOf(entry.name)); });
+    return entries;
+}
+
+// A current file, changed or not, under a name of its own in scratch.
+CabEntry copyOf(const QList<CabEntry> &current, const QString &from, const QString &name, const QString &scratch,
+                const std::function<void(QByteArray &)> &change = {})
+{
+    const auto found = std::find_if(current.cbegin(), current.cend(), [&](const CabEntry &e) { return e.name == from; });
+    QByteArray bytes = found == current.cend() ? QByteArray() : BackupTest::bytes(found->path);
+    if (change)
+        change(bytes);
+    const QString path = scratch + QLatin1Char('/') + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return {name, path};
+}
+
+const BadCabinet badCabinets[] = {
+    {"HalfTheTablesWithoutTheStock",
+     [](const QList<CabEntry> &current, const QString &) {
+         QStringList bases;
+         for (const CabEntry &entry : current)
+             bases.append(baseOf(entry.name));
+         bases.removeDuplicates();
+         bases.sort();
+         const QStringList kept = bases.mid(bases.size() / 2);
+         return withoutTables(current, [&](const QString &base) { return !kept.contains(base) || base == "basis"; });
+     },
+     {"basis.dbf"}},
+    {"AnUnknownTableOnly",
+     [](const QList<CabEntry> &current, const QString &scratch) {
+         return QList<CabEntry>{copyOf(current, "inforp.dbf", "fremd.dbf", scratch)};
+     },
+     {"fremd.dbf", "basis.dbf"}},
+    {"AnIndexAlone",
+     [](const QList<CabEntry> &current, const QString &) {
+         QList<CabEntry> entries = current;
+         entries.removeIf([](const CabEntry &entry) { return entry.name != "basis.cdx"; });
+         return entries;
+     },
+     {"basis.cdx", "basis.dbf"}},
+    {"AHeaderClaimingMoreRows",
+     [](const QList<CabEntry> &current, const QString &scratch) {
+         QList<CabEntry> entries = current;
+         entries.removeIf([](const CabEntry &entry) { return entry.name == "basis.dbf"; });
+         entries.append(copyOf(current, "basis.dbf", "basis.dbf", scratch, [](QByteArray &bytes) {
+             const quint32 claimed = 100000; // the record count, little-endian at offset 4
+             for (int i = 0; i < 4; ++i)
+                 bytes[4 + i] = char((claimed >> (8 * i)) & 0xFF);
+         }));
+         return entries;
+     },
+     {"basis.dbf", "beschädigt"}},
+    {"ATableWithoutItsMemo",
+     [](const QList<CabEntry> &current, const QString &) {
+         QList<CabEntry> entries = current;
+         entries.removeIf([](const CabEntry &entry) { return entry.name == "stato.fpt"; });
+         return entries;
+     },
+     {"stato.fpt"}},
+    {"AForeignFileBesideAWholeBackup",
+     [](const QList<CabEntry> &current, const QString &scratch) {
+         return QList<CabEntry>(current) << copyOf(current, "inforp.dbf", "fremd.dbf", scratch);
+     },
+     {"fremd.dbf"}},
+};
+
+class RestoreRefusal : public RestoreTest, public ::testing::WithParamInterface<BadCabinet>
+{
+};
+
+// What the store tells while a test looks.
+struct Reported : StoreReporter
+{
+    Reported() { ObjectDataStore::instance().setReporter(this); }
+    ~Reported() override { ObjectDataStore::instance().setReporter(nullptr); }
+    void warning(const QString &title, const QString &text) override { messages.append(title + " | " + text); }
+    void information(const QString &title, const QString &text) override { messages.append(title + " | " + text); }
+    void progressStart(const QString &, const QString &, const QString &, int, int) override {}
+    void progressValue(int) override {}
+    void progressEnd() override {}
+    QStringList messages;
+};
+
+} // namespace
+
+// Nothing moves: the box names what is missing or foreign, the tables stay byte for byte.
+TEST_P(RestoreRefusal, ACabinetThatIsNoWholeBackupIsRefusedAndChangesNothing)
+{
+    const BadCabinet &bad = GetParam();
+    const QMap<QString, QByteArray> before = currentTables();
+    const QString archive = home() + QStringLiteral("/teil.cab");
+    ASSERT_TRUE(CabArchive::pack(archive, bad.entries(BackupFiles::tableEntries(data()), m_scratch.path())));
+    m_file = archive;
+    m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
+    EXPECT_FALSE(RestoreCommands::restore(nullptr, m_hooks));
+    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
+    for (const QString &named : bad.told)
+        EXPECT_TRUE(m_shown.last().text.contains(named)) << qPrintable(m_shown.last().text);
+    EXPECT_EQ(m_cleared, 0);
+    EXPECT_EQ(m_shutDowns, 0);
+    EXPECT_EQ(differing(currentTables(), before), QStringList());
+    EXPECT_EQ(QDir(data()).entryList({".restore-*"}, QDir::Dirs | QDir::Hidden), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106")));
+    addAnimals(1, QStringLiteral("Danach"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cabinets, RestoreRefusal, ::testing::ValuesIn(badCabinets),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A backup of an older version lacks a table: the table is not left as it is
+// today beside the backup's, it is restored empty, and the box says which.
+TEST_F(RestoreTest, ATableTheBackupLacksIsRestoredEmptyAndNamed)
+{
+    const QString archive = home() + QStringLiteral("/alt.cab");
+    QList<CabEntry> entries = BackupFiles::tableEntries(data());
+    entries.removeIf([](const CabEntry &entry) { return baseOf(entry.name) == "export"; });
+    ASSERT_TRUE(CabArchive::pack(archive, entries));
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Meier");
+    ASSERT_FALSE(ObjectDataStore::instance().addresses().addAbnehmer(buyer, true).isEmpty());
+    m_file = archive;
+    m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
+    ASSERT_TRUE(RestoreCommands::restore(nullptr, m_hooks));
+    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
+    EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("export.dbf"))) << qPrintable(m_shown.last().text);
+    EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("leer"))) << qPrintable(m_shown.last().text);
+    EXPECT_EQ(ObjectDataStore::instance().addresses().getAbnehmerNames(), QStringList());
+    EXPECT_EQ(ObjectDataStore::instance().stockNames().getStammNamesInStock().size(), 20);
+}
+
+// The disk goes away at a move of the swap and stays away: the failure is
+// told, the store stays closed on the half-moved folder and refuses every
+// write; the next start takes the restore back and says so.
+TEST_F(RestoreTest, ADiskThatGoesAwayDuringTheSwapIsToldAndTheNextStartPutsTheTablesBack)
+{
+    const QString archive = home() + QStringLiteral("/gut.cab");
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    QFile::remove(home() + QStringLiteral("/gut_pix.cab"));
+    addAnimals(3, QStringLiteral("Später"));
+    const QMap<QString, QByteArray> before = currentTables();
+    const int files = int(before.size()); // each moves out, and its counterpart in
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const auto &[kind, at] : {std::pair{"move", 1}, {"move", 2}, {"move", files}, {"move", files + 1},
+                                   {"move", 2 * files}, {"folder sync", 1}}) {
+        SCOPED_TRACE(std::string(kind) + " " + std::to_string(at));
+        m_shown.clear();
+        int seen = 0;
+        xbase::DiskFile::setStepHook([&, kind = kind, at = at](const char *step) {
+            if (std::strcmp(step, kind) == 0 && ++seen == at)
+                xbase::DiskFile::failEveryWriteFrom(1);
+        });
+        m_file = archive;
+        m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
+        const bool restored = RestoreCommands::restore(nullptr, m_hooks);
+        xbase::DiskFile::setStepHook({});
+        EXPECT_FALSE(restored);
+        ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
+        const bool stranded = at > 1 || std::strcmp(kind, "move") != 0;
+        EXPECT_EQ(m_shown.last().text.contains(QStringLiteral("starten Sie es neu")), stranded)
+            << qPrintable(m_shown.last().text);
+        EXPECT_EQ(m_shutDowns, 0);
+        if (stranded) {
+            EXPECT_FALSE(store.isOpen(ObjectDataStore::TableId::Basis)) << "not reopened half-swapped";
+            Reported reported;
+            STAMMTIER_ animal;
+            animal.name = QStringLiteral("Abgelehnt");
+            EXPECT_TRUE(store.stock().addStammtier(animal, COLOR_(), false).isEmpty());
+            ASSERT_EQ(reported.messages.size(), 1);
+            EXPECT_TRUE(reported.messages[0].contains(QStringLiteral("starten Sie es neu")));
+        }
+        xbase::DiskFile::failEveryWriteFrom(0);
+
+        // The next start.
+        ASSERT_TRUE(store.closeDatabase());
+        Reported reported;
+        store.openDatabase();
+        const bool forward = std::strcmp(kind, "folder sync") == 0;
+        ASSERT_EQ(reported.messages.size(), stranded ? 1 : 0) << qPrintable(reported.messages.join('\n'));
+        if (stranded) {
+            EXPECT_TRUE(reported.messages[0].contains(forward ? QStringLiteral("abgeschlossen")
+                                                              : QStringLiteral("zurückgenommen")))
+                << qPrintable(reported.messages[0]);
+        }
+        const QMap<QString, QByteArray> now = currentTables();
+        EXPECT_EQ(now == before, !forward) << qPrintable(differing(now, before).join(' '));
+        EXPECT_EQ(store.stockNames().getStammNamesInStock().size(), forward ? 20 : 23);
+    }
+}
+
+// The backup folder lies on another disk: the rename of the first table into
+// it fails, and that is told; nothing is copied in its place.
+TEST_F(RestoreTest, ARenameThatFailsIsToldAndChangesNothing)
+{
+    struct stat dataDisk {}, shm {};
+    if (::stat(QFile::encodeName(data()).constData(), &dataDisk) != 0 || ::stat("/dev/shm", &shm) != 0
+        || dataDisk.st_dev == shm.st_dev)
+        GTEST_SKIP() << "no second disk";
+    const QString archive = home() + QStringLiteral("/gut.cab");
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    addAnimals(2, QStringLiteral("Später"));
+    const QMap<QString, QByteArray> before = currentTables();
+    const QString elsewhere = QStringLiteral("/dev/shm/restore-") + QString::number(::getpid());
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir(AppPaths::instance().backupDir()).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere, BackupFiles::withoutTrailingSeparator(AppPaths::instance().backupDir())));
+    m_file = archive;
+    m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
+    m_answers.insert(QStringLiteral("Bilder..."), 1);
+    const bool restored = RestoreCommands::restore(nullptr, m_hooks);
+    const QStringList copied = QDir(elsewhere + QStringLiteral("/restore_20261212_2106")).entryList(QDir::Files);
+    QDir(elsewhere).removeRecursively();
+    EXPECT_FALSE(restored);
+    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
+    EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("restore_20261212_2106/"))) << qPrintable(m_shown.last().text);
+    EXPECT_EQ(copied, QStringList());
+    EXPECT_EQ(differing(currentTables(), before), QStringList());
+    addAnimals(1, QStringLiteral("Danach"));
+}
+
+// The picture archive fails after the table archive was written: the earlier
+// pair of that name stays as it was, neither half replaced.
+TEST_F(RestoreTest, APictureArchiveThatFailsLeavesTheEarlierPair)
+{
+    const QString archive = home() + QStringLiteral("/Paar.cab");
+    const QString pictures = home() + QStringLiteral("/Paar_pix.cab");
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    const QByteArray tables = bytes(archive), pix = bytes(pictures);
+    addAnimals(2, QStringLiteral("Später"));
+    addPicture(QStringLiteral("neu.jpg"), QByteArray(800, 'n'));
+    ASSERT_TRUE(QDir().mkpath(pictures + QStringLiteral(".part"))); // where the picture archive is written first
+    EXPECT_FALSE(BackupCommands::archiveDatabase(nullptr, archive));
+    EXPECT_EQ(titles(), QStringList{"Sicherungskopie..."});
+    EXPECT_EQ(bytes(archive), tables);
+    EXPECT_EQ(bytes(pictures), pix);
+    EXPECT_FALSE(QFileInfo::exists(archive + QStringLiteral(".part")));
+
+    ASSERT_TRUE(QDir(pictures + QStringLiteral(".part")).removeRecursively());
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    EXPECT_NE(bytes(archive), tables);
+    EXPECT_NE(bytes(pictures), pix);
+    // Without pictures the earlier picture archive of the name goes: it belongs to other tables.
+    ProgramSettings::instance().writeSystemString(SettingId::Picsave, QStringLiteral("0"));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    EXPECT_FALSE(QFileInfo::exists(pictures));
 }

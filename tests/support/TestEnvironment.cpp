@@ -13,6 +13,7 @@
 #include "StepProgress.h"
 
 #include <QDir>
+#include <QObject>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -23,6 +24,12 @@ std::unique_ptr<QTemporaryDir> &current()
 {
     static std::unique_ptr<QTemporaryDir> dir;
     return dir;
+}
+
+std::unique_ptr<QObject> &currentObject()
+{
+    static std::unique_ptr<QObject> object;
+    return object;
 }
 
 void pointAt(const QString &base)
@@ -59,6 +66,13 @@ QString home()
     return current() ? current()->path() : QString();
 }
 
+QObject *testObject()
+{
+    if (!currentObject())
+        currentObject() = std::make_unique<QObject>();
+    return currentObject().get();
+}
+
 void beginTest()
 {
     resetSettingsSeams();
@@ -87,6 +101,7 @@ void endTest()
     ProgressAction::setClock({});
     DoorBase::closeAll();
     Clock::reset();
+    currentObject().reset(); // the timers the test left pending go with it
     current().reset();
 }
 
