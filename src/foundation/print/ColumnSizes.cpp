@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 ColumnSizes::ColumnSizes(int columns, double padding)
     : m_padding(padding)
@@ -52,4 +53,31 @@ void ColumnSizes::share(const Cell &cell)
         if (left <= 0)
             break;
     }
+}
+
+std::vector<double> ColumnSizes::fittedWidths(const std::vector<double> &longest, const std::vector<double> &widestWord,
+                                              double room)
+{
+    const std::size_t columns = longest.size();
+    std::vector<double> widths = widestWord;
+    double left = room - std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (columns == 0 || left <= 0)
+        return widths;
+    constexpr double Enough = 1e-6; // what no page can show
+    for (double before = left + 1; left > Enough && before - left > Enough;) {
+        before = left;
+        for (std::size_t column = 0; column < columns; ++column) {
+            const double share = left / double(columns - column);
+            const double taken = std::clamp(longest[column] - widths[column], 0.0, share);
+            widths[column] += taken;
+            left -= taken;
+        }
+    }
+    double carried = 0;
+    for (double &width : widths) {
+        const double exact = width + std::max(0.0, left) / double(columns);
+        width = std::round(exact - carried);
+        carried = width - exact;
+    }
+    return widths;
 }

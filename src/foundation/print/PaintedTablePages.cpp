@@ -1,6 +1,7 @@
 #include "PaintedTablePages.h"
 
 #include "ColumnSizes.h"
+#include "LineBreaks.h"
 #include "PaintedListPages.h"
 #include "StepProgress.h"
 
@@ -127,7 +128,7 @@ QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
     Face &shown = m_faces[faceNumber];
     QStringList lines;
     for (const QString &paragraph : cellParagraphs(cell.text)) {
-        if (widthOf(faceNumber, paragraph) <= width + PaintedListPages::Dot) {
+        if (widthOf(faceNumber, paragraph) <= width + LineBreaks::Dot) {
             lines.append(paragraph);
             continue;
         }
@@ -137,7 +138,7 @@ QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
         if (wrapped == shown.wraps.constEnd()) {
             if (shown.wraps.size() >= KeptTextWidths)
                 shown.wraps.clear();
-            wrapped = shown.wraps.insert(key, PaintedListPages::wrapped(paragraph, width, *shown.metrics));
+            wrapped = shown.wraps.insert(key, LineBreaks::wrapped(paragraph, width, *shown.metrics));
         }
         lines.append(*wrapped);
     }
@@ -148,7 +149,7 @@ QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
 int PaintedTablePages::lineCount(const Cell &cell, std::size_t index, double width)
 {
     const double textWidth = m_textWidths[index];
-    if (textWidth >= 0 && textWidth <= width + PaintedListPages::Dot)
+    if (textWidth >= 0 && textWidth <= width + LineBreaks::Dot)
         return 1;
     const QStringList lines = linesOf(cell, width);
     m_cellLines.insert(index, lines);
@@ -182,7 +183,7 @@ PaintedTablePages::CellSize PaintedTablePages::measureCell(const Cell &cell, std
         // No word of a paragraph is wider than the paragraph.
         if (width <= std::max(size.least, known))
             continue;
-        for (const QString &word : PaintedListPages::words(paragraph))
+        for (const QString &word : LineBreaks::words(paragraph))
             size.least = std::max(size.least, wordWidth(shown, word));
     }
     if (cell.endsInSpace)
@@ -228,7 +229,7 @@ double PaintedTablePages::frameWidth(int table) const
 // The columns of a table share its width as PaintedListPages shares a list's.
 void PaintedTablePages::fitTable(int table)
 {
-    m_widths[std::size_t(table)] = PaintedListPages::fittedWidths(
+    m_widths[std::size_t(table)] = ColumnSizes::fittedWidths(
         m_longest[std::size_t(table)], m_widestWords[std::size_t(table)], m_page.width() - frameWidth(table));
 }
 

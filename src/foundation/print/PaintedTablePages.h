@@ -23,8 +23,8 @@ class StepProgress;
 // The rows of an HTML sheet's tables (PaintedTables) laid out on pages of a
 // given size and painted by the program itself, as PaintedListPages paints a
 // list: each table's columns sharing its width as the rich-text layout
-// shares it (ColumnSizes, PaintedListPages::fittedWidths), a cell too narrow
-// for its text wrapped between words, a row never parted, each page filled
+// shares it (ColumnSizes), a cell too narrow for its text wrapped where its
+// lines may break (LineBreaks), a row never parted, each page filled
 // with the rows that fit; a table whose words do not fit side by side makes
 // the page wider and shows smaller. Laid out in units of PaintedListPages::Dpi,
 // so that the preview breaks the pages where the printer does.

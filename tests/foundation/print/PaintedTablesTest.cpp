@@ -1,4 +1,6 @@
+#include "ColumnSizes.h"
 #include "GlyphBatch.h"
+#include "LineBreaks.h"
 #include "PaintedListPages.h"
 #include "PaintedTablePages.h"
 #include "PaintedTables.h"
@@ -216,7 +218,7 @@ TEST(PaintedTablesTest, TextKeptOnOneLineHasNoBreakSpaces)
     const QChar nb = QChar::Nbsp;
     EXPECT_EQ(texts(tables.rows[0]), (QStringList{QStringLiteral("Summe") + nb + "(2015):", QStringLiteral("a") + nb + "b",
                                                  QStringLiteral("vor Summe") + nb + "(2016) nach", "frei wie immer"}));
-    EXPECT_EQ(PaintedListPages::words(texts(tables.rows[0])[2]),
+    EXPECT_EQ(LineBreaks::words(texts(tables.rows[0])[2]),
               (QStringList{"vor", QStringLiteral("Summe") + nb + "(2016)", "nach"}));
 }
 
@@ -237,7 +239,7 @@ class PaintedColumnShares : public ::testing::TestWithParam<ShareCase>
 TEST_P(PaintedColumnShares, ShortColumnsKeepTheirTextsWhole)
 {
     const ShareCase &share = GetParam();
-    const std::vector<double> widths = PaintedListPages::fittedWidths(share.longest, share.widestWord, share.room);
+    const std::vector<double> widths = ColumnSizes::fittedWidths(share.longest, share.widestWord, share.room);
     ASSERT_EQ(widths.size(), share.widths.size());
     for (std::size_t column = 0; column < widths.size(); ++column)
         EXPECT_NEAR(widths[column], share.widths[column], 1e-3) << "column " << column;
