@@ -9,13 +9,17 @@
 #include "TextPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPrinter>
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFormat>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
