@@ -2,12 +2,14 @@
 
 #include <QTextDocument>
 
-SheetPrint::ReadTables SheetPrint::readAside(const QString &html, int rows)
+SheetPrint::ReadTables SheetPrint::readAside(const QString &html, int rows, int pageRows)
 {
     if (rows <= RichTextRows)
         return {};
-    return std::async(std::launch::async, [html] {
-               return std::make_shared<const PaintedTables>(PaintedTables::fromHtml(html));
+    return std::async(std::launch::async, [html, pageRows] {
+               auto tables = std::make_shared<PaintedTables>(PaintedTables::fromHtml(html));
+               tables->pageRows = pageRows;
+               return std::shared_ptr<const PaintedTables>(std::move(tables));
            }).share();
 }
 

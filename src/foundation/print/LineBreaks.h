@@ -16,7 +16,7 @@ namespace LineBreaks {
 
 // A printer dot in the painters' units: a text no more than that wider than
 // its column still fits, as the rich-text layout's rounding to dots lets it.
-constexpr double Dot = 1.0;
+constexpr double Dot = 0.0;
 
 // The pieces of a text between the places its lines may break, each with the
 // spaces after it.

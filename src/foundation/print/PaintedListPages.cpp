@@ -134,11 +134,14 @@ bool PaintedListPages::measure(StepProgress *progress)
     return true;
 }
 
-// The page's width less the spacing around the table and its cells and the cells' padding.
+// The page's width less the spacing around the table and its cells and the
+// cells' padding: the list stands in the one column of a table across the
+// page, whose width the rich-text layout rounds to whole dots.
 double PaintedListPages::textRoom() const
 {
     const auto columns = double(m_list.captions.size());
-    return m_page.width() - listUnits(2 * ListSpacing + (columns + 1) * ListSpacing + columns * 2 * ListPadding);
+    return std::round(ColumnSizes::fixed(m_page.width()) - listUnits(2 * ListSpacing))
+           - listUnits((columns + 1) * ListSpacing + columns * 2 * ListPadding);
 }
 
 int PaintedListPages::linesOf(const QStringList &row, const QFontMetricsF &metrics) const
