@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 
+class ProgressAction;
 class QTextDocument;
 
 // A sheet on its way to paper. A short sheet is printed as its rich-text
@@ -32,8 +33,11 @@ public:
     static ReadTables readAside(const QString &html, int rows, int pageRows);
     // The shown document is the sheet's HTML as the window shows it; without
     // one a short sheet is made a document of its own. It must outlive the print.
-    // A long sheet takes its tables read aside, or reads them now.
-    SheetPrint(const QString &html, int rows, const QTextDocument *shown = nullptr, const ReadTables &tables = {});
+    // A long sheet takes its tables read aside, or reads them now; the
+    // action the user's click made, if any, shows the waiting and the reading
+    // in its window.
+    SheetPrint(const QString &html, int rows, const QTextDocument *shown = nullptr, const ReadTables &tables = {},
+               ProgressAction *action = nullptr);
     ~SheetPrint();
     SheetPrint(const SheetPrint &) = delete;
     SheetPrint &operator=(const SheetPrint &) = delete;

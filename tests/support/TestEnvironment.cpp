@@ -11,6 +11,7 @@
 #include "SingletonRegistry.h"
 #include "ProgressAction.h"
 #include "StepProgress.h"
+#include "WhenShown.h"
 
 #include <QDir>
 #include <QSettings>
@@ -77,6 +78,7 @@ void beginTest()
 
 void endTest()
 {
+    ++whenShownTest();
     resetSettingsSeams();
     SingletonRegistry::resetAll();
     MessageBoxes::setHook({});

@@ -1,6 +1,6 @@
 #include "PaintedTables.h"
 
-#include "WorkPulse.h"
+#include "StepProgress.h"
 
 #include <QHash>
 #include <QStringView>
@@ -451,7 +451,6 @@ private:
     // The row's end, or what it shows before a table inside it (partial).
     void emitRow(bool partial = false)
     {
-        WorkPulse::beat();
         bool shows = false;
         for (Cell &cell : m_row.cells) {
             cell.endsInSpace = cell.text.endsWith(QLatin1Char(' ')) && !isBlank(cell.text);
@@ -550,13 +549,21 @@ private:
 
 } // namespace
 
-PaintedTables PaintedTables::fromHtml(const QString &html)
+PaintedTables PaintedTables::fromHtml(const QString &html, StepProgress *progress)
 {
     PaintedTables tables;
     Reader reader(tables);
     qsizetype pos = 0;
     const QStringView all(html);
+    qsizetype nextStep = 0; // where the next step is told
     while (pos < all.size()) {
+        if (progress && pos >= nextStep) {
+            const int step = int(pos * ReadSteps / all.size());
+            progress->setStep(step);
+            if (progress->wasCanceled())
+                break;
+            nextStep = (step + 1) * all.size() / ReadSteps;
+        }
         const qsizetype open = all.indexOf(QLatin1Char('<'), pos);
         if (open < 0) {
             reader.text(all.mid(pos));

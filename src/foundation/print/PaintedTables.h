@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class StepProgress;
+
 // The rows of the tables of an HTML sheet in document order, for the
 // program to paint them itself (PaintedTablePages): a sheet of thousands of
 // rows laid out as rich text kept the breeder waiting for minutes. A table
@@ -70,7 +72,11 @@ struct PaintedTables
     // is one page.
     int pageRows = 0;
 
+    // The steps reading the tables tells a progress window: a hundredth of the text each.
+    static constexpr int ReadSteps = 100;
     // The tables of an HTML document as the program's sheets write them;
-    // text outside every table becomes a row of a table of its own.
-    static PaintedTables fromHtml(const QString &html);
+    // text outside every table becomes a row of a table of its own. The
+    // progress window, if any, is told how far the reading got; a cancel there
+    // stops it short.
+    static PaintedTables fromHtml(const QString &html, StepProgress *progress = nullptr);
 };
