@@ -1,16 +1,25 @@
 // Every sheet of the data-sheet manager and of the main window's data-sheet
-// menu laid out both ways on copies of the breeder folders of 2,000 and
-// 20,000 stock animals (BreederFolders.h): through the rich-text layout and
-// painted by the program, on the printer each of them prints on. Compares the
-// page counts (goal: painted at most the rich-text pages plus 2 %, or one
-// page) and the text: the same text in the same order, and no line of the
-// rich-text layout parted in the painted one (it may keep more on a line). Reports the painted print's CPU time (laid out and written to PDF)
-// beside the pages; the closing table sets the folders side by side. The
-// rich-text layout of the long sheets takes minutes: QUIEK_SHEET_FILTER (a
-// regular expression) picks sheets by name and folder ("Junge.*/2000").
+// menu on copies of the breeder folders of 2,000 and 20,000 stock animals
+// (BreederFolders.h; the yearly sums of the sales reach five digits at 2,000
+// and six at 20,000), painted as the program prints it and laid out as rich
+// text on the printer as the code before painting printed it: the manager's
+// sheet in its window's pages of rows (HtmlRowPages), each laid out on its
+// own from a new page, the menu's as one document. A document the rich-text
+// layout cannot hold whole at the printer's resolution (its 26.6 fixed point
+// passes 33 million dots at some 2,800 pages) is laid out in sections of
+// SectionRows rows, each from a new page, and so is the painted layout it is
+// held against. Compares the page counts (goal: the painted print at most the
+// rich-text pages plus 2 %, or one page) and the text: the same text in the
+// same order, and no line of the rich-text layout parted in the painted one
+// (it may keep more on a line). Reports the painted print's CPU time (laid out
+// and written to PDF) beside the pages; the closing table sets the folders
+// side by side. The rich-text layout of the long sheets takes a minute or two:
+// QUIEK_SHEET_FILTER (a regular expression) picks sheets by name and folder
+// ("Junge.*/2000$").
 #include "BreederFolderBuilder.h"
 #include "BreederFolders.h"
 #include "Clock.h"
+#include "HtmlRowPages.h"
 #include "ListSheet.h"
 #include "PagedText.h"
 #include "PaintedTables.h"
@@ -23,7 +32,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
-#include <QImage>
 #include <QMap>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -46,7 +54,9 @@ constexpr int ShownMissing = 3;
 struct Figures
 {
     int richPages = 0;
-    int paintedPages = 0;
+    int pieces = 1;             // laid out as rich text on their own: pages of the manager, or sections
+    int paintedPages = 0;       // as the program prints it
+    int paintedPiecePages = 0;  // the same pieces painted, each on its own
     double paintedCpuSeconds = 0; // laid out and written to PDF
     double richCpuSeconds = 0;    // laid out
     bool sameText = false;        // the same words in the same order
@@ -124,11 +134,13 @@ struct Sheet
 {
     QString html;
     std::unique_ptr<PaintedList> list; // a list the program paints, else the HTML's tables
+    bool manager = false;              // printed from the data-sheet manager's window
 };
 
-Sheet built(const SheetEntry &entry)
+Sheet built(const SheetEntry &entry, bool manager)
 {
     Sheet sheet;
+    sheet.manager = manager;
     if (entry.runList) {
         ListSheet made = entry.runList(SheetChoice());
         sheet.html = made.html;
@@ -160,11 +172,49 @@ void keepLines(const QString &name, int animals, const QString &html, const QStr
     write(base + QStringLiteral("-painted.txt"), painted.join(QLatin1Char('\n')));
 }
 
-// The rich-text layout counts in device pixels held in 26.6 fixed point: a
-// sheet of some 2,800 pages at the printer's 1,200 dpi passes the 33 million
-// it can hold and comes out as one page, so a longer sheet is laid out at 600 dpi.
-constexpr int LongestAtPrinterDpi = 2500;
-constexpr int LongSheetDpi = 600;
+// The rows of a section the rich-text layout holds at the printer's
+// resolution whatever its rows' lines: some 2,000 pages.
+constexpr int SectionRows = 40000;
+
+// The pieces the rich-text layout lays out on their own, each from a new
+// page: the manager's pages of rows, the sections of a document too long to
+// be held whole, or the whole document.
+QStringList richPieces(const Sheet &sheet)
+{
+    const HtmlRowPages pieces = sheet.manager && !sheet.list ? HtmlRowPages(sheet.html)
+                                                             : HtmlRowPages(sheet.html, SectionRows);
+    if (pieces.pageCount() == 1)
+        return {sheet.html};
+    QStringList out;
+    for (int piece = 0; piece < pieces.pageCount(); ++piece)
+        out.append(pieces.page(piece));
+    return out;
+}
+
+// The painted print as the program makes it: its tables shared out by the
+// manager's pages of rows.
+PaintedTables paintedTables(const Sheet &sheet)
+{
+    PaintedTables tables = PaintedTables::fromHtml(sheet.html);
+    tables.pageRows = sheet.manager ? HtmlRowPages::DefaultRowsPerPage : 0;
+    return tables;
+}
+
+// The painted layout's lines of the same pieces, each painted on its own: the
+// lines of the print laid out by the manager's pages are those of each page's
+// piece, whose tables share their widths as that page does.
+QStringList paintedPieceLines(const QStringList &pieces, const TextPrinter &printer, const QFont &font, int &pages)
+{
+    QStringList lines;
+    pages = 0;
+    for (const QString &piece : pieces) {
+        const PaintedTables tables = PaintedTables::fromHtml(piece);
+        const std::unique_ptr<PagedText> laid = PagedText::layOut(PrintText(tables, font), printer, printer.printer());
+        lines += laid->lines();
+        pages += laid->pageCount();
+    }
+    return lines;
+}
 
 Figures compare(const QString &name, const Sheet &sheet, QPageLayout::Orientation orientation, int animals)
 {
@@ -173,9 +223,8 @@ Figures compare(const QString &name, const Sheet &sheet, QPageLayout::Orientatio
     Figures figures;
 
     QTextDocument document;
-    document.setHtml(sheet.html);
     const std::clock_t painted = std::clock();
-    const PaintedTables tables = sheet.list ? PaintedTables() : PaintedTables::fromHtml(sheet.html);
+    const PaintedTables tables = sheet.list ? PaintedTables() : paintedTables(sheet);
     const PrintText text = sheet.list ? PrintText(*sheet.list) : PrintText(tables, document.defaultFont());
     const QString pdf = bench::home().path() + QStringLiteral("/sheet.pdf");
     if (!printer.writePdf(text, pdf))
@@ -185,18 +234,19 @@ Figures compare(const QString &name, const Sheet &sheet, QPageLayout::Orientatio
     figures.paintedPages = paintedPages->pageCount();
     QFile::remove(pdf);
 
-    QImage lowResolution(1, 1, QImage::Format_RGB32);
-    lowResolution.setDotsPerMeterX(qRound(LongSheetDpi / 0.0254));
-    lowResolution.setDotsPerMeterY(qRound(LongSheetDpi / 0.0254));
-    QPaintDevice *richDevice = figures.paintedPages > LongestAtPrinterDpi ? static_cast<QPaintDevice *>(&lowResolution)
-                                                                          : printer.printer();
+    const QStringList pieces = richPieces(sheet);
+    figures.pieces = int(pieces.size());
     const std::clock_t rich = std::clock();
-    const std::unique_ptr<PagedText> richPages = PagedText::layOut(PrintText(document), printer, richDevice);
+    const std::unique_ptr<PagedText> richPages = PagedText::layOut(PrintText(pieces, document), printer, printer.printer());
     figures.richCpuSeconds = bench::cpuSince(rich);
     figures.richPages = richPages->pageCount();
 
-    const LineCheck lines = checkLines(richPages->lines(), paintedPages->lines());
-    keepLines(name, animals, sheet.html, richPages->lines(), paintedPages->lines());
+    QStringList paintedLines = paintedPages->lines();
+    figures.paintedPiecePages = figures.paintedPages;
+    if (pieces.size() > 1 && !sheet.list)
+        paintedLines = paintedPieceLines(pieces, printer, document.defaultFont(), figures.paintedPiecePages);
+    const LineCheck lines = checkLines(richPages->lines(), paintedLines);
+    keepLines(name, animals, sheet.html, richPages->lines(), paintedLines);
     figures.sameText = lines.sameText;
     figures.partedLines = lines.parted;
     figures.joinedLines = lines.joined;
@@ -213,11 +263,13 @@ void run(benchmark::State &state, const SheetEntry &entry, QPageLayout::Orientat
 {
     bench::useBreederCopy(animals, bench::home().path());
     Clock::setToday(BreederFolderBuilder::today());
-    const Sheet sheet = built(entry);
+    const Sheet sheet = built(entry, name.startsWith(QLatin1String("Verwaltung")));
     Figures figures;
     for (auto _ : state)
         figures = compare(name, sheet, orientation, animals);
     state.counters["rich_pages"] = figures.richPages;
+    state.counters["rich_pieces"] = figures.pieces;
+    state.counters["painted_piece_pages"] = figures.paintedPiecePages;
     state.counters["painted_pages"] = figures.paintedPages;
     state.counters["painted_cpu_s"] = figures.paintedCpuSeconds;
     state.counters["rich_cpu_s"] = figures.richCpuSeconds;
@@ -259,18 +311,22 @@ void registerSheets()
 
 void printTable()
 {
-    std::printf("\n| sheet | 2,000: pages rich | painted | painted CPU s | lines parted | 20,000: pages rich | painted "
-                "| painted CPU s | lines parted |\n|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("\n| sheet | 2,000: pages rich (pieces) | painted | painted CPU s | lines parted | 20,000: pages rich "
+                "(pieces) | painted | painted CPU s | lines parted |\n|---|---|---|---|---|---|---|---|---|\n");
     const auto parted = [](const Figures &figures) {
         return figures.sameText ? QString::number(figures.partedLines) : QStringLiteral("text differs");
+    };
+    const auto rich = [](const Figures &figures) {
+        return figures.pieces > 1 ? QStringLiteral("%1 (%2)").arg(figures.richPages).arg(figures.pieces)
+                                  : QString::number(figures.richPages);
     };
     const auto &sheets = bench::sheetTable<Figures>();
     for (auto sheet = sheets.cbegin(); sheet != sheets.cend(); ++sheet) {
         const Figures small = sheet->value(Folders[0]);
         const Figures large = sheet->value(Folders[1]);
-        std::printf("| %s | %d | %d | %.2f | %s | %d | %d | %.2f | %s |\n", qPrintable(sheet.key()), small.richPages,
-                    small.paintedPages, small.paintedCpuSeconds, qPrintable(parted(small)), large.richPages,
-                    large.paintedPages, large.paintedCpuSeconds, qPrintable(parted(large)));
+        std::printf("| %s | %s | %d | %.2f | %s | %s | %d | %.2f | %s |\n", qPrintable(sheet.key()),
+                    qPrintable(rich(small)), small.paintedPages, small.paintedCpuSeconds, qPrintable(parted(small)),
+                    qPrintable(rich(large)), large.paintedPages, large.paintedCpuSeconds, qPrintable(parted(large)));
     }
 }
 

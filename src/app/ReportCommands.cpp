@@ -5,6 +5,7 @@
 #include "ObjectDataStore.h"
 #include "OverOPW.h"
 #include "HtmlRowPages.h"
+#include "ListSheet.h"
 #include "PagedText.h"
 #include "PrintedReport.h"
 #include "ProgressAction.h"
@@ -51,14 +52,18 @@ void ReportCommands::ausgabeDatenblatter(int number)
     if (!entry || !entry->available())
         return;
     WaitCursor wait;
-    const ProgressAction action(PagedText::progressTexts());
+    // One progress window from the click to the preview.
+    ProgressAction action(PagedText::progressTexts());
     if (entry->runList) {
-        PrintedReport::preview(m_parent, entry->runList(SheetChoice()).list);
+        const ListSheet sheet = entry->runList(SheetChoice());
+        PrintedReport::preview(m_parent, PrintText(sheet.list), &action);
         return;
     }
     const QString html = entry->run(SheetChoice());
-    const SheetPrint print(html, HtmlRowPages(html).rowCount());
-    PrintedReport::preview(m_parent, print.text());
+    if (action.wasCanceled())
+        return;
+    const SheetPrint print(html, HtmlRowPages(html).rowCount(), nullptr, {}, &action);
+    PrintedReport::preview(m_parent, print.text(), &action);
 }
 
 // Without a current animal there is no sheet to show.

@@ -1,7 +1,5 @@
 #include "HtmlTemplate.h"
 
-#include "WorkPulse.h"
-
 #include <QStringList>
 
 namespace {
@@ -33,10 +31,8 @@ HtmlFragment HtmlTemplate::fill(std::initializer_list<Value> values) const
     return fill(QList<Value>(values));
 }
 
-// A sheet fills a template for each of its rows: the beat a waiting progress window listens for.
 HtmlFragment HtmlTemplate::fill(const QList<Value> &values) const
 {
-    WorkPulse::beat();
     QStringList texts;
     texts.reserve(values.size());
     for (const Value &value : values)
@@ -46,7 +42,6 @@ HtmlFragment HtmlTemplate::fill(const QList<Value> &values) const
 
 void HtmlTemplate::appendTo(QString &out, std::initializer_list<QStringView> texts) const
 {
-    WorkPulse::beat();
     m_template.appendEach(out, [&texts](QString &text, int index) {
         if (index < int(texts.size()))
             htmlTemplateAppendEscaped(text, texts.begin()[index]);

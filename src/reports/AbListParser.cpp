@@ -133,6 +133,7 @@ HtmlFragment AbListParser::youngAnimals()
         // Sex under "m/w", the hand-over day under "Abgabe am", as for the stock animals.
         html += rows.next({name.isEmpty() ? tr("Unbenannt") : name, young.birthText, young.sex, young.handOverText,
                            colour.namesText, colour.codesText});
+        rowBuilt();
     }
     return html.isEmpty() ? html : html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
@@ -155,6 +156,7 @@ HtmlFragment AbListParser::stockAnimals()
         const COLOR_ colour = store.stock().getStammColor(handOver.id, true);
         html += rows.next({animal.name, animal.birthText, animal.sex, handOver.dateText, colour.namesText,
                            colour.codesText});
+        rowBuilt();
     }
     return html.isEmpty() ? html : html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }

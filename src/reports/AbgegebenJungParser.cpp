@@ -68,9 +68,11 @@ HtmlFragment AbgegebenJungParser::section(int)
         if (!YoungByYearList::shows(it.key(), m_year))
             continue;
         list.addGroup(YoungByYearList::label(it.key(), none));
-        for (const JUNGTIER_ &young : it.value())
+        for (const JUNGTIER_ &young : it.value()) {
             list.addRow({young.birthText, young.name, young.sex, store.litters().getJungtierColor(young.tid).namesText,
                          young.ex3, young.handOverText, young.abnehmer});
+            rowBuilt();
+        }
     }
     return list.takeBody();
 }

@@ -75,6 +75,7 @@ HtmlFragment BeckenParser::occupants(const QString &cageId)
     HtmlFragment rows;
     for (const BECKENTIER_ &animal : store.cages().getBeckenStammtiere(cageId, true)) {
         rows += stock.next({tr("Stamm:"), animal.name, animal.sex, animal.colour, animal.born});
+        rowBuilt();
         if (!SexWords::isFemale(animal.sex.simplified()))
             continue;
         for (const BECKENTIER_ &young : store.cages().getMutterJungtiere(animal.id))

@@ -90,6 +90,7 @@ HtmlFragment EinkaufsParser::section(int)
                              price, known ? animal.name : QString(), known ? animal.sex : QString(),
                              known ? animal.birthText : QString(),
                              known ? store.stock().getStammColorNames(bought.tid) : QString());
+        rowBuilt();
     }
     if (headed && sum > 0 && sum != total)
         html += rows.sumRow(sumLabel(group), sum, false);

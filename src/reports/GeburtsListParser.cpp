@@ -78,6 +78,7 @@ HtmlFragment GeburtsListParser::section(int)
         html += rows.next({store.animals().getTierName(e.pair.female), e.pair.togetherText, e.pair.matedText,
                            userDateText(e.day), int(e.overdue), store.animals().getTierName(e.pair.male),
                            e.overdue > 0 ? highlight : HtmlFragment()});
+        rowBuilt();
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }

@@ -64,6 +64,7 @@ HtmlFragment GesamtListParser::section(int)
     const auto row = [&](const QString &name, const QString &sex, const QString &born, const QString &colour,
                          const QString &status) {
         list.addRow(cells.numbered({name, sex, born, colour, status}));
+        rowBuilt();
         m_list.rows.append(m_numbering ? QStringList{QString::number(cells.count()), name, sex, born, colour, status}
                                        : QStringList{name, sex, born, colour, status});
     };

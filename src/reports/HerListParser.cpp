@@ -127,6 +127,7 @@ HtmlFragment HerListParser::receivedAnimals()
         const STAMMTIER_ animal = store.stock().getStammtier(id);
         const HERKUNFTTIER_ bought = store.addresses().getHerkunftTier(id);
         html += rows.next({animal.name, animal.birthText, bought.got, bought.bem});
+        rowBuilt();
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
@@ -157,6 +158,7 @@ HtmlFragment HerListParser::foreignBredAnimals()
         const COLOR_ colour = store.foreign().getFremdtierColor(key);
         html += rows.next({animal.name.simplified(), animal.sex.simplified(), herListBirthText(animal.birthText),
                            colour.rasse, colour.farbe, role});
+        rowBuilt();
     }
     return html;
 }

@@ -56,6 +56,7 @@ HtmlFragment IllSheetParser::section(int)
             date += QStringLiteral("-\n") + userDateText(illness.date.addDays(days));
         list.addRow({date.trimmed(), illness.bem.trimmed(), store.addresses().getArztName(illness.azid).trimmed(),
                      illness.med.trimmed()});
+        rowBuilt();
     }
     return list.takeBody();
 }

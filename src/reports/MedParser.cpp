@@ -79,6 +79,7 @@ HtmlFragment MedParser::section(int)
         for (int day = 0; day < 7; ++day)
             values.append(remaining > day ? QStringLiteral("x") : QString());
         html += rows.next(values);
+        rowBuilt();
     }
     return html;
 }

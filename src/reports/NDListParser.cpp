@@ -88,8 +88,10 @@ HtmlFragment NDListParser::section(int)
             .fill({QString()});
     AlternatingRows rows(tr("<tr bgcolor=#FFF2EC><td>%1</td><td>%2</td><td>%3 Tage</td><td>%4</td></tr>"),
                          tr("<tr><td>%1</td><td>%2</td><td>%3 Tage</td><td>%4</td></tr>"));
-    for (const Entry &entry : entries)
+    for (const Entry &entry : entries) {
         html += rows.next({entry.name, entry.shownDate, entry.pause, ndListDay(entry.day)});
+        rowBuilt();
+    }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill();
 }
 

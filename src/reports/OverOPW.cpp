@@ -299,7 +299,8 @@ void OverOPW::showHtml(const QString &html, int page, std::unique_ptr<PaintedLis
     m_whole.reset();
     m_print.reset();
     m_list = std::move(list);
-    m_tables = m_list ? SheetPrint::ReadTables() : SheetPrint::readAside(html, m_pages.rowCount());
+    m_tables = m_list ? SheetPrint::ReadTables()
+                      : SheetPrint::readAside(html, m_pages.rowCount(), HtmlRowPages::DefaultRowsPerPage);
     showPage(page);
 }
 

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class ProgressAction;
 class QStandardItem;
 class QTextDocument;
 class QTextEdit;
@@ -88,7 +89,7 @@ private:
     void showCurrentAgain();
     void updateNumberingIcon();
     // The sheet or file on the pane as it is printed, made on first use.
-    const SheetPrint &sheetPrint();
+    const SheetPrint &sheetPrint(ProgressAction *action = nullptr);
 
     QList<SheetEntry> m_entries;
     QList<SheetChoice> m_choices; // one per entry of the selection combo

@@ -8,6 +8,7 @@
 #include "PagedText.h"
 #include "PaintedList.h"
 #include "PrintedReport.h"
+#include "ProgressAction.h"
 #include "SheetPrint.h"
 #include "StringTables.h"
 #include "TextPrinter.h"
@@ -69,21 +70,24 @@ void OverOPW::open()
 }
 
 // The pane's document holds the whole sheet whenever SheetPrint prints it as rich text.
-const SheetPrint &OverOPW::sheetPrint()
+const SheetPrint &OverOPW::sheetPrint(ProgressAction *action)
 {
     if (!m_print)
-        m_print = std::make_unique<SheetPrint>(m_pages.whole(), m_pages.rowCount(), m_pane->document(), m_tables);
+        m_print = std::make_unique<SheetPrint>(m_pages.whole(), m_pages.rowCount(), m_pane->document(), m_tables,
+                                               action);
     return *m_print;
 }
 
+// One progress window from the click to the preview.
 void OverOPW::print()
 {
+    const WaitCursor wait;
+    ProgressAction action(PagedText::progressTexts());
     if (const PaintedList *list = printedList()) {
-        PrintedReport::preview(*m_printer, *list);
+        PrintedReport::preview(*m_printer, PrintText(*list), &action);
         return;
     }
-    const WaitCursor wait;
-    PrintedReport::preview(*m_printer, sheetPrint().text());
+    PrintedReport::preview(*m_printer, sheetPrint(&action).text(), &action);
 }
 
 void OverOPW::exportPDF()

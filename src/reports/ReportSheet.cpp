@@ -25,6 +25,7 @@ void ReportSheet::build()
                                            wanted.cancel.isEmpty() ? tr("&Abbrechen") : wanted.cancel},
                        wanted.steps > 0 ? wanted.steps : sectionCount() + 1, wanted.minimumDuration);
     StepProgress *shown = dialog ? &*dialog : nullptr;
+    m_progress = shown;
 
     m_html = head().html();
     advance(shown, 1);
@@ -45,6 +46,13 @@ void ReportSheet::build()
                       .fill()
                       .html();
     m_html += closing().html();
+    m_progress = nullptr;
+}
+
+void ReportSheet::rowBuilt()
+{
+    if (m_progress)
+        m_progress->pulse();
 }
 
 void ReportSheet::advance(StepProgress *progress, int step)

@@ -68,10 +68,13 @@ protected:
     // of a sheet's constructor.
     void build();
     int width() const { return m_width; }
+    // A row is built: the window of the user's action may show and take a cancel.
+    void rowBuilt();
 
 private:
     void advance(StepProgress *progress, int step);
 
+    StepProgress *m_progress = nullptr; // while the sheet is built
     QString m_html;
     int m_width;
     bool m_canceled = false;

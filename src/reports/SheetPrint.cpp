@@ -1,20 +1,40 @@
 #include "SheetPrint.h"
 
+#include "ProgressAction.h"
+#include "StepProgress.h"
+
 #include <QTextDocument>
 
-SheetPrint::ReadTables SheetPrint::readAside(const QString &html, int rows)
+#include <chrono>
+#include <optional>
+
+SheetPrint::ReadTables SheetPrint::readAside(const QString &html, int rows, int pageRows)
 {
     if (rows <= RichTextRows)
         return {};
-    return std::async(std::launch::async, [html] {
-               return std::make_shared<const PaintedTables>(PaintedTables::fromHtml(html));
+    return std::async(std::launch::async, [html, pageRows] {
+               auto tables = std::make_shared<PaintedTables>(PaintedTables::fromHtml(html));
+               tables->pageRows = pageRows;
+               return std::shared_ptr<const PaintedTables>(std::move(tables));
            }).share();
 }
 
-SheetPrint::SheetPrint(const QString &html, int rows, const QTextDocument *shown, const ReadTables &tables)
+SheetPrint::SheetPrint(const QString &html, int rows, const QTextDocument *shown, const ReadTables &tables,
+                       ProgressAction *action)
 {
     if (rows > RichTextRows) {
-        m_tables = tables.valid() ? tables.get() : std::make_shared<const PaintedTables>(PaintedTables::fromHtml(html));
+        if (tables.valid()) {
+            // The window keeps taking a cancel while the reading aside ends.
+            while (action && tables.wait_for(std::chrono::milliseconds(ProgressAction::TellEvery))
+                                 != std::future_status::ready)
+                action->pulse();
+            m_tables = tables.get();
+        } else {
+            std::optional<StepProgress> reading;
+            if (action)
+                reading.emplace(PagedText::progressTexts(), PaintedTables::ReadSteps, PagedText::ProgressAfter);
+            m_tables = std::make_shared<const PaintedTables>(PaintedTables::fromHtml(html, reading ? &*reading : nullptr));
+        }
         m_font = shown ? shown->defaultFont() : QTextDocument().defaultFont();
         return;
     }

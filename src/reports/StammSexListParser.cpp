@@ -62,6 +62,7 @@ HtmlFragment StammSexListParser::section(int)
     for (const StammListRow &animal : ObjectDataStore::instance().stockNames().getStammListRows()) {
         if (StockListCells::isFemale(animal.sex) == m_female)
             list.addRow(row(cells, animal));
+        rowBuilt();
     }
     return list.takeBody();
 }

@@ -66,12 +66,13 @@ HtmlFragment StammSexStatusListParser::section(int)
         const bool kept = m_kind == CurrentStock ? animal.status == 0 || animal.status == 1 : animal.status == m_kind;
         if (kept && sexMatches(animal))
             list.addRow(StammSexListParser::row(cells, animal));
+        rowBuilt();
     }
     return list.takeBody();
 }
 
 // Grouped by the year of death in one pass, each death looked up by key.
-void StammSexStatusListParser::addDeceased(ListDocument &list, StockListCells &cells) const
+void StammSexStatusListParser::addDeceased(ListDocument &list, StockListCells &cells)
 {
     ObjectDataStore &store = ObjectDataStore::instance();
     struct Death
@@ -93,10 +94,12 @@ void StammSexStatusListParser::addDeceased(ListDocument &list, StockListCells &c
         if (!shown)
             continue;
         list.addGroup(YoungByYearList::label(it.key(), none));
-        for (const Death &d : it.value())
+        for (const Death &d : it.value()) {
             list.addRow(cells.numbered({d.animal.name, StockListCells::birthText(d.animal), d.animal.colourNames,
                                         cells.origin(d.animal.herkunft), d.death.dateText, d.death.cause,
                                         d.animal.code}));
+            rowBuilt();
+        }
     }
 }
 

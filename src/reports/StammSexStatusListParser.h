@@ -35,7 +35,7 @@ private:
     bool sexMatches(const StammListRow &animal) const;
     // The list with the columns of the kind, no rows yet.
     ListDocument listDocument() const;
-    void addDeceased(ListDocument &list, StockListCells &cells) const;
+    void addDeceased(ListDocument &list, StockListCells &cells);
 
     int m_sex;
     int m_kind;

@@ -66,6 +66,7 @@ HtmlFragment TodJungParser::section(int)
                 death += ageText(DatePicture::fromDate(young.birth), DatePicture::fromDate(young.death));
             list.addRow({young.birthText, young.name, young.sex, store.litters().getJungtierColor(young.tid).namesText, death,
                          young.cause});
+            rowBuilt();
         }
     }
     return list.takeBody();

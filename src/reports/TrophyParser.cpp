@@ -58,6 +58,7 @@ HtmlFragment TrophyParser::section(int)
         html += rows.next({day.simplified(), name.isEmpty() ? animal : name,
                            placing.isEmpty() ? prize : placing + QLatin1Char(' ') + prize,
                            result.ausz.simplified(), result.verort.simplified()});
+        rowBuilt();
     }
     return html;
 }

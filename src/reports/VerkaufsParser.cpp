@@ -115,6 +115,7 @@ HtmlFragment VerkaufsParser::youngPart()
             sum += price;
             html += rows.dataRow(young.abnehmer, young.handOverText, price, young.name, young.sex, young.birthText,
                                  store.litters().getJungtierColor(young.tid).namesText);
+            rowBuilt();
         }
         total += sum;
         if (m_year == -1 && sum > 0)
@@ -161,6 +162,7 @@ HtmlFragment VerkaufsParser::stockPart()
                              DatePicture::format(DatePicture::fromDate(handOver.date), QStringLiteral("DD.MM.CCYY")),
                              price, animal.name, animal.sex, animal.birthText,
                              store.stock().getStammColorNames(handOver.id));
+        rowBuilt();
     }
     if (group && sum > 0 && sum != total)
         html += rows.sumRow(QString::number(*group), sum, false);

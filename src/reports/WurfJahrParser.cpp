@@ -88,8 +88,10 @@ HtmlFragment WurfJahrParser::yearSection(int year, const QList<WURF_> &litters)
                                 store.litters().getWurfTextRaw(litter.id).bez.trimmed()}));
     }
     AlternatingRows colours(tr("<tr bgcolor=#E1F5FF>%1"), tr("<tr bgcolor=#FFFFFF>%1"));
-    for (const HtmlFragment &row : std::as_const(rows))
+    for (const HtmlFragment &row : std::as_const(rows)) {
         html += colours.next({row});
+        rowBuilt();
+    }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill() + ZBWurfJahrParser::yearSums(year, stats);
 }
 

@@ -120,6 +120,7 @@ HtmlFragment WurfSheetParser::youngRows()
         html += rows.next({young.colorAdd.trimmed(), young.name.trimmed(), colour.rasse, colour.farbe,
                            young.sex.trimmed(), handOver.isEmpty() || !handOver.at(0).isDigit() ? QString() : handOver,
                            buyerName.isEmpty() ? unknown : buyerName, addressCell, young.ex3.trimmed()});
+        rowBuilt();
     }
     return html;
 }

@@ -133,6 +133,7 @@ HtmlFragment ZBWurfJahrParser::yearSection(int year, const QList<WURF_> &litters
         html += lines.next({row.number, row.animal.name.simplified(),
                             born, store.litters().getJungtierColor(row.animal.tid).namesText, parentName(row.litter->mother),
                             parentName(row.litter->father)});
+        rowBuilt();
     }
     return html + HtmlTemplate(tr("</table></td></tr>")).fill() + yearSums(year, stats);
 }

@@ -14,45 +14,53 @@ StepProgress::Hook &cancelHook()
 }
 } // namespace
 
-StepProgress::StepProgress(const Texts &texts, int steps, int minimumDuration)
+StepProgress::StepProgress(const Texts &texts, int steps, int minimumDuration, double share)
+    : m_steps(std::max(steps, 1))
 {
-    // Within an action the window counts from the click and stays the action's.
-    if (ProgressAction *action = ProgressAction::current()) {
+    if (ProgressAction *action = ProgressAction::current(); action && !action->isFinished()) {
         m_action = action;
         m_canceled = action->wasCanceled();
-        m_dialog = &action->dialog();
-        m_dialog->setLabelText(texts.label);
-        m_dialog->setRange(0, steps);
-        m_dialog->setMinimumDuration(int(std::max<qint64>(0, ProgressAction::ShowAfter - action->elapsed())));
-        m_dialog->setValue(0);
+        action->beginPart(texts, share);
         return;
     }
     m_own = std::make_unique<QProgressDialog>(texts.label, texts.cancel, 0, steps);
-    m_dialog = m_own.get();
-    m_dialog->setWindowTitle(texts.title);
+    m_own->setWindowTitle(texts.title);
     // Only a modal progress dialog lets the window system in while the work runs.
-    m_dialog->setWindowModality(Qt::ApplicationModal);
-    m_dialog->setAutoClose(true);
-    m_dialog->setMinimumDuration(minimumDuration);
-    m_dialog->setValue(0);
+    m_own->setWindowModality(Qt::ApplicationModal);
+    m_own->setAutoClose(true);
+    m_own->setMinimumDuration(minimumDuration);
+    m_own->setValue(0);
 }
 
 StepProgress::~StepProgress() = default;
 
-// The dialog is told at most every few milliseconds, and of the last step: each
+// The window is told at most every few milliseconds, and of the last step: each
 // time it lets the window system in, which cost as much as a printed page.
 void StepProgress::setStep(int step)
 {
-    if (step >= m_dialog->maximum() || !m_told.isValid() || m_told.elapsed() >= TellEvery) {
-        m_dialog->setValue(step);
+    if (m_action) {
+        m_action->reach(double(step) / m_steps);
+        m_action->pulse();
+        m_canceled = m_canceled || (cancelHook() ? cancelHook()(step) : m_action->wasCanceled());
+        if (m_canceled && !m_action->wasCanceled())
+            m_action->cancel();
+        return;
+    }
+    // A cancelled window is gone for good: a value told now would show it again.
+    const bool gone = m_canceled || m_own->wasCanceled();
+    if (!gone && (step >= m_own->maximum() || !m_told.isValid() || m_told.elapsed() >= ProgressAction::TellEvery)) {
+        m_own->setValue(step);
         m_told.start();
     }
-    if (cancelHook())
-        m_canceled = m_canceled || cancelHook()(step);
-    else
-        m_canceled = m_canceled || m_dialog->wasCanceled();
-    if (m_canceled && m_action)
-        m_action->cancel();
+    m_canceled = m_canceled || (cancelHook() ? cancelHook()(step) : m_own->wasCanceled());
+    if (m_canceled)
+        m_own->hide();
+}
+
+void StepProgress::pulse()
+{
+    if (m_action)
+        m_action->pulse();
 }
 
 bool StepProgress::wasCanceled() const

@@ -4,18 +4,21 @@
 #include "PageCuts.h"
 #include "PaintedListPages.h"
 #include "PaintedTablePages.h"
-#include "ProgressAction.h"
 #include "StepProgress.h"
 #include "TextPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPrinter>
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextFormat>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -85,14 +88,6 @@ StepProgress::Texts PagedText::progressTexts()
 
 std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPrinter &printer, QPaintDevice *device)
 {
-    // What follows the layout (a preview, the pages printed) is no longer the action's to show.
-    struct EndsAction
-    {
-        ~EndsAction() { ProgressAction::endCurrent(); }
-    } endsAction;
-    // Cancelled while the text was made: nothing to lay out.
-    if (const ProgressAction *action = ProgressAction::current(); action && action->wasCanceled())
-        return nullptr;
     std::unique_ptr<PagedText> paged(new PagedText);
     paged->m_dpiX = device->logicalDpiX();
     paged->m_dpiY = device->logicalDpiY();
@@ -106,7 +101,8 @@ std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPr
         std::optional<StepProgress> progress;
         if (text.tables) {
             if (text.tables->rows.size() > std::size_t(PaintedTablePages::RowsPerStep))
-                progress.emplace(progressTexts(), PaintedTablePages::progressSteps(*text.tables), ProgressAfter);
+                progress.emplace(progressTexts(), PaintedTablePages::progressSteps(*text.tables), ProgressAfter,
+                                 StepProgress::Rest);
             paged->m_tables = PaintedTablePages::layOut(*text.tables, text.font, page, progress ? &*progress : nullptr);
             if (!paged->m_tables)
                 return nullptr;
@@ -114,7 +110,8 @@ std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPr
             return paged;
         }
         if (text.list->rows.size() > PaintedListPages::RowsPerStep)
-            progress.emplace(progressTexts(), PaintedListPages::progressSteps(*text.list), ProgressAfter);
+            progress.emplace(progressTexts(), PaintedListPages::progressSteps(*text.list), ProgressAfter,
+                             StepProgress::Rest);
         paged->m_list = PaintedListPages::layOut(*text.list, page, progress ? &*progress : nullptr);
         if (!paged->m_list)
             return nullptr;
@@ -127,7 +124,7 @@ std::unique_ptr<PagedText> PagedText::layOut(const PrintText &text, const TextPr
     }
     std::optional<StepProgress> progress;
     if (text.parts.size() > 1)
-        progress.emplace(progressTexts(), int(text.parts.size()), ProgressAfter);
+        progress.emplace(progressTexts(), int(text.parts.size()), ProgressAfter, StepProgress::Rest);
     for (const QString &html : text.parts) {
         paged->addPart(htmlPart(html, *text.like, printer, device), printer, device);
         if (progress) {

@@ -53,7 +53,8 @@ public:
     PagedText(const PagedText &) = delete;
     PagedText &operator=(const PagedText &) = delete;
 
-    // Nothing when the user cancelled the progress window.
+    // Nothing when the user cancelled the progress window. Within the user's
+    // action (ProgressAction) its steps take the rest of the action's bar.
     static std::unique_ptr<PagedText> layOut(const PrintText &text, const TextPrinter &printer, QPaintDevice *device);
 
     int pageCount() const { return m_pages; }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class ProgressAction;
 class QTextDocument;
 class QWidget;
 class TextPrinter;
@@ -32,7 +33,9 @@ public:
     // A list the printer paints itself (PaintedListPages), portrait.
     static void preview(QWidget *parent, const PaintedList &list);
     static void preview(TextPrinter &printer, const PaintedList &list);
-    // Any print text (PagedText), portrait; it must outlive the preview.
-    static void preview(QWidget *parent, const PrintText &text);
-    static void preview(TextPrinter &printer, const PrintText &text);
+    // Any print text (PagedText), portrait; it must outlive the preview. The
+    // action of the user's click, if given, shows the layout in its window,
+    // which goes when the preview opens (TextPrinter::preview).
+    static void preview(QWidget *parent, const PrintText &text, ProgressAction *action = nullptr);
+    static void preview(TextPrinter &printer, const PrintText &text, ProgressAction *action = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "PaintedTables.h"
 
-#include "WorkPulse.h"
+#include "StepProgress.h"
 
 #include <QHash>
 #include <QStringView>
@@ -162,6 +162,44 @@ QString shownText(const QString &text)
     return lines.join(QLatin1Char('\n'));
 }
 
+// As shownText, the faces of the text's parts kept with the characters they
+// hold; the runs left are those of the text shown.
+QList<PaintedTables::Run> shownRuns(const QString &text, const QList<PaintedTables::Run> &runs, QString &shown)
+{
+    QString out;
+    QList<PaintedTables::Run> kept;
+    qsizetype lineStart = 0;
+    qsizetype at = 0;
+    const auto keep = [&](QChar c, const PaintedTables::Run &face) {
+        if (kept.isEmpty() || kept.last().bold != face.bold || kept.last().scale != face.scale)
+            kept.append({0, face.bold, face.scale});
+        ++kept.last().length;
+        out += c;
+    };
+    const auto chop = [&] {
+        out.chop(1);
+        if (--kept.last().length == 0)
+            kept.removeLast();
+    };
+    for (const PaintedTables::Run &run : runs) {
+        for (qsizetype i = 0; i < run.length; ++i, ++at) {
+            const QChar c = text.at(at);
+            if (c == QLatin1Char('\n')) {
+                if (out.size() > lineStart && out.back() == QLatin1Char(' '))
+                    chop();
+                keep(c, run);
+                lineStart = out.size();
+            } else if (c != QLatin1Char(' ') || (out.size() > lineStart && out.back() != QLatin1Char(' '))) {
+                keep(c, run);
+            }
+        }
+    }
+    while (!out.isEmpty() && (out.back() == QLatin1Char('\n') || out.back() == QLatin1Char(' ')))
+        chop();
+    shown = out;
+    return kept;
+}
+
 QColor colourOf(const Tag &tag)
 {
     const QString value = tag.attributes.value(QLatin1String("bgcolor"));
@@ -200,10 +238,13 @@ public:
         if (blank && !m_inCell)
             return;
         Cell &cell = cellForText();
+        const bool bold = m_bold > 0 || m_cellBold;
+        const double scale = m_scale.isEmpty() ? 1.0 : m_scale.last();
         if (!blank && isBlank(cell.text)) {
-            cell.bold = m_bold > 0;
-            cell.scale = m_scale.isEmpty() ? 1.0 : m_scale.last();
+            cell.bold = bold;
+            cell.scale = scale;
         }
+        addRun(cell, shown.size(), bold, scale);
         cell.text += shown;
     }
 
@@ -221,9 +262,12 @@ public:
             endRow();
             if (!m_open.isEmpty()) {
                 m_row = PaintedTables::Row{m_open.last(), {}, colourOf(tag)};
+                m_row.heads = m_rowsInTable++ == 0;
                 m_partial = false;
                 m_rowAlignment = alignmentOf(tag, Qt::AlignLeft);
                 m_inRow = true;
+                m_counted = true;
+                m_leavesBefore = m_leaves;
             }
         } else if (name == QLatin1String("/tr")) {
             endCellStyles();
@@ -249,7 +293,9 @@ public:
         } else if (name == QLatin1String("/nobr")) {
             m_noBreak = std::max(0, m_noBreak - 1);
         } else if (name == QLatin1String("br")) {
-            cellForText().text += QLatin1Char('\n');
+            Cell &cell = cellForText();
+            addRun(cell, 1, m_bold > 0 || m_cellBold, m_scale.isEmpty() ? 1.0 : m_scale.last());
+            cell.text += QLatin1Char('\n');
         } else if (name == QLatin1String("hr")) {
             cellForText().rule = true;
         }
@@ -300,7 +346,7 @@ private:
         if (m_inRow) {
             const bool inCell = m_inCell;
             m_partial = true;
-            emitRow();
+            emitRow(true);
             m_inRow = true;
             m_inCell = inCell;
         }
@@ -309,6 +355,7 @@ private:
         if (!m_open.isEmpty()) {
             const PaintedTables::Table &around = m_out.tables[std::size_t(m_open.last())];
             table.inset = around.inset + around.spacing + around.padding;
+            table.parent = m_open.last();
         }
         table.background = colourOf(tag);
         bool ok = false;
@@ -318,7 +365,10 @@ private:
         const double padding = tag.attributes.value(QLatin1String("cellpadding")).toDouble(&ok);
         if (ok)
             table.padding = padding;
-        m_stack.append({m_row, m_rowAlignment, m_inRow, m_inCell, m_cellBold, m_tableScales, m_tableBold});
+        m_stack.append({m_row, m_rowAlignment, m_inRow, m_inCell, m_cellBold, m_tableScales, m_tableBold, m_counted,
+                        m_leavesBefore, m_rowsInTable});
+        m_counted = false;
+        m_rowsInTable = 0;
         m_tableScales = m_scale.size();
         m_tableBold = m_bold;
         m_inRow = false;
@@ -345,6 +395,10 @@ private:
         m_bold = std::min(m_bold, m_tableBold);
         m_tableScales = saved.tableScales;
         m_tableBold = saved.tableBold;
+        m_counted = saved.counted;
+        m_leavesBefore = saved.leavesBefore;
+        m_rowsInTable = saved.rowsInTable;
+        m_row.heads = saved.row.heads;
         m_partial = m_inRow;
         if (m_inRow && m_inCell)
             m_row.cells.append(Cell{}); // the rest of the cell around the table
@@ -394,16 +448,31 @@ private:
     }
 
     // A row goes out unless it only held tables; an empty row parts the rows around it.
-    void emitRow()
+    // The row's end, or what it shows before a table inside it (partial).
+    void emitRow(bool partial = false)
     {
-        WorkPulse::beat();
         bool shows = false;
         for (Cell &cell : m_row.cells) {
             cell.endsInSpace = cell.text.endsWith(QLatin1Char(' ')) && !isBlank(cell.text);
-            cell.text = shownText(cell.text);
+            if (cell.runs.size() > 1) {
+                QString shown;
+                cell.runs = shownRuns(cell.text, cell.runs, shown);
+                cell.text = shown;
+            } else {
+                cell.text = shownText(cell.text);
+            }
+            if (cell.runs.size() <= 1)
+                cell.runs.clear();
             if (cell.noWrap)
                 cell.text.replace(QLatin1Char(' '), QChar::Nbsp);
             shows = shows || cell.rule || !cell.text.isEmpty() || cell.background.isValid();
+        }
+        // A row counts as the window's pages count it: when no table inside it has a row that counts.
+        m_row.leaf = -1;
+        if (!partial && m_counted) {
+            if (m_leaves == m_leavesBefore)
+                m_row.leaf = m_leaves++;
+            m_counted = false;
         }
         if (shows || (!m_partial && !m_row.cells.isEmpty()))
             m_out.rows.push_back(m_row);
@@ -416,6 +485,29 @@ private:
     {
         if (m_inRow)
             emitRow();
+        else if (m_counted && m_leaves == m_leavesBefore)
+            ++m_leaves; // a counted row that showed nothing
+        m_counted = false;
+    }
+
+    // The face of text about to be added to the cell: runs only once a part differs.
+    void addRun(Cell &cell, qsizetype length, bool bold, double scale)
+    {
+        if (length == 0)
+            return;
+        if (cell.text.isEmpty()) {
+            m_textFace = {0, bold, scale};
+            return;
+        }
+        if (cell.runs.isEmpty()) {
+            if (m_textFace.bold == bold && m_textFace.scale == scale)
+                return;
+            cell.runs.append({cell.text.size(), m_textFace.bold, m_textFace.scale});
+        }
+        if (cell.runs.last().bold == bold && cell.runs.last().scale == scale)
+            cell.runs.last().length += length;
+        else
+            cell.runs.append({length, bold, scale});
     }
 
     struct Saved
@@ -427,6 +519,9 @@ private:
         bool cellBold;
         qsizetype tableScales;
         int tableBold;
+        bool counted;
+        int leavesBefore;
+        int rowsInTable;
     };
 
     PaintedTables &m_out;
@@ -441,6 +536,11 @@ private:
     bool m_partial = false; // the row holds a table: what is left of it shows only with text
     int m_bold = 0;
     int m_noBreak = 0; // <nobr> open around the text
+    PaintedTables::Run m_textFace; // of the open cell's text while it has one face
+    int m_leaves = 0;       // the rows counted so far
+    int m_leavesBefore = 0; // when the open row began
+    bool m_counted = false; // the open row began with <tr>: it may count
+    int m_rowsInTable = 0;  // the <tr> of the innermost open table so far
     QList<double> m_scale;
     qsizetype m_tableScales = 0; // the fonts and bold open around the current table
     int m_tableBold = 0;
@@ -449,13 +549,21 @@ private:
 
 } // namespace
 
-PaintedTables PaintedTables::fromHtml(const QString &html)
+PaintedTables PaintedTables::fromHtml(const QString &html, StepProgress *progress)
 {
     PaintedTables tables;
     Reader reader(tables);
     qsizetype pos = 0;
     const QStringView all(html);
+    qsizetype nextStep = 0; // where the next step is told
     while (pos < all.size()) {
+        if (progress && pos >= nextStep) {
+            const int step = int(pos * ReadSteps / all.size());
+            progress->setStep(step);
+            if (progress->wasCanceled())
+                break;
+            nextStep = (step + 1) * all.size() / ReadSteps;
+        }
         const qsizetype open = all.indexOf(QLatin1Char('<'), pos);
         if (open < 0) {
             reader.text(all.mid(pos));

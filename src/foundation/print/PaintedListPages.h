@@ -16,9 +16,8 @@ class QPainter;
 class StepProgress;
 
 // A painted list laid out on pages of a given size: the column widths from
-// the measured texts (a column as wide as its longest text while the page
-// allows, never narrower than its longest word), a cell too narrow for its
-// text wrapped between words, and as many rows on a page as fit, the first
+// the measured texts as the rich-text layout shares them (ColumnSizes), a
+// cell too narrow for its text wrapped where its lines may break (LineBreaks), and as many rows on a page as fit, the first
 // page under the title band, the rule and the column captions. The
 // layout is made in units of a fixed resolution, so that the screen's preview
 // breaks the pages where the printer does; rich-text lengths are taken as
@@ -27,9 +26,6 @@ class PaintedListPages
 {
 public:
     static constexpr double Dpi = 1200.0;
-    // A printer dot, in units of Dpi: a text no more than that wider than its
-    // column still fits, as the rich-text layout's rounding to dots lets it.
-    static constexpr double Dot = 1.0;
     // The rows measured between two looks at the progress window.
     static constexpr int RowsPerStep = 1000;
 
@@ -60,20 +56,6 @@ public:
     static double units(double pixels) { return pixels * Dpi / 96.0; }
     // The font at that scale in pixels of Dpi: it measures and paints alike on every device.
     static QFont sizedFont(const QFont &font, double scale, bool bold);
-    // The columns' text widths in the room, as the rich-text layout shares a
-    // table's width out (from their longest texts and longest words).
-    static std::vector<double> fittedWidths(const std::vector<double> &longest, const std::vector<double> &widestWord,
-                                            double room);
-    // The pieces of a text between the places its lines may break, as the
-    // rich-text layout finds them (at a space, after a hyphen or a slash,
-    // never at a no-break space), each with the spaces after it.
-    static QStringList pieces(const QString &text);
-    // The pieces without their spaces: what no line breaks inside.
-    static QStringList words(const QString &text);
-    // The lines of a cell's text in a column of that text width: broken
-    // where the rich-text layout may break them, a piece longer than the
-    // width on a line of its own.
-    static QStringList wrapped(const QString &text, double width, const QFontMetricsF &metrics);
 
 private:
     PaintedListPages(const PaintedList &list, const QSizeF &page);

@@ -7,6 +7,7 @@
 #include "PreviewWidget.h"
 #include "PrintDialogs.h"
 #include "PrintJob.h"
+#include "ProgressAction.h"
 #include "StepProgress.h"
 #include "WaitCursor.h"
 
@@ -397,12 +398,16 @@ bool TextPrinter::writePdf(const PrintText &text, const QString &fileName, std::
     return true;
 }
 
-void TextPrinter::preview(const PrintText &text, const QString &caption)
+void TextPrinter::preview(const PrintText &text, const QString &caption, ProgressAction *action)
 {
+    if (action && action->wasCanceled())
+        return;
     auto dialog = std::make_unique<PreviewDialog>(text, this, m_parentWidget);
+    if (action)
+        action->finish();
     // Callers show a wait cursor while they build the document; the preview ends it.
     WaitCursor::endLatest();
-    if (!dialog->previewWidget()->isLaidOut())
+    if (!dialog->previewWidget()->isLaidOut() || (action && action->wasCanceled()))
         return; // the user cancelled the layout
     dialog->setWindowTitle(caption.isEmpty() ? tr("Druckvorschau") : caption);
     const bool accepted = dialog->exec() == QDialog::Accepted;

@@ -1,14 +1,21 @@
+#include "ColumnSizes.h"
 #include "GlyphBatch.h"
+#include "LineBreaks.h"
 #include "PaintedListPages.h"
 #include "PaintedTablePages.h"
 #include "PaintedTables.h"
 
+#include "PageCuts.h"
 #include "PagedText.h"
 #include "TextPrinter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -216,7 +223,7 @@ TEST(PaintedTablesTest, TextKeptOnOneLineHasNoBreakSpaces)
     const QChar nb = QChar::Nbsp;
     EXPECT_EQ(texts(tables.rows[0]), (QStringList{QStringLiteral("Summe") + nb + "(2015):", QStringLiteral("a") + nb + "b",
                                                  QStringLiteral("vor Summe") + nb + "(2016) nach", "frei wie immer"}));
-    EXPECT_EQ(PaintedListPages::words(texts(tables.rows[0])[2]),
+    EXPECT_EQ(LineBreaks::words(texts(tables.rows[0])[2]),
               (QStringList{"vor", QStringLiteral("Summe") + nb + "(2016)", "nach"}));
 }
 
@@ -237,7 +244,7 @@ class PaintedColumnShares : public ::testing::TestWithParam<ShareCase>
 TEST_P(PaintedColumnShares, ShortColumnsKeepTheirTextsWhole)
 {
     const ShareCase &share = GetParam();
-    const std::vector<double> widths = PaintedListPages::fittedWidths(share.longest, share.widestWord, share.room);
+    const std::vector<double> widths = ColumnSizes::fittedWidths(share.longest, share.widestWord, share.room);
     ASSERT_EQ(widths.size(), share.widths.size());
     for (std::size_t column = 0; column < widths.size(); ++column)
         EXPECT_NEAR(widths[column], share.widths[column], 1e-3) << "column " << column;
@@ -253,5 +260,169 @@ INSTANTIATE_TEST_SUITE_P(
                       ShareCase{{5000, 5000, 200}, {100, 100, 100}, 3000, {1400, 1400, 200}}, // a second round
                       ShareCase{{3000, 3000}, {1500, 1200}, 2000, {1500, 1200}},       // words wider than the room
                       ShareCase{{}, {}, 1000, {}}));
+
+// The sales of a year as the sheet lists them: a number, the buyer, the day
+// and the price kept on one line, the name, the sex, the birth day kept on one
+// line and the colour; the year's line spans one column more than the table
+// has, and the year's sum stands under the day and the price, kept on one line.
+QString salesRows(int from, int to, bool withSum)
+{
+    QString html = "<tr><td><b>Nr.</b></td><td><b>Abnehmer</b></td><td><b>Abgabe</b></td><td><b>Preis</b></td>"
+                   "<td><b>Name</b></td><td><b>Geschlecht</b></td><td><b>geboren</b></td><td><b>Farbschlag</b></td></tr>";
+    if (from == 1)
+        html += "<tr><td bgcolor=\"#FFFFAB\" colspan=9 align=\"center\"><b>2015</b></td></tr>";
+    for (int row = from; row <= to; ++row)
+        html += QStringLiteral("<tr><td>%1</td><td bgcolor=\"#e2eaff\">Familie Schmidt %1</td>"
+                               "<td style=\"white-space:nowrap\">14.05.2015</td>"
+                               "<td align=\"right\" style=\"white-space:nowrap\">35.00</td><td>Willi</td><td>männlich</td>"
+                               "<td style=\"white-space:nowrap\">02.04.2015</td><td>Peruaner, Schoko Einfarbig</td></tr>")
+                    .arg(row);
+    if (withSum)
+        html += "<tr><td bgcolor=white> </td><td bgcolor=white> </td><td bgcolor=#DEFEE3 align=\"right\" "
+                "style=\"white-space:nowrap\">Summe (2015):</td><td bgcolor=#DEFEE3 align=\"right\" "
+                "style=\"white-space:nowrap\">61310.00</td><td bgcolor=white> </td><td bgcolor=white> </td>"
+                "<td bgcolor=white> </td><td bgcolor=white> </td><td bgcolor=white> </td></tr>";
+    return "<html><body><table width=100%><tr><td><table width=100% border=0 cellpadding=2 cellspacing=2>" + html
+           + "</table></td></tr></table></body></html>";
+}
+
+// The text widths of the columns of the document's table with the most
+// columns, as the rich-text layout makes them on the printer.
+std::vector<double> richWidths(const QString &html, const QFont &font)
+{
+    TextPrinter printer;
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(printer.printer());
+    document.setDefaultFont(font);
+    document.setUseDesignMetrics(true);
+    document.setDocumentMargin(0);
+    PageCuts::prepare(document, printer.contentRect(printer.printer()).size());
+    document.setHtml(html);
+    document.documentLayout()->documentSize();
+    QTextTable *widest = nullptr;
+    QList<QTextFrame *> frames{document.rootFrame()};
+    while (!frames.isEmpty()) {
+        QTextFrame *frame = frames.takeFirst();
+        frames += frame->childFrames();
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (table && (!widest || table->columns() > widest->columns()))
+            widest = table;
+    }
+    std::vector<double> widths;
+    for (int column = 0; widest && column < widest->columns(); ++column) {
+        const QTextBlock block = document.findBlock(widest->cellAt(0, column).firstPosition());
+        widths.push_back(document.documentLayout()->blockBoundingRect(block).width());
+    }
+    return widths;
+}
+
+// The painted layout on the printer's page of the HTML's tables, in pages of the window of that many rows (0: one).
+std::unique_ptr<PaintedTablePages> paintedLayout(PaintedTables &tables, const QFont &font, int pageRows = 0)
+{
+    TextPrinter printer;
+    tables.pageRows = pageRows;
+    return PaintedTablePages::layOut(tables, font, printer.contentRect(printer.printer()).size());
+}
+
+int widestTable(const PaintedTables &tables)
+{
+    int widest = 0;
+    for (std::size_t table = 0; table < tables.tables.size(); ++table) {
+        if (tables.tables[table].columns > tables.tables[std::size_t(widest)].columns)
+            widest = int(table);
+    }
+    return widest;
+}
+
+class PaintedSalesColumns : public ::testing::TestWithParam<int>
+{
+protected:
+    QFont font() const
+    {
+        QFont font;
+        font.setPointSize(GetParam());
+        return font;
+    }
+};
+
+// The sums of a year and its spanning line are wide, kept on one line: the
+// painted columns are the rich-text layout's to the dot, the number and the
+// price as narrow as it makes them.
+TEST_P(PaintedSalesColumns, AreTheRichTextLayoutsToTheDot)
+{
+    const QString html = salesRows(1, 40, true);
+    PaintedTables tables = PaintedTables::fromHtml(html);
+    const auto painted = paintedLayout(tables, font());
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->columnWidths(widestTable(tables)), richWidths(html, font()));
+}
+
+// A sheet shown in pages of rows shares each page's width out of that page's
+// rows, as the rich-text layout printed it page by page: the first page,
+// without the year's five-digit sum, keeps its number and price narrow, as
+// wide as the rich-text layout of that page alone makes them, and only the
+// page with the sum widens them.
+TEST_P(PaintedSalesColumns, EachPageOfTheWindowSharesItsOwnWidth)
+{
+    // The table's caption row and the year's line count: the window's pages
+    // hold rows 1 to 8, 9 to 18, and 19 to 27 with the sum.
+    constexpr int PageRows = 10;
+    PaintedTables tables = PaintedTables::fromHtml(salesRows(1, 27, true));
+    const auto painted = paintedLayout(tables, font(), PageRows);
+    ASSERT_TRUE(painted);
+    const int table = widestTable(tables);
+    const std::vector<double> first = painted->columnWidths(table, 0);
+    EXPECT_EQ(first, richWidths(salesRows(1, 8, false), font()));
+    EXPECT_EQ(painted->columnWidths(table, 1), richWidths(salesRows(9, 18, false), font()));
+    EXPECT_EQ(painted->columnWidths(table, 2), richWidths(salesRows(19, 27, true), font()));
+    EXPECT_LT(first[3], painted->columnWidths(table, 2)[3]) << "the price";
+    EXPECT_LT(first[2], painted->columnWidths(table, 2)[2]) << "the day";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PaintedSalesColumns, ::testing::Values(8, 9, 10, 12));
+
+// A sheet's head shows its title large and the line under it in the body's
+// size: the painted cell keeps both sizes, its rows as high as the rich-text
+// layout makes them, and takes no more pages.
+TEST(PaintedTablesTest, ATitleAndItsSubtitleKeepTheirOwnSizes)
+{
+    const QString head = "<tr><td><table width=100% bgcolor=#E2E2E2><tr><td align=\"center\"><font size=+2>Abgegebene "
+                         "Jungtiere</font><br>- eine Übersicht -</td></tr></table></td></tr>";
+    const PaintedTables tables = PaintedTables::fromHtml("<table width=100%>" + head + "</table>");
+    ASSERT_EQ(tables.rows.size(), 1u);
+    const PaintedTables::Cell &cell = tables.rows[0].cells.value(0);
+    EXPECT_EQ(cell.text, QString::fromUtf8("Abgegebene Jungtiere\n- eine Übersicht -"));
+    ASSERT_EQ(cell.runs.size(), 2);
+    EXPECT_EQ(cell.runs[0].scale, 1.5);
+    EXPECT_EQ(cell.text.mid(cell.runs[0].length), QString::fromUtf8("\n- eine Übersicht -"));
+    EXPECT_EQ(cell.runs[1].scale, 1.0);
+
+    // Many such heads, one under the other: as many pages both ways.
+    QString heads;
+    for (int i = 0; i < 150; ++i)
+        heads += head;
+    QFont font;
+    font.setPointSize(10);
+    const BothLayouts both = bothLayouts("<table width=100%>" + heads + "</table>", font);
+    EXPECT_EQ(notPainted(both), QStringList());
+    EXPECT_EQ(both.paintedPages, both.richPages);
+}
+
+// A title and small text on one line wrap where the rich-text layout wraps
+// them, each part measured in its own size.
+TEST(PaintedTablesTest, SizesMixedOnALineWrapAsInTheRichTextLayout)
+{
+    QString rows;
+    for (int i = 0; i < 100; ++i)
+        rows += "<tr><td><font size=+2>Dauermedikationen</font> ...für die Woche vom 01.07.2025 bis 07.07.2025</td>"
+                "<td>Krümel vom Rosenhof und Keks vom Lindenweg</td><td>x</td></tr>";
+    QFont font;
+    font.setPointSize(12);
+    const BothLayouts both = bothLayouts("<table width=100%><tr><td><table width=100% cellpadding=3 cellspacing=0>" + rows
+                                             + "</table></td></tr></table>",
+                                         font);
+    EXPECT_EQ(notPainted(both), QStringList());
+    EXPECT_LE(both.paintedPages, both.richPages);
+}
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "PaintedListPages.h"
 
 #include "Alternating.h"
+#include "ColumnSizes.h"
+#include "LineBreaks.h"
 #include "StepProgress.h"
 
 #include <QFontMetricsF>
@@ -8,7 +10,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -76,65 +77,6 @@ int PaintedListPages::rowsOn(int page) const
     return end - firstRow(page);
 }
 
-QStringList PaintedListPages::pieces(const QString &text)
-{
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    qsizetype start = 0;
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
-        if (at > start)
-            out.append(text.mid(start, at - start));
-        start = at;
-    }
-    if (start < text.size())
-        out.append(text.mid(start));
-    return out;
-}
-
-namespace {
-
-// A line's text without the spaces it ends with (no-break spaces stay).
-QString withoutTrailingSpaces(QString line)
-{
-    qsizetype end = line.size();
-    while (end > 0 && line.at(end - 1).isSpace() && line.at(end - 1) != QChar::Nbsp)
-        --end;
-    line.truncate(end);
-    return line;
-}
-
-} // namespace
-
-QStringList PaintedListPages::words(const QString &text)
-{
-    QStringList out;
-    for (const QString &piece : pieces(text)) {
-        QString word = withoutTrailingSpaces(piece).trimmed();
-        if (!word.isEmpty())
-            out.append(word);
-    }
-    return out;
-}
-
-QStringList PaintedListPages::wrapped(const QString &text, double width, const QFontMetricsF &metrics)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &piece : pieces(text)) {
-        const QString longer = line + piece;
-        if (!line.trimmed().isEmpty() && metrics.horizontalAdvance(withoutTrailingSpaces(longer)) > width + Dot) {
-            lines.append(withoutTrailingSpaces(line).trimmed());
-            line = piece;
-        } else {
-            line = longer;
-        }
-    }
-    line = withoutTrailingSpaces(line).trimmed();
-    if (!line.isEmpty() || lines.isEmpty())
-        lines.append(line);
-    return lines;
-}
-
 // The longest text of each column first; its words only when the longest
 // texts do not fit side by side.
 bool PaintedListPages::measure(StepProgress *progress)
@@ -174,7 +116,7 @@ bool PaintedListPages::measure(StepProgress *progress)
     if (std::accumulate(longest.begin(), longest.end(), 0.0) > textRoom()) {
         std::fill(widestWord.begin(), widestWord.end(), 0.0);
         const auto widen = [&](int column, const QString &text, const QFontMetricsF &font) {
-            for (const QString &word : words(text))
+            for (const QString &word : LineBreaks::words(text))
                 widestWord[std::size_t(column)] = std::max(widestWord[std::size_t(column)], font.horizontalAdvance(word));
         };
         for (int column = 0; column < columns; ++column)
@@ -184,52 +126,22 @@ bool PaintedListPages::measure(StepProgress *progress)
                 widen(column, cells.at(column), metrics);
         }
     }
-    // In whole units, as fittedWidths shares them.
+    // In whole units, as the widths are shared.
     for (std::vector<double> *widths : {&longest, &widestWord})
         std::transform(widths->begin(), widths->end(), widths->begin(), [](double width) { return std::ceil(width); });
-    m_widths = fittedWidths(longest, widestWord, textRoom());
+    m_widths = ColumnSizes::fittedWidths(longest, widestWord, textRoom());
     m_longest = std::move(longest);
     return true;
 }
 
-// The page's width less the spacing around the table and its cells and the cells' padding.
+// The page's width less the spacing around the table and its cells and the
+// cells' padding: the list stands in the one column of a table across the
+// page, whose width the rich-text layout rounds to whole dots.
 double PaintedListPages::textRoom() const
 {
     const auto columns = double(m_list.captions.size());
-    return m_page.width() - listUnits(2 * ListSpacing + (columns + 1) * ListSpacing + columns * 2 * ListPadding);
-}
-
-// As the rich-text layout shares a table's width: every column gets its
-// widest word first, then the room left over goes round the columns in even
-// shares, none taking more than its longest text needs, until every text fits
-// or the room is gone; what is left then widens all columns alike. So a short
-// column (a date, a number) keeps its text on one line before a long one wraps.
-std::vector<double> PaintedListPages::fittedWidths(const std::vector<double> &longest,
-                                                   const std::vector<double> &widestWord, double room)
-{
-    const std::size_t columns = longest.size();
-    std::vector<double> widths = widestWord;
-    double left = room - std::accumulate(widths.begin(), widths.end(), 0.0);
-    if (columns == 0 || left <= 0)
-        return widths;
-    constexpr double Enough = 1e-6; // units of Dpi: what no page can show
-    for (double before = left + 1; left > Enough && before - left > Enough;) {
-        before = left;
-        for (std::size_t column = 0; column < columns; ++column) {
-            const double share = left / double(columns - column);
-            const double taken = std::clamp(longest[column] - widths[column], 0.0, share);
-            widths[column] += taken;
-            left -= taken;
-        }
-    }
-    // Whole units, each column's rounding carried to the next, as the rich-text layout rounds to the printer's dots.
-    double carried = 0;
-    for (double &width : widths) {
-        const double exact = width + std::max(0.0, left) / double(columns);
-        width = std::round(exact - carried);
-        carried = width - exact;
-    }
-    return widths;
+    return std::round(ColumnSizes::fixed(m_page.width()) - listUnits(2 * ListSpacing))
+           - listUnits((columns + 1) * ListSpacing + columns * 2 * ListPadding);
 }
 
 int PaintedListPages::linesOf(const QStringList &row, const QFontMetricsF &metrics) const
@@ -237,11 +149,11 @@ int PaintedListPages::linesOf(const QStringList &row, const QFontMetricsF &metri
     int lines = 1;
     for (qsizetype column = 0; column < row.size() && column < qsizetype(m_widths.size()); ++column) {
         const double width = m_widths[std::size_t(column)];
-        if (width + Dot >= m_longest[std::size_t(column)])
+        if (width + LineBreaks::Dot >= m_longest[std::size_t(column)])
             continue; // every text of the column fits on one line
         const QString text = row.at(column).simplified();
-        if (metrics.horizontalAdvance(text) > width + Dot)
-            lines = std::max(lines, int(wrapped(text, width, metrics).size()));
+        if (metrics.horizontalAdvance(text) > width + LineBreaks::Dot)
+            lines = std::max(lines, int(LineBreaks::wrapped(text, width, metrics).size()));
     }
     return std::min(lines, 255);
 }
@@ -291,8 +203,8 @@ QStringList PaintedListPages::lines() const
         const QStringList &cells = m_list.rows.at(row);
         for (std::size_t column = 0; column < m_widths.size() && column < std::size_t(cells.size()); ++column) {
             const QString text = cells.at(qsizetype(column)).simplified();
-            if (m_lines[std::size_t(row)] > 1 && metrics.horizontalAdvance(text) > m_widths[column] + Dot)
-                shown += wrapped(text, m_widths[column], metrics);
+            if (m_lines[std::size_t(row)] > 1 && metrics.horizontalAdvance(text) > m_widths[column] + LineBreaks::Dot)
+                shown += LineBreaks::wrapped(text, m_widths[column], metrics);
             else if (!text.isEmpty())
                 shown += text;
         }
@@ -388,8 +300,8 @@ void PaintedListPages::placeRow(const QStringList &cells, double top, int lines,
         fills.append(QRectF(x, top, cell, height));
         const QString shown = column < std::size_t(cells.size()) ? cells.at(qsizetype(column)).simplified() : QString();
         double lineTop = top + listUnits(ListPadding);
-        if (lines > 1 && width + Dot < m_longest[column] && metrics.horizontalAdvance(shown) > width + Dot) {
-            for (const QString &line : wrapped(shown, width, metrics)) {
+        if (lines > 1 && width + LineBreaks::Dot < m_longest[column] && metrics.horizontalAdvance(shown) > width + LineBreaks::Dot) {
+            for (const QString &line : LineBreaks::wrapped(shown, width, metrics)) {
                 text.add(line, QPointF(x + listUnits(ListPadding), lineTop));
                 lineTop += m_lineHeight;
             }

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class ProgressAction;
 class QPaintDevice;
 class QPainter;
 class QPrinter;
@@ -43,7 +44,10 @@ public:
     void preview(const QTextDocument *document, const QString &caption = {});
     void print(const PrintText &text, const QString &caption = {});
     void exportPdf(const PrintText &text, const QString &caption = {}, const QString &defaultFileName = {});
-    void preview(const PrintText &text, const QString &caption = {});
+    // The action the user's click made, if any, shows the layout's steps in
+    // its window, which goes for good when the preview opens; after a cancel
+    // there no preview opens.
+    void preview(const PrintText &text, const QString &caption = {}, ProgressAction *action = nullptr);
 
     // The page loops without dialogs, on the printer as it is set up, under a
     // progress window that can be cancelled. Failures are reported to the user;

@@ -2,6 +2,7 @@
 #include "PaintedTables.h"
 
 #include "FileDialogs.h"
+#include "LineBreaks.h"
 #include "MessageBoxes.h"
 #include "PagedText.h"
 #include "PdfTools.h"
@@ -48,7 +49,7 @@ TEST_P(PaintedListWrap, BreaksWhereTheRichTextLayoutMay)
     const QFontMetricsF metrics(paintedListFont());
     const WrapCase &wrap = GetParam();
     const double width = metrics.horizontalAdvance(QString::fromUtf8(wrap.room));
-    EXPECT_EQ(PaintedListPages::wrapped(QString::fromUtf8(wrap.text), width, metrics), wrap.lines);
+    EXPECT_EQ(LineBreaks::wrapped(QString::fromUtf8(wrap.text), width, metrics), wrap.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -74,15 +74,15 @@ void PrintedReport::preview(TextPrinter &printer, const PaintedList &list)
     preview(printer, PrintText(list));
 }
 
-void PrintedReport::preview(QWidget *parent, const PrintText &text)
+void PrintedReport::preview(QWidget *parent, const PrintText &text, ProgressAction *action)
 {
     TextPrinter printer(parent);
     setUp(printer);
-    preview(printer, text);
+    preview(printer, text, action);
 }
 
-void PrintedReport::preview(TextPrinter &printer, const PrintText &text)
+void PrintedReport::preview(TextPrinter &printer, const PrintText &text, ProgressAction *action)
 {
     printer.setFooterText(HtmlFooter);
-    printer.preview(text, PrintedReportTexts::tr("Druckvorschau..."));
+    printer.preview(text, PrintedReportTexts::tr("Druckvorschau..."), action);
 }
