@@ -114,6 +114,7 @@ JungWaageWidget::JungWaageWidget(QWidget *parent, const QString &litterId)
         setBirthDay(Clock::today().toString(WeighingDayFormat));
     else
         loadWeights();
+    keep();
 }
 
 QAction *JungWaageWidget::action(const QString &text, void (JungWaageWidget::*slot)())
@@ -223,6 +224,29 @@ void JungWaageWidget::loadWeights()
         }
     }
     m_loading = false;
+}
+
+void JungWaageWidget::keep()
+{
+    const QString shown = shownTable();
+    m_kept = KeptValue(shown, shown);
+}
+
+bool JungWaageWidget::edited() const { return m_kept.changed(shownTable()); }
+
+QString JungWaageWidget::shownTable() const
+{
+    QStringList parts;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        parts.append(m_table->horizontalHeaderItem(column)->text());
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        parts.append(rowNumber(row));
+        for (int column = 0; column < m_table->columnCount(); ++column) {
+            const QTableWidgetItem *item = m_table->item(row, column);
+            parts.append(item ? item->text() + QLatin1Char('/') + QString::number(markOf(item)) : QString());
+        }
+    }
+    return parts.join(QLatin1Char('\n'));
 }
 
 void JungWaageWidget::appendColumn(const QString &day, int firstMark, int otherMark)
