@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AppFonts.h"
 #include "Clock.h"
+#include "ColumnCellDelegate.h"
 #include "DateArithmetic.h"
 #include "DateDlg.h"
 #include "JUNGTIER_.h"
@@ -15,6 +16,7 @@
 #include "ShowChart.h"
 #include "StoreAnimals.h"
 #include "StoreHusbandry.h"
+#include "StoreColumns.h"
 #include "StoreLitters.h"
 #include "TableWidget.h"
 #include "TemplateText.h"
@@ -105,6 +107,8 @@ JungWaageWidget::JungWaageWidget(QWidget *parent, const QString &litterId)
     layout->addLayout(top);
 
     m_table = new TableWidget(this);
+    // A weight is typed into its cell as into any field: it takes what its column holds.
+    m_table->setItemDelegate(new ColumnCellDelegate(m_table, store::TableId::Juwati, col::GRAMM));
     layout->addWidget(m_table);
     connect(m_table, &TableWidget::contextMenuPopper, this, &JungWaageWidget::popTheContextMenu);
     connect(m_table, &QTableWidget::itemChanged, this, &JungWaageWidget::modOnItem);
