@@ -221,7 +221,7 @@ void MausData::rememberShown()
 
 bool MausData::hasChanges() const
 {
-    return m_marks.status || m_fields.changed();
+    return (m_marks.status && m_status->edited()) || m_fields.changed();
 }
 
 void MausData::clearAnimal()

@@ -79,6 +79,8 @@ private:
     void rememberShown();
     // The page shows something else than was loaded, or the status panel holds an edit.
     bool hasChanges() const;
+    // The save buttons show while the page has changes.
+    void followEdits();
 
     void enterEditMode();
     void leaveEditMode();

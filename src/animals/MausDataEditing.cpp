@@ -33,6 +33,15 @@ void MausData::leaveEditMode()
     m_picture->show();
 }
 
+// An edit typed or taken back to what was loaded puts the page back into viewing.
+void MausData::followEdits()
+{
+    if (hasChanges())
+        enterEditMode();
+    else if (m_editing)
+        leaveEditMode();
+}
+
 void MausData::changesName(const QString &text)
 {
     if (!text.isEmpty() && text.at(0).isDigit()) {
@@ -44,54 +53,54 @@ void MausData::changesName(const QString &text)
     }
     if (m_loading)
         return;
-    enterEditMode();
     m_marks.base = true;
     m_marks.name = true;
+    followEdits();
 }
 
 void MausData::changesStamm(const QString &)
 {
     if (m_loading)
         return;
-    enterEditMode();
     m_marks.base = true;
+    followEdits();
 }
 
 void MausData::changesHerkunft(const QString &)
 {
     if (m_loading)
         return;
-    enterEditMode();
     m_marks.base = true;
     m_marks.origin = true;
     m_form->showKennelName();
     if (!m_form->clan()->isEnabled())
         m_form->clan()->clear();
+    followEdits();
 }
 
 void MausData::changesColor(const QString &)
 {
     if (m_loading)
         return;
-    enterEditMode();
     m_marks.colour = true;
+    followEdits();
 }
 
 void MausData::changesEyes(const QString &text)
 {
     if (m_loading)
         return;
-    enterEditMode();
     m_marks.colour = true;
     m_colour.zcode = text;
+    followEdits();
 }
 
 void MausData::changesExtern(uint)
 {
     if (m_loading)
         return;
-    enterEditMode();
     m_marks.status = true;
+    followEdits();
 }
 
 void MausData::changesGeschlecht(const QString &text)
@@ -114,11 +123,11 @@ void MausData::changesGeschlecht(const QString &text)
             m_form->selectSex(store.stock().getCurrentStammtier().sex);
             return;
         }
-        enterEditMode();
         m_marks.base = true;
+        followEdits();
     } else if (picked != SexKind::Castrate) {
-        enterEditMode();
         m_marks.base = true;
+        followEdits();
     }
     if (picked == SexKind::Castrate) {
         askCastrationDate();

@@ -109,6 +109,11 @@ bool StatusWidget::writeData(const QString &key)
     return true;
 }
 
+bool StatusWidget::edited() const
+{
+    return m_cage->edited() || (m_receivedChanged && m_erhalt->edited()) || (m_goneChanged && m_gone->edited());
+}
+
 void StatusWidget::tellAfterWrite()
 {
     m_gone->tellKeptDeath();

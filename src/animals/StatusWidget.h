@@ -27,6 +27,9 @@ public:
     // What the writes could not do, told once the caller's transaction is over.
     void tellAfterWrite();
     void updateAbnehmerList();
+    // An edit reported since the load shows something else than was loaded:
+    // an edit typed or taken back is none.
+    bool edited() const;
 
     ErhaltWidget *erhalt() const { return m_erhalt; }
     Breeding *cage() const { return m_cage; }

@@ -161,7 +161,8 @@ void TrophyWidget::clearAnimal()
 bool TrophyWidget::checkBeforeExit() { return settleRemarks(); }
 
 // Unsaved remarks are saved or given up as the user answers; false while they
-// stay unsaved (a refused save, or the question closed).
+// stay unsaved (a refused save, or the question closed). Given up, the page
+// shows the stored remarks again: they are not asked about twice.
 bool TrophyWidget::settleRemarks()
 {
     if (!m_remarks->isChanged())
@@ -172,6 +173,8 @@ bool TrophyWidget::settleRemarks()
         {tr("&Ja, speichern"), tr("&Nein, weiter")});
     if (answer == 0)
         m_remarks->saveChanges();
+    else if (answer == 1)
+        m_remarks->loadData(m_key);
     return answer == 1 || (answer == 0 && !m_remarks->isChanged());
 }
 

@@ -28,7 +28,8 @@ public:
     void loadAnimal(const QString &key);
     void clearAnimal();
     void refreshInfo();
-    // Asks about unsaved remarks before the program ends; false: stay open.
+    // Asks about unsaved remarks before the program ends or another animal is
+    // shown; false: they stay unsaved (a refused save, or the question closed).
     bool checkBeforeExit();
 
     SpecialClickTreeView *list() const { return m_view; }

@@ -67,9 +67,11 @@ public:
 
     QAction *action(MainAction which) const;
     QToolBar *toolBar() const;
-    // Asks the base-data page about unsaved edits; true when the user keeps them.
+    // Asks the base-data page, then every other page that holds input, about
+    // unsaved input before another animal is shown; true when the user keeps it.
     bool keepsUnsavedEdits() const;
-    // Asks every other page that holds input before the program ends; false: stay open.
+    // Asks every other page that holds input, before the program ends or another
+    // animal is shown; false: the input stays.
     bool pagesLetGo() const;
 
     ControlUnit &control() const { return *m_control; }

@@ -88,7 +88,7 @@ bool MausMain::viewsEnabled() const
 
 bool MausMain::keepsUnsavedEdits() const
 {
-    return m_baseData.checkUnsavedChanges && m_baseData.checkUnsavedChanges();
+    return (m_baseData.checkUnsavedChanges && m_baseData.checkUnsavedChanges()) || !pagesLetGo();
 }
 
 bool MausMain::pagesLetGo() const

@@ -3,6 +3,7 @@
 #include "AnimalKey.h"
 #include "AppFonts.h"
 #include "Clock.h"
+#include "ColumnCellDelegate.h"
 #include "DateArithmetic.h"
 #include "DateDlg.h"
 #include "JUNGTIER_.h"
@@ -15,6 +16,7 @@
 #include "ShowChart.h"
 #include "StoreAnimals.h"
 #include "StoreHusbandry.h"
+#include "StoreColumns.h"
 #include "StoreLitters.h"
 #include "TableWidget.h"
 #include "TemplateText.h"
@@ -105,6 +107,8 @@ JungWaageWidget::JungWaageWidget(QWidget *parent, const QString &litterId)
     layout->addLayout(top);
 
     m_table = new TableWidget(this);
+    // A weight is typed into its cell as into any field: it takes what its column holds.
+    m_table->setItemDelegate(new ColumnCellDelegate(m_table, store::TableId::Juwati, col::GRAMM));
     layout->addWidget(m_table);
     connect(m_table, &TableWidget::contextMenuPopper, this, &JungWaageWidget::popTheContextMenu);
     connect(m_table, &QTableWidget::itemChanged, this, &JungWaageWidget::modOnItem);
@@ -114,6 +118,7 @@ JungWaageWidget::JungWaageWidget(QWidget *parent, const QString &litterId)
         setBirthDay(Clock::today().toString(WeighingDayFormat));
     else
         loadWeights();
+    keep();
 }
 
 QAction *JungWaageWidget::action(const QString &text, void (JungWaageWidget::*slot)())
@@ -223,6 +228,29 @@ void JungWaageWidget::loadWeights()
         }
     }
     m_loading = false;
+}
+
+void JungWaageWidget::keep()
+{
+    const QString shown = shownTable();
+    m_kept = KeptValue(shown, shown);
+}
+
+bool JungWaageWidget::edited() const { return m_kept.changed(shownTable()); }
+
+QString JungWaageWidget::shownTable() const
+{
+    QStringList parts;
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        parts.append(m_table->horizontalHeaderItem(column)->text());
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        parts.append(rowNumber(row));
+        for (int column = 0; column < m_table->columnCount(); ++column) {
+            const QTableWidgetItem *item = m_table->item(row, column);
+            parts.append(item ? item->text() + QLatin1Char('/') + QString::number(markOf(item)) : QString());
+        }
+    }
+    return parts.join(QLatin1Char('\n'));
 }
 
 void JungWaageWidget::appendColumn(const QString &day, int firstMark, int otherMark)

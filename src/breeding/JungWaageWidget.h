@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptValue.h"
 #include "LitterWeighings.h"
 
 #include <QList>
@@ -52,6 +53,11 @@ public:
     QString birthWeight(const QString &number) const; // null when the young has no cell there
     // What the page holds, for the litter save.
     LitterWeighings weighings() const;
+    // What the table shows now is what was loaded.
+    void keep();
+    // The table shows something else than was kept: a date moved and moved
+    // back, or a weight typed back, is no change.
+    bool edited() const;
     void saveWeights(const QString &litterId, bool newLitter);
 
     TableWidget *table() const { return m_table; }
@@ -100,6 +106,8 @@ private:
     bool hasBirthColumn() const;
     QString rowNumber(int row) const;
     QString headerText(const QString &number, const QString &name) const;
+    // Each column's day, each row's number and its cells with their marks, as one text.
+    QString shownTable() const;
 
     QString m_litterId;
     QString m_litterDate; // day string of the birth column
@@ -110,6 +118,7 @@ private:
     QStringList m_removedDates;
     QList<WeightChange> m_changes;
     QTableWidgetItem *m_menuItem = nullptr;
+    KeptValue m_kept;
 
     QMenu *m_cellMenu = nullptr;
     QMenu *m_emptyMenu = nullptr;

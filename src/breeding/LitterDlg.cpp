@@ -117,6 +117,7 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     m_fields.keep();
     if (!m_litterId.isEmpty())
         m_fields.keep(m_date, store.litters().getWurf(m_litterId).dateText);
+    m_waage->keep();
     m_youngListChanged = m_remarksChanged = m_weightsChanged = false;
     if (tabIndex > 1 && tabIndex < m_tabs->count())
         m_tabs->setCurrentIndex(tabIndex);
@@ -193,6 +194,8 @@ QWidget *LitterDlg::createBasePage()
     layout->addWidget(overview);
     return page;
 }
+
+bool LitterDlg::weightsChanged() const { return m_weightsChanged && m_waage->edited(); }
 
 bool LitterDlg::currentAnimalChanged() const
 {
@@ -351,7 +354,8 @@ void LitterDlg::rejected()
     const bool baseChanged = this->baseChanged();
     const bool youngChanged = m_youngListChanged || m_young->form()->holdsInput();
     const bool remarksChanged = m_remarksChanged && m_bemse->edited();
-    if (!baseChanged && !youngChanged && !remarksChanged && !m_weightsChanged) {
+    const bool weightsChanged = this->weightsChanged();
+    if (!baseChanged && !youngChanged && !remarksChanged && !weightsChanged) {
         QDialog::reject();
         return;
     }
@@ -361,7 +365,7 @@ void LitterDlg::rejected()
            "verloren:<br><table border=0 cellpadding=5 cellspacing=4>%1%2%3%4</table></qt>"),
         {row(baseChanged, tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Basis-Daten</b></td></tr>")),
          row(youngChanged, tr("<tr><td bgcolor=#ffff00><b> # </b><td><b>Jungtier-Daten</b></td></tr>")),
-         row(m_weightsChanged, tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Gewichtskontrolle</b></td></tr>")),
+         row(weightsChanged, tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Gewichtskontrolle</b></td></tr>")),
          row(remarksChanged,
              tr("<tr><td bgcolor=#ffff00><b> # </b></td><td><b>Photos/Bemerkungen</b></td></tr>"))});
     const int answer = MessageBoxes::information(

@@ -59,7 +59,8 @@ public:
     // The base data show something else than was loaded.
     bool baseChanged() const { return m_fields.changed(); }
     bool remarksChanged() const { return m_remarksChanged; }
-    bool weightsChanged() const { return m_weightsChanged; }
+    // The weighing page shows something else than was loaded.
+    bool weightsChanged() const;
     bool youngListChanged() const { return m_youngListChanged; }
     const QStringList &presentNumbers() const { return m_presentNumbers; }
     // A young was applied without a partner after "Kein Zuchtpartner!": the

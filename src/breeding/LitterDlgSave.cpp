@@ -81,7 +81,7 @@ LitterSave::Input LitterDlg::saveInput() const
     input.storedRule = m_storedRule;
     input.baseChanged = baseChanged();
     input.remarksChanged = m_remarksChanged;
-    input.weightsChanged = m_weightsChanged;
+    input.weightsChanged = weightsChanged();
     input.adjustStockBirthDates = m_adjustStockBirthDates;
     input.remarks = m_bemse->remarks();
     input.weighings = m_waage->weighings();

@@ -166,7 +166,8 @@ void LitterYoungForm::build()
     connect(m_colour, &QLineEdit::textChanged, this, changed);
     connect(m_studbook, &QLineEdit::textChanged, this, changed);
     connect(m_price, &QLineEdit::textChanged, this, changed);
-    connect(m_eyes, &QComboBox::textActivated, this, changed);
+    // An eye colour typed is input as one picked from the list.
+    connect(m_eyes, &QComboBox::editTextChanged, this, changed);
     connect(m_defects, &QTextEdit::textChanged, this, qOverload<>(&LitterYoungForm::babyChanged));
     connect(m_handOverRemark, &QTextEdit::textChanged, this, qOverload<>(&LitterYoungForm::babyChanged));
     connect(m_buyer, &QComboBox::textActivated, this, &LitterYoungForm::abnehmerChanged);

@@ -87,8 +87,14 @@ CleanDlg::CleanDlg(QWidget *parent, const QString &beckenId) : QDialog(parent)
     m_required = new MandatoryFields(this);
     m_required->require(m_designation, {.title = tr("Bezeichnung?!"),
                                         .text = tr("Bitte geben Sie eine Bezeichnung für den Stall/Käfig ein!")});
+    m_fields.add(m_designation);
+    m_fields.add(m_size);
+    m_fields.add(m_bedding, [this] { return QString::number(m_bedding->value()); });
+    m_fields.add(m_cleaned);
+    m_fields.add(m_cycle, [this] { return QString::number(m_cycle->value()); });
     if (!beckenId.trimmed().isEmpty())
         loadData(beckenId);
+    m_fields.keep();
     m_save->setEnabled(false);
 
     connect(m_designation, &QLineEdit::textEdited, this, qOverload<const QString &>(&CleanDlg::changed));
@@ -106,7 +112,6 @@ bool CleanDlg::isRenamed() const { return m_loaded && m_designation->text() != m
 
 void CleanDlg::changed(const QString &)
 {
-    m_changed = true;
     m_save->setEnabled(true);
 }
 
@@ -127,7 +132,7 @@ void CleanDlg::loadData(const QString &beckenId)
     m_cleaned->setDateText(cage.cleanedText);
     m_loadedCleaned = KeptValue(cage.cleanedText, m_cleaned->dateText());
     m_cycle->setStored(cage.cycle);
-    m_changed = false;
+    m_fields.keep();
 }
 
 bool CleanDlg::checkInput()
@@ -178,7 +183,7 @@ void CleanDlg::saveData()
         if (!check.ok())
             return; // told by the store; the changes stay for another try
     }
-    m_changed = false;
+    m_fields.keep();
     m_saved = true;
     if (!m_asking)
         ok_pressed();
@@ -206,7 +211,8 @@ void CleanDlg::ok_pressed()
 {
     if (!m_required->confirm())
         return;
-    if (m_changed && !askMe())
+    // An edit typed or taken back to what was loaded leaves nothing to ask.
+    if (m_fields.changed() && !askMe())
         return;
     if (m_saved)
         accept();
@@ -221,11 +227,10 @@ bool CleanDlg::askMe()
         {tr("&Ja"), tr("&Nein"), tr("&Abbrechen")});
     if (answer == 0) {
         // A save that was refused keeps the dialog open, so the input is not lost.
-        m_changed = true;
         m_asking = true;
         saveData();
         m_asking = false;
-        return !m_changed;
+        return !m_fields.changed();
     }
     return answer == 1;
 }
@@ -238,7 +243,7 @@ void CleanDlg::closeEvent(QCloseEvent *event)
         m_closing = false;
     }
     // Changes the question kept ("&Abbrechen") or a save refused stay in the open window.
-    if (isVisible() && m_changed) {
+    if (isVisible() && m_fields.changed()) {
         event->ignore();
         return;
     }

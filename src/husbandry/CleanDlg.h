@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BECKEN_.h"
+#include "KeptFields.h"
 #include "KeptValue.h"
 #include "StoredSpinBox.h"
 
@@ -49,7 +50,6 @@ private:
     // The cage as loaded, with what the user changed.
     BECKEN_ edited() const;
 
-    bool m_changed = false;
     bool m_saved = false;
     bool m_new = true;
     bool m_loaded = false;
@@ -59,6 +59,7 @@ private:
     QString m_loadedBez;
     BECKEN_ m_loadedCage; // as stored
     KeptValue m_loadedCleaned;
+    KeptFields m_fields; // what the fields showed as loaded or last saved
     QLineEdit *m_designation = nullptr;
     MandatoryFields *m_required = nullptr;
     QComboBox *m_size = nullptr;

@@ -111,10 +111,11 @@ void Breeding::clearData()
 void Breeding::loadData(const QString &)
 {
     m_guard = true;
-    const QString id = ObjectDataStore::instance().stock().getCurrentStammtier().becken.trimmed();
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString id = store.stock().getCurrentStammtier().becken.trimmed();
     if (!id.isEmpty()) {
         m_loadedId = id;
-        m_loadedName = ObjectDataStore::instance().cages().getBeckenName(id);
+        m_loadedName = store.cages().getBeckenName(id);
         selectText(m_loadedName);
     }
     m_guard = false;
@@ -174,9 +175,19 @@ void Breeding::cbChanged(const QString &designation)
     markChanged();
 }
 
-bool Breeding::saveData(const QString &)
+bool Breeding::edited() const
 {
     if (!m_changed)
+        return false;
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString chosen = m_combo->currentText();
+    const QString id = chosen.isEmpty() ? QString() : store.cages().getBeckenIdByName(chosen).trimmed();
+    return id != store.stock().getCurrentStammtier().becken.trimmed();
+}
+
+bool Breeding::saveData(const QString &)
+{
+    if (!edited())
         return true;
     ObjectDataStore &store = ObjectDataStore::instance();
     const QString designation = m_combo->currentText();

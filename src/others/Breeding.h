@@ -24,6 +24,8 @@ public:
     void setBecken(const QString &id);
     QString currentBecken() const;
     bool isChanged() const { return m_changed; }
+    // A cage was chosen that is not the animal's stored one: the stored one chosen again is no change.
+    bool edited() const;
 
 public slots:
     void cbChanged(const QString &designation);

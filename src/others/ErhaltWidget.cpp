@@ -263,6 +263,8 @@ QStringList ErhaltWidget::shownTexts() const
             m_ownRemark->toPlainText()};
 }
 
+bool ErhaltWidget::edited() const { return m_loadedKey.isEmpty() || shownTexts() != m_shown; }
+
 bool ErhaltWidget::changedSinceLoad(int field) const
 {
     return m_loadedKey.isEmpty() || shownTexts().at(field) != m_shown.value(field);

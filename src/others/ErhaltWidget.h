@@ -39,6 +39,8 @@ public:
     // changed one, what the user left is written back as stored.
     bool writeData(const QString &key);
     void setOptions();
+    // The panel shows something else than was loaded or last saved (always, without an animal loaded).
+    bool edited() const;
     bool isOwnBreeding() const { return !m_young.isEmpty(); }
 
 public slots:

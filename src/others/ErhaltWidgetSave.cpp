@@ -21,7 +21,7 @@
 
 bool ErhaltWidget::writeData(const QString &key)
 {
-    if (!m_loadedKey.isEmpty() && key.trimmed() == m_loadedKey && shownTexts() == m_shown)
+    if (key.trimmed() == m_loadedKey && !edited())
         return true; // nothing changed: nothing to write
     // The purchase record and the birth weight are one change, within the page's
     // save when there is one: a failed write (told by the store) takes back both.

@@ -515,6 +515,8 @@ QStringList GoneWidget::shownTexts() const
             m_cause->text()};
 }
 
+bool GoneWidget::edited() const { return m_loadedKey.isEmpty() || shownTexts() != m_shown; }
+
 bool GoneWidget::changedSinceLoad(int field, const QStringList &now) const
 {
     return m_loadedKey.isEmpty() || now.at(field) != m_shown.value(field);

@@ -45,6 +45,8 @@ public:
     // The hand-over and death dates as writeData stores them; empty for no row.
     QString handOverToStore() const;
     QString deathToStore() const;
+    // The panel shows something else than was loaded or last saved (always, without an animal loaded).
+    bool edited() const;
     void updateAbnehmerList();
     unsigned lastStatus() const { return m_lastStatus; }
 

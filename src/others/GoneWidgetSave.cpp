@@ -183,7 +183,7 @@ QString GoneWidget::deathToStore() const
 
 bool GoneWidget::writeData(const QString &key)
 {
-    if (!m_loadedKey.isEmpty() && key.trimmed() == m_loadedKey.trimmed() && shownTexts() == m_shown)
+    if (key.trimmed() == m_loadedKey.trimmed() && !edited())
         return true; // nothing changed: nothing to write
     const bool breeding = m_breeding->isEnabled() && m_breeding->isChecked();
     const bool forSale = m_forSale->isEnabled() && m_forSale->isChecked();

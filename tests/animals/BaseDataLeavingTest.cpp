@@ -1,6 +1,8 @@
 #include "BaseDataFixture.h"
+#include "StoreCages.h"
 #include "StoreStock.h"
 
+#include "BECKEN_.h"
 #include "DateEdit.h"
 #include "EditorClear.h"
 #include "EditorRoundTrip.h"
@@ -8,12 +10,22 @@
 #include "TableFields.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 // What the base-data page asks on leaving, and what it writes for a field the user emptied.
 namespace {
 using BaseDataLeaving = BaseDataTest;
+
+QPushButton *saveButton(QWidget &page)
+{
+    for (QPushButton *button : page.findChildren<QPushButton *>())
+        if (button->text() == "&Speichern")
+            return button;
+    return nullptr;
+}
 
 // Tab through every field of the page as a user looking at the animal does.
 void tabThrough(QWidget *first, int fields)
@@ -50,8 +62,8 @@ TEST_F(BaseDataLeaving, AFocusPassingThroughTheComboBoxesIsNoChange)
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
 }
 
-// Typed back to what was loaded, or taken back with Ctrl+Z: the page may still
-// show its buttons, but leaving it asks nothing and writes nothing.
+// Typed back to what was loaded, or taken back with Ctrl+Z: the page hides its
+// buttons again, and leaving it asks nothing and writes nothing.
 TEST_F(BaseDataLeaving, AChangeTakenBackLeavesNothingToAsk)
 {
     const QString key = addAnimal("Mara", "weiblich");
@@ -74,7 +86,8 @@ TEST_F(BaseDataLeaving, AChangeTakenBackLeavesNothingToAsk)
     QTest::keyClicks(origin->lineEdit(), "x");
     QTest::keyClick(origin->lineEdit(), Qt::Key_Backspace);
     ASSERT_EQ(chip->text(), "276098100123456");
-    ASSERT_TRUE(page.isEditing());
+    EXPECT_FALSE(page.isEditing()) << "the save buttons follow what differs from what was loaded";
+    EXPECT_FALSE(saveButton(*m_page)->isVisible());
 
     EXPECT_FALSE(page.checkUnsavedChanges()) << "nothing to keep";
     EXPECT_FALSE(page.isEditing());
@@ -83,9 +96,52 @@ TEST_F(BaseDataLeaving, AChangeTakenBackLeavesNothingToAsk)
     EXPECT_TRUE(folderBytes() == before) << "a file of the data folder changed";
 
     typeAtEnd(code, "1");
+    EXPECT_TRUE(page.isEditing());
+    EXPECT_TRUE(saveButton(*m_page)->isVisible());
     answerBoxes(1); // "Nein, &verwerfen"
     EXPECT_FALSE(page.checkUnsavedChanges());
     EXPECT_EQ(m_boxes.size(), 1) << "a real change is asked about";
+}
+
+// The status panel's fields typed or taken back are no change either; a real
+// edit there is asked about as one of the page's.
+TEST_F(BaseDataLeaving, AStatusPanelEditTakenBackLeavesNothingToAsk)
+{
+    const QString key = addAnimal("Mara", "weiblich");
+    BECKEN_ stall;
+    stall.bez = "Stall 1";
+    ASSERT_FALSE(store().cages().addBecken(stall).isEmpty());
+    MausData &page = openPage(key);
+    answerBoxes(0);
+    const std::map<QString, QByteArray> before = folderBytes();
+    QComboBox *cage = combo("cage");
+    cage->setFocus();
+    QTest::keyClick(cage, Qt::Key_Down); // "Stall 1", the move confirmed
+    ASSERT_EQ(cage->currentText(), "Stall 1");
+    EXPECT_TRUE(page.isEditing());
+    QTest::keyClick(cage, Qt::Key_Up); // no cage, as stored, confirmed
+    ASSERT_EQ(m_boxes.size(), 2) << "the cage line asks before each choice";
+    m_boxes.clear();
+    EXPECT_FALSE(page.isEditing());
+    QLineEdit *price = line("boughtPrice");
+    typeAtEnd(price, "5");
+    EXPECT_TRUE(page.isEditing());
+    QTest::keyClick(price, Qt::Key_Backspace);
+    auto *remark = field<QTextEdit>("boughtRemark");
+    typeAtEnd(remark, "lieb");
+    QTest::keyClick(remark, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(remark->toPlainText(), "");
+    EXPECT_FALSE(page.isEditing());
+    EXPECT_FALSE(page.checkUnsavedChanges());
+    EXPECT_TRUE(page.checkBeforeExit());
+    EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
+    EXPECT_TRUE(folderBytes() == before) << "a file of the data folder changed";
+
+    typeAtEnd(price, "5");
+    answerBoxes(1); // "Nein, &verwerfen"
+    EXPECT_FALSE(page.checkUnsavedChanges());
+    ASSERT_EQ(m_boxes.size(), 1) << "a real change is asked about";
+    EXPECT_TRUE(m_boxes.at(0).startsWith("Daten sichern?"));
 }
 
 // The refused change puts the sex back and leaves the page as it was: no edit

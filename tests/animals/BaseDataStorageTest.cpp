@@ -140,7 +140,7 @@ TEST_F(BaseDataStorage, ALitterAnimalKeepsItsBirthDateAndPassesNameAndNumberOn)
     ASSERT_EQ(m_boxes.size(), 1);
     EXPECT_TRUE(m_boxes.at(0).startsWith("Oupss... | Dieses Stammtier wurde aus einem Ihrer Würfe übernommen."));
     EXPECT_EQ(field<DateEdit>("birth")->dateText(), "01.02.2020");
-    EXPECT_TRUE(page.isEditing());
+    EXPECT_FALSE(page.isEditing()) << "the refusal put the only edit back: nothing is left to save";
 
     line("name")->setText("Krümel");
     line("code")->setText("ZB-12");

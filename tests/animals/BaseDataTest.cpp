@@ -167,8 +167,8 @@ TEST_F(BaseData, AnEnglishFemaleSavesAsAFemale)
     EXPECT_EQ(store().stock().getStammtier(key).sex, "männlich"); // words picked are German
 }
 
-// Picked away and back with the keys, the sex is as shown: saving writes
-// nothing, no row and no change stamp, as without an edit.
+// Picked away and back with the keys, the sex is as shown: the page leaves
+// editing, and its save writes nothing, no row and no change stamp.
 TEST_F(BaseData, ASexPickedAwayAndBackWritesNothing)
 {
     const QString key = addAnimal("Mara", "female");
@@ -180,7 +180,7 @@ TEST_F(BaseData, ASexPickedAwayAndBackWritesNothing)
     EXPECT_EQ(sex->currentText(), "männlich");
     QTest::keyClick(sex, Qt::Key_Up);
     EXPECT_EQ(sex->currentText(), "weiblich");
-    EXPECT_TRUE(page.isEditing());
+    EXPECT_FALSE(page.isEditing());
     clickSave();
     EXPECT_TRUE(m_boxes.isEmpty()) << m_boxes.join("\n").toStdString();
     EXPECT_FALSE(page.isEditing());

@@ -293,9 +293,15 @@ void editPicture(QWidget &gallery)
     QTest::mouseClick(frame, Qt::LeftButton);
 }
 
+// The page shows "&Speichern" while it differs from what was loaded: without
+// an edit there is nothing to press, and nothing is written.
 void saveAnimal(QWidget &page)
 {
-    editBackAndSave(page, page.findChild<QLineEdit *>(QStringLiteral("chip")), QStringLiteral("&Speichern"));
+    if (!static_cast<MausData &>(page).isEditing())
+        return;
+    QPushButton *pressed = button(page, QStringLiteral("&Speichern"));
+    ASSERT_NE(pressed, nullptr);
+    QTest::mouseClick(pressed, Qt::LeftButton);
 }
 
 // The next cage in the status panel's list, the move confirmed.

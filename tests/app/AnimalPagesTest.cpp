@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 
 #include "AppPaths.h"
+#include "ControlUnit.h"
+#include "EditorTyping.h"
 #include "GalleryCanvas.h"
 #include "MausData.h"
 #include "NewPixLabel.h"
@@ -112,4 +114,30 @@ TEST_F(AnimalPagesTest, TheMarkedGalleryPictureIsShownOnTheBaseDataPage)
     window.openKunden(bruno);
     EXPECT_EQ(gallery->frames().size(), 3);
     EXPECT_TRUE(gallery->frame("0,0")->path().isEmpty());
+}
+
+// Remarks whose save is refused on the way to another animal keep the animal:
+// the main window stays on it with the input. Given up, they are asked about once.
+TEST_F(AnimalPagesTest, ShowRemarksWhoseSaveIsRefusedKeepTheAnimal)
+{
+    MausMain window(1024, 768);
+    window.setViewsEnabled(true);
+    window.openKunden(bruno);
+    window.showView(MausMain::Trophies);
+    QTextEdit *remarks = window.trophiesPage()->remarks()->editor();
+    remarks->setFocus();
+    editor::type(remarks, "Łódź");
+    answers = {0}; // "&Ja, speichern", then the refusal
+    window.openKunden(bella);
+    EXPECT_EQ(titles(), (QStringList{"Änderungen...", "Nicht speicherbare Zeichen"}));
+    EXPECT_EQ(window.control().currentAnimal(), bruno);
+    EXPECT_EQ(remarks->toPlainText(), "Łódź");
+    EXPECT_EQ(store().husbandry().getBemerkung(bruno), "");
+
+    answers = {1}; // "&Nein, weiter"
+    window.openKunden(bella);
+    EXPECT_EQ(titles().size(), 3) << titles().join(", ").toStdString();
+    EXPECT_EQ(window.control().currentAnimal(), bella);
+    EXPECT_EQ(remarks->toPlainText(), "");
+    EXPECT_EQ(store().husbandry().getBemerkung(bruno), "");
 }

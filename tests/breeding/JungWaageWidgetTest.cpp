@@ -10,11 +10,14 @@
 #include "JungWaageWidget.h"
 #include "ProgramSettings.h"
 #include "TableWidget.h"
+#include "TextFieldCase.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -285,4 +288,27 @@ TEST_F(JungWaageTest, TheChartHasAHeaderLineAndOneLinePerDate)
     page.removeYoung("2");
     EXPECT_EQ(page.chartText(), "");
     Clock::reset();
+}
+
+// A weight is typed into the cell's own editor: it takes what a weight's column
+// holds, a pasted tab a blank, and the table shows what is stored.
+TEST_F(JungWaageTest, TheCellEditorTakesWhatTheWeightsColumnHolds)
+{
+    buildWeighedLitter();
+    JungWaageWidget page(nullptr, m_litter);
+    page.show();
+    QTableWidgetItem *item = page.table()->item(1, 1);
+    page.table()->setCurrentItem(item);
+    page.table()->editItem(item);
+    auto *editor = page.table()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(unboundTextFields(page).join("\n").toStdString(), "");
+    editor->selectAll();
+    editor::paste(editor, "16\t5");
+    QTest::keyClicks(editor, "123456789012");
+    EXPECT_EQ(editor->text(), "16 5123456");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the view takes the editor's text in a queued call
+    EXPECT_EQ(item->text(), "16 5123456");
+    EXPECT_EQ(page.pendingChanges().size(), 1);
 }

@@ -1,13 +1,17 @@
 #include "LitterFixture.h"
 #include "StoreForeign.h"
+#include "StoreHusbandry.h"
 #include "StoreLitters.h"
 
 #include "BemseFrame.h"
 #include "BemseWidget.h"
 #include "DateEdit.h"
+#include "DateTyping.h"
 #include "EditorClear.h"
 #include "EditorRoundTrip.h"
 #include "JUNGTIER_.h"
+#include "JUNGWAAGEDATEN_.h"
+#include "JUNGWAAGE_.h"
 #include "TableFields.h"
 #include "WURF_.h"
 #include "DiskFile.h"
@@ -470,4 +474,41 @@ TEST_F(LitterDlgTest, AChangeTakenBackLeavesNothingToAsk)
     EXPECT_TRUE(m_shown.isEmpty());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// The litter date moved and moved back leaves the weighing page as loaded:
+// leaving asks nothing. A weight typed on the page is still asked about.
+TEST_F(LitterDlgTest, ALitterDateMovedBackLeavesTheWeighingsAsLoaded)
+{
+    store().husbandry().addJungWaageDaten({m_early, {"01.09.2024", "15.09.2024"}});
+    JUNGWAAGE_ weight;
+    weight.tid = m_early + "j1";
+    weight.id = weight.tid + "01.09.2024";
+    weight.wid = m_early;
+    weight.dateText = "01.09.2024";
+    weight.gramm = "90";
+    store().husbandry().addJungWaage(weight);
+    LitterDlg dialog(nullptr, m_early);
+    dialog.show();
+    TableWidget *table = dialog.weighing()->table();
+    typeDate(*dialog.dateField(), "03.09.2024");
+    ASSERT_EQ(table->horizontalHeaderItem(0)->text(), "03.09.2024");
+    EXPECT_TRUE(dialog.weightsChanged());
+    typeDate(*dialog.dateField(), "01.09.2024");
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "01.09.2024");
+    EXPECT_FALSE(dialog.weightsChanged());
+    EXPECT_FALSE(dialog.baseChanged());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(m_shown.isEmpty()) << m_shown.value(0).text.toStdString();
+    EXPECT_FALSE(dialog.isVisible());
+
+    LitterDlg again(nullptr, m_early);
+    again.show();
+    again.weighing()->table()->item(0, 1)->setText("150");
+    m_answers = {2}; // "&Abbrechen": stay
+    QTest::keyClick(&again, Qt::Key_Escape);
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_TRUE(m_shown[0].text.contains("Gewichtskontrolle"));
+    EXPECT_FALSE(m_shown[0].text.contains("Basis-Daten"));
+    EXPECT_TRUE(again.isVisible());
 }

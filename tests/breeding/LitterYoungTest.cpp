@@ -89,6 +89,18 @@ protected:
             list.append(request.title);
         return list;
     }
+    // A Rex in red with the Dutch marking, its gene codes and the eye colour.
+    static void addColourRow(const QString &young, const QString &eyes)
+    {
+        COLOR_ colour;
+        colour.rasse = "Rex";
+        colour.farbe = "rot";
+        colour.zeichnung = "Holländer";
+        colour.fcode = "ee";
+        colour.rcode = "Rx";
+        colour.zcode = eyes;
+        store().litters().addJungtierColor(young, colour);
+    }
     // The rows whose first field is the key.
     QStringList rowsOfKey(const QString &table, const QStringList &fields, const QString &key) const
     {
@@ -593,14 +605,7 @@ TEST_F(LitterYoungTest, ANewBuyerEnteredFromTheEditorJoinsTheBuyerListSelectedAn
 TEST_F(LitterYoungTest, AnEditedYoungKeepsEveryColumnOfItsColourRow)
 {
     const QString young = m_early + "j1";
-    COLOR_ colour;
-    colour.rasse = "Rex";
-    colour.farbe = "rot";
-    colour.zeichnung = "Holländer";
-    colour.fcode = "ee";
-    colour.rcode = "Rx";
-    colour.zcode = "rot";
-    store().litters().addJungtierColor(young, colour);
+    addColourRow(young, "rot");
     const QStringList fields{"ID", "FARBE", "RASSE", "ZEICHNUNG", "FCODE", "RCODE", "ZCODE"};
     const QStringList stored = rowsOfKey("litcolbas.dbf", fields, young);
     ASSERT_EQ(stored, QStringList{young + "|rot|Rex|Holländer|ee|Rx|rot"});
@@ -615,4 +620,33 @@ TEST_F(LitterYoungTest, AnEditedYoungKeepsEveryColumnOfItsColourRow)
     ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
     EXPECT_EQ(store().litters().getJungtier(young).name, "Umbenannt");
     EXPECT_EQ(rowsOfKey("litcolbas.dbf", fields, young), stored);
+}
+
+// An eye colour typed into the young's editor is input as any other: leaving
+// the litter asks about it, and applied it is stored in the colour row alone.
+TEST_F(LitterYoungTest, ATypedEyeColourIsInputAndStored)
+{
+    const QString young = m_early + "j1";
+    addColourRow(young, "");
+    const QStringList fields{"ID", "FARBE", "RASSE", "ZEICHNUNG", "FCODE", "RCODE", "ZCODE"};
+    ASSERT_EQ(rowsOfKey("litcolbas.dbf", fields, young), QStringList{young + "|rot|Rex|Holländer|ee|Rx|"});
+
+    LitterDlg dialog(nullptr, m_early);
+    dialog.show();
+    dialog.tabs()->setCurrentIndex(LitterDlg::YoungTab);
+    dialog.youngPage()->modClicked(dialog.youngPage()->model()->index(rowOf(dialog, "1"), 0));
+    QComboBox *eyes = dialog.youngPage()->form()->eyesField();
+    eyes->lineEdit()->setFocus();
+    QTest::keyClicks(eyes->lineEdit(), "dunkelrot");
+    EXPECT_TRUE(dialog.youngPage()->form()->holdsInput());
+    m_answers = {2}; // "&Abbrechen": stay
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    ASSERT_EQ(titles(), QStringList{"Änderungen..."});
+    EXPECT_TRUE(m_shown[0].text.contains("Jungtier-Daten"));
+    ASSERT_TRUE(dialog.isVisible());
+
+    dialog.youngPage()->applyButton()->click();
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << titles().join(", ").toStdString();
+    EXPECT_EQ(rowsOfKey("litcolbas.dbf", fields, young), QStringList{young + "|rot|Rex|Holländer|ee|Rx|dunkelrot"});
 }

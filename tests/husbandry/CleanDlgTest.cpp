@@ -5,6 +5,7 @@
 #include "CleanDlg.h"
 #include "DateEdit.h"
 #include "DateTyping.h"
+#include "EditorRoundTrip.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -131,4 +132,32 @@ TEST_F(CleanDlgTest, ClosingKeepsTheInputWhenTheSaveIsRefusedOrTheQuestionCancel
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(store().cages().getBecken(id).cleanedText, "28.02.2009");
+}
+
+// Typed back to what was loaded, or taken back with Ctrl+Z: closing asks
+// nothing and closes with cancel; a real change is still asked about.
+TEST_F(CleanDlgTest, AChangeTakenBackLeavesNothingToAsk)
+{
+    const QString id = addCage("Stall 1", "28.02.2009", 7);
+    CleanDlg dialog(nullptr, id);
+    dialog.show();
+    typeAtEnd(dialog.designationField(), "a");
+    QTest::keyClick(dialog.designationField(), Qt::Key_Z, Qt::ControlModifier);
+    typeAtEnd(dialog.sizeList()->lineEdit(), "x");
+    QTest::keyClick(dialog.sizeList()->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(dialog.cycleBox(), Qt::Key_Up);
+    QTest::keyClick(dialog.cycleBox(), Qt::Key_Down);
+    typeDate(*dialog.cleanedField(), "01.03.2009");
+    typeDate(*dialog.cleanedField(), "28.02.2009");
+    EXPECT_TRUE(dialog.close());
+    EXPECT_TRUE(m_shown.isEmpty()) << "asked: " << m_shown.value(0).title.toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    CleanDlg again(nullptr, id);
+    again.show();
+    typeAtEnd(again.designationField(), "a");
+    m_answers = {2}; // "&Abbrechen"
+    EXPECT_FALSE(again.close());
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].title, "Änderungen");
 }
