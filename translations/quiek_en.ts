@@ -2563,13 +2563,54 @@ wurde unterbrochen und beim Start abgeschlossen: Die Tabellen sind jetzt die der
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Eine unterbrochene Wiederherstellung einer Sicherungskopie konnte weder abgeschlossen noch zurückgenommen werden. Damit keine Tabelle verloren geht, öffnet Quiekbuch II die Datenbank nicht.
-
-Bitte beenden Sie das Programm, prüfen Sie den Datenträger und starten Sie es neu.</source>
+        <source>Wiederherstellen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wiederherstellen...</source>
+        <source>Die Datenbank konnte nicht geschlossen werden.
+Die Sicherheitskopie wurde nicht eingespielt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherheitskopie konnte nicht eingespielt werden, und die schon verschobenen Dateien konnten nicht zurückgelegt werden.
+
+Beim nächsten Start wird das Einspielen abgeschlossen oder zurückgenommen, und eine Meldung sagt Ihnen, welches von beiden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherheitskopie konnte nicht eingespielt werden. Die Tabellen sind unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte lauffähige Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Einspielen der letzten lauffähigen Version aus
+%1
+wurde unterbrochen und beim Start abgeschlossen: Die Tabellen sind jetzt die der Sicherheitskopie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Einspielen der letzten lauffähigen Version aus
+%1
+wurde unterbrochen und beim Start zurückgenommen: Die Tabellen sind wieder so, wie sie vor dem Einspielen waren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine unterbrochene Änderung der Tabellen konnte nicht zurückgenommen werden (Datei %1). Damit keine Tabelle über einer halb zurückgenommenen Änderung gelesen oder geschrieben wird, öffnet Quiekbuch II die Datenbank nicht.
+
+Bitte prüfen Sie den Datenträger und die Zugriffsrechte der Datei und starten Sie das Programm neu: Beim Start wird die Änderung zurückgenommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine unterbrochene Wiederherstellung einer Sicherungskopie konnte weder abgeschlossen noch zurückgenommen werden. Damit keine Tabelle verloren geht, öffnet Quiekbuch II die Datenbank nicht.
+
+Bitte prüfen Sie den Datenträger und starten Sie das Programm neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17779,8 +17820,13 @@ Es wurde nichts verändert.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Eine unterbrochene Änderung der Tabellen konnte nicht abgeschlossen werden.
+Es wurde nichts verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Das Einspielen wurde abgebrochen.
-Die ersetzten Dateien liegen in %1.</source>
+Es wurde nichts verändert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,12 +1,14 @@
 #include "SafetyCopy.h"
 
 #include "BackupFiles.h"
+#include "BackupRestore.h"
 #include "Clock.h"
 #include "DiskSync.h"
 #include "FileCopy.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "SafetyLedger.h"
+#include "TableFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,16 +167,6 @@ QString stampedFolder(const QString &base)
                                    Clock::now().toString(QStringLiteral("yyyyMMddhhmm")));
 }
 
-Result<void> restoreEntry(const QFileInfo &entry, const QString &base, const QString &kept)
-{
-    const QString current = base + QLatin1Char('/') + entry.fileName();
-    if (QFileInfo::exists(current)) {
-        if (auto copied = BackupFiles::copyFile(current, kept + QLatin1Char('/') + entry.fileName()); !copied)
-            return copied;
-    }
-    return BackupFiles::copyFile(entry.absoluteFilePath(), current);
-}
-
 } // namespace
 
 bool copyToSafety(const QString &folder)
@@ -213,16 +205,24 @@ bool restoreFromSafety(const QString &folder)
     if (folder.isEmpty())
         return false;
     const QString base = BackupFiles::withoutTrailingSeparator(folder);
-    const QFileInfoList entries = BackupFiles::tableFiles(base + QStringLiteral("/safety"));
+    const QString safety = base + QStringLiteral("/safety");
+    const QFileInfoList entries = BackupFiles::tableFiles(safety);
     const QString title = CopyTexts::tr("Letzte lauffähige Version");
     if (entries.isEmpty()) {
         MessageBoxes::warning(nullptr, title,
                               CopyTexts::tr("Es gibt keine Sicherheitskopie der Datenbank.\nEs wurde nichts verändert."));
         return false;
     }
-    // The current tables are kept whole, and a replacement left unfinished
-    // among them must not be finished later over the restored files.
-    (void)BackupFiles::tableFiles(base);
+    // The current tables go aside whole: a change a kill left among them is
+    // finished or put back now, never later over the restored files.
+    if (const auto finished = TableFolders::finishInterruptedIn(base); !finished) {
+        BackupFiles::showFailure(
+            nullptr, title,
+            Error::io(CopyTexts::tr("Eine unterbrochene Änderung der Tabellen konnte nicht abgeschlossen werden.\nEs "
+                                    "wurde nichts verändert."),
+                      finished.error().text + QStringLiteral(": ") + finished.error().detail));
+        return false;
+    }
     const QString kept = stampedFolder(base);
     if (!QDir().mkpath(kept)) {
         MessageBoxes::warning(
@@ -230,40 +230,44 @@ bool restoreFromSafety(const QString &folder)
             CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(kept));
         return false;
     }
+    // The copy is staged inside the data folder, so that putting it in place
+    // takes renames alone; a cancel is taken until then, as the renames are quick.
+    BackupRestore::dropLeftovers();
+    const QString stagingName = BackupRestore::stagingTemplate();
+    QTemporaryDir staging(stagingName);
+    const auto failed = [&](const Error &why) {
+        QDir().rmdir(kept); // gone unless a take-back that failed left files in it
+        BackupFiles::showFailure(nullptr, title, why);
+        return false;
+    };
+    if (!staging.isValid())
+        return failed(Error::io(
+            CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(stagingName),
+            staging.errorString()));
     QProgressDialog progress(CopyTexts::tr("Letzte lauffähige Version einspielen..."), CopyTexts::tr("Abbrechen"), 0,
                              int(entries.size()));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
-    // A table's files (dbf, cdx, fpt) go back together: a cancel takes effect
-    // between tables, never between the files of one.
-    QList<QFileInfoList> tables;
-    QStringList names;
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.completeBaseName().toLower();
-        const qsizetype at = names.indexOf(name);
-        if (at >= 0) {
-            tables[at].append(entry);
-        } else {
-            names.append(name);
-            tables.append({entry});
-        }
+    const auto cancelled = [&] {
+        QDir().rmdir(kept);
+        MessageBoxes::warning(nullptr, title,
+                              CopyTexts::tr("Das Einspielen wurde abgebrochen.\nEs wurde nichts verändert."));
+        return false;
+    };
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (progress.wasCanceled())
+            return cancelled();
+        progress.setValue(int(i));
+        const QString to = staging.path() + QLatin1Char('/') + entries[i].fileName();
+        if (auto copied = BackupFiles::copyChecked(entries[i].absoluteFilePath(), to); !copied)
+            return failed(copied.error());
     }
-    int done = 0;
-    for (const QFileInfoList &table : std::as_const(tables)) {
-        if (progress.wasCanceled()) {
-            const QString text = CopyTexts::tr("Das Einspielen wurde abgebrochen.\nDie ersetzten Dateien liegen in %1.");
-            MessageBoxes::warning(nullptr, title, text.arg(kept));
-            return false;
-        }
-        progress.setValue(done);
-        for (const QFileInfo &entry : table) {
-            if (const auto restored = restoreEntry(entry, base, kept); !restored) {
-                BackupFiles::showFailure(nullptr, title, restored.error());
-                return false;
-            }
-            ++done;
-        }
-    }
+    if (progress.wasCanceled())
+        return cancelled();
+    staging.setAutoRemove(false); // the change removes it once it is settled
+    if (auto swapped = BackupRestore(ObjectDataStore::instance()).putBackSafetyCopy(staging.path(), kept, safety);
+        !swapped)
+        return failed(swapped.error());
     progress.setValue(int(entries.size()));
     return true;
 }

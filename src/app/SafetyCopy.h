@@ -11,8 +11,12 @@
 // folder ends with "/".
 bool copyToSafety(const QString &folder);
 
-// Puts the safety copy back before the store opens: each current table file is
-// first copied into backup/<yyyyMMddhhmm>, and replaced only once that copy is
-// verified; the first failure stops. False, after telling the user, when there
-// is no safety copy, a step failed or the user cancelled; nothing is claimed then.
+// Puts the safety copy back before the store opens, as one change of the data
+// folder: the copy is staged in the data folder, then the current files of
+// each table that has a copy go to backup/<yyyyMMddhhmm> and the staged ones
+// take their place (BackupRestore), so that a failure, a cancel (taken only
+// while the copy is staged) or a kill leaves all the tables as before or all
+// the copy's; the next start settles a kill and says which. False, after
+// telling the user, when there is no safety copy, a step failed or the user
+// cancelled; nothing is claimed then.
 bool restoreFromSafety(const QString &folder);

@@ -138,7 +138,10 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
         return nullptr;
     AppPaths::instance().init(installPath() + QLatin1Char('/'));
     ObjectDataStore::instance().setReporter(&m_storeMessages);
-    if (!handleUncleanEnd() || !handleOptimisation() || !runAutomaticBackup())
+    // What a kill or a failed take-back left half done is settled before any step reads the tables; a folder
+    // where that fails is told by the store, naming the file, and the start ends with the journal kept.
+    if (!ObjectDataStore::instance().settleDataFolder() || !handleUncleanEnd() || !handleOptimisation()
+        || !runAutomaticBackup())
         return stop();
     openStore();
     if (!FolderChecks::run(AppPaths::instance()))

@@ -5,6 +5,7 @@
 #include "FileTransaction.h"
 #include "FolderSwap.h"
 #include "ObjectDataStore.h"
+#include "StoreCore.h"
 #include "StoreSchema.h"
 #include "Table.h"
 #include "TextFilesWithTableNames.h"
@@ -151,6 +152,32 @@ QString BackupRestore::madeEmptyText(const QStringList &tables)
         .arg(tables.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+// The staged files put in place of the current files of their tables; the
+// current ones move to keep. Tables that do not come stay as they are.
+xbase::FolderSwap::Plan swapPlan(const QString &data, const QString &staging, const QString &keep)
+{
+    xbase::FolderSwap::Plan plan{{}, {}, {staging}, {keep}, {}, {}};
+    QSet<QString> arriving;
+    for (const QFileInfo &file : restoreTableFiles(staging))
+        arriving.insert(file.completeBaseName().toLower());
+    for (const QFileInfo &file : restoreTableFiles(data)) {
+        if (arriving.contains(file.completeBaseName().toLower()))
+            plan.moves.append({file.absoluteFilePath(), keep + QLatin1Char('/') + file.fileName()});
+    }
+    for (const QFileInfo &file : restoreTableFiles(staging))
+        plan.moves.append({file.absoluteFilePath(), data + QLatin1Char('/') + file.fileName(), file.size()});
+    return plan;
+}
+
+QString causeOf(const Result<void> &failed)
+{
+    return failed ? QString() : failed.error().text + QStringLiteral(": ") + failed.error().detail;
+}
+
+} // namespace
+
 Result<void> BackupRestore::swapIn(const QString &staging, const QString &keep, const QString &backupName)
 {
     const QString data = QDir::cleanPath(AppPaths::instance().basePath());
@@ -163,28 +190,47 @@ Result<void> BackupRestore::swapIn(const QString &staging, const QString &keep, 
         QDir(staging).removeRecursively();
         return closed;
     }
-    xbase::FolderSwap::Plan plan{backupName, {}, {staging}, {keep}, m_madeEmpty};
-    QSet<QString> arriving;
-    for (const QFileInfo &file : restoreTableFiles(staging))
-        arriving.insert(file.completeBaseName().toLower());
-    for (const QFileInfo &file : restoreTableFiles(data)) {
-        if (arriving.contains(file.completeBaseName().toLower()))
-            plan.moves.append({file.absoluteFilePath(), keep + QLatin1Char('/') + file.fileName()});
-    }
-    for (const QFileInfo &file : restoreTableFiles(staging))
-        plan.moves.append({file.absoluteFilePath(), data + QLatin1Char('/') + file.fileName(), file.size()});
+    xbase::FolderSwap::Plan plan = swapPlan(data, staging, keep);
+    plan.label = backupName;
+    plan.notes = m_madeEmpty;
     const auto swapped = xbase::FolderSwap::run(data, plan);
     m_store.resetCodeBase();
-    const QString cause = swapped ? QString() : swapped.error().text + QStringLiteral(": ") + swapped.error().detail;
     if (xbase::FileTransaction::stranded(data))
         return Error::io(tr("Die Sicherungskopie konnte nicht eingespielt werden, und die schon verschobenen Dateien "
                             "konnten nicht zurückgelegt werden.\n\nBitte beenden Sie Quiekbuch II und starten Sie es "
                             "neu: Beim Start wird die Wiederherstellung abgeschlossen oder zurückgenommen, und eine "
                             "Meldung sagt Ihnen, welches von beiden. Bis dahin wird nichts gespeichert."),
-                         cause);
+                         causeOf(swapped));
     m_store.openDatabase();
     if (!swapped)
         return Error::io(tr("Die Sicherungskopie konnte nicht eingespielt werden. Die Tabellen sind unverändert."),
-                         cause);
+                         causeOf(swapped));
+    return {};
+}
+
+Result<void> BackupRestore::putBackSafetyCopy(const QString &staging, const QString &keep, const QString &safety)
+{
+    const QString data = QDir::cleanPath(AppPaths::instance().basePath());
+    const auto refused = [&staging](const Error &why) {
+        QDir(staging).removeRecursively();
+        return why;
+    };
+    if (m_store.isStranded())
+        return refused(Error::io(StoreCore::strandedText()));
+    if (!m_store.closeDatabase())
+        return refused(Error::io(tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherheitskopie wurde "
+                                    "nicht eingespielt.")));
+    xbase::FolderSwap::Plan plan = swapPlan(data, staging, keep);
+    plan.label = safety;
+    plan.kind = safetyCopyKind();
+    const auto swapped = xbase::FolderSwap::run(data, plan);
+    if (xbase::FileTransaction::stranded(data))
+        return Error::io(tr("Die Sicherheitskopie konnte nicht eingespielt werden, und die schon verschobenen Dateien "
+                            "konnten nicht zurückgelegt werden.\n\nBeim nächsten Start wird das Einspielen "
+                            "abgeschlossen oder zurückgenommen, und eine Meldung sagt Ihnen, welches von beiden."),
+                         causeOf(swapped));
+    if (!swapped)
+        return Error::io(tr("Die Sicherheitskopie konnte nicht eingespielt werden. Die Tabellen sind unverändert."),
+                         causeOf(swapped));
     return {};
 }

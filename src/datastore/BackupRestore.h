@@ -53,6 +53,16 @@ public:
     // next start, which settles the change.
     Result<void> swapIn(const QString &staging, const QString &keep, const QString &backupName);
 
+    // The last runnable copy of the tables (the safety folder's files, staged
+    // in a folder of the data folder as for swapIn) put in place of the
+    // current files of their tables, as one change the same way, while the
+    // store is closed: the start does it before the store opens, and ends.
+    // Tables without a copy stay as they are; the store stays closed.
+    Result<void> putBackSafetyCopy(const QString &staging, const QString &keep, const QString &safety);
+    // How the change of putBackSafetyCopy() is recorded, so that the next
+    // start tells a settled one as the safety copy's.
+    static QString safetyCopyKind() { return QStringLiteral("safety"); }
+
 private:
     ObjectDataStore &m_store;
     QStringList m_madeEmpty;

@@ -129,6 +129,16 @@ public:
 
     // Life cycle
     int openDatabase();
+    // What a kill or a failed take-back left in the data folder (a restore's
+    // swap of its files, a change's journal) is finished or put back before
+    // any table opens, and a restore settled so is told. False when that
+    // failed: told once, naming the file, and in this run no table opens and
+    // every write is refused; the next start tries again. With no table
+    // open, what a failed take-back of this run left is tried again too.
+    bool settleDataFolder();
+    // A change of the data folder's files could not be finished or taken
+    // back in this run (told when it happened): its tables stay shut.
+    bool isStranded() const;
     bool checkDatabase();
     bool closeDatabase(); // false: not everything could be written back, the tables stay open
     int unlockAll();

@@ -2,8 +2,10 @@
 
 #include "ButtonTexts.h"
 #include "Engine.h"
+#include "FileTransaction.h"
 #include "FolderSnapshot.h"
 #include "PendingSettings.h"
+#include "RestoreSettling.h"
 #include "StoreStockNames.h"
 #include "StoreCore.h"
 #include "StoreReporter.h"
@@ -69,9 +71,10 @@ int ObjectDataStore::openDatabase()
     xbase::Engine &engine = m_core->engine();
     engine.setExclusive(false);
     // What a killed change left (its journal, kept old files, temporaries) goes before any table is read;
-    // so does a journal a failed take-back left, once no table is open over its files.
-    if (!m_core->anyTableOpen())
-        xbase::FileTransaction::releaseStranded(m_core->dataFolder());
+    // so does a journal a failed take-back left, once no table is open over its files. Over what cannot be
+    // put back nothing opens: the failure is told, and the journal waits for the next start.
+    if (!m_core->anyTableOpen() && !settleDataFolder())
+        return 0;
     if (const auto finished = xbase::Engine::finishInterrupted(m_core->dataFolder()); !finished)
         qWarning().noquote() << finished.error().text << finished.error().detail;
     else
@@ -85,6 +88,18 @@ int ObjectDataStore::openDatabase()
     m_core->setDefaultSpecies(QStringLiteral("3"));
     engine.optimizeSuspend();
     return 0;
+}
+
+bool ObjectDataStore::settleDataFolder()
+{
+    if (!m_core->anyTableOpen())
+        xbase::FileTransaction::releaseStranded(m_core->dataFolder());
+    return restoresettling::settle(*m_core);
+}
+
+bool ObjectDataStore::isStranded() const
+{
+    return m_core->stranded();
 }
 
 void ObjectDataStore::finishStart()

@@ -49,8 +49,13 @@ Result<void> writeAt(int fd, qint64 offset, const char *data, qint64 length, con
         const ssize_t n = ::pwrite(fd, data + done, size_t(length - done), offset + done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return failure(QStringLiteral("Schreibfehler"), path);
+        // No byte written and no error: errno holds whatever an earlier call left there.
+        if (n == 0)
+            return Error::io(QStringLiteral("Schreibfehler"),
+                             path + QStringLiteral(": kein weiteres Byte geschrieben (%1 von %2 Bytes)")
+                                        .arg(QString::number(done), QString::number(length)));
         done += n;
     }
     return {};
@@ -84,20 +89,27 @@ Result<QString> putAside(const QString &path)
         const QByteArray from = nativePath(path);
         const QByteArray to = nativePath(kept);
         int moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-        if (moved != 0 && (errno == EINVAL || errno == ENOSYS) && !exists(kept))
+        int code = moved == 0 ? 0 : errno; // saved before exists() asks the system again
+        if (moved != 0 && (code == EINVAL || code == ENOSYS)) {
+            if (exists(kept))
+                continue;
             moved = ::rename(from.constData(), to.constData()); // a file system that cannot refuse to replace
+            code = moved == 0 ? 0 : errno;
+        }
         if (moved == 0)
             return kept;
-        if (errno != EEXIST)
-            return failure(QStringLiteral("Datei kann nicht umbenannt werden"), path);
+        if (code != EEXIST)
+            return failure(QStringLiteral("Datei kann nicht umbenannt werden"), path, code);
     }
     return failure(QStringLiteral("Datei kann nicht umbenannt werden"), path, EEXIST);
 }
 
 Result<void> rename(const QString &from, const QString &to)
 {
-    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0)
-        return failure(QStringLiteral("Datei kann nicht umbenannt werden"), from + QStringLiteral(" -> ") + to);
+    if (::rename(nativePath(from).constData(), nativePath(to).constData()) != 0) {
+        const int code = errno; // before the texts below are built
+        return failure(QStringLiteral("Datei kann nicht umbenannt werden"), from + QStringLiteral(" -> ") + to, code);
+    }
     return {};
 }
 

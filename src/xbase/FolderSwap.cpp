@@ -62,6 +62,7 @@ QByteArray recordText(const QString &folder, State state, const FolderSwap::Plan
     const QJsonObject record{{QStringLiteral("kind"), RecordKind},
                              {QStringLiteral("state"), stateNames()[int(state)]},
                              {QStringLiteral("label"), plan.label},
+                             {QStringLiteral("what"), plan.kind},
                              {QStringLiteral("moves"), moves},
                              {QStringLiteral("dropAfter"), relativeList(folder, plan.dropAfter)},
                              {QStringLiteral("dropIfUndone"), relativeList(folder, plan.dropIfUndone)},
@@ -105,6 +106,7 @@ std::optional<Record> parseRecord(const QString &folder, const QByteArray &text)
     Record record;
     record.state = State(state);
     record.plan.label = object.value(QStringLiteral("label")).toString();
+    record.plan.kind = object.value(QStringLiteral("what")).toString();
     for (const QJsonValue &entry : object.value(QStringLiteral("moves")).toArray()) {
         const QJsonObject move = entry.toObject();
         const auto from = absoluteIn(folder, move.value(QStringLiteral("from")));
@@ -341,7 +343,7 @@ std::optional<FolderSwap::Settled> FolderSwap::takeSettled(const QString &dataFo
     if (!read || read->state == State::Moving)
         return std::nullopt;
     (void)removeRecord(folder); // one that stays is told again at the next open
-    return Settled{read->state == State::Forward, read->plan.label, read->plan.notes};
+    return Settled{read->state == State::Forward, read->plan.label, read->plan.kind, read->plan.notes};
 }
 
 } // namespace xbase

@@ -47,11 +47,13 @@ public:
         QStringList dropAfter;    // folders removed once the change is settled, either way
         QStringList dropIfUndone; // folders removed once the change is taken back
         QStringList notes;        // told with a change finished forward
+        QString kind;             // what kind of change it is, for whoever tells it (empty: a backup's restore)
     };
     struct Settled
     {
         bool forward = false;
         QString label;
+        QString kind;
         QStringList notes;
     };
 

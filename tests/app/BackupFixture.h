@@ -1,6 +1,8 @@
 #pragma once
 
 #include "MessageBoxes.h"
+#include "ObjectDataStore.h"
+#include "StoreReporter.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -42,4 +44,18 @@ protected:
 
 private:
     QString m_data;
+};
+
+// What the store tells while a test looks, as "title | text"; message boxes
+// stay with the fixture.
+struct Reported : StoreReporter
+{
+    Reported() { ObjectDataStore::instance().setReporter(this); }
+    ~Reported() override { ObjectDataStore::instance().setReporter(nullptr); }
+    void warning(const QString &title, const QString &text) override { messages.append(title + " | " + text); }
+    void information(const QString &title, const QString &text) override { messages.append(title + " | " + text); }
+    void progressStart(const QString &, const QString &, const QString &, int, int) override {}
+    void progressValue(int) override {}
+    void progressEnd() override {}
+    QStringList messages;
 };

@@ -326,19 +326,6 @@ class RestoreRefusal : public RestoreTest, public ::testing::WithParamInterface<
 {
 };
 
-// What the store tells while a test looks.
-struct Reported : StoreReporter
-{
-    Reported() { ObjectDataStore::instance().setReporter(this); }
-    ~Reported() override { ObjectDataStore::instance().setReporter(nullptr); }
-    void warning(const QString &title, const QString &text) override { messages.append(title + " | " + text); }
-    void information(const QString &title, const QString &text) override { messages.append(title + " | " + text); }
-    void progressStart(const QString &, const QString &, const QString &, int, int) override {}
-    void progressValue(int) override {}
-    void progressEnd() override {}
-    QStringList messages;
-};
-
 } // namespace
 
 // Nothing moves: the box names what is missing or foreign, the tables stay byte for byte.

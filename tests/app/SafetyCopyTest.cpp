@@ -1,6 +1,7 @@
 #include "BackupFixture.h"
 
 #include "Clock.h"
+#include "DiskFile.h"
 #include "HERKUNFT_.h"
 #include "ObjectDataStore.h"
 #include "SafetyCopy.h"
@@ -11,13 +12,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProgressDialog>
-#include <QSet>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -290,6 +294,42 @@ protected:
     }
     // The restore runs before the store opens.
     void closeStore() { ASSERT_TRUE(ObjectDataStore::instance().closeDatabase()); }
+
+    // Every file of the data folder and its sub-folders but the safety copy, by relative path.
+    using Tree = QMap<QString, QByteArray>;
+    Tree dataTree() const
+    {
+        Tree tree;
+        QDirIterator it(data(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relative = QDir(data()).relativeFilePath(it.next());
+            if (!relative.startsWith(QLatin1String("safety/")))
+                tree.insert(relative, bytes(data() + relative));
+        }
+        return tree;
+    }
+    // The data folder as the tree holds it, the safety copy as it is.
+    void putDataTree(const Tree &tree) const
+    {
+        for (const QFileInfo &entry : QDir(data()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entry.fileName() == QLatin1String("safety"))
+                continue;
+            if (entry.isDir())
+                QDir(entry.absoluteFilePath()).removeRecursively();
+            else
+                QFile::remove(entry.absoluteFilePath());
+        }
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+            QDir().mkpath(QFileInfo(data() + it.key()).absolutePath());
+            writeFile(data() + it.key(), it.value());
+        }
+    }
+    // What a change of the folder left besides the tables: staging and kept folders.
+    QStringList leftFolders() const
+    {
+        return QDir(data()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden)
+               + QDir(data() + QStringLiteral("backup")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
 };
 
 TEST_F(RestoreFromSafetyTest, WithoutASafetyCopyItSaysSoAndChangesNothing)
@@ -326,13 +366,15 @@ TEST_F(RestoreFromSafetyTest, PutsTheSafetyCopyBackAndKeepsTheCurrentTables)
     EXPECT_EQ(differing(kept, expected), QStringList());
 }
 
-TEST_F(RestoreFromSafetyTest, CancellingPutsBackWholeTablesOnly)
+// The cancel is taken while the copy is staged, before any table moves.
+TEST_F(RestoreFromSafetyTest, ACancelChangesNothing)
 {
     ASSERT_TRUE(copyToSafety(data()));
     const QMap<QString, QByteArray> saved = tableBytes(safety());
     closeStore();
     for (const QString &name : saved.keys())
         writeFile(data() + name, "current " + name.toLatin1());
+    const QMap<QString, QByteArray> before = tableBytes(data());
     // The cancel comes with the first event the progress dialog lets through.
     QTimer::singleShot(0, [] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -342,18 +384,116 @@ TEST_F(RestoreFromSafetyTest, CancellingPutsBackWholeTablesOnly)
     });
     EXPECT_FALSE(restoreFromSafety(data()));
     ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(m_shown[0].text, QStringLiteral("Das Einspielen wurde abgebrochen.\nEs wurde nichts verändert."));
+    EXPECT_EQ(differing(tableBytes(data()), before), QStringList());
+    EXPECT_EQ(leftFolders(), QStringList());
+}
 
-    QMap<QString, QSet<bool>> restoredByTable; // per table: whether each of its files is the safety copy
-    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
-        const QByteArray now = bytes(data() + it.key());
-        ASSERT_TRUE(now == it.value() || now == "current " + it.key().toLatin1()) << it.key().toStdString();
-        restoredByTable[QFileInfo(it.key()).completeBaseName()].insert(now == it.value());
+// One step of putting the copy in place fails (a full disk for a moment):
+// told once with the file, every moved file back, nothing left of the change.
+// A disk that stays away strands the folder; the next start puts it back.
+TEST_F(RestoreFromSafetyTest, AFailingStepIsToldAndLeavesTheTablesAsBefore)
+{
+    ASSERT_TRUE(copyToSafety(data()));
+    addAnimals(3, QStringLiteral("Absturz"));
+    closeStore();
+    const Tree before = dataTree();
+    const int files = int(tableBytes(data()).size()); // each moves out, and its copy in
+    ASSERT_EQ(tableBytes(safety()).keys(), tableBytes(data()).keys());
+    ObjectDataStore &store = ObjectDataStore::instance();
+    for (const auto &[kind, at, away] : {std::tuple{"move", 1, false}, {"move", files, false}, {"move", files + 1, false},
+                                         {"move", 2 * files, false}, {"folder sync", 1, false}, {"move", 2, true}}) {
+        SCOPED_TRACE(std::string(kind) + " " + std::to_string(at) + (away ? " away" : ""));
+        m_shown.clear();
+        int seen = 0;
+        xbase::DiskFile::setStepHook([&, kind = kind, at = at, away = away](const char *step) {
+            if (std::strcmp(step, kind) != 0 || ++seen != at)
+                return;
+            if (away)
+                xbase::DiskFile::failEveryWriteFrom(1);
+            else
+                xbase::DiskFile::failWriteAfter(1);
+        });
+        EXPECT_FALSE(restoreFromSafety(data()));
+        xbase::DiskFile::setStepHook({});
+        xbase::DiskFile::failEveryWriteFrom(0);
+        ASSERT_EQ(titles(), QStringList{"Letzte lauffähige Version"});
+        const QString &text = m_shown[0].text;
+        EXPECT_TRUE(text.contains(QFileInfo(xbase::DiskFile::failedPath()).fileName())) << qPrintable(text);
+        if (!away) {
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Die Sicherheitskopie konnte nicht eingespielt werden. Die "
+                                                       "Tabellen sind unverändert.")))
+                << qPrintable(text);
+            EXPECT_EQ(differing(dataTree(), before), QStringList());
+            EXPECT_EQ(leftFolders(), QStringList());
+            continue;
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("nicht zurückgelegt"))) << qPrintable(text);
+        Reported reported;
+        store.openDatabase();
+        ASSERT_EQ(reported.messages.size(), 1);
+        EXPECT_TRUE(reported.messages[0].startsWith(QStringLiteral("Letzte lauffähige Version | ")))
+            << qPrintable(reported.messages[0]);
+        EXPECT_TRUE(reported.messages[0].contains(QStringLiteral("zurückgenommen"))) << qPrintable(reported.messages[0]);
+        closeStore();
+        EXPECT_EQ(differing(dataTree(), before), QStringList());
     }
-    int restored = 0;
-    for (auto it = restoredByTable.cbegin(); it != restoredByTable.cend(); ++it) {
-        EXPECT_EQ(it.value().size(), 1) << "a table of mixed states: " << it.key().toStdString();
-        restored += it.value().contains(true) ? 1 : 0;
+}
+
+// Killed at every step of putting a safety copy of a few tables in place:
+// the next start gives every table as before or every table the copy holds
+// (the rest as they were), and says which exactly when the change was begun.
+TEST_F(RestoreFromSafetyTest, KilledAtEveryStepTheNextStartGivesAllBeforeOrAllTheCopys)
+{
+    ASSERT_TRUE(copyToSafety(data()));
+    // A copy of four tables keeps the loop short.
+    for (const QString &name : QDir(safety()).entryList(QDir::Files | QDir::Hidden)) {
+        if (!QRegularExpression(QStringLiteral("^(basis|colbas|origin|trans)\\.")).match(name).hasMatch())
+            QFile::remove(safety() + name);
     }
-    EXPECT_GE(restored, 1);
-    EXPECT_LT(restored, restoredByTable.size());
+    addAnimals(3, QStringLiteral("Absturz"));
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const auto nextStart = [&] {
+        Reported reported;
+        store.openDatabase();
+        closeStore();
+        return reported.messages;
+    };
+    closeStore();
+    ASSERT_TRUE(nextStart().isEmpty());
+    const QMap<QString, QByteArray> before = tableBytes(data());
+
+    QList<Tree> atSteps;
+    xbase::DiskFile::setStepHook([&](const char *) { atSteps.append(dataTree()); });
+    ASSERT_TRUE(restoreFromSafety(data()));
+    xbase::DiskFile::setStepHook({});
+    atSteps.append(dataTree());
+    ASSERT_TRUE(nextStart().isEmpty());
+    const QMap<QString, QByteArray> after = tableBytes(data());
+    EXPECT_EQ(after.value("basis.dbf"), bytes(safety() + "basis.dbf"));
+    EXPECT_EQ(after.value("litter.dbf"), before.value("litter.dbf")) << "a table without a copy stays";
+    ASSERT_NE(after, before);
+    ASSERT_GT(atSteps.size(), 10);
+
+    int back = 0, forward = 0;
+    for (qsizetype step = 0; step < atSteps.size(); ++step) {
+        SCOPED_TRACE(step);
+        putDataTree(atSteps[step]);
+        const bool recorded = atSteps[step].contains(QStringLiteral(".quiek-swap.record"));
+        const QStringList told = nextStart();
+        const QMap<QString, QByteArray> now = tableBytes(data());
+        EXPECT_TRUE(now == before || now == after) << qPrintable(differing(now, before).join(' '));
+        ASSERT_EQ(told.size(), recorded ? 1 : 0) << qPrintable(told.join('\n'));
+        if (recorded) {
+            EXPECT_TRUE(told[0].startsWith(QStringLiteral("Letzte lauffähige Version | "))) << qPrintable(told[0]);
+            EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(data() + "safety"))) << qPrintable(told[0]);
+            EXPECT_EQ(told[0].contains(QStringLiteral("zurückgenommen")), now == before) << qPrintable(told[0]);
+            EXPECT_EQ(QDir(data()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden), QStringList())
+                << "the staged files go once the change is settled";
+            back += now == before;
+            forward += now == after;
+        }
+    }
+    EXPECT_GT(back, 5);
+    EXPECT_GT(forward, 0);
 }

@@ -4,8 +4,10 @@
 #include "Clock.h"
 #include "ChildRun.h"
 #include "ControlUnit.h"
+#include "DiskFile.h"
 #include "FolderLock.h"
 #include "IntroLabel.h"
+#include "KilledSave.h"
 #include "ObjectDataStore.h"
 #include "SMessageBox.h"
 #include "SettingsFile.h"
@@ -310,6 +312,48 @@ TEST_F(StartTest, FolderThatCannotBeCreatedIsReportedOnlyThePictureFolderEndsThe
                       .arg(c.words, path));
         finishRun(window);
     }
+}
+
+// A change a kill left whose journal cannot be put back (its table files
+// not writable) ends the start with one box naming the file: no step reads
+// or writes the tables over it, and the journal waits for the next start,
+// which puts it back and runs.
+TEST_F(StartTest, AJournalThatCannotBePutBackEndsTheStartWithTheFileAndIsPutBackByTheNext)
+{
+    DataFolderBuilder herd;
+    herd.addSampleHerd();
+    ASSERT_TRUE(herd.close());
+    const TableFiles before = folderFiles(dataFolder());
+    TableFiles killed;
+    ASSERT_TRUE(killedSave(killed));
+    putFolderFiles(dataFolder(), killed);
+    cleanlyEnded();
+
+    xbase::DiskFile::failEveryWriteFrom(1);
+    std::unique_ptr<MausMain> window = start();
+    xbase::DiskFile::failEveryWriteFrom(0);
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(mainWindowExists());
+    ASSERT_EQ(titles(), QStringList{"Datenbankfehler"});
+    EXPECT_TRUE(shown[0].text.contains(QFileInfo(xbase::DiskFile::failedPath()).fileName()))
+        << qPrintable(shown[0].text);
+    EXPECT_EQ(tableFileDifferences(killed, folderFiles(dataFolder())), QStringList());
+    m_startUp.reset();
+
+    shown.clear();
+    window = start();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(shown.isEmpty()) << titles().join(", ").toStdString();
+    finishRun(window);
+    const TableFiles now = folderFiles(dataFolder());
+    int changedByTheKill = 0;
+    for (auto it = killed.cbegin(); it != killed.cend(); ++it) {
+        if (!it.key().endsWith(QLatin1String(".dbf")) || before.value(it.key()) == it.value())
+            continue;
+        ++changedByTheKill;
+        EXPECT_EQ(now.value(it.key()), before.value(it.key())) << "put back: " << qPrintable(it.key());
+    }
+    EXPECT_GT(changedByTheKill, 0);
 }
 
 // A data folder that cannot be made or written would leave the program
