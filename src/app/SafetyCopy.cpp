@@ -200,7 +200,7 @@ bool copyToSafety(const QString &folder)
     return true;
 }
 
-bool restoreFromSafety(const QString &folder)
+bool restoreFromSafety(ObjectDataStore &store, const QString &folder)
 {
     if (folder.isEmpty())
         return false;
@@ -265,7 +265,7 @@ bool restoreFromSafety(const QString &folder)
     if (progress.wasCanceled())
         return cancelled();
     staging.setAutoRemove(false); // the change removes it once it is settled
-    if (auto swapped = BackupRestore(ObjectDataStore::instance()).putBackSafetyCopy(staging.path(), kept, safety);
+    if (auto swapped = BackupRestore(store).putBackSafetyCopy(staging.path(), kept, safety);
         !swapped)
         return failed(swapped.error());
     progress.setValue(int(entries.size()));

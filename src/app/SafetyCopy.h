@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ObjectDataStore;
+
 // The last runnable copy of the tables in the data folder's "safety" folder.
 //
 // Refreshes the copy of every table whose files (dbf, cdx, fpt) differ from it
@@ -19,4 +21,4 @@ bool copyToSafety(const QString &folder);
 // the copy's; the next start settles a kill and says which. False, after
 // telling the user, when there is no safety copy, a step failed or the user
 // cancelled; nothing is claimed then.
-bool restoreFromSafety(const QString &folder);
+bool restoreFromSafety(ObjectDataStore &store, const QString &folder);

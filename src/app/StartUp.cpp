@@ -137,10 +137,11 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
     if (!acceptSystemSettings() || refuseSecondInstance())
         return nullptr;
     AppPaths::instance().init(installPath() + QLatin1Char('/'));
-    ObjectDataStore::instance().setReporter(&m_storeMessages);
+    ObjectDataStore &store = ObjectDataStore::instance();
+    store.setReporter(&m_storeMessages);
     // What a kill or a failed take-back left half done is settled before any step reads the tables; a folder
     // where that fails is told by the store, naming the file, and the start ends with the journal kept.
-    if (!ObjectDataStore::instance().settleDataFolder() || !handleUncleanEnd() || !handleOptimisation()
+    if (!store.settleDataFolder() || !handleUncleanEnd() || !handleOptimisation()
         || !runAutomaticBackup())
         return stop();
     openStore();

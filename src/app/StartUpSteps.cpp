@@ -9,14 +9,15 @@
 StartUpSteps StartUpSteps::standard()
 {
     StartUpSteps steps;
+    ObjectDataStore &store = ObjectDataStore::instance();
     steps.askCrashChoice = [] {
         SMessageBox box;
         box.exec();
         return box.choice();
     };
-    steps.checkDatabase = [] { return ObjectDataStore::instance().checkDatabase(); };
+    steps.checkDatabase = [&store] { return store.checkDatabase(); };
     steps.makeEmergencyBackup = [](const QString &installPath) { return ::makeEmergencyBackup(installPath); };
-    steps.restoreFromSafety = [](const QString &installPath) { return ::restoreFromSafety(installPath); };
+    steps.restoreFromSafety = [&store](const QString &installPath) { return ::restoreFromSafety(store, installPath); };
     steps.runAutoBackup = [] {
         const AutoSicherung backup;
         return AutoBackupOutcome{backup.failed(), backup.made()};

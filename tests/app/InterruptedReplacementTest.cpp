@@ -127,6 +127,6 @@ TEST_F(InterruptedReplacementTest, RestoreFromTheSafetyCopyLeavesNoUnfinishedRep
 {
     ASSERT_TRUE(copyToSafety(data()));
     leaveATornCompaction();
-    ASSERT_TRUE(restoreFromSafety(data()));
+    ASSERT_TRUE(restoreFromSafety(ObjectDataStore::instance(), data()));
     EXPECT_TRUE(QDir(data()).entryList({".*.replace", ".*.new"}, QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -280,7 +280,7 @@ TEST_F(SafetyCopyTest, AnUnreadableRecordOfProvenCopiesIsPassedOver)
 TEST_F(SafetyCopyTest, AnEmptyFolderTextIsRefused)
 {
     EXPECT_FALSE(copyToSafety(QString()));
-    EXPECT_FALSE(restoreFromSafety(QString()));
+    EXPECT_FALSE(restoreFromSafety(ObjectDataStore::instance(), QString()));
     EXPECT_TRUE(m_shown.isEmpty());
 }
 
@@ -336,7 +336,7 @@ TEST_F(RestoreFromSafetyTest, WithoutASafetyCopyItSaysSoAndChangesNothing)
 {
     closeStore();
     const QMap<QString, QByteArray> before = tableBytes(data());
-    EXPECT_FALSE(restoreFromSafety(data()));
+    EXPECT_FALSE(restoreFromSafety(ObjectDataStore::instance(), data()));
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].icon, QMessageBox::Warning);
     EXPECT_EQ(differing(tableBytes(data()), before), QStringList());
@@ -355,7 +355,7 @@ TEST_F(RestoreFromSafetyTest, PutsTheSafetyCopyBackAndKeepsTheCurrentTables)
     QFile::remove(data() + QStringLiteral("trans.dbf"));
     writeFile(data() + QStringLiteral("neu.dbf"), QByteArray("not in the safety copy"));
 
-    EXPECT_TRUE(restoreFromSafety(data()));
+    EXPECT_TRUE(restoreFromSafety(ObjectDataStore::instance(), data()));
     EXPECT_TRUE(m_shown.isEmpty());
     QMap<QString, QByteArray> now = tableBytes(data());
     EXPECT_EQ(now.take(QStringLiteral("neu.dbf")), QByteArray("not in the safety copy"));
@@ -382,7 +382,7 @@ TEST_F(RestoreFromSafetyTest, ACancelChangesNothing)
                 progress->cancel();
         }
     });
-    EXPECT_FALSE(restoreFromSafety(data()));
+    EXPECT_FALSE(restoreFromSafety(ObjectDataStore::instance(), data()));
     ASSERT_EQ(m_shown.size(), 1);
     EXPECT_EQ(m_shown[0].text, QStringLiteral("Das Einspielen wurde abgebrochen.\nEs wurde nichts verändert."));
     EXPECT_EQ(differing(tableBytes(data()), before), QStringList());
@@ -414,7 +414,7 @@ TEST_F(RestoreFromSafetyTest, AFailingStepIsToldAndLeavesTheTablesAsBefore)
             else
                 xbase::DiskFile::failWriteAfter(1);
         });
-        EXPECT_FALSE(restoreFromSafety(data()));
+        EXPECT_FALSE(restoreFromSafety(ObjectDataStore::instance(), data()));
         xbase::DiskFile::setStepHook({});
         xbase::DiskFile::failEveryWriteFrom(0);
         ASSERT_EQ(titles(), QStringList{"Letzte lauffähige Version"});
@@ -465,7 +465,7 @@ TEST_F(RestoreFromSafetyTest, KilledAtEveryStepTheNextStartGivesAllBeforeOrAllTh
 
     QList<Tree> atSteps;
     xbase::DiskFile::setStepHook([&](const char *) { atSteps.append(dataTree()); });
-    ASSERT_TRUE(restoreFromSafety(data()));
+    ASSERT_TRUE(restoreFromSafety(ObjectDataStore::instance(), data()));
     xbase::DiskFile::setStepHook({});
     atSteps.append(dataTree());
     ASSERT_TRUE(nextStart().isEmpty());

@@ -99,7 +99,7 @@ protected:
     // The current files of each table that comes in go to keep, then the new ones take their place.
     static FolderSwap::Plan plan()
     {
-        FolderSwap::Plan plan{QStringLiteral("Sicherung.cab"), {}, {staging()}, {keep()}, {QStringLiteral("c.dbf")}};
+        FolderSwap::Plan plan{QStringLiteral("Sicherung.cab"), {}, {staging()}, {keep()}, {QStringLiteral("c.dbf")}, {}};
         for (const char *name : {"a.cdx", "a.dbf", "b.dbf"})
             plan.moves.append({data() + "/" + name, keep() + "/" + name});
         for (const char *name : {"a.dbf", "a.fpt", "b.dbf"})
