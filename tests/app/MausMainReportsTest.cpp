@@ -7,6 +7,7 @@
 #include "OverOPW.h"
 #include "PreviewDialog.h"
 #include "ProgressAction.h"
+#include "ProgressShows.h"
 #include "StaKaWidget.h"
 #include "StepProgress.h"
 #include "StoreLitters.h"
@@ -14,7 +15,6 @@
 #include "WhenShown.h"
 
 #include <QAction>
-#include <QProgressDialog>
 #include <QSet>
 
 namespace {
@@ -109,26 +109,6 @@ TEST_F(MausMainReportsTest, ALongListOfTheMenuShowsItsProgressAndACancelOpensNoP
     EXPECT_EQ(previews.size(), 1);
     EXPECT_TRUE(shown.isEmpty());
 }
-
-// The progress windows shown, with the test's clock at each.
-class ProgressShows : public QObject
-{
-public:
-    explicit ProgressShows(const qint64 &now) : m_now(now) { qApp->installEventFilter(this); }
-    ~ProgressShows() override { qApp->removeEventFilter(this); }
-    QList<std::pair<QObject *, qint64>> shows;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog *>(watched))
-            shows.append({watched, m_now});
-        return false;
-    }
-
-private:
-    const qint64 &m_now;
-};
 
 // On a machine slow enough, the long list's progress window is on screen at
 // the first look half a second after the click, while the list is still being

@@ -6,10 +6,13 @@
 #include "JUNGTIER_.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "PaintedTablePages.h"
 #include "PdfTools.h"
 #include "QStringPrinter.h"
 #include "PreviewDialog.h"
 #include "PreviewWidget.h"
+#include "ProgressAction.h"
+#include "ProgressShows.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SpecialTreeView.h"
@@ -54,12 +57,12 @@ QString totalSheet(const SheetChoice &choice) { return standIn("Gesamtbestand", 
 QList<SheetChoice> twoYears() { return SheetChoice::years({2007, 2008}); }
 QList<SheetChoice> twoNames() { return SheetChoice::names({"Kunz", "Meier"}); }
 
-// A list one row longer than a screen page: a title table, then the heads and rows.
-QString longList(const QString &rowName)
+// A list one row longer than a screen page (or of the rows given): a title table, then the heads and rows.
+QString longList(const QString &rowName, int rows = HtmlRowPages::DefaultRowsPerPage + 1)
 {
     QString html = "<html><body><TABLE width=100%><tr><td><table><tr><td>Titel</td></tr></table></td></tr>"
                    "<tr><td><table><tr><td><b>Kopf</b></td></tr>";
-    for (int row = 1; row <= HtmlRowPages::DefaultRowsPerPage + 1; ++row)
+    for (int row = 1; row <= rows; ++row)
         html += QStringLiteral("<tr><td>%1 %2.</td></tr>").arg(rowName).arg(row);
     return html + "</table></td></tr></TABLE><p>Ende</p></body></html>";
 }
@@ -465,6 +468,42 @@ QList<SheetEntry> withLongSheet()
             entry.run = longSheet;
     }
     return entries;
+}
+
+// On a machine slow enough, the print button's wait shows one progress window
+// half a second after the click, and it stays the one window until the
+// preview opens.
+TEST_F(OverOPWTest, ThePrintButtonShowsOneProgressWindowUntilThePreview)
+{
+    QList<SheetEntry> entries = withStandIns();
+    for (SheetEntry &entry : entries) {
+        if (entry.code == 70)
+            entry.run = [](const SheetChoice &) { return longList("Zeile", 4 * PaintedTablePages::RowsPerStep); };
+    }
+    OverOPW manager(nullptr, false, entries);
+    manager.show();
+    click(manager, 70);
+    QToolButton *print = nullptr;
+    for (QToolButton *button : manager.findChildren<QToolButton *>()) {
+        if (button->toolTip() == "Dokument drucken")
+            print = button;
+    }
+    ASSERT_NE(print, nullptr);
+    qint64 now = 0;
+    ProgressAction::setClock([&now] { return now += 100; });
+    const ProgressShows progress(now);
+    bool previewed = false;
+    whenShown<PreviewDialog>([&](PreviewDialog *preview) {
+        previewed = true;
+        preview->reject();
+    });
+    QTest::mouseClick(print, Qt::LeftButton);
+    ProgressAction::setClock({});
+    EXPECT_TRUE(previewed);
+    ASSERT_FALSE(progress.shows.isEmpty()) << "the wait never reached half a second";
+    EXPECT_GE(progress.shows.first().second, ProgressAction::ShowAfter);
+    for (const auto &[dialog, at] : progress.shows)
+        EXPECT_EQ(dialog, progress.shows.first().first) << "one window for the whole wait";
 }
 
 TEST_F(OverOPWTest, AVeryLongListIsShownInPagesButSavedWhole)
