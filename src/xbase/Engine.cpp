@@ -10,17 +10,22 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace xbase {
 
 struct Engine::Private
 {
     std::shared_ptr<TableRegistry> registry = std::make_shared<TableRegistry>();
+    // The folders of its tables and changes: the empty journal kept for the
+    // next change is theirs to remove, never another engine's folder's.
+    QSet<QString> folders;
 
     Result<std::unique_ptr<Table>> adopt(Result<std::unique_ptr<TableImpl>> impl)
     {
         if (!impl)
             return impl.error();
+        folders.insert(FileNames::folderOf(impl.value()->path()));
         impl.value()->attach(registry);
         return std::unique_ptr<Table>(new Table(std::move(impl.value())));
     }
@@ -31,7 +36,7 @@ Engine::Engine() : d(std::make_unique<Private>()) {}
 Engine::~Engine()
 {
     if (!FileTransaction::current())
-        FileTransaction::releaseJournal();
+        FileTransaction::releaseJournal(d->folders);
 }
 
 Result<std::unique_ptr<Table>> Engine::open(const QString &path)
@@ -64,6 +69,7 @@ Result<std::unique_ptr<Table>> Engine::create(const QString &path, const QList<F
 
 Result<void> Engine::beginTransaction(const QString &folder, FileTransaction::Mode mode)
 {
+    d->folders.insert(FileNames::cleanFolder(folder));
     std::weak_ptr<TableRegistry> registry = d->registry;
     return FileTransaction::begin(folder, mode, [registry](const QSet<FileKey> &files) {
         if (const auto tables = registry.lock()) {
@@ -144,7 +150,7 @@ Result<void> Engine::flushAll()
 Result<void> Engine::closeAll()
 {
     if (!FileTransaction::current())
-        FileTransaction::releaseJournal();
+        FileTransaction::releaseJournal(d->folders);
     Result<void> outcome;
     for (TableImpl *table : d->registry->tables()) {
         if (auto closed = table->close(); !closed && outcome)

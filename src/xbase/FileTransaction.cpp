@@ -159,7 +159,13 @@ QStringList FileTransaction::touchedNames() const
     return QStringList(names.cbegin(), names.cend());
 }
 
-void FileTransaction::releaseJournal()
+void FileTransaction::releaseJournal(const QSet<QString> &folders)
+{
+    if (folders.contains(s_empty.folder))
+        dropEmptyJournal();
+}
+
+void FileTransaction::dropEmptyJournal()
 {
     if (s_empty.fd < 0)
         return;
@@ -391,7 +397,7 @@ Result<void> FileTransaction::record(QList<Undo> entries)
         if (m_journal < 0 && ownsEmptyJournal()) {
             m_journal = std::exchange(s_empty.fd, -1);
         } else if (m_journal < 0) {
-            releaseJournal(); // another folder's
+            dropEmptyJournal(); // another folder's
             // Never over another journal: what it holds is still owed to the files.
             m_journal = ::open(SystemFiles::nativePath(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
             if (m_journal < 0)

@@ -89,8 +89,9 @@ public:
     // The folder's journal stayed after a failed take-back in this process:
     // every change to its files is refused until the journal is put back.
     static bool stranded(const QString &folder);
-    // Removes the empty journal the last commit kept for the next transaction (when the tables close).
-    static void releaseJournal();
+    // Removes the empty journal the last commit kept for the next transaction
+    // when it lies in one of the folders (those whose tables close).
+    static void releaseJournal(const QSet<QString> &folders);
     static bool anyStranded() { return !s_stranded.isEmpty(); }
     // No table of the folder is open any more: its journal may be put back by
     // the next recover(), as at a start. Until then recover() leaves it.
@@ -168,6 +169,7 @@ private:
         int fd = -1;
     };
     static EmptyJournal s_empty;
+    static void dropEmptyJournal();
     bool ownsEmptyJournal() const { return s_empty.fd >= 0 && s_empty.folder == m_folder; }
 
     QString m_folder; // absolute, without a trailing slash

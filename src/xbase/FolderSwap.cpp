@@ -19,7 +19,7 @@ namespace xbase {
 
 namespace {
 
-const QString RecordKind = QStringLiteral("quiek-swap");
+const QString RecordFormat = QStringLiteral("quiek-swap");
 
 enum class State { Moving, Forward, Back };
 
@@ -59,10 +59,10 @@ QByteArray recordText(const QString &folder, State state, const FolderSwap::Plan
         moves.append(QJsonObject{{QStringLiteral("from"), *inside(folder, move.from)},
                                  {QStringLiteral("to"), *inside(folder, move.to)},
                                  {QStringLiteral("size"), double(move.size)}});
-    const QJsonObject record{{QStringLiteral("kind"), RecordKind},
+    const QJsonObject record{{QStringLiteral("record"), RecordFormat},
                              {QStringLiteral("state"), stateNames()[int(state)]},
                              {QStringLiteral("label"), plan.label},
-                             {QStringLiteral("what"), plan.kind},
+                             {QStringLiteral("kind"), plan.kind},
                              {QStringLiteral("moves"), moves},
                              {QStringLiteral("dropAfter"), relativeList(folder, plan.dropAfter)},
                              {QStringLiteral("dropIfUndone"), relativeList(folder, plan.dropIfUndone)},
@@ -97,16 +97,28 @@ std::optional<QStringList> absoluteList(const QString &folder, const QJsonValue 
     return paths;
 }
 
+// The kind of change; a record an earlier version left keeps it under "what"
+// and its own format under "kind".
+std::optional<QString> changeKind(const QJsonObject &object)
+{
+    if (object.value(QStringLiteral("record")).toString() == RecordFormat)
+        return object.value(QStringLiteral("kind")).toString();
+    if (object.value(QStringLiteral("kind")).toString() == RecordFormat)
+        return object.value(QStringLiteral("what")).toString();
+    return std::nullopt;
+}
+
 std::optional<Record> parseRecord(const QString &folder, const QByteArray &text)
 {
     const QJsonObject object = QJsonDocument::fromJson(text).object();
     const qsizetype state = stateNames().indexOf(object.value(QStringLiteral("state")).toString());
-    if (object.value(QStringLiteral("kind")).toString() != RecordKind || state < 0)
+    const auto kind = changeKind(object);
+    if (!kind || state < 0)
         return std::nullopt;
     Record record;
     record.state = State(state);
     record.plan.label = object.value(QStringLiteral("label")).toString();
-    record.plan.kind = object.value(QStringLiteral("what")).toString();
+    record.plan.kind = *kind;
     for (const QJsonValue &entry : object.value(QStringLiteral("moves")).toArray()) {
         const QJsonObject move = entry.toObject();
         const auto from = absoluteIn(folder, move.value(QStringLiteral("from")));
@@ -143,14 +155,9 @@ Result<void> writeRecord(const QString &folder, State state, const FolderSwap::P
     return DiskFile::replaceWhole(recordPath(folder), recordText(folder, state, plan));
 }
 
-// Once the moves are synced, the record's name alone is left to reach the
-// disk: a power cut that brings it back leaves it settled the same way.
 Result<void> removeRecord(const QString &folder)
 {
-    if (auto removed = DiskFile::remove(recordPath(folder)); !removed)
-        return removed;
-    (void)DiskFile::syncFolder(folder);
-    return {};
+    return DiskFile::remove(recordPath(folder));
 }
 
 // The moves a change made, from the names there now: a move is done when its
@@ -187,15 +194,27 @@ Result<void> syncFolders(const QList<FolderSwap::Move> &moves)
     return {};
 }
 
-// Every file back where the change found it, newest move first.
-Result<void> putBack(const QList<FolderSwap::Move> &moves)
+// A path inside a folder the plan drops once the change is taken back.
+bool droppedWhenUndone(const FolderSwap::Plan &plan, const QString &path)
 {
+    const QStringList dropped = plan.dropAfter + plan.dropIfUndone;
+    return std::any_of(dropped.cbegin(), dropped.cend(),
+                       [&path](const QString &folder) { return path.startsWith(folder + QLatin1Char('/')); });
+}
+
+// Every file back where the change found it, newest move first. A file that
+// was to come in from a folder dropped on a take-back may be gone with it (a
+// power cut brought back the record of a change already taken back): the
+// folder is as before when every other file is in place.
+Result<void> putBack(const FolderSwap::Plan &plan)
+{
+    const QList<FolderSwap::Move> &moves = plan.moves;
     const QList<bool> done = movesDone(moves);
     for (qsizetype i = moves.size() - 1; i >= 0; --i) {
         if (done[i]) {
             if (auto back = DiskFile::move(moves[i].to, moves[i].from); !back)
                 return back;
-        } else if (!SystemFiles::exists(moves[i].from)) {
+        } else if (!SystemFiles::exists(moves[i].from) && !droppedWhenUndone(plan, moves[i].from)) {
             return Error::io(QStringLiteral("Datei nicht mehr vorhanden"), moves[i].from);
         }
     }
@@ -220,6 +239,18 @@ void drop(const QString &folder, const FolderSwap::Plan &plan, bool undone)
         if (inside(folder, dropped))
             QDir(dropped).removeRecursively(); // best effort: what is left holds nothing the tables need
     }
+}
+
+// The record removed, the folders dropped only once its removal is on disk:
+// a power cut that brings the record back finds every file it names. When
+// the folder cannot be synced they stay for the next start to sweep.
+Result<void> removeRecordThenDrop(const QString &folder, const FolderSwap::Plan &plan, bool undone)
+{
+    if (auto removed = removeRecord(folder); !removed)
+        return removed;
+    if (DiskFile::syncFolder(folder))
+        drop(folder, plan, undone);
+    return {};
 }
 
 // Every path inside the folder, each target free or emptied by an earlier
@@ -289,20 +320,18 @@ Result<void> FolderSwap::run(const QString &dataFolder, const Plan &given)
     if (outcome)
         outcome = syncFolders(plan.moves);
     if (outcome)
-        outcome = removeRecord(folder);
-    if (outcome) {
-        drop(folder, plan, false);
+        outcome = removeRecordThenDrop(folder, plan, false);
+    if (outcome)
         return {};
-    }
-    Result<void> back = putBack(plan.moves);
+    Result<void> back = putBack(plan);
     if (back)
-        back = removeRecord(folder);
+        back = removeRecordThenDrop(folder, plan, true);
     if (!back) {
         FileTransaction::strand(folder);
         return Error::io(outcome.error().text, outcome.error().detail + QStringLiteral("; ") + back.error().text
                                                    + QStringLiteral(": ") + back.error().detail);
     }
-    return refused(outcome.error());
+    return outcome.error();
 }
 
 Result<void> FolderSwap::finishInterrupted(const QString &dataFolder)
@@ -326,7 +355,7 @@ Result<void> FolderSwap::finishInterrupted(const QString &dataFolder)
         return {};
     }
     const bool forward = wholeForward(found.plan.moves);
-    if (auto settled = forward ? syncFolders(found.plan.moves) : putBack(found.plan.moves); !settled)
+    if (auto settled = forward ? syncFolders(found.plan.moves) : putBack(found.plan); !settled)
         return settled;
     if (auto written = writeRecord(folder, forward ? State::Forward : State::Back, found.plan); !written)
         return written;
@@ -342,7 +371,9 @@ std::optional<FolderSwap::Settled> FolderSwap::takeSettled(const QString &dataFo
     const auto read = readRecord(folder);
     if (!read || read->state == State::Moving)
         return std::nullopt;
-    (void)removeRecord(folder); // one that stays is told again at the next open
+    // One that stays, or that a power cut brings back, is told again at the next open.
+    if (removeRecord(folder))
+        (void)DiskFile::syncFolder(folder);
     return Settled{read->state == State::Forward, read->plan.label, read->plan.kind, read->plan.notes};
 }
 

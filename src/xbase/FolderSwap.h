@@ -29,8 +29,11 @@ namespace xbase {
 // - Whoever opens the folder next (finishInterrupted) settles a record left
 //   there: forward when every move was done and every file has the size the
 //   record gives it, else back to where every file was. The record then says
-//   which, until takeSettled() hands that over to be told.
-// - The folders to remove go only once the record is settled.
+//   which, until takeSettled() hands that over to be told. Back needs only
+//   the files that were there before: one that was to come in from a folder
+//   the plan drops may be gone.
+// - The folders to remove go only once the record is settled, or its removal
+//   is on disk.
 class FolderSwap
 {
 public:
@@ -59,7 +62,8 @@ public:
 
     // The change made whole, or the failure with every move taken back; when
     // the taking back failed too, the folder is left stranded. The folders to
-    // drop are gone when it returns, unless it leaves the folder stranded.
+    // drop are gone when it returns, unless it leaves the folder stranded or
+    // the record's removal could not be synced (the next start sweeps them).
     static Result<void> run(const QString &folder, const Plan &plan);
     // Settles a record a kill or a failed take-back left in the folder;
     // nothing while this process's failed take-back strands the folder.

@@ -5,6 +5,7 @@
 
 #include "DiskFile.h"
 #include "Engine.h"
+#include "FileNames.h"
 #include "FileTransaction.h"
 #include "Table.h"
 
@@ -121,7 +122,9 @@ TEST(FileTransaction, DurableWritesWaitInMemoryAndReadBackUntilCommit)
         EXPECT_EQ(journal.exists(), keep);
         EXPECT_EQ(journal.size(), 0);
     }
-    FileTransaction::releaseJournal();
+    FileTransaction::releaseJournal({xbase::FileNames::folderOf(path("a.bin")) + QStringLiteral("/andere")});
+    EXPECT_TRUE(QFileInfo::exists(path(FileTransaction::journalName()))) << "another folder's closing keeps it";
+    FileTransaction::releaseJournal({xbase::FileNames::folderOf(path("a.bin"))});
     EXPECT_FALSE(QFileInfo::exists(path(FileTransaction::journalName())));
 }
 

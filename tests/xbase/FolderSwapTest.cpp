@@ -99,7 +99,12 @@ protected:
     // The current files of each table that comes in go to keep, then the new ones take their place.
     static FolderSwap::Plan plan()
     {
-        FolderSwap::Plan plan{QStringLiteral("Sicherung.cab"), {}, {staging()}, {keep()}, {QStringLiteral("c.dbf")}, {}};
+        FolderSwap::Plan plan{.label = QStringLiteral("Sicherung.cab"),
+                              .moves = {},
+                              .dropAfter = {staging()},
+                              .dropIfUndone = {keep()},
+                              .notes = {QStringLiteral("c.dbf")},
+                              .kind = {}};
         for (const char *name : {"a.cdx", "a.dbf", "b.dbf"})
             plan.moves.append({data() + "/" + name, keep() + "/" + name});
         for (const char *name : {"a.dbf", "a.fpt", "b.dbf"})
@@ -125,6 +130,24 @@ protected:
         return tree;
     }
     bool isBefore(const Tree &now) const { return now == m_before || now == withoutStaging(m_before); }
+    static QByteArray record() { return readFile(data() + "/" + FolderSwap::recordName()); }
+
+    // The record as the failed move of a run found it (a "moving" one), the run taking its moves back.
+    QByteArray recordOfARunFailingAtMove(int failing)
+    {
+        QByteArray recorded;
+        int moves = 0;
+        DiskFile::setStepHook([&](const char *step) {
+            if (std::strcmp(step, "move") == 0 && ++moves == failing) {
+                recorded = record();
+                DiskFile::failWriteAfter(1); // this move
+            }
+        });
+        const auto swapped = FolderSwap::run(data(), plan());
+        DiskFile::setStepHook({});
+        EXPECT_FALSE(swapped);
+        return recorded;
+    }
     bool isAfter(const Tree &now) const
     {
         return topOf(now) == m_after && now.value("backup/alt/a.dbf") == "alt a.dbf" && !QFileInfo::exists(staging());
@@ -286,4 +309,85 @@ TEST_F(FolderSwapTest, NoPathLeadsOutOfTheFolder)
     dropping.dropAfter.append(path(QStringLiteral("anderes")));
     EXPECT_FALSE(FolderSwap::run(data(), dropping));
     EXPECT_EQ(topOf(treeOf(data())), topOf(m_before));
+}
+
+// A power cut loses the removal of a taken-back change's record but not the
+// dropped staging folder: the record comes back naming staged files that are
+// gone. Every file that was there before is in place, so it settles back.
+TEST_F(FolderSwapTest, ATakeBackWhoseRecordComesBackWithoutItsStagingSettlesBack)
+{
+    const QByteArray recorded = recordOfARunFailingAtMove(4); // the first staged file coming in
+    ASSERT_FALSE(recorded.isEmpty());
+    ASSERT_FALSE(QFileInfo::exists(staging())) << "dropped once the record's removal was on disk";
+    writeFile(data() + "/" + FolderSwap::recordName(), recorded);
+
+    const auto settled = openAgain();
+    ASSERT_TRUE(settled);
+    EXPECT_FALSE(settled->forward);
+    EXPECT_EQ(treeOf(data()), withoutStaging(m_before));
+    EXPECT_FALSE(openAgain()) << "told once";
+}
+
+// A file that was there before the change is never given up for gone.
+TEST_F(FolderSwapTest, ARecordWhoseOriginalFileIsGoneStaysUnsettled)
+{
+    const QByteArray recorded = recordOfARunFailingAtMove(2);
+    writeFile(data() + "/" + FolderSwap::recordName(), recorded);
+    ASSERT_TRUE(QFile::remove(data() + "/a.cdx"));
+    EXPECT_FALSE(xbase::Engine::finishInterrupted(data()));
+    EXPECT_TRUE(QFileInfo::exists(data() + "/" + FolderSwap::recordName()));
+}
+
+// The settle itself killed at each of its steps, from every state a kill of
+// the change left: the next open ends it the same way, and tells it once.
+TEST_F(FolderSwapTest, ASettleKilledAtEveryStepEndsTheSameWayAtTheNextOpen)
+{
+    QList<Tree> killedRuns;
+    DiskFile::setStepHook([&](const char *) {
+        const Tree now = treeOf(data());
+        if (now.contains(FolderSwap::recordName()))
+            killedRuns.append(now);
+    });
+    ASSERT_TRUE(FolderSwap::run(data(), plan()));
+    DiskFile::setStepHook({});
+    ASSERT_FALSE(killedRuns.isEmpty());
+    int settles = 0;
+    for (qsizetype run = 0; run < killedRuns.size(); ++run) {
+        putTree(data(), killedRuns[run]);
+        QList<Tree> killedSettles;
+        DiskFile::setStepHook([&](const char *) { killedSettles.append(treeOf(data())); });
+        const auto whole = openAgain();
+        DiskFile::setStepHook({});
+        ASSERT_TRUE(whole);
+        const Tree settledTo = treeOf(data());
+        for (qsizetype step = 0; step < killedSettles.size(); ++step) {
+            SCOPED_TRACE(QStringLiteral("run step %1, settle step %2").arg(run).arg(step).toStdString());
+            putTree(data(), killedSettles[step]);
+            const auto settled = openAgain();
+            if (!killedSettles[step].contains(FolderSwap::recordName())) { // killed once it was taken to be told
+                EXPECT_FALSE(settled);
+                EXPECT_EQ(treeOf(data()), settledTo);
+                continue;
+            }
+            ASSERT_TRUE(settled) << "the record stays until it is told";
+            EXPECT_EQ(settled->forward, whole->forward);
+            EXPECT_EQ(treeOf(data()), settledTo);
+            EXPECT_FALSE(FolderSwap::takeSettled(data())) << "told once";
+            ++settles;
+        }
+    }
+    EXPECT_GT(settles, killedRuns.size()) << "the settles had steps to be killed at";
+}
+
+// A record of the version before, which kept the kind of change under "what".
+TEST_F(FolderSwapTest, ARecordOfTheVersionBeforeIsSettled)
+{
+    QByteArray recorded = recordOfARunFailingAtMove(2);
+    recorded.replace("\"record\"", "\"was\"").replace("\"kind\"", "\"what\"").replace("\"was\"", "\"kind\"");
+    writeFile(data() + "/" + FolderSwap::recordName(), recorded);
+    const auto settled = openAgain();
+    ASSERT_TRUE(settled);
+    EXPECT_FALSE(settled->forward);
+    EXPECT_EQ(settled->label, QStringLiteral("Sicherung.cab"));
+    EXPECT_EQ(treeOf(data()), withoutStaging(m_before));
 }
