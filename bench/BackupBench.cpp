@@ -8,6 +8,7 @@
 
 #include "BackupFiles.h"
 #include "CabArchive.h"
+#include "ObjectDataStore.h"
 
 #include <QProcess>
 
@@ -62,7 +63,7 @@ void BM_ReadBackCheck(benchmark::State &state)
     if (!CabArchive::pack(archive, entries))
         state.SkipWithError("packing failed");
     for (auto _ : state) {
-        if (!BackupFiles::checkTableArchive(archive))
+        if (!BackupFiles::checkTableArchive(ObjectDataStore::instance(), archive))
             state.SkipWithError("the check failed");
     }
 }

@@ -6,6 +6,7 @@
 #include "CabArchiveProgress.h"
 #include "Clock.h"
 #include "MessageBoxes.h"
+#include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SystemInfo.h"
@@ -23,7 +24,7 @@ bool taken(const QString &name, bool archive)
 
 } // namespace
 
-AutoSicherung::AutoSicherung()
+AutoSicherung::AutoSicherung(ObjectDataStore &store) : m_store(store)
 {
     run();
 }
@@ -110,7 +111,7 @@ void AutoSicherung::fail(const Error &error)
 
 void AutoSicherung::archiveTables(const QString &name)
 {
-    if (const auto flushed = BackupFiles::flushStore(); !flushed)
+    if (const auto flushed = m_store.flushDatabase(); !flushed)
         return fail(flushed.error());
     const auto packer = [](const QString &caption) -> BackupFiles::CabinetPacker {
         return [caption](const QString &archive, const QList<CabEntry> &entries) {
@@ -121,7 +122,7 @@ void AutoSicherung::archiveTables(const QString &name)
     const bool withPictures = ProgramSettings::instance().readSystemInt(SettingId::Picsave) != 0;
     const QList<CabEntry> pictures
         = withPictures ? BackupFiles::pictureEntries(AppPaths::instance().pixDir()) : QList<CabEntry>();
-    if (const auto packed = BackupFiles::packBackup(name, pictures, packer(tr("Archivierungsfortschritt")),
+    if (const auto packed = BackupFiles::packBackup(m_store, name, pictures, packer(tr("Archivierungsfortschritt")),
                                                     packer(tr("Progress")));
         !packed)
         fail(packed.error());

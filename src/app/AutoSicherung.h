@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+class ObjectDataStore;
+
 // The automatic backup at program start. Constructing the object runs it: it
 // decides whether a backup is due, asks when so configured and writes a table
 // archive (and a picture archive) into the target folder.
@@ -13,7 +15,7 @@ class AutoSicherung
 {
     Q_DECLARE_TR_FUNCTIONS(AutoSicherung)
 public:
-    AutoSicherung();
+    explicit AutoSicherung(ObjectDataStore &store);
 
     // Writing a backup failed; the user was told why.
     bool failed() const { return m_failed; }
@@ -36,6 +38,7 @@ private:
     void copyTables(const QString &name);
     void fail(const Error &error);
 
+    ObjectDataStore &m_store;
     bool m_failed = false;
     bool m_made = false;
 };

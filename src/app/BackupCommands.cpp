@@ -8,11 +8,13 @@
 #include "Clock.h"
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
+#include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
 #include "SystemInfo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 
 namespace {
@@ -37,6 +39,29 @@ BackupFiles::CabinetPacker packer(QWidget *parent)
     };
 }
 
+// The archive name the user chooses, ".cab" added; never one that writes over
+// the cabinet being restored. Empty when the user cancels.
+QString chosenArchive(QWidget *parent, const QString &restoring)
+{
+    const QString offered
+        = BackupFiles::offeredArchiveName(AppPaths::instance().backupDir(), Clock::today(), restoring);
+    for (;;) {
+        QString name = FileDialogs::getSaveFileName(parent, Texts::tr("Sicherungskopie anlegen..."), offered,
+                                                    QStringLiteral("*.cab"));
+        if (name.isEmpty())
+            return {};
+        if (!name.endsWith(QStringLiteral(".cab")))
+            name += QStringLiteral(".cab");
+        if (!BackupFiles::writesOver(name, restoring))
+            return name;
+        MessageBoxes::warning(parent, failureTitle(),
+                              Texts::tr("Unter dem Namen %1 würde die Sicherungskopie überschrieben, die "
+                                        "wiederhergestellt werden soll (%2), oder ihre Bilder.\n\nBitte wählen Sie "
+                                        "einen anderen Namen.")
+                                  .arg(QDir::toNativeSeparators(name), QDir::toNativeSeparators(restoring)));
+    }
+}
+
 void reportSuccess(QWidget *parent)
 {
     MessageBoxes::information(parent, Texts::tr("Sicherungskopie..."),
@@ -48,7 +73,7 @@ void reportSuccess(QWidget *parent)
 
 namespace BackupCommands {
 
-bool backup(QWidget *parent)
+bool backup(QWidget *parent, ObjectDataStore &store, const QString &restoring)
 {
     BackKonfHintDlg hint(parent);
     if (hint.exec() != QDialog::Accepted)
@@ -56,28 +81,21 @@ bool backup(QWidget *parent)
     if (isOldWindows())
         return backup98(parent);
     // The dialog proposes the dated name the automatic backup uses, in the backup folder.
-    const QString proposed = BackupFiles::datedName(AppPaths::instance().backupDir(), Clock::today())
-        + QStringLiteral(".cab");
-    QString name = FileDialogs::getSaveFileName(parent, Texts::tr("Sicherungskopie anlegen..."), proposed,
-                                                QStringLiteral("*.cab"));
-    if (name.isEmpty())
-        return false;
-    if (!name.endsWith(QStringLiteral(".cab")))
-        name += QStringLiteral(".cab");
-    if (!archiveDatabase(parent, name))
+    const QString name = chosenArchive(parent, restoring);
+    if (name.isEmpty() || !archiveDatabase(parent, store, name))
         return false;
     reportSuccess(parent);
     return true;
 }
 
-bool archiveDatabase(QWidget *parent, const QString &name)
+bool archiveDatabase(QWidget *parent, ObjectDataStore &store, const QString &name)
 {
-    Result<void> packed = BackupFiles::flushStore();
+    Result<void> packed = store.flushDatabase();
     if (packed) {
         const bool withPictures = ProgramSettings::instance().readSystemInt(SettingId::Picsave) != 0;
         const QList<CabEntry> pictures
             = withPictures ? BackupFiles::pictureEntries(AppPaths::instance().pixDir()) : QList<CabEntry>();
-        packed = BackupFiles::packBackup(name, pictures, packer(parent), packer(parent));
+        packed = BackupFiles::packBackup(store, name, pictures, packer(parent), packer(parent));
     }
     if (!packed)
         BackupFiles::showFailure(parent, failureTitle(), packed.error());

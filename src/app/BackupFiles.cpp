@@ -1,7 +1,6 @@
 #include "BackupFiles.h"
 #include "InfoKeys.h"
 
-#include "AppPaths.h"
 #include "BackupRestore.h"
 #include "Clock.h"
 #include "DiskSync.h"
@@ -9,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
+#include "RestoreStaging.h"
 #include "SettingIds.h"
 #include "StoreInfo.h"
 #include "SystemFiles.h"
@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 // The translation context of this file's texts, named so that lupdate finds it.
@@ -100,6 +99,46 @@ QString pictureArchiveName(const QString &archive)
     return name.insert(std::max<qsizetype>(0, name.size() - 4), QStringLiteral("_pix"));
 }
 
+namespace {
+
+// One name, or two that reach one file (through a linked folder or a link).
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    if (QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath()))
+        return true;
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+} // namespace
+
+bool writesOver(const QString &archive, const QString &restoring)
+{
+    if (restoring.isEmpty())
+        return false;
+    for (const QString &written : {archive, pictureArchiveName(archive)}) {
+        for (const QString &read : {restoring, pictureArchiveName(restoring)}) {
+            if (sameFile(written, read))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString offeredArchiveName(const QString &folder, const QDate &day, const QString &restoring)
+{
+    const QString base = datedName(folder, day);
+    const QString extension = QStringLiteral(".cab");
+    if (!writesOver(base + extension, restoring))
+        return base + extension;
+    for (int counter = 2;; ++counter) {
+        const QString name = base + QLatin1Char('_') + QString::number(counter) + extension;
+        const bool free = !QFileInfo::exists(name) && !QFileInfo::exists(pictureArchiveName(name));
+        if (free && !writesOver(name, restoring))
+            return name;
+    }
+}
+
 Result<void> moveSynced(const QString &from, const QString &to)
 {
     if (auto synced = DiskSync::file(from); !synced)
@@ -123,11 +162,10 @@ Result<void> replaceWith(const QString &from, const QString &to)
     return {};
 }
 
-Result<void> checkTableArchive(const QString &archive)
+Result<void> checkTableArchive(const ObjectDataStore &store, const QString &archive)
 {
     // Unpacked where a restore stages a backup: on the tables' disk, with room for them.
-    BackupRestore::dropLeftovers();
-    QTemporaryDir unpacked(BackupRestore::stagingTemplate());
+    const RestoreStaging unpacked(store);
     Result<void> checked = unpacked.isValid()
                                ? Result<void>()
                                : Result<void>(Error::io(FileTexts::tr("Der Ordner zum Prüfen konnte nicht angelegt "
@@ -146,15 +184,56 @@ Result<void> checkTableArchive(const QString &archive)
 
 namespace {
 
+// What stands under a backup's name once its pair could not be put there.
+enum class Standing { Earlier, NewTablesOnly, NewPair };
+
+struct Earlier
+{
+    bool tables = false;
+    bool pictures = false;
+};
+
+QString standingText(Standing standing, const QString &archive, Earlier earlier)
+{
+    const QString tables = QDir::toNativeSeparators(archive);
+    const QString pictures = QDir::toNativeSeparators(pictureArchiveName(archive));
+    switch (standing) {
+    case Standing::Earlier:
+        if (!earlier.tables)
+            return FileTexts::tr("Unter diesem Namen steht keine Sicherungskopie.");
+        return earlier.pictures
+                   ? FileTexts::tr("Unter diesem Namen steht weiter die frühere Sicherungskopie mit ihren Bildern "
+                                   "(%1, %2).")
+                         .arg(tables, pictures)
+                   : FileTexts::tr("Unter diesem Namen steht weiter die frühere Sicherungskopie (%1).").arg(tables);
+    case Standing::NewTablesOnly:
+        return earlier.pictures
+                   ? FileTexts::tr("Unter diesem Namen steht jetzt die neue Sicherungskopie der Tabellen (%1), aber "
+                                   "ohne Bilder: Die früheren Bilder (%2) wurden entfernt, weil sie nicht zu diesen "
+                                   "Tabellen gehören.")
+                         .arg(tables, pictures)
+                   : FileTexts::tr("Unter diesem Namen steht jetzt die neue Sicherungskopie der Tabellen (%1), aber "
+                                   "ohne Bilder.")
+                         .arg(tables);
+    case Standing::NewPair:
+        break;
+    }
+    return FileTexts::tr("Unter diesem Namen steht jetzt die neue Sicherungskopie (%1), doch ob sie ganz auf dem "
+                         "Datenträger ist, ist nicht sicher.")
+        .arg(tables);
+}
+
 // The tables into place, the earlier picture archive aside until the new
 // pair is there: a failure before the tables are in place puts it back; a
 // kill leaves tables without pictures, never beside pictures of another date.
-Result<void> replacePair(const QString &archive, const QString &tablesPart, const QString &picturesPart)
+Result<void> replacePair(const QString &archive, const QString &tablesPart, const QString &picturesPart,
+                         Standing &standing)
 {
     const QString pictures = pictureArchiveName(archive);
     const QFileInfo info(pictures);
     const QString aside = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".alt");
     const bool hadPictures = QFileInfo::exists(pictures);
+    standing = Standing::Earlier;
     if (hadPictures) {
         QFile::remove(aside);
         if (auto moved = moveUnsynced(pictures, aside); !moved)
@@ -165,9 +244,13 @@ Result<void> replacePair(const QString &archive, const QString &tablesPart, cons
         (void)moveUnsynced(aside, pictures);
         return done;
     }
-    if (done && !picturesPart.isEmpty())
-        done = moveSynced(picturesPart, pictures);
     if (done) {
+        standing = Standing::NewTablesOnly;
+        if (!picturesPart.isEmpty())
+            done = moveSynced(picturesPart, pictures);
+    }
+    if (done) {
+        standing = Standing::NewPair;
         if (auto synced = DiskSync::folderOf(archive); !synced)
             done = replaceFailed(archive, synced.error().detail);
     }
@@ -178,14 +261,14 @@ Result<void> replacePair(const QString &archive, const QString &tablesPart, cons
 
 } // namespace
 
-Result<void> packBackup(const QString &archive, const QList<CabEntry> &pictures, const CabinetPacker &packTables,
-                        const CabinetPacker &packPictures)
+Result<void> packBackup(ObjectDataStore &store, const QString &archive, const QList<CabEntry> &pictures,
+                        const CabinetPacker &packTables, const CabinetPacker &packPictures)
 {
-    const auto tables = packTables(archive, tableEntries(AppPaths::instance().basePath()));
-    if (!tables)
-        return tables.error();
+    const Earlier earlier{QFileInfo::exists(archive), QFileInfo::exists(pictureArchiveName(archive))};
+    Standing standing = Standing::Earlier;
+    const auto tables = packTables(archive, tableEntries(store.dataFolder()));
+    Result<void> done = tables ? checkTableArchive(store, tables.value()) : Result<void>(tables.error());
     QString picturesPart;
-    Result<void> done = checkTableArchive(tables.value());
     if (done && !pictures.isEmpty()) {
         const auto packed = packPictures(pictureArchiveName(archive), pictures);
         if (packed)
@@ -194,13 +277,16 @@ Result<void> packBackup(const QString &archive, const QList<CabEntry> &pictures,
             done = packed.error();
     }
     if (done)
-        done = replacePair(archive, tables.value(), picturesPart);
-    if (!done) {
-        QFile::remove(tables.value());
-        if (!picturesPart.isEmpty())
-            QFile::remove(picturesPart);
-    }
-    return done;
+        done = replacePair(archive, tables.value(), picturesPart, standing);
+    if (done)
+        return {};
+    if (tables)
+        QFile::remove(tables.value()); // gone already when it took the archive's name
+    if (!picturesPart.isEmpty())
+        QFile::remove(picturesPart);
+    Error failed = done.error();
+    failed.text += QLatin1Char('\n') + standingText(standing, archive, earlier);
+    return failed;
 }
 
 Result<void> copyChecked(const QString &from, const QString &to)

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class ObjectDataStore;
 class QWidget;
 
 // What the backups save and how they tell the user.
@@ -29,6 +30,13 @@ QList<CabEntry> pictureEntries(const QString &pixFolder);
 QString datedName(const QString &folder, const QDate &day);
 // Backup.cab -> Backup_pix.cab: "_pix" before the last four characters.
 QString pictureArchiveName(const QString &archive);
+// Whether a backup to archive would write over the cabinet a restore is about
+// to read, or over its picture cabinet (either of the pair over either).
+bool writesOver(const QString &archive, const QString &restoring);
+// The name a backup is offered: the day's dated name with ".cab", unless it
+// would write over the cabinet being restored; then the first free one beside
+// it (..._2.cab, ..._3.cab) whose pair exists neither.
+QString offeredArchiveName(const QString &folder, const QDate &day, const QString &restoring = {});
 
 // Copies a file with its modification time and compares the copy with the
 // original; a failed copy is removed. Nothing is synced: for staging copies.
@@ -54,12 +62,13 @@ using CabinetPacker = std::function<Result<QString>(const QString &archive, cons
 // given, of them into its picture archive, as a pair: both are written and
 // checked under temporary names, the tables read back as a restore reads
 // them, before either replaces the earlier one; an earlier picture archive
-// of the name never stays beside tables of another date. A failure leaves
-// the earlier pair as it was.
-Result<void> packBackup(const QString &archive, const QList<CabEntry> &pictures, const CabinetPacker &packTables,
-                        const CabinetPacker &packPictures);
+// of the name never stays beside tables of another date. A failure says
+// which cabinets stand under the name now: the earlier pair as it was, or
+// the new table archive without pictures.
+Result<void> packBackup(ObjectDataStore &store, const QString &archive, const QList<CabEntry> &pictures,
+                        const CabinetPacker &packTables, const CabinetPacker &packPictures);
 // The tables of an archive unpacked aside and checked as a restore checks them.
-Result<void> checkTableArchive(const QString &archive);
+Result<void> checkTableArchive(const ObjectDataStore &store, const QString &archive);
 
 // The folder without trailing "/" or "\\".
 QString withoutTrailingSeparator(QString folder);

@@ -1,5 +1,6 @@
 #include "DatabaseCommands.h"
 
+#include "BackupCommands.h"
 #include "BackupDlg.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
@@ -7,14 +8,24 @@
 #include "SettingIds.h"
 #include "StoreExport.h"
 
+DatabaseCommands::DatabaseCommands(QWidget *parent, RestoreHooks hooks)
+    : m_parent(parent), m_store(ObjectDataStore::instance()), m_hooks(std::move(hooks))
+{
+}
+
+void DatabaseCommands::backup()
+{
+    BackupCommands::backup(m_parent, m_store);
+}
+
 void DatabaseCommands::restore()
 {
-    RestoreCommands::restore(m_parent, m_hooks);
+    RestoreCommands::restore(m_parent, m_store, m_hooks);
 }
 
 void DatabaseCommands::restore98()
 {
-    RestoreCommands::restore98(m_parent, m_hooks);
+    RestoreCommands::restore98(m_parent, m_store, m_hooks);
 }
 
 void DatabaseCommands::automaticBackup()
@@ -50,7 +61,7 @@ void DatabaseCommands::doTransform()
            "Konvertierungsdatei überführen?")
             .arg(code),
         {tr("&Ja"), tr("&Nein")}, 0);
-    if (answer != 0 || !ObjectDataStore::instance().exports().writeExternalDatabase())
+    if (answer != 0 || !m_store.exports().writeExternalDatabase())
         return;
     MessageBoxes::information(m_parent, tr("Beendet..."),
                               tr("Konvertierungsdatei erfolgreich erstellt.\n\nÖffnen Sie diese Datei jetzt bitte "

@@ -4,17 +4,20 @@
 
 #include <QCoreApplication>
 
+class ObjectDataStore;
 class QWidget;
 
-// The upkeep of the database from the menus: restoring a copy, the automatic
-// backup's settings, the optimisation at the next start and the conversion file.
+// The upkeep of the database from the menus: a backup and restoring one, the
+// automatic backup's settings, the optimisation at the next start and the
+// conversion file.
 class DatabaseCommands
 {
     Q_DECLARE_TR_FUNCTIONS(DatabaseCommands)
 
 public:
-    DatabaseCommands(QWidget *parent, RestoreHooks hooks) : m_parent(parent), m_hooks(std::move(hooks)) {}
+    DatabaseCommands(QWidget *parent, RestoreHooks hooks);
 
+    void backup();
     void restore();
     void restore98();
     void automaticBackup();
@@ -23,5 +26,6 @@ public:
 
 private:
     QWidget *m_parent;
+    ObjectDataStore &m_store;
     RestoreHooks m_hooks;
 };

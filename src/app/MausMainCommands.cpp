@@ -86,7 +86,7 @@ void MausMain::deleteKunden(const QString &id) { m_deletion->deleteKunden(id); }
 void MausMain::deleteKunden() { m_deletion->deleteKunden(); }
 void MausMain::deleteMausDlg() { m_deletion->deleteMausDlg(); }
 
-void MausMain::backup() { BackupCommands::backup(this); }
+void MausMain::backup() { m_database->backup(); }
 void MausMain::restore() { m_database->restore(); }
 void MausMain::restore98() { m_database->restore98(); }
 void MausMain::automaticBackup() { m_database->automaticBackup(); }

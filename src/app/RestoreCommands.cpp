@@ -10,12 +10,14 @@
 #include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "RestoreStaging.h"
 #include "StoreStock.h"
 #include "SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -71,34 +73,58 @@ Result<void> movePictures(const QString &staged, const QStringList &names)
     return {};
 }
 
+// Asked before anything moves, the default keeping the current tables.
+bool restoreWithout(QWidget *parent, const QStringList &lacking)
+{
+    return MessageBoxes::question(
+               parent, title(),
+               RestoreTexts::tr("In der Sicherungskopie fehlen diese Tabellen der Datenbank:\n%1\n\nNach der "
+                                "Wiederherstellung sind sie leer. Soll die Sicherungskopie trotzdem "
+                                "wiederhergestellt werden?")
+                   .arg(lacking.join(QStringLiteral(", "))),
+               {RestoreTexts::tr("&Trotzdem wiederherstellen"), RestoreTexts::tr("&Abbrechen")}, 1)
+           == 0;
+}
+
+using StagingFill = std::function<Result<void>(const QString &staging)>;
+
 // Fills a folder inside the data folder (renames never leave the disk) and
 // checks it for a whole backup while the store still runs on the current
 // tables; only then the store closes and the files change places. The
-// result: the tables the backup lacked, now empty.
-Result<QStringList> restoreTables(const std::function<Result<void>(const QString &staging)> &fill,
-                                  const RestoreHooks &hooks, const QString &backupName,
-                                  const QString &keep = keepFolder())
+// result: the tables the backup lacked, now empty; none when the user kept
+// the current tables rather than have those empty.
+Result<std::optional<QStringList>> restoreTables(QWidget *parent, ObjectDataStore &store, const StagingFill &fill,
+                                                 const RestoreHooks &hooks, const QString &backupName,
+                                                 const QString &keep = keepFolder())
 {
-    BackupRestore::dropLeftovers();
-    QTemporaryDir staging(BackupRestore::stagingTemplate());
+    RestoreStaging staging(store);
     if (!staging.isValid())
         return Error::io(RestoreTexts::tr("Der Ordner zum Entpacken konnte nicht angelegt werden."), staging.errorString());
     if (auto filled = fill(staging.path()); !filled)
         return filled.error();
-    ObjectDataStore &store = ObjectDataStore::instance();
     BackupRestore restore(store);
     const auto prepared = restore.prepare(staging.path());
     if (!prepared)
         return prepared.error();
+    if (!prepared->isEmpty() && !restoreWithout(parent, prepared.value()))
+        return std::optional<QStringList>();
 
     if (hooks.clearAnimal)
         hooks.clearAnimal();
     store.stock().clearCurrentStammtier();
     store.stock().clearCurrentStammColor();
-    staging.setAutoRemove(false); // the swap removes it once it is settled
+    staging.handOver();
     if (auto swapped = restore.swapIn(staging.path(), keep, backupName); !swapped)
         return swapped.error();
-    return prepared;
+    return std::optional(prepared.value());
+}
+
+// The tables restored and told, or the failure told: false unless restored.
+bool restoredTables(QWidget *parent, const Result<std::optional<QStringList>> &restored)
+{
+    if (!restored)
+        BackupFiles::showFailure(parent, title(), restored.error());
+    return restored && restored->has_value();
 }
 
 // Said only once the restored tables are in place and on disk.
@@ -125,10 +151,9 @@ bool askPictures(QWidget *parent, const QString &text)
 
 namespace RestoreCommands {
 
-bool restorePictures(QWidget *parent, const QString &archive)
+bool restorePictures(QWidget *parent, const ObjectDataStore &store, const QString &archive)
 {
-    const QString data = BackupFiles::withoutTrailingSeparator(AppPaths::instance().basePath());
-    QTemporaryDir staging(data + QStringLiteral("/pix_restore_XXXXXX"));
+    const RestoreStaging staging(store, RestoreStaging::Kind::Pictures);
     Result<void> restored
         = staging.isValid()
               ? Result<void>()
@@ -144,10 +169,10 @@ bool restorePictures(QWidget *parent, const QString &archive)
     return bool(restored);
 }
 
-bool restore(QWidget *parent, const RestoreHooks &hooks)
+bool restore(QWidget *parent, ObjectDataStore &store, const RestoreHooks &hooks)
 {
     if (isOldWindows())
-        return restore98(parent, hooks);
+        return restore98(parent, store, hooks);
     const QString archive
         = FileDialogs::getOpenFileName(parent, RestoreTexts::tr("Welche Sicherungskopie soll entpackt werden?"),
                                        AppPaths::instance().backupDir(), QStringLiteral("*.cab"));
@@ -158,7 +183,7 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
                          RestoreTexts::tr("Sie entpacken eine Sicherungskopie Ihrer Bilder, also aller JPEG/BMP-Dateien "
                                    "aus Ihrem \"./pix\"-Ordner,\njedoch nicht die zugehörige Sicherungskopie!\n\n"
                                    "Wollen Sie fortfahren?"))
-            || !restorePictures(parent, archive))
+            || !restorePictures(parent, store, archive))
             return false;
         finish(parent, hooks);
         return true;
@@ -168,24 +193,22 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
             RestoreTexts::tr("Soll von der aktuellen Datenbank zuvor eine Sicherungskopie angelegt werden?"),
             {RestoreTexts::tr("&Ja"), RestoreTexts::tr("&Nein, weiter")}, 0)
         == 0)
-        BackupCommands::backup(parent);
+        BackupCommands::backup(parent, store, archive);
     const auto unpackTables = [&](const QString &staging) -> Result<void> {
         if (auto unpacked = unpack(parent, archive, CabKind::Tables, staging); !unpacked)
             return unpacked.error();
         return {};
     };
-    const auto restored = restoreTables(unpackTables, hooks, archive);
-    if (!restored) {
-        BackupFiles::showFailure(parent, title(), restored.error());
+    const auto restored = restoreTables(parent, store, unpackTables, hooks, archive);
+    if (!restoredTables(parent, restored))
         return false;
-    }
     const QString pictures = BackupFiles::pictureArchiveName(archive);
     if (QFileInfo::exists(pictures)
         && askPictures(parent,
                        RestoreTexts::tr("Quiekbuch II hat eine Sicherungskopie mit Bildern gefunden, sollen die Bilder "
                                  "ebenfalls wiederhergestellt werden?")))
-        restorePictures(parent, pictures);
-    finish(parent, hooks, restored.value());
+        restorePictures(parent, store, pictures);
+    finish(parent, hooks, **restored);
     return true;
 }
 
@@ -193,7 +216,7 @@ bool restore(QWidget *parent, const RestoreHooks &hooks)
 
 namespace RestoreCommands {
 
-bool restore98(QWidget *parent, const RestoreHooks &hooks)
+bool restore98(QWidget *parent, ObjectDataStore &store, const RestoreHooks &hooks)
 {
     const QString folder = FileDialogs::getExistingDirectory(
         parent,
@@ -201,7 +224,7 @@ bool restore98(QWidget *parent, const RestoreHooks &hooks)
         AppPaths::instance().backupDir());
     if (folder.isEmpty())
         return false;
-    if (QDir(folder).absolutePath() == QDir(AppPaths::instance().basePath()).absolutePath()) {
+    if (QDir(folder).absolutePath() == QDir(store.dataFolder()).absolutePath()) {
         MessageBoxes::warning(
             parent, RestoreTexts::tr("Fehler..."),
             RestoreTexts::tr("<qt>Sie können nicht das Quiekbuch II-Heimatverzeichnis als Wiederherstellungspunkt "
@@ -220,12 +243,10 @@ bool restore98(QWidget *parent, const RestoreHooks &hooks)
     const auto copyTables = [&](const QString &staging) {
         return BackupFiles::copyInto(BackupFiles::tableFiles(folder), staging);
     };
-    const auto restored = restoreTables(copyTables, hooks, folder, keep);
-    if (!restored) {
-        BackupFiles::showFailure(parent, title(), restored.error());
+    const auto restored = restoreTables(parent, store, copyTables, hooks, folder, keep);
+    if (!restoredTables(parent, restored))
         return false;
-    }
-    finish(parent, hooks, restored.value());
+    finish(parent, hooks, **restored);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "FileCopy.h"
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
+#include "RestoreStaging.h"
 #include "SafetyLedger.h"
 #include "TableFolders.h"
 
@@ -232,9 +233,7 @@ bool restoreFromSafety(ObjectDataStore &store, const QString &folder)
     }
     // The copy is staged inside the data folder, so that putting it in place
     // takes renames alone; a cancel is taken until then, as the renames are quick.
-    BackupRestore::dropLeftovers();
-    const QString stagingName = BackupRestore::stagingTemplate();
-    QTemporaryDir staging(stagingName);
+    RestoreStaging staging(store);
     const auto failed = [&](const Error &why) {
         QDir().rmdir(kept); // gone unless a take-back that failed left files in it
         BackupFiles::showFailure(nullptr, title, why);
@@ -242,7 +241,7 @@ bool restoreFromSafety(ObjectDataStore &store, const QString &folder)
     };
     if (!staging.isValid())
         return failed(Error::io(
-            CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(stagingName),
+            CopyTexts::tr("Der Ordner %1 konnte nicht angelegt werden.\nEs wurde nichts verändert.").arg(base),
             staging.errorString()));
     QProgressDialog progress(CopyTexts::tr("Letzte lauffähige Version einspielen..."), CopyTexts::tr("Abbrechen"), 0,
                              int(entries.size()));
@@ -264,7 +263,7 @@ bool restoreFromSafety(ObjectDataStore &store, const QString &folder)
     }
     if (progress.wasCanceled())
         return cancelled();
-    staging.setAutoRemove(false); // the change removes it once it is settled
+    staging.handOver();
     if (auto swapped = BackupRestore(store).putBackSafetyCopy(staging.path(), kept, safety);
         !swapped)
         return failed(swapped.error());

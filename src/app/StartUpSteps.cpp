@@ -18,8 +18,8 @@ StartUpSteps StartUpSteps::standard()
     steps.checkDatabase = [&store] { return store.checkDatabase(); };
     steps.makeEmergencyBackup = [](const QString &installPath) { return ::makeEmergencyBackup(installPath); };
     steps.restoreFromSafety = [&store](const QString &installPath) { return ::restoreFromSafety(store, installPath); };
-    steps.runAutoBackup = [] {
-        const AutoSicherung backup;
+    steps.runAutoBackup = [&store] {
+        const AutoSicherung backup(store);
         return AutoBackupOutcome{backup.failed(), backup.made()};
     };
     steps.copyToSafety = [](const QString &basePath) { return ::copyToSafety(basePath); };

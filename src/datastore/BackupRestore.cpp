@@ -1,6 +1,5 @@
 #include "BackupRestore.h"
 
-#include "AppPaths.h"
 #include "Engine.h"
 #include "FileTransaction.h"
 #include "FolderSwap.h"
@@ -107,20 +106,6 @@ Result<void> BackupRestore::check(const QString &folder)
     return ObjectDataStore::readTablesIn(folder);
 }
 
-QString BackupRestore::stagingTemplate()
-{
-    return QDir::cleanPath(AppPaths::instance().basePath()) + QStringLiteral("/.restore-XXXXXX");
-}
-
-void BackupRestore::dropLeftovers()
-{
-    const QDir data(AppPaths::instance().basePath());
-    if (data.exists(xbase::FolderSwap::recordName()))
-        return;
-    for (const QString &left : data.entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden))
-        QDir(data.filePath(left)).removeRecursively();
-}
-
 Result<QStringList> BackupRestore::prepare(const QString &staging)
 {
     m_madeEmpty.clear();
@@ -129,7 +114,7 @@ Result<QStringList> BackupRestore::prepare(const QString &staging)
     QSet<QString> staged, current;
     for (const QFileInfo &file : restoreTableFiles(staging))
         staged.insert(file.fileName().toLower());
-    for (const QFileInfo &file : restoreTableFiles(AppPaths::instance().basePath()))
+    for (const QFileInfo &file : restoreTableFiles(m_store.dataFolder()))
         current.insert(file.fileName().toLower());
     xbase::Engine engine;
     for (int i = 0; i < store::TableCount; ++i) {
@@ -156,9 +141,11 @@ namespace {
 
 // The staged files put in place of the current files of their tables; the
 // current ones move to keep. Tables that do not come stay as they are.
-xbase::FolderSwap::Plan swapPlan(const QString &data, const QString &staging, const QString &keep)
+xbase::FolderSwap::Plan swapPlan(const QString &data, const QString &staging, const QString &keep,
+                                 const QString &label, const QStringList &notes, const QString &kind)
 {
-    xbase::FolderSwap::Plan plan{{}, {}, {staging}, {keep}, {}, {}};
+    xbase::FolderSwap::Plan plan{
+        .label = label, .moves = {}, .dropAfter = {staging}, .dropIfUndone = {keep}, .notes = notes, .kind = kind};
     QSet<QString> arriving;
     for (const QFileInfo &file : restoreTableFiles(staging))
         arriving.insert(file.completeBaseName().toLower());
@@ -180,7 +167,7 @@ QString causeOf(const Result<void> &failed)
 
 Result<void> BackupRestore::swapIn(const QString &staging, const QString &keep, const QString &backupName)
 {
-    const QString data = QDir::cleanPath(AppPaths::instance().basePath());
+    const QString data = QDir::cleanPath(m_store.dataFolder());
     // A change whose take-back failed is owed to the old tables first: the next start puts it back.
     Result<void> closed = m_store.flushDatabase();
     if (closed && !m_store.closeDatabase())
@@ -190,10 +177,7 @@ Result<void> BackupRestore::swapIn(const QString &staging, const QString &keep, 
         QDir(staging).removeRecursively();
         return closed;
     }
-    xbase::FolderSwap::Plan plan = swapPlan(data, staging, keep);
-    plan.label = backupName;
-    plan.notes = m_madeEmpty;
-    const auto swapped = xbase::FolderSwap::run(data, plan);
+    const auto swapped = xbase::FolderSwap::run(data, swapPlan(data, staging, keep, backupName, m_madeEmpty, {}));
     m_store.resetCodeBase();
     if (xbase::FileTransaction::stranded(data))
         return Error::io(tr("Die Sicherungskopie konnte nicht eingespielt werden, und die schon verschobenen Dateien "
@@ -210,7 +194,7 @@ Result<void> BackupRestore::swapIn(const QString &staging, const QString &keep, 
 
 Result<void> BackupRestore::putBackSafetyCopy(const QString &staging, const QString &keep, const QString &safety)
 {
-    const QString data = QDir::cleanPath(AppPaths::instance().basePath());
+    const QString data = QDir::cleanPath(m_store.dataFolder());
     const auto refused = [&staging](const Error &why) {
         QDir(staging).removeRecursively();
         return why;
@@ -220,10 +204,7 @@ Result<void> BackupRestore::putBackSafetyCopy(const QString &staging, const QStr
     if (!m_store.closeDatabase())
         return refused(Error::io(tr("Die Datenbank konnte nicht geschlossen werden.\nDie Sicherheitskopie wurde "
                                     "nicht eingespielt.")));
-    xbase::FolderSwap::Plan plan = swapPlan(data, staging, keep);
-    plan.label = safety;
-    plan.kind = safetyCopyKind();
-    const auto swapped = xbase::FolderSwap::run(data, plan);
+    const auto swapped = xbase::FolderSwap::run(data, swapPlan(data, staging, keep, safety, {}, safetyCopyKind()));
     if (xbase::FileTransaction::stranded(data))
         return Error::io(tr("Die Sicherheitskopie konnte nicht eingespielt werden, und die schon verschobenen Dateien "
                             "konnten nicht zurückgelegt werden.\n\nBeim nächsten Start wird das Einspielen "

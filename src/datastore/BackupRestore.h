@@ -30,17 +30,10 @@ public:
     // index or memo file, or a text file named like a table).
     static bool isStoreFile(const QString &fileName);
 
-    // Where a restore stages a backup: a new folder of the data folder (a
-    // QTemporaryDir template), so that its files move in by renames alone.
-    static QString stagingTemplate();
-    // Removes the staging folders of restores a kill stopped before any file
-    // moved; none while a change of the folder waits to be settled.
-    static void dropLeftovers();
-
     // check(), then each table of the store that the staged backup lacks (one
     // of an older version) while the data folder holds it is made empty in
-    // the staging folder, so that nothing of today stays beside the backup:
-    // the file names of those.
+    // the staging folder (a RestoreStaging), so that nothing of today stays
+    // beside the backup: the file names of those, for the user to confirm.
     Result<QStringList> prepare(const QString &staging);
     // What the user is told of the tables prepare() made empty.
     static QString madeEmptyText(const QStringList &tables);

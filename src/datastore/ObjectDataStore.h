@@ -127,6 +127,9 @@ public:
     // The text of the write failure the running transaction holds, else of the one told last.
     QString failureText() const;
 
+    // The folder of the tables, ending with "/".
+    QString dataFolder() const;
+
     // Life cycle
     int openDatabase();
     // What a kill or a failed take-back left in the data folder (a restore's

@@ -90,6 +90,11 @@ int ObjectDataStore::openDatabase()
     return 0;
 }
 
+QString ObjectDataStore::dataFolder() const
+{
+    return m_core->dataFolder();
+}
+
 bool ObjectDataStore::settleDataFolder()
 {
     if (!m_core->anyTableOpen())

@@ -4,6 +4,7 @@
 #include "FailedFile.h"
 #include "FileTransaction.h"
 #include "FolderSwap.h"
+#include "RestoreStaging.h"
 #include "StoreCore.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,7 @@ bool settle(StoreCore &core)
     }
     if (const auto settled = xbase::FolderSwap::takeSettled(folder))
         core.inform(settledTitle(*settled), settledText(*settled));
+    RestoreStaging::sweep(folder);
     return true;
 }
 

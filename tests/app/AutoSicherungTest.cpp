@@ -71,7 +71,7 @@ TEST_F(AutoSicherungTest, WeeklyBackupRunsOnTheSeventhDayOnly)
 {
     setLastBackup(6);
     {
-        AutoSicherung backup;
+        AutoSicherung backup(ObjectDataStore::instance());
         EXPECT_FALSE(backup.made());
         EXPECT_FALSE(backup.failed());
     }
@@ -80,7 +80,7 @@ TEST_F(AutoSicherungTest, WeeklyBackupRunsOnTheSeventhDayOnly)
     EXPECT_EQ(settings().readSystemString(SettingId::LastBackup), QStringLiteral("06.12.2026"));
 
     setLastBackup(7);
-    AutoSicherung backup;
+    AutoSicherung backup(ObjectDataStore::instance());
     EXPECT_TRUE(backup.made());
     EXPECT_FALSE(backup.failed());
     EXPECT_EQ(written(), (QStringList{"quibu_ab_2026_12_12.cab", "quibu_ab_2026_12_12_pix.cab"}));
@@ -94,7 +94,7 @@ TEST_F(AutoSicherungTest, AFailingLibraryLeavesTheDateAndShowsWhy)
 {
     setLastBackup(30);
     CabArchive::setSimulatedFailure(QStringLiteral("Simulierter Schreibfehler"));
-    AutoSicherung backup;
+    AutoSicherung backup(ObjectDataStore::instance());
     EXPECT_TRUE(backup.failed());
     EXPECT_FALSE(backup.made());
     EXPECT_EQ(settings().readSystemString(SettingId::LastBackup), QStringLiteral("12.11.2026"));
@@ -110,7 +110,7 @@ TEST_F(AutoSicherungTest, SuccessIsReportedWhenAskedFor)
     settings().writeSystemString(SettingId::Stopback, QStringLiteral("1"));
     settings().writeSystemString(SettingId::Startback, QStringLiteral("1"));
     setLastBackup(7);
-    AutoSicherung backup;
+    AutoSicherung backup(ObjectDataStore::instance());
     EXPECT_TRUE(backup.made());
     EXPECT_EQ(titles(), (QStringList{"Quiekbuch II", "Erfolgreich..."}));
 }
@@ -120,7 +120,7 @@ TEST_F(AutoSicherungTest, DecliningTheQuestionWritesNothing)
     settings().writeSystemString(SettingId::Startback, QStringLiteral("1"));
     m_answers.insert(QStringLiteral("Quiekbuch II"), 1);
     setLastBackup(7);
-    AutoSicherung backup;
+    AutoSicherung backup(ObjectDataStore::instance());
     EXPECT_FALSE(backup.made());
     EXPECT_TRUE(written().isEmpty());
     EXPECT_EQ(settings().readSystemString(SettingId::LastBackup), QStringLiteral("05.12.2026"));
@@ -130,7 +130,7 @@ TEST_F(AutoSicherungTest, WithoutATargetTheBackupFolderIsUsed)
 {
     settings().writeSystemString(SettingId::Targetpath, QString());
     setLastBackup(7);
-    AutoSicherung backup;
+    AutoSicherung backup(ObjectDataStore::instance());
     EXPECT_TRUE(backup.made());
     EXPECT_TRUE(m_shown.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(AppPaths::instance().backupDir() + QStringLiteral("quibu_ab_2026_12_12.cab")));
@@ -140,7 +140,7 @@ TEST_F(AutoSicherungTest, AMissingTargetIsReportedAndNothingWritten)
 {
     settings().writeSystemString(SettingId::Targetpath, home() + QStringLiteral("/gibtsnicht"));
     setLastBackup(7);
-    AutoSicherung backup;
+    AutoSicherung backup(ObjectDataStore::instance());
     EXPECT_FALSE(backup.made());
     EXPECT_FALSE(backup.failed());
     EXPECT_EQ(titles(), QStringList{"Zielverzeichnis/Laufwerk"});
@@ -153,7 +153,7 @@ TEST_F(AutoSicherungTest, NewFilesOfTheSameDayCountUpOnce)
     settings().writeSystemString(SettingId::Frequenz, QStringLiteral("0"));
     settings().writeSystemString(SettingId::Backover, QStringLiteral("1"));
     for (int run = 0; run < 3; ++run)
-        EXPECT_TRUE(AutoSicherung().made());
+        EXPECT_TRUE(AutoSicherung(ObjectDataStore::instance()).made());
     EXPECT_EQ(written(), (QStringList{"quibu_ab_2026_12_12.cab", "quibu_ab_2026_12_12_2.cab",
                                       "quibu_ab_2026_12_12_2_pix.cab", "quibu_ab_2026_12_12_3.cab",
                                       "quibu_ab_2026_12_12_3_pix.cab", "quibu_ab_2026_12_12_pix.cab"}));
@@ -165,16 +165,16 @@ TEST_F(AutoSicherungTest, TheOverwriteQuestionComesOnlyWhenTheBackupExists)
     settings().writeSystemString(SettingId::Frequenz, QStringLiteral("0"));
     settings().writeSystemString(SettingId::Backover, QStringLiteral("0"));
     settings().writeSystemString(SettingId::Askover, QStringLiteral("1"));
-    EXPECT_TRUE(AutoSicherung().made());
+    EXPECT_TRUE(AutoSicherung(ObjectDataStore::instance()).made());
     EXPECT_TRUE(m_shown.isEmpty());
 
     m_answers.insert(QStringLiteral("Überschreiben?"), 1);
-    EXPECT_TRUE(AutoSicherung().made());
+    EXPECT_TRUE(AutoSicherung(ObjectDataStore::instance()).made());
     EXPECT_EQ(titles(), QStringList{"Überschreiben?"});
     EXPECT_TRUE(QFileInfo::exists(m_target + QStringLiteral("/quibu_ab_2026_12_12_2.cab")));
 
     m_answers.insert(QStringLiteral("Überschreiben?"), 0);
     addAnimals(1, QStringLiteral("Neu"));
-    EXPECT_TRUE(AutoSicherung().made());
+    EXPECT_TRUE(AutoSicherung(ObjectDataStore::instance()).made());
     EXPECT_EQ(written().size(), 4);
 }

@@ -30,7 +30,7 @@ class CabArchiveTest : public BackupTest
 TEST_F(CabArchiveTest, ArchivesOfAFilledFolderAreReadByIndependentToolsAndUnpackToTheOriginals)
 {
     const QString archive = home() + QStringLiteral("/Sicherung.cab");
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     EXPECT_TRUE(m_shown.isEmpty());
     const QString pictures = home() + QStringLiteral("/Sicherung_pix.cab");
 
@@ -58,7 +58,7 @@ TEST_F(CabArchiveTest, ArchivedTablesHoldWhatTheStoreHadNotYetClosed)
 {
     addAnimals(3, QStringLiteral("Spät"));
     const QString archive = home() + QStringLiteral("/t.cab");
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     QTemporaryDir out;
     ASSERT_EQ(run(QStringLiteral("cabextract"), {QStringLiteral("-q"), QStringLiteral("-d"), out.path(), archive}), 0);
     QString names;

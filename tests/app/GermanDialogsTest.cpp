@@ -68,7 +68,7 @@ TEST_F(GermanDialogs, TheBackupFileDialogSpeaksGermanAndProposesTheDatedName)
         QApplication::activeModalWidget()->findChild<QAbstractButton *>(QStringLiteral("backup"))->click();
         QTimer::singleShot(0, answer);
     });
-    EXPECT_FALSE(BackupCommands::backup(nullptr)) << "cancelled in the file dialog";
+    EXPECT_FALSE(BackupCommands::backup(nullptr, ObjectDataStore::instance())) << "cancelled in the file dialog";
     EXPECT_TRUE(buttons.contains(QStringLiteral("Speichern"))) << buttons.join(", ").toStdString();
     EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(", ").toStdString();
     EXPECT_EQ(proposed, QStringLiteral("quibu_ab_2026_12_12.cab"));

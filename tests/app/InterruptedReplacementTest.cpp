@@ -116,7 +116,7 @@ TEST_F(InterruptedReplacementTest, AutomaticBackupArchivesEachTableWithItsOwnMem
     settings.writeSystemString(SettingId::Startback, QStringLiteral("0"));
     settings.writeSystemString(SettingId::Stopback, QStringLiteral("0"));
     settings.writeSystemString(SettingId::LastBackup, QStringLiteral("01.01.2026"));
-    const AutoSicherung backup;
+    const AutoSicherung backup(ObjectDataStore::instance());
     ASSERT_TRUE(backup.made());
     expectWholeIn(target + QStringLiteral("/quibu_ab_2026_12_12.cab"));
 }

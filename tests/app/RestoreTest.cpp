@@ -8,6 +8,8 @@
 #include "COLOR_.h"
 #include "Clock.h"
 #include "DiskFile.h"
+#include "FileDialogs.h"
+#include "FolderSwap.h"
 #include "ObjectDataStore.h"
 #include "ProgramSettings.h"
 #include "RestoreCommands.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -75,6 +78,19 @@ protected:
         return archive;
     }
 
+    // Every file and folder below the data folder, a folder as an empty entry.
+    QMap<QString, QByteArray> dataTree() const
+    {
+        QMap<QString, QByteArray> tree;
+        QDirIterator it(data(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            const QString name = QDir(data()).relativeFilePath(entry.filePath());
+            tree.insert(entry.isDir() ? name + QLatin1Char('/') : name, entry.isDir() ? QByteArray() : bytes(entry.filePath()));
+        }
+        return tree;
+    }
+
     RestoreHooks m_hooks;
     int m_cleared = 0;
     int m_shutDowns = 0;
@@ -85,7 +101,7 @@ TEST_F(RestoreTest, MenuBackupThenRestorePutsTheArchivedTablesBackAndKeepsTheRep
 {
     m_file = home() + QStringLiteral("/Sicherung");
     acceptHint();
-    ASSERT_TRUE(BackupCommands::backup(nullptr));
+    ASSERT_TRUE(BackupCommands::backup(nullptr, ObjectDataStore::instance()));
     EXPECT_EQ(titles(), QStringList{"Sicherungskopie..."});
     EXPECT_EQ(ProgramSettings::instance().readSystemString(SettingId::LastBackup), QStringLiteral("12.12.2026"));
     EXPECT_EQ(ObjectDataStore::instance().info().getInfo(QStringLiteral("DB_BACKUP_LAST")), QStringLiteral("12.12.2026, 21:06:00"));
@@ -100,7 +116,7 @@ TEST_F(RestoreTest, MenuBackupThenRestorePutsTheArchivedTablesBackAndKeepsTheRep
     m_shown.clear();
     m_file = archive;
     m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
-    ASSERT_TRUE(RestoreCommands::restore(nullptr, m_hooks));
+    ASSERT_TRUE(RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks));
 
     EXPECT_EQ(titles(), (QStringList{"Sicherungskopie?", "Bilder...", "Wiederherstellen..."}));
     EXPECT_EQ(m_cleared, 1);
@@ -124,7 +140,7 @@ TEST_F(RestoreTest, AnArchiveWithADamagedTableChangesNothing)
     const QMap<QString, QByteArray> before = currentTables();
     m_file = archive;
     m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
-    EXPECT_FALSE(RestoreCommands::restore(nullptr, m_hooks));
+    EXPECT_FALSE(RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks));
     EXPECT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
     EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("basis.dbf")));
     EXPECT_EQ(m_cleared, 0);
@@ -137,13 +153,13 @@ TEST_F(RestoreTest, AnArchiveWithADamagedTableChangesNothing)
 TEST_F(RestoreTest, UnpackingThatFailsMidwayChangesNothing)
 {
     const QString archive = home() + QStringLiteral("/gut.cab");
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     addAnimals(2, QStringLiteral("Später"));
     const QMap<QString, QByteArray> before = currentTables();
     CabArchive::setSimulatedFailure(QStringLiteral("Lesefehler"));
     m_file = archive;
     m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
-    EXPECT_FALSE(RestoreCommands::restore(nullptr, m_hooks));
+    EXPECT_FALSE(RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks));
     EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("Lesefehler")));
     EXPECT_EQ(m_shutDowns, 0);
     EXPECT_EQ(differing(currentTables(), before), QStringList());
@@ -153,17 +169,17 @@ TEST_F(RestoreTest, UnpackingThatFailsMidwayChangesNothing)
 TEST_F(RestoreTest, DecliningAPictureArchiveChangesNothing)
 {
     const QString archive = home() + QStringLiteral("/b.cab");
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     QFile::remove(AppPaths::instance().pixDir() + QStringLiteral("haupt.jpg"));
     m_file = home() + QStringLiteral("/b_pix.cab");
     m_answers.insert(QStringLiteral("Bilder..."), 1);
-    EXPECT_FALSE(RestoreCommands::restore(nullptr, m_hooks));
+    EXPECT_FALSE(RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks));
     EXPECT_EQ(titles(), QStringList{"Bilder..."});
     EXPECT_FALSE(QFileInfo::exists(AppPaths::instance().pixDir() + QStringLiteral("haupt.jpg")));
     EXPECT_EQ(m_shutDowns, 0);
 
     m_answers.insert(QStringLiteral("Bilder..."), 0);
-    EXPECT_TRUE(RestoreCommands::restore(nullptr, m_hooks));
+    EXPECT_TRUE(RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks));
     EXPECT_TRUE(QFileInfo::exists(AppPaths::instance().pixDir() + QStringLiteral("haupt.jpg")));
     EXPECT_EQ(m_shutDowns, 1);
 }
@@ -171,12 +187,12 @@ TEST_F(RestoreTest, DecliningAPictureArchiveChangesNothing)
 TEST_F(RestoreTest, APictureIsNeverWrittenThroughALinkedFolder)
 {
     const QString archive = home() + QStringLiteral("/c.cab");
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     const QString pix = AppPaths::instance().pixDir();
     QTemporaryDir elsewhere;
     QDir(pix + QStringLiteral("wurf")).removeRecursively();
     ASSERT_TRUE(QFile::link(elsewhere.path(), pix + QStringLiteral("wurf")));
-    EXPECT_FALSE(RestoreCommands::restorePictures(nullptr, home() + QStringLiteral("/c_pix.cab")));
+    EXPECT_FALSE(RestoreCommands::restorePictures(nullptr, ObjectDataStore::instance(), home() + QStringLiteral("/c_pix.cab")));
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
@@ -195,13 +211,13 @@ TEST_F(RestoreTest, AFolderCopyOfOldWindowsIsRestoredInTheSameSafeSteps)
 
     m_file = data();
     m_shown.clear();
-    EXPECT_FALSE(RestoreCommands::restore98(nullptr, m_hooks));
+    EXPECT_FALSE(RestoreCommands::restore98(nullptr, ObjectDataStore::instance(), m_hooks));
     EXPECT_EQ(titles(), QStringList{"Fehler..."});
 
     addAnimals(2, QStringLiteral("Nachher"));
     const QMap<QString, QByteArray> replaced = currentTables();
     m_file = copy;
-    ASSERT_TRUE(RestoreCommands::restore98(nullptr, m_hooks));
+    ASSERT_TRUE(RestoreCommands::restore98(nullptr, ObjectDataStore::instance(), m_hooks));
     EXPECT_EQ(m_shutDowns, 1);
     EXPECT_EQ(differing(tableBytes(data()), copied), QStringList());
     const QString kept = AppPaths::instance().backupDir() + QStringLiteral("restore_20261212_2106");
@@ -225,7 +241,7 @@ TEST_F(RestoreTest, AnOldWindowsRestoreWithoutRoomToKeepTheCurrentTablesSaysSoAn
     }
     m_file = home() + QStringLiteral("/kopien/") + copies[0];
     m_shown.clear();
-    EXPECT_FALSE(RestoreCommands::restore98(nullptr, m_hooks));
+    EXPECT_FALSE(RestoreCommands::restore98(nullptr, ObjectDataStore::instance(), m_hooks));
     ASSERT_EQ(titles(), QStringList{"Sicherungskopie"});
     EXPECT_EQ(m_shown[0].text, QStringLiteral("Vor der Wiederherstellung der Sicherungskopie wurde versucht\neine "
                                               "Sicherung der aktuellen Datenbank zu erstellen.\nDieser Vorgang ist "
@@ -337,7 +353,7 @@ TEST_P(RestoreRefusal, ACabinetThatIsNoWholeBackupIsRefusedAndChangesNothing)
     ASSERT_TRUE(CabArchive::pack(archive, bad.entries(BackupFiles::tableEntries(data()), m_scratch.path())));
     m_file = archive;
     m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
-    EXPECT_FALSE(RestoreCommands::restore(nullptr, m_hooks));
+    EXPECT_FALSE(RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks));
     ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
     for (const QString &named : bad.told)
         EXPECT_TRUE(m_shown.last().text.contains(named)) << qPrintable(m_shown.last().text);
@@ -365,8 +381,8 @@ TEST_F(RestoreTest, ATableTheBackupLacksIsRestoredEmptyAndNamed)
     ASSERT_FALSE(ObjectDataStore::instance().addresses().addAbnehmer(buyer, true).isEmpty());
     m_file = archive;
     m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
-    ASSERT_TRUE(RestoreCommands::restore(nullptr, m_hooks));
-    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
+    ASSERT_TRUE(RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks));
+    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen...", "Wiederherstellen..."}));
     EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("export.dbf"))) << qPrintable(m_shown.last().text);
     EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("leer"))) << qPrintable(m_shown.last().text);
     EXPECT_EQ(ObjectDataStore::instance().addresses().getAbnehmerNames(), QStringList());
@@ -379,7 +395,7 @@ TEST_F(RestoreTest, ATableTheBackupLacksIsRestoredEmptyAndNamed)
 TEST_F(RestoreTest, ADiskThatGoesAwayDuringTheSwapIsToldAndTheNextStartPutsTheTablesBack)
 {
     const QString archive = home() + QStringLiteral("/gut.cab");
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     QFile::remove(home() + QStringLiteral("/gut_pix.cab"));
     addAnimals(3, QStringLiteral("Später"));
     const QMap<QString, QByteArray> before = currentTables();
@@ -396,7 +412,7 @@ TEST_F(RestoreTest, ADiskThatGoesAwayDuringTheSwapIsToldAndTheNextStartPutsTheTa
         });
         m_file = archive;
         m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
-        const bool restored = RestoreCommands::restore(nullptr, m_hooks);
+        const bool restored = RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks);
         xbase::DiskFile::setStepHook({});
         EXPECT_FALSE(restored);
         ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
@@ -441,7 +457,7 @@ TEST_F(RestoreTest, ARenameThatFailsIsToldAndChangesNothing)
         || dataDisk.st_dev == shm.st_dev)
         GTEST_SKIP() << "no second disk";
     const QString archive = home() + QStringLiteral("/gut.cab");
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     addAnimals(2, QStringLiteral("Später"));
     const QMap<QString, QByteArray> before = currentTables();
     const QString elsewhere = QStringLiteral("/dev/shm/restore-") + QString::number(::getpid());
@@ -451,7 +467,7 @@ TEST_F(RestoreTest, ARenameThatFailsIsToldAndChangesNothing)
     m_file = archive;
     m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
     m_answers.insert(QStringLiteral("Bilder..."), 1);
-    const bool restored = RestoreCommands::restore(nullptr, m_hooks);
+    const bool restored = RestoreCommands::restore(nullptr, ObjectDataStore::instance(), m_hooks);
     const QStringList copied = QDir(elsewhere + QStringLiteral("/restore_20261212_2106")).entryList(QDir::Files);
     QDir(elsewhere).removeRecursively();
     EXPECT_FALSE(restored);
@@ -468,23 +484,196 @@ TEST_F(RestoreTest, APictureArchiveThatFailsLeavesTheEarlierPair)
 {
     const QString archive = home() + QStringLiteral("/Paar.cab");
     const QString pictures = home() + QStringLiteral("/Paar_pix.cab");
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     const QByteArray tables = bytes(archive), pix = bytes(pictures);
     addAnimals(2, QStringLiteral("Später"));
     addPicture(QStringLiteral("neu.jpg"), QByteArray(800, 'n'));
     ASSERT_TRUE(QDir().mkpath(pictures + QStringLiteral(".part"))); // where the picture archive is written first
-    EXPECT_FALSE(BackupCommands::archiveDatabase(nullptr, archive));
+    EXPECT_FALSE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     EXPECT_EQ(titles(), QStringList{"Sicherungskopie..."});
+    EXPECT_TRUE(m_shown[0].text.contains(QStringLiteral("steht weiter die frühere Sicherungskopie mit ihren Bildern")))
+        << qPrintable(m_shown[0].text);
     EXPECT_EQ(bytes(archive), tables);
     EXPECT_EQ(bytes(pictures), pix);
     EXPECT_FALSE(QFileInfo::exists(archive + QStringLiteral(".part")));
 
     ASSERT_TRUE(QDir(pictures + QStringLiteral(".part")).removeRecursively());
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     EXPECT_NE(bytes(archive), tables);
     EXPECT_NE(bytes(pictures), pix);
     // Without pictures the earlier picture archive of the name goes: it belongs to other tables.
     ProgramSettings::instance().writeSystemString(SettingId::Picsave, QStringLiteral("0"));
-    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, archive));
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, ObjectDataStore::instance(), archive));
     EXPECT_FALSE(QFileInfo::exists(pictures));
+}
+
+// The backup offered before a restore proposes a name beside the chosen
+// cabinet and refuses the chosen cabinet's name and its pair's: the restore
+// then gives what the cabinet held when it was chosen.
+TEST_F(RestoreTest, TheBackupBeforeARestoreNeverWritesOverTheChosenCabinet)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString folder = AppPaths::instance().backupDir();
+    const QString chosen = folder + QStringLiteral("quibu_ab_2026_12_12.cab");
+    const QString chosenPictures = folder + QStringLiteral("quibu_ab_2026_12_12_pix.cab");
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, store, chosen));
+    const QByteArray cabinet = bytes(chosen), pictures = bytes(chosenPictures);
+    QTemporaryDir archived;
+    ASSERT_EQ(run(QStringLiteral("cabextract"), {QStringLiteral("-q"), QStringLiteral("-d"), archived.path(), chosen}), 0);
+    addAnimals(4, QStringLiteral("Nachher"));
+
+    const QString beside = folder + QStringLiteral("quibu_ab_2026_12_12_2.cab");
+    // The cabinet to restore, then what is typed into the backup's file dialog in turn.
+    QStringList answers{chosen, folder + QStringLiteral("quibu_ab_2026_12_12"), chosenPictures, beside};
+    QList<FileRequest> asked;
+    FileDialogs::setHook([&](const FileRequest &request) {
+        asked.append(request);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+    m_answers.insert(QStringLiteral("Sicherungskopie?"), 0);
+    acceptHint();
+    ASSERT_TRUE(RestoreCommands::restore(nullptr, store, m_hooks));
+
+    ASSERT_EQ(asked.size(), 4);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(asked[i].directory, beside) << i;
+    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Sicherungskopie...", "Sicherungskopie...",
+                                     "Sicherungskopie...", "Bilder...", "Wiederherstellen..."}));
+    for (int refused : {1, 2}) {
+        EXPECT_TRUE(m_shown[refused].text.contains(chosen)) << qPrintable(m_shown[refused].text);
+        EXPECT_TRUE(m_shown[refused].text.contains(QStringLiteral("anderen Namen")));
+    }
+    EXPECT_EQ(m_shown[3].text, QStringLiteral("Die Sicherungskopie wurde erfolgreich erstellt!"));
+    EXPECT_EQ(bytes(chosen), cabinet);
+    EXPECT_EQ(bytes(chosenPictures), pictures);
+    EXPECT_TRUE(QFileInfo::exists(beside));
+    for (const QString &table : QDir(archived.path()).entryList(QDir::Files))
+        EXPECT_EQ(bytes(data() + table), bytes(archived.filePath(table))) << table.toStdString();
+    const QStringList names = store.stockNames().getStammNamesInStock();
+    EXPECT_EQ(names.filter(QStringLiteral("Nachher")), QStringList());
+    EXPECT_EQ(names.size(), 20);
+}
+
+// A cabinet lacking tables of the store is asked about before anything
+// moves: "Abbrechen" leaves the data folder byte for byte; "Trotzdem" gives
+// the cabinet's tables and the lacking ones empty, named in both boxes.
+TEST_F(RestoreTest, ACabinetLackingTablesIsAskedAboutBeforeAnythingMoves)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QStringList lacking{QStringLiteral("export"), QStringLiteral("litter"), QStringLiteral("stato")};
+    const QString archive = home() + QStringLiteral("/teil.cab");
+    QList<CabEntry> entries = BackupFiles::tableEntries(data());
+    entries.removeIf([&](const CabEntry &entry) { return lacking.contains(baseOf(entry.name)); });
+    ASSERT_TRUE(CabArchive::pack(archive, entries));
+    ADRESSE_ buyer;
+    buyer.bez = QStringLiteral("Meier");
+    ASSERT_FALSE(store.addresses().addAbnehmer(buyer, true).isEmpty());
+    addAnimals(2, QStringLiteral("Nachher"));
+    ASSERT_TRUE(store.flushDatabase());
+    const QMap<QString, QByteArray> before = dataTree();
+
+    m_file = archive;
+    m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
+    m_answers.insert(QStringLiteral("Wiederherstellen..."), 1);
+    EXPECT_FALSE(RestoreCommands::restore(nullptr, store, m_hooks));
+    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
+    const MessageRequest asked = m_shown.last();
+    EXPECT_EQ(asked.buttons, (QStringList{"&Trotzdem wiederherstellen", "&Abbrechen"}));
+    EXPECT_EQ(asked.defaultButton, 1);
+    for (const QString &table : lacking)
+        EXPECT_TRUE(asked.text.contains(table + QStringLiteral(".dbf"))) << qPrintable(asked.text);
+    EXPECT_EQ(m_cleared, 0);
+    EXPECT_EQ(m_shutDowns, 0);
+    ASSERT_TRUE(store.flushDatabase());
+    EXPECT_EQ(differing(dataTree(), before), QStringList());
+    EXPECT_EQ(store.stockNames().getStammNamesInStock().size(), 22);
+
+    m_shown.clear();
+    m_answers.insert(QStringLiteral("Wiederherstellen..."), 0);
+    ASSERT_TRUE(RestoreCommands::restore(nullptr, store, m_hooks));
+    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen...", "Wiederherstellen..."}));
+    for (const QString &table : lacking)
+        EXPECT_TRUE(m_shown.last().text.contains(table + QStringLiteral(".dbf"))) << qPrintable(m_shown.last().text);
+    EXPECT_EQ(store.addresses().getAbnehmerNames(), QStringList());
+    EXPECT_EQ(store.stockNames().getStammNamesInStock().size(), 20);
+    for (const CabEntry &entry : std::as_const(entries))
+        EXPECT_EQ(bytes(data() + entry.name), bytes(entry.path)) << entry.name.toStdString();
+}
+
+// A move of the swap fails, every move is taken back, the record is removed
+// and the staging folder dropped; a power cut then brings the record back
+// without its staging folder. The next start settles it back and opens.
+TEST_F(RestoreTest, ATakenBackSwapWhoseRecordComesBackIsSettledBackAtTheNextStart)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString archive = home() + QStringLiteral("/gut.cab");
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, store, archive));
+    QFile::remove(home() + QStringLiteral("/gut_pix.cab"));
+    addAnimals(3, QStringLiteral("Später"));
+    const QMap<QString, QByteArray> before = currentTables();
+    const QString record = data() + xbase::FolderSwap::recordName();
+    QByteArray recorded;
+    int moves = 0;
+    xbase::DiskFile::setStepHook([&](const char *step) {
+        if (std::strcmp(step, "move") == 0 && ++moves == int(before.size()) + 1) { // the first file coming in
+            recorded = bytes(record);
+            xbase::DiskFile::failWriteAfter(1);
+        }
+    });
+    m_file = archive;
+    m_answers.insert(QStringLiteral("Sicherungskopie?"), 1);
+    const bool restored = RestoreCommands::restore(nullptr, store, m_hooks);
+    xbase::DiskFile::setStepHook({});
+    EXPECT_FALSE(restored);
+    ASSERT_EQ(titles(), (QStringList{"Sicherungskopie?", "Wiederherstellen..."}));
+    EXPECT_TRUE(m_shown.last().text.contains(QStringLiteral("unverändert"))) << qPrintable(m_shown.last().text);
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_EQ(QDir(data()).entryList({".restore-*"}, QDir::Dirs | QDir::Hidden), QStringList());
+
+    ASSERT_TRUE(store.closeDatabase());
+    {
+        QFile file(record); // the removal a power cut lost
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(recorded);
+    }
+    Reported reported;
+    store.openDatabase();
+    ASSERT_EQ(reported.messages.size(), 1);
+    EXPECT_TRUE(reported.messages[0].contains(QStringLiteral("zurückgenommen"))) << qPrintable(reported.messages[0]);
+    EXPECT_TRUE(store.isOpen(ObjectDataStore::TableId::Basis));
+    EXPECT_FALSE(QFileInfo::exists(record));
+    EXPECT_EQ(differing(currentTables(), before), QStringList());
+    EXPECT_EQ(store.stockNames().getStammNamesInStock().size(), 23);
+    addAnimals(1, QStringLiteral("Danach"));
+}
+
+// The new table archive is in place when its picture archive cannot follow:
+// the failure says that the new tables stand without pictures, and that the
+// earlier pictures went, as they belong to other tables.
+TEST_F(RestoreTest, ABackupWhosePicturesCannotFollowItsTablesSaysWhatStands)
+{
+    ObjectDataStore &store = ObjectDataStore::instance();
+    const QString archive = home() + QStringLiteral("/Paar.cab");
+    const QString pictures = home() + QStringLiteral("/Paar_pix.cab");
+    ASSERT_TRUE(BackupCommands::archiveDatabase(nullptr, store, archive));
+    const QByteArray earlierTables = bytes(archive);
+    addAnimals(2, QStringLiteral("Später"));
+    ASSERT_TRUE(store.flushDatabase());
+    const auto packTables = [](const QString &name, const QList<CabEntry> &entries) {
+        return CabArchive::packAside(name, entries);
+    };
+    const auto vanishingPictures = [](const QString &name, const QList<CabEntry> &entries) -> Result<QString> {
+        const auto packed = CabArchive::packAside(name, entries);
+        if (packed)
+            QFile::remove(packed.value()); // gone before it takes its name
+        return packed;
+    };
+    const auto packed = BackupFiles::packBackup(store, archive, BackupFiles::pictureEntries(AppPaths::instance().pixDir()),
+                                                packTables, vanishingPictures);
+    ASSERT_FALSE(packed);
+    EXPECT_TRUE(packed.error().text.contains(QStringLiteral("aber ohne Bilder"))) << qPrintable(packed.error().text);
+    EXPECT_TRUE(packed.error().text.contains(QStringLiteral("früheren Bilder"))) << qPrintable(packed.error().text);
+    EXPECT_NE(bytes(archive), earlierTables);
+    EXPECT_FALSE(QFileInfo::exists(pictures));
+    EXPECT_EQ(QDir(home()).entryList({"*.part", ".*.alt"}, QDir::Files | QDir::Hidden), QStringList());
 }
