@@ -2394,6 +2394,12 @@ Bitte verbessern Sie Ihre Eingabe!</source>
         <source>Wählen Sie ein Verzeichnis/Laufwerk in dem/auf dem die Sicherungskopie erstellt werden soll...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unter dem Namen %1 würde die Sicherungskopie überschrieben, die wiederhergestellt werden soll (%2), oder ihre Bilder.
+
+Bitte wählen Sie einen anderen Namen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupDlg</name>
@@ -2506,6 +2512,30 @@ Bitte verbessern Sie Ihre Eingabe!</source>
     </message>
     <message>
         <source>Die Sicherungskopie lässt sich nicht vollständig zurücklesen und wurde nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht keine Sicherungskopie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht weiter die frühere Sicherungskopie mit ihren Bildern (%1, %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht weiter die frühere Sicherungskopie (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht jetzt die neue Sicherungskopie der Tabellen (%1), aber ohne Bilder: Die früheren Bilder (%2) wurden entfernt, weil sie nicht zu diesen Tabellen gehören.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht jetzt die neue Sicherungskopie der Tabellen (%1), aber ohne Bilder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht jetzt die neue Sicherungskopie (%1), doch ob sie ganz auf dem Datenträger ist, ist nicht sicher.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17753,6 +17783,21 @@ Der Vorgang wird abgebrochen!</source>
 %1
 
 Quiekbuch II wird geschlossen. Bitte starten Sie das Programm neu!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Sicherungskopie fehlen diese Tabellen der Datenbank:
+%1
+
+Nach der Wiederherstellung sind sie leer. Soll die Sicherungskopie trotzdem wiederhergestellt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trotzdem wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
