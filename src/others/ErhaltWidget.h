@@ -1,9 +1,9 @@
 #pragma once
 
 #include "HERKUNFTTIER_.h"
+#include "KeptFields.h"
 
 #include <QFrame>
-#include <QStringList>
 
 class DateEdit;
 class ObjectDataStore;
@@ -67,18 +67,15 @@ private:
     bool saveOwn(ObjectDataStore &store, const QString &key);
     bool savePurchase(ObjectDataStore &store);
     bool checkDates(const Dates &dates);
-    // What the panel shows, in the order of Shown, to tell what the user changed.
-    QStringList shownTexts() const;
-    bool changedSinceLoad(int field) const;
+    bool changedSinceLoad(const QObject *field) const;
     void keepAsLoaded(ObjectDataStore &store, const QString &key);
-    enum Shown { Got, Price, Weight, Remark, OwnWeight, OwnRemark };
 
     QString m_young;
     QString m_weighingId;
     bool m_weightChanged = false;
     bool m_filling = false;
     QString m_loadedKey; // the stored animal shown; empty for a new one
-    QStringList m_shown; // as loaded
+    KeptFields m_fields; // as loaded or last saved
     HERKUNFTTIER_ m_loadedArrival;
 
     QLabel *m_buyPicture = nullptr;

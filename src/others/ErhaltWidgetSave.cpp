@@ -38,7 +38,7 @@ bool ErhaltWidget::saveOwn(ObjectDataStore &store, const QString &key)
     own.animal = key;
     own.young = m_young;
     own.birthText = store.stock().getCurrentStammtier().birthText;
-    own.remark = changedSinceLoad(OwnRemark) ? m_ownRemark->toPlainText() : m_loadedArrival.bem;
+    own.remark = changedSinceLoad(m_ownRemark) ? m_ownRemark->toPlainText() : m_loadedArrival.bem;
     own.weight = m_ownWeight->text();
     return ArrivalSave(store).saveOwnBreeding(own).hasValue();
 }
@@ -99,9 +99,9 @@ bool ErhaltWidget::savePurchase(ObjectDataStore &store)
     purchase.animal = animal.id;
     purchase.origin = animal.herkunft;
     purchase.birthText = animal.birthText;
-    purchase.gotText = changedSinceLoad(Got) ? m_got->dateText() : m_loadedArrival.got;
-    purchase.price = changedSinceLoad(Price) ? *AmountValidator::stored(*m_price) : m_loadedArrival.euro;
-    purchase.remark = changedSinceLoad(Remark) ? m_remark->toPlainText() : m_loadedArrival.bem;
+    purchase.gotText = changedSinceLoad(m_got) ? m_got->dateText() : m_loadedArrival.got;
+    purchase.price = changedSinceLoad(m_price) ? *AmountValidator::stored(*m_price) : m_loadedArrival.euro;
+    purchase.remark = changedSinceLoad(m_remark) ? m_remark->toPlainText() : m_loadedArrival.bem;
     if (!m_weight->text().trimmed().isEmpty() && m_weightChanged)
         purchase.weight = m_weight->text();
     purchase.weighingId = m_weighingId;

@@ -2,11 +2,11 @@
 
 #include "ABGABE_.h"
 #include "GoneStateSave.h"
+#include "KeptFields.h"
 #include "Result.h"
 #include "TOD_.h"
 
 #include <QFrame>
-#include <QStringList>
 
 class DateEdit;
 class QButtonGroup;
@@ -90,11 +90,8 @@ private:
     GoneStateSave::Input stateInput(const QString &key, bool breeding, bool forSale) const;
     void showAddedBuyer(const QString &id);
     void clearHandOverAndDeath();
-    // What the panel shows, in the order of Shown, to tell what the user changed.
-    QStringList shownTexts() const;
-    bool changedSinceLoad(int field, const QStringList &now) const;
-    enum Shown { HandedOverBox, DeceasedBox, BreedingBox, StandardBox, ForSaleBox, SubStatus, Group,
-                 HandOverDate, Price, Buyer, DeathDate, Cause };
+    void addKeptFields();
+    bool changedSinceLoad(const QObject *field) const;
 
     unsigned m_lastStatus = 0;
     bool m_loading = false;
@@ -102,9 +99,8 @@ private:
     bool m_hasHandOver = false;
     bool m_hasDeath = false;
     bool m_deathKept = false; // a death row to be removed was not found
-    QString m_loadedBuyer;
     QString m_loadedKey; // the stored animal shown; empty for a new one
-    QStringList m_shown; // as loaded
+    KeptFields m_fields; // as loaded or last saved
     ABGABE_ m_loadedHandOver;
     TOD_ m_loadedDeath;
 
