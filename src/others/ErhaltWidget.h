@@ -31,8 +31,9 @@ public:
         QString handOver; // empty: no hand-over
         QString death;    // empty: no death
     };
-    // The save's questions, before any write; they may clear a birth weight
-    // that cannot be stored. False when the user must correct something or cancelled.
+    // The save's questions, before any write, first of them a text the tables
+    // cannot hold; they may clear a birth weight that cannot be stored. False
+    // when the user must correct something or cancelled.
     bool checkData(const Dates &dates);
     // The save's writes, after checkData; they ask nothing. False when a write failed (told by the store).
     // A loaded animal whose panel the user left as it was is not written; of a

@@ -10,6 +10,7 @@
 #include "ProgramSettings.h"
 #include "StoreAddresses.h"
 #include "STAMMTIER_.h"
+#include "StorableText.h"
 #include "StoreHusbandry.h"
 #include "StoreStock.h"
 #include "WAAGE_.h"
@@ -72,6 +73,8 @@ bool ErhaltWidget::checkDates(const Dates &dates)
 
 bool ErhaltWidget::checkData(const Dates &dates)
 {
+    if (!StorableText::check(this))
+        return false;
     if (!m_young.isEmpty())
         return true;
     if (!checkDates(dates))

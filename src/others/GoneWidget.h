@@ -32,8 +32,9 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // The save's questions, before any write; birthText is the birth date as the
-    // page stores it. False when the user must correct something or cancelled.
+    // The save's questions, before any write, first of them a text the tables
+    // cannot hold; birthText is the birth date as the page stores it. False when
+    // the user must correct something or cancelled.
     bool checkData(const QString &birthText);
     // The save's writes, after checkData; they ask nothing. False when a write
     // failed (told by the store; the writes stop there). A loaded animal whose

@@ -15,6 +15,7 @@
 #include "SexWords.h"
 #include "StammField.h"
 #include "StatusWindows.h"
+#include "StorableText.h"
 #include "StoreBreeding.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
@@ -163,6 +164,8 @@ bool GoneWidget::leavingStatesApply() const
 
 bool GoneWidget::checkData(const QString &birthText)
 {
+    if (!StorableText::check(this))
+        return false;
     if (!leavingStatesApply())
         return true;
     if (m_handedOver->isChecked() && !checkHandOver(birthText))
