@@ -4,6 +4,7 @@
 #include "HERKUNFTTIER_.h"
 #include "HERKUNFT_.h"
 #include "InfoKeys.h"
+#include "KeptValue.h"
 #include "ObjectDataStore.h"
 #include "StoreAddresses.h"
 #include "StoreInfo.h"
@@ -78,7 +79,7 @@ void AnimalPageSave::saveAnimal(const Input &input)
     if (input.originOfAnimal) {
         const QString &designation = *input.originOfAnimal;
         const QString origin = designation.isEmpty() ? QString() : m_store.addresses().getHerkunftIdByName(designation);
-        animal.herkunft = origin.isNull() ? QStringLiteral("") : origin.trimmed();
+        animal.herkunft = KeptValue::orCleared(origin.trimmed());
     }
     // After a failed write the transaction refuses the next one without a word.
     m_store.stock().modStammtier(animal, input.colour);

@@ -17,6 +17,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 AddressForm::AddressForm(QDialog *dialog, const Options &options) : m_table(options.table)
 {
     auto *top = new QHBoxLayout;
@@ -33,7 +36,20 @@ AddressForm::AddressForm(QDialog *dialog, const Options &options) : m_table(opti
     layout->addLayout(top);
     layout->addWidget(buildPanel(dialog, options), 1);
     layout->addWidget(buttons);
-    m_shown = shownTexts();
+    addKeptFields();
+    m_fields.keep();
+}
+
+void AddressForm::addKeptFields()
+{
+    // The designation as it is checked and stored.
+    m_fields.add(bez, [this] { return bez->text().trimmed(); });
+    m_fields.add(anrede);
+    for (const QLineEdit *line : {vorname, nachname, strasse, plz, ort, teld, telp, fax, mail, http})
+        m_fields.add(line);
+    m_fields.add(bem);
+    if (clan)
+        m_fields.add(clan);
 }
 
 QLineEdit *AddressForm::field(const char *name, const QString &column, QWidget *parent) const
@@ -134,41 +150,28 @@ template <typename Record> void AddressForm::fillFields(const Record &record)
     bem->setPlainText(record.bem);
 }
 
-QStringList AddressForm::shownTexts() const
-{
-    return {bez->text().trimmed(), anrede->currentText(), vorname->text(), nachname->text(), strasse->text(),
-            plz->text(),           ort->text(),           teld->text(),    telp->text(),     fax->text(),
-            mail->text(),          http->text(),          bem->toPlainText(), clan ? clan->text() : QString()};
-}
-
 template <typename Record> void AddressForm::collectFields(Record &record) const
 {
-    const QStringList now = shownTexts();
-    const auto take = [&](QString &member, Shown field) {
-        if (now.at(field) != m_shown.at(field))
-            member = now.at(field);
-    };
-    take(record.bez, Bez);
-    take(record.anrede, Anrede);
-    take(record.vorname, Vorname);
-    take(record.nachname, Nachname);
-    take(record.strasse, Strasse);
-    take(record.plz, Plz);
-    take(record.ort, Ort);
-    take(record.telp, Telp);
-    take(record.teld, Teld);
-    take(record.fax, Fax);
-    take(record.mail, Mail);
-    take(record.http, Http);
-    take(record.bem, Bem);
-    if constexpr (requires { record.clan; })
-        take(record.clan, Clan);
+    std::vector<std::pair<QString Record::*, const QObject *>> fields{
+        {&Record::bez, bez}, {&Record::anrede, anrede}, {&Record::vorname, vorname},
+        {&Record::nachname, nachname}, {&Record::strasse, strasse}, {&Record::plz, plz},
+        {&Record::ort, ort}, {&Record::telp, telp}, {&Record::teld, teld},
+        {&Record::fax, fax}, {&Record::mail, mail}, {&Record::http, http}, {&Record::bem, bem}};
+    if constexpr (requires { record.clan; }) {
+        if (clan)
+            fields.emplace_back(&Record::clan, clan);
+    }
+    for (const auto &[member, field] : fields) {
+        const QString edited = m_fields.edited(field);
+        if (!edited.isNull())
+            record.*member = edited;
+    }
 }
 
 void AddressForm::fill(const ADRESSE_ &address)
 {
     fillFields(address);
-    m_shown = shownTexts();
+    m_fields.keep();
 }
 
 void AddressForm::fill(const HERKUNFT_ &origin)
@@ -176,7 +179,7 @@ void AddressForm::fill(const HERKUNFT_ &origin)
     fillFields(origin);
     if (clan)
         clan->setText(origin.clan);
-    m_shown = shownTexts();
+    m_fields.keep();
 }
 
 void AddressForm::collect(ADRESSE_ &address) const { collectFields(address); }

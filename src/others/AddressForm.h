@@ -1,11 +1,11 @@
 #pragma once
 
+#include "KeptFields.h"
 #include "StoreIds.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 
 class DialogButtons;
 class QComboBox;
@@ -68,11 +68,8 @@ private:
     QLineEdit *field(const char *name, const QString &column, QWidget *parent) const;
     template <typename Record> void fillFields(const Record &record);
     template <typename Record> void collectFields(Record &record) const;
-    // What the fields show, in the order of Shown.
-    QStringList shownTexts() const;
-
-    enum Shown { Bez, Anrede, Vorname, Nachname, Strasse, Plz, Ort, Teld, Telp, Fax, Mail, Http, Bem, Clan };
+    void addKeptFields();
 
     store::TableId m_table;
-    QStringList m_shown; // as the last fill left the fields
+    KeptFields m_fields; // as the last fill left them
 };

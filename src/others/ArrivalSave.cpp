@@ -4,6 +4,7 @@
 #include "HERKUNFTTIER_.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGE_.h"
+#include "KeptValue.h"
 #include "ObjectDataStore.h"
 #include "StoreAddresses.h"
 #include "StoreHusbandry.h"
@@ -11,15 +12,6 @@
 #include "StoreTransaction.h"
 #include "StringTables.h"
 #include "WeighingDay.h"
-
-namespace {
-
-QString arrivalWritten(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-} // namespace
 
 ArrivalSave::ArrivalSave(ObjectDataStore &store) : m_store(store) {}
 
@@ -29,9 +21,9 @@ Result<WAAGE_> ArrivalSave::savePurchase(const Purchase &purchase)
     HERKUNFTTIER_ bought;
     bought.id = purchase.origin.trimmed();
     bought.tid = purchase.animal.trimmed();
-    bought.got = arrivalWritten(purchase.gotText);
+    bought.got = KeptValue::orCleared(purchase.gotText);
     bought.bem = purchase.remark;
-    bought.euro = arrivalWritten(purchase.price);
+    bought.euro = KeptValue::orCleared(purchase.price);
     m_store.addresses().modHerkunftTier(bought);
     WAAGE_ written;
     if (!purchase.weight.isEmpty())
@@ -58,8 +50,8 @@ Result<void> ArrivalSave::saveOwnBreeding(const OwnBreeding &own)
     HERKUNFTTIER_ bought;
     bought.id = m_store.addresses().getHerkunftIdByName(MyBreeding).trimmed();
     bought.tid = own.animal;
-    bought.got = QStringLiteral("");
-    bought.euro = QStringLiteral("");
+    bought.got = KeptValue::cleared();
+    bought.euro = KeptValue::cleared();
     bought.bem = own.remark;
     m_store.addresses().modHerkunftTier(bought);
     writeYoungWeight(own);
@@ -73,7 +65,7 @@ void ArrivalSave::writeYoungWeight(const OwnBreeding &own)
     QString youngKey = own.young;
     youngKey.remove(QLatin1Char(' '));
     JUNGWAAGE_ weight = m_store.husbandry().getJungWaage(JUNGWAAGE_::keyOf(youngKey, young.ex1.trimmed()));
-    weight.gramm = arrivalWritten(own.weight);
+    weight.gramm = KeptValue::orCleared(own.weight);
     if (!weight.tid.trimmed().isEmpty()) {
         m_store.husbandry().modJungWaage(weight);
         return;

@@ -63,6 +63,12 @@ ErhaltWidget::ErhaltWidget(QWidget *parent) : QFrame(parent)
     m_ownPicture->setPixmap(QPixmap(icons + QStringLiteral("mio.png")));
     m_buyFrame = buildPurchase();
     m_ownFrame = buildOwnBreeding();
+    m_fields.add(m_got);
+    m_fields.add(m_price);
+    m_fields.add(m_weight);
+    m_fields.add(m_remark);
+    m_fields.add(m_ownWeight);
+    m_fields.add(m_ownRemark);
 
     auto *row = new QHBoxLayout;
     row->addWidget(m_buyPicture);
@@ -229,7 +235,6 @@ void ErhaltWidget::clearData()
     m_ownRemark->clear();
     m_weighingId.clear();
     m_loadedKey.clear();
-    m_shown.clear();
 }
 
 void ErhaltWidget::loadData(const QString &key)
@@ -254,20 +259,14 @@ void ErhaltWidget::keepAsLoaded(ObjectDataStore &store, const QString &key)
 {
     m_loadedKey = key.trimmed();
     m_loadedArrival = store.addresses().getHerkunftTier(m_loadedKey);
-    m_shown = shownTexts();
+    m_fields.keep();
 }
 
-QStringList ErhaltWidget::shownTexts() const
-{
-    return {m_got->dateText(), m_price->text(), m_weight->text(), m_remark->toPlainText(), m_ownWeight->text(),
-            m_ownRemark->toPlainText()};
-}
+bool ErhaltWidget::edited() const { return m_loadedKey.isEmpty() || m_fields.changed(); }
 
-bool ErhaltWidget::edited() const { return m_loadedKey.isEmpty() || shownTexts() != m_shown; }
-
-bool ErhaltWidget::changedSinceLoad(int field) const
+bool ErhaltWidget::changedSinceLoad(const QObject *field) const
 {
-    return m_loadedKey.isEmpty() || shownTexts().at(field) != m_shown.value(field);
+    return m_loadedKey.isEmpty() || m_fields.changed(field);
 }
 
 void ErhaltWidget::loadOwn(const QString &key)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "HERKUNFTTIER_.h"
+#include "KeptFields.h"
 
 #include <QFrame>
-#include <QStringList>
 
 class DateEdit;
 class ObjectDataStore;
@@ -31,8 +31,9 @@ public:
         QString handOver; // empty: no hand-over
         QString death;    // empty: no death
     };
-    // The save's questions, before any write; they may clear a birth weight
-    // that cannot be stored. False when the user must correct something or cancelled.
+    // The save's questions, before any write, first of them a text the tables
+    // cannot hold; they may clear a birth weight that cannot be stored. False
+    // when the user must correct something or cancelled.
     bool checkData(const Dates &dates);
     // The save's writes, after checkData; they ask nothing. False when a write failed (told by the store).
     // A loaded animal whose panel the user left as it was is not written; of a
@@ -67,18 +68,15 @@ private:
     bool saveOwn(ObjectDataStore &store, const QString &key);
     bool savePurchase(ObjectDataStore &store);
     bool checkDates(const Dates &dates);
-    // What the panel shows, in the order of Shown, to tell what the user changed.
-    QStringList shownTexts() const;
-    bool changedSinceLoad(int field) const;
+    bool changedSinceLoad(const QObject *field) const;
     void keepAsLoaded(ObjectDataStore &store, const QString &key);
-    enum Shown { Got, Price, Weight, Remark, OwnWeight, OwnRemark };
 
     QString m_young;
     QString m_weighingId;
     bool m_weightChanged = false;
     bool m_filling = false;
     QString m_loadedKey; // the stored animal shown; empty for a new one
-    QStringList m_shown; // as loaded
+    KeptFields m_fields; // as loaded or last saved
     HERKUNFTTIER_ m_loadedArrival;
 
     QLabel *m_buyPicture = nullptr;

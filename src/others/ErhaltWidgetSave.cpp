@@ -10,6 +10,7 @@
 #include "ProgramSettings.h"
 #include "StoreAddresses.h"
 #include "STAMMTIER_.h"
+#include "StorableText.h"
 #include "StoreHusbandry.h"
 #include "StoreStock.h"
 #include "WAAGE_.h"
@@ -38,7 +39,7 @@ bool ErhaltWidget::saveOwn(ObjectDataStore &store, const QString &key)
     own.animal = key;
     own.young = m_young;
     own.birthText = store.stock().getCurrentStammtier().birthText;
-    own.remark = changedSinceLoad(OwnRemark) ? m_ownRemark->toPlainText() : m_loadedArrival.bem;
+    own.remark = changedSinceLoad(m_ownRemark) ? m_ownRemark->toPlainText() : m_loadedArrival.bem;
     own.weight = m_ownWeight->text();
     return ArrivalSave(store).saveOwnBreeding(own).hasValue();
 }
@@ -72,6 +73,8 @@ bool ErhaltWidget::checkDates(const Dates &dates)
 
 bool ErhaltWidget::checkData(const Dates &dates)
 {
+    if (!StorableText::check(this))
+        return false;
     if (!m_young.isEmpty())
         return true;
     if (!checkDates(dates))
@@ -99,9 +102,9 @@ bool ErhaltWidget::savePurchase(ObjectDataStore &store)
     purchase.animal = animal.id;
     purchase.origin = animal.herkunft;
     purchase.birthText = animal.birthText;
-    purchase.gotText = changedSinceLoad(Got) ? m_got->dateText() : m_loadedArrival.got;
-    purchase.price = changedSinceLoad(Price) ? *AmountValidator::stored(*m_price) : m_loadedArrival.euro;
-    purchase.remark = changedSinceLoad(Remark) ? m_remark->toPlainText() : m_loadedArrival.bem;
+    purchase.gotText = changedSinceLoad(m_got) ? m_got->dateText() : m_loadedArrival.got;
+    purchase.price = changedSinceLoad(m_price) ? *AmountValidator::stored(*m_price) : m_loadedArrival.euro;
+    purchase.remark = changedSinceLoad(m_remark) ? m_remark->toPlainText() : m_loadedArrival.bem;
     if (!m_weight->text().trimmed().isEmpty() && m_weightChanged)
         purchase.weight = m_weight->text();
     purchase.weighingId = m_weighingId;

@@ -2,6 +2,7 @@
 
 #include "ABGABE_.h"
 #include "ADRESSE_.h"
+#include "KeptValue.h"
 #include "ObjectDataStore.h"
 #include "RUECKNAHME_.h"
 #include "STAMMTIER_.h"
@@ -12,16 +13,6 @@
 #include "StoreStock.h"
 #include "StoreTransaction.h"
 #include "TOD_.h"
-
-namespace {
-
-// A text the store writes as an empty column rather than leaving the old value.
-QString goneWritten(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-} // namespace
 
 GoneStateSave::GoneStateSave(ObjectDataStore &store) : m_store(store) {}
 
@@ -119,8 +110,8 @@ void GoneStateSave::writeHandOver(const Input &input, const QString &young, Save
     ABGABE_ handOver;
     handOver.id = key;
     handOver.buyer = buyerOf(input, result);
-    handOver.dateText = goneWritten(input.handOverDate);
-    handOver.price = goneWritten(input.price);
+    handOver.dateText = KeptValue::orCleared(input.handOverDate);
+    handOver.price = KeptValue::orCleared(input.price);
     if (input.hasHandOver) {
         const ABGABE_ stored = m_store.sales().getAbgabe(key, true);
         if (handOver.buyer.isEmpty() && !stored.buyer.trimmed().isEmpty()) {
@@ -143,8 +134,8 @@ void GoneStateSave::writeDeath(const Input &input, const QString &young, unsigne
     const QString &key = input.key;
     TOD_ death;
     death.id = key;
-    death.dateText = goneWritten(input.deathDate);
-    death.cause = goneWritten(input.cause);
+    death.dateText = KeptValue::orCleared(input.deathDate);
+    death.cause = KeptValue::orCleared(input.cause);
     // The row is looked for, not taken from the load: a save before may have added it.
     if (m_store.sales().getTod(key).id.trimmed().isEmpty())
         m_store.sales().addTod(death);

@@ -48,6 +48,7 @@ GoneWidget::GoneWidget(QWidget *parent) : QFrame(parent)
     setLineWidth(1);
     setAutoFillBackground(true);
     buildLayout();
+    addKeptFields();
 
     m_loading = true;
     fillBuyers();
@@ -396,7 +397,6 @@ void GoneWidget::clearData()
         button->setChecked(false);
     m_hasHandOver = false;
     m_hasDeath = false;
-    m_loadedBuyer.clear();
     m_handOverDate->clearDate();
     m_deathDate->clearDate();
     m_buyer->setEditText(QString());
@@ -405,7 +405,6 @@ void GoneWidget::clearData()
     m_group->setCurrentIndex(0);
     showCastration(false);
     m_loadedKey.clear();
-    m_shown.clear();
 }
 
 void GoneWidget::loadData(const QString &key)
@@ -450,7 +449,6 @@ void GoneWidget::loadData(const QString &key)
         m_loading = false;
         m_price->setText(handOver.price);
         m_hasHandOver = true;
-        m_loadedBuyer = m_buyer->currentText();
     }
     if (status == 3 || status == 4) {
         m_deceased->setChecked(true);
@@ -503,23 +501,29 @@ void GoneWidget::loadData(const QString &key)
         enableKastration(true);
     m_filling = false;
     m_loadedKey = key;
-    m_shown = shownTexts();
+    m_fields.keep();
 }
 
-QStringList GoneWidget::shownTexts() const
+void GoneWidget::addKeptFields()
 {
-    const auto on = [](const QAbstractButton *button) { return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    return {on(m_handedOver), on(m_deceased), on(m_breeding), on(m_standard), on(m_forSale),
-            QString::number(m_subStatus->currentIndex()), QString::number(m_group->currentIndex()),
-            m_handOverDate->dateText(), m_price->text(), m_buyer->currentText(), m_deathDate->dateText(),
-            m_cause->text()};
+    for (const QAbstractButton *state : std::initializer_list<const QAbstractButton *>{
+             m_handedOver, m_deceased, m_breeding, m_standard, m_forSale})
+        m_fields.add(state);
+    // By the entry chosen: the sub-status is stored as its position, a group by its entry's ID.
+    m_fields.add(m_subStatus, [this] { return QString::number(m_subStatus->currentIndex()); });
+    m_fields.add(m_group, [this] { return QString::number(m_group->currentIndex()); });
+    m_fields.add(m_handOverDate);
+    m_fields.add(m_price);
+    m_fields.add(m_buyer);
+    m_fields.add(m_deathDate);
+    m_fields.add(m_cause);
 }
 
-bool GoneWidget::edited() const { return m_loadedKey.isEmpty() || shownTexts() != m_shown; }
+bool GoneWidget::edited() const { return m_loadedKey.isEmpty() || m_fields.changed(); }
 
-bool GoneWidget::changedSinceLoad(int field, const QStringList &now) const
+bool GoneWidget::changedSinceLoad(const QObject *field) const
 {
-    return m_loadedKey.isEmpty() || now.at(field) != m_shown.value(field);
+    return m_loadedKey.isEmpty() || m_fields.changed(field);
 }
 
 #include "moc_GoneWidget.cpp"

@@ -2,11 +2,11 @@
 
 #include "ABGABE_.h"
 #include "GoneStateSave.h"
+#include "KeptFields.h"
 #include "Result.h"
 #include "TOD_.h"
 
 #include <QFrame>
-#include <QStringList>
 
 class DateEdit;
 class QButtonGroup;
@@ -32,8 +32,9 @@ public:
 
     void clearData();
     void loadData(const QString &key);
-    // The save's questions, before any write; birthText is the birth date as the
-    // page stores it. False when the user must correct something or cancelled.
+    // The save's questions, before any write, first of them a text the tables
+    // cannot hold; birthText is the birth date as the page stores it. False when
+    // the user must correct something or cancelled.
     bool checkData(const QString &birthText);
     // The save's writes, after checkData; they ask nothing. False when a write
     // failed (told by the store; the writes stop there). A loaded animal whose
@@ -90,11 +91,8 @@ private:
     GoneStateSave::Input stateInput(const QString &key, bool breeding, bool forSale) const;
     void showAddedBuyer(const QString &id);
     void clearHandOverAndDeath();
-    // What the panel shows, in the order of Shown, to tell what the user changed.
-    QStringList shownTexts() const;
-    bool changedSinceLoad(int field, const QStringList &now) const;
-    enum Shown { HandedOverBox, DeceasedBox, BreedingBox, StandardBox, ForSaleBox, SubStatus, Group,
-                 HandOverDate, Price, Buyer, DeathDate, Cause };
+    void addKeptFields();
+    bool changedSinceLoad(const QObject *field) const;
 
     unsigned m_lastStatus = 0;
     bool m_loading = false;
@@ -102,9 +100,8 @@ private:
     bool m_hasHandOver = false;
     bool m_hasDeath = false;
     bool m_deathKept = false; // a death row to be removed was not found
-    QString m_loadedBuyer;
     QString m_loadedKey; // the stored animal shown; empty for a new one
-    QStringList m_shown; // as loaded
+    KeptFields m_fields; // as loaded or last saved
     ABGABE_ m_loadedHandOver;
     TOD_ m_loadedDeath;
 

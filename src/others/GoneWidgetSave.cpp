@@ -15,6 +15,7 @@
 #include "SexWords.h"
 #include "StammField.h"
 #include "StatusWindows.h"
+#include "StorableText.h"
 #include "StoreBreeding.h"
 #include "StoreSales.h"
 #include "StoreStock.h"
@@ -141,18 +142,17 @@ GoneStateSave::Input GoneWidget::stateInput(const QString &key, bool breeding, b
     const int index = m_group->currentIndex();
     input.group = index >= 0 ? m_group->itemData(index).toString() : QString();
     // A hand-over or death the panel loaded keeps what the user left as stored.
-    const QStringList now = shownTexts();
-    const auto taken = [&](int field, bool loaded) { return !loaded || changedSinceLoad(field, now); };
+    const auto taken = [this](const QObject *field, bool loaded) { return !loaded || changedSinceLoad(field); };
     const bool handedOver = m_handedOver->isChecked();
-    if (handedOver && taken(Buyer, m_hasHandOver))
+    if (handedOver && taken(m_buyer, m_hasHandOver))
         chooseBuyer(input);
     else if (handedOver)
         input.buyerId = m_loadedHandOver.buyer.trimmed();
-    input.handOverDate = taken(HandOverDate, m_hasHandOver) ? m_handOverDate->dateText() : m_loadedHandOver.dateText;
-    input.price = taken(Price, m_hasHandOver) ? AmountValidator::stored(*m_price).value_or(m_price->text())
-                                              : m_loadedHandOver.price;
-    input.deathDate = taken(DeathDate, m_hasDeath) ? m_deathDate->dateText() : m_loadedDeath.dateText;
-    input.cause = taken(Cause, m_hasDeath) ? m_cause->text() : m_loadedDeath.cause;
+    input.handOverDate = taken(m_handOverDate, m_hasHandOver) ? m_handOverDate->dateText() : m_loadedHandOver.dateText;
+    input.price = taken(m_price, m_hasHandOver) ? AmountValidator::stored(*m_price).value_or(m_price->text())
+                                                : m_loadedHandOver.price;
+    input.deathDate = taken(m_deathDate, m_hasDeath) ? m_deathDate->dateText() : m_loadedDeath.dateText;
+    input.cause = taken(m_cause, m_hasDeath) ? m_cause->text() : m_loadedDeath.cause;
     return input;
 }
 
@@ -164,6 +164,8 @@ bool GoneWidget::leavingStatesApply() const
 
 bool GoneWidget::checkData(const QString &birthText)
 {
+    if (!StorableText::check(this))
+        return false;
     if (!leavingStatesApply())
         return true;
     if (m_handedOver->isChecked() && !checkHandOver(birthText))
@@ -200,18 +202,14 @@ bool GoneWidget::writeData(const QString &key)
     m_lastStatus = saved.status;
     m_hasHandOver = saved.status == 2 || saved.status == 4;
     m_hasDeath = saved.status == 3 || saved.status == 4;
-    if (saved.standard) {
-        m_loadedBuyer.clear();
+    if (saved.standard)
         clearHandOverAndDeath();
-    } else if (m_hasHandOver || m_hasDeath) {
-        m_loadedBuyer = m_buyer->currentText();
-    }
     // What is stored now is what a later save compares with.
     store.whenCommitted([this, &store, stored = key.trimmed()] {
         m_loadedHandOver = m_hasHandOver ? store.sales().getAbgabe(stored, true) : ABGABE_();
         m_loadedDeath = m_hasDeath ? store.sales().getTod(stored) : TOD_();
         m_loadedKey = stored;
-        m_shown = shownTexts();
+        m_fields.keep();
     });
     return true;
 }

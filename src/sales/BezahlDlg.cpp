@@ -84,7 +84,8 @@ BezahlDlg::BezahlDlg(bool buyerLocked, QWidget *parent, const QString &animalKey
 
     load();
     m_initialStatus = m_status;
-    m_shown = shownTexts();
+    addKeptFields();
+    keepAsLoaded();
     connect(m_choice, &QButtonGroup::idClicked, this, &BezahlDlg::bezahlClicked);
     connect(m_total, &QLineEdit::textChanged, this, &BezahlDlg::recalc);
     connect(m_deposit, &QLineEdit::textChanged, this, &BezahlDlg::recalc);
@@ -204,14 +205,25 @@ void BezahlDlg::selectBuyer(const QString &designation)
         selectOrAddText(m_buyer, designation);
 }
 
-QStringList BezahlDlg::shownTexts() const
+void BezahlDlg::addKeptFields()
 {
-    return {QString::number(m_status),
-            m_deposit->text(),
-            m_total->text(),
-            m_buyer ? m_buyer->currentText() : QString(),
-            m_appointment ? m_appointment->dateText() : QString(),
-            m_remark ? m_remark->toPlainText() : QString()};
+    m_fields.add(m_choice, [this] { return QString::number(m_status); });
+    m_fields.add(m_deposit);
+    m_fields.add(m_total);
+    if (!m_withReservation)
+        return;
+    m_fields.add(m_buyer);
+    m_fields.add(m_appointment);
+    m_fields.add(m_remark);
+}
+
+void BezahlDlg::keepAsLoaded()
+{
+    m_fields.keep();
+    if (!m_withReservation)
+        return;
+    m_fields.keep(m_appointment, m_loaded.appointmentText);
+    m_fields.keep(m_remark, m_loaded.remark);
 }
 
 QString BezahlDlg::abnehmer() const { return m_buyer ? m_buyer->currentText() : QString(); }
@@ -304,15 +316,14 @@ void BezahlDlg::ok_pressed()
     if ((m_withReservation && !m_appointment->acceptTyped()) || !StorableText::check(this))
         return;
     // A stored reservation or payment the user left as it was is not written
-    // again; of a changed one, what the user left is written back as stored.
-    const QStringList now = shownTexts();
-    if ((!m_loaded.animal.isEmpty() || !m_withReservation) && now == m_shown)
+    // again; of a changed one, what the user left is written back as stored,
+    // and what the user emptied is written empty.
+    if ((!m_loaded.animal.isEmpty() || !m_withReservation) && !m_fields.changed())
         return accept();
-    const auto kept = [&](int field) { return now.at(field) == m_shown.at(field); };
     QString deposit, total;
     if (!checkAmounts(deposit, total, m_withReservation))
         return;
-    if (kept(Total))
+    if (!m_fields.changed(m_total))
         total.clear(); // leaves the price as it is
     // A write that failed has been told by the store and left the tables as
     // they were: the dialog stays with the input.
@@ -324,8 +335,8 @@ void BezahlDlg::ok_pressed()
     }
     const SalePayment::Reservation reservation{m_key,
                                                m_buyer->currentText(),
-                                               kept(Appointment) ? m_loaded.appointmentText : m_appointment->dateText(),
-                                               kept(Remark) ? m_loaded.remark : m_remark->toPlainText(),
+                                               m_fields.written(m_appointment),
+                                               m_fields.written(m_remark),
                                                deposit,
                                                total,
                                                m_freedRequest};

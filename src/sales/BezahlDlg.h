@@ -1,9 +1,9 @@
 #pragma once
 
+#include "KeptFields.h"
 #include "RESERVIERUNG_.h"
 
 #include <QDialog>
-#include <QStringList>
 
 class DateEdit;
 class QButtonGroup;
@@ -43,9 +43,9 @@ private:
     // The stored forms of deposit and total; false after telling the user what is wrong.
     bool checkAmounts(QString &deposit, QString &total, bool focusDeposit);
     void refuse(QLineEdit *field, const QString &title, const QString &text, bool focus);
-    // What the dialog shows, in the order of Shown, to tell what the user changed.
-    QStringList shownTexts() const;
-    enum Shown { Status, Deposit, Total, Buyer, Appointment, Remark };
+    void addKeptFields();
+    // What the fields show is what was loaded; the appointment and the remark as stored.
+    void keepAsLoaded();
 
     QString m_key;
     int m_status = 0;
@@ -62,5 +62,5 @@ private:
     QButtonGroup *m_choice = nullptr;
     QString m_freedRequest;
     RESERVIERUNG_ m_loaded; // as stored; no animal when the animal has no reservation row
-    QStringList m_shown;    // as loaded
+    KeptFields m_fields;    // as loaded
 };

@@ -240,6 +240,14 @@ EditorRoundTrip goneState()
                 }};
 }
 
+std::unique_ptr<QWidget> openArrival(const QString &key)
+{
+    store().stock().loadCurrentStammtier(key);
+    auto panel = std::make_unique<ErhaltWidget>(nullptr);
+    panel->loadData(key);
+    return shown(std::move(panel));
+}
+
 // A bought animal: the day it came, its price with decimals, the remark with line breaks.
 EditorRoundTrip purchase()
 {
@@ -255,13 +263,7 @@ EditorRoundTrip purchase()
                     bought.bem = edge::memo();
                     store().addresses().addHerkunftTier(bought);
                 },
-            .open =
-                [] {
-                    store().stock().loadCurrentStammtier(QStringLiteral("1"));
-                    auto panel = std::make_unique<ErhaltWidget>(nullptr);
-                    panel->loadData(QStringLiteral("1"));
-                    return shown(std::move(panel));
-                },
+            .open = [] { return openArrival(QStringLiteral("1")); },
             .change = [](QWidget &panel) { retype(child<QLineEdit>(panel, "boughtPrice"), QStringLiteral("15")); },
             .changed = {"originanim.dbf/EURO"},
             .ok =
@@ -304,6 +306,21 @@ TextFieldCase foreignBredEyes()
     return {"ForeignBredEyes", editor.build, editor.open, "eyes", "frecolbas.dbf/ZCODE"};
 }
 
+// The status panel's save as the animal page runs it: its checks, and its writes once they pass.
+void saveGoneState(QWidget &panel)
+{
+    auto &gone = static_cast<GoneWidget &>(panel);
+    if (gone.checkData(store().stock().getCurrentStammtier().birthText)) {
+        ASSERT_TRUE(gone.writeData(QStringLiteral("1")));
+    }
+}
+
+TextFieldCase goneField(const char *name, const char *field, const char *column)
+{
+    const EditorRoundTrip editor = goneState();
+    return {name, editor.build, editor.open, field, column, saveGoneState};
+}
+
 } // namespace others_round_trip
 
 TEST_P(TextFieldTest, IsStoredWholeOrTold) { checkTextField(GetParam()); }
@@ -314,7 +331,56 @@ INSTANTIATE_TEST_SUITE_P(Fields, TextFieldTest,
                                            others_round_trip::originField("OriginTown", "town", "origin.dbf/ORT"),
                                            others_round_trip::originField("OriginKennelName", "kennelName",
                                                                           "origin.dbf/CLAN"),
-                                           others_round_trip::foreignBredEyes()),
+                                           others_round_trip::foreignBredEyes(),
+                                           others_round_trip::goneField("HandOverBuyer", "buyer", "export.dbf/BEZ")),
+                         textFieldName);
+
+namespace others_round_trip {
+
+std::function<void(QWidget &)> saveArrival(const char *key)
+{
+    return [key](QWidget &panel) {
+        auto &arrival = static_cast<ErhaltWidget &>(panel);
+        if (arrival.checkData({store().stock().getCurrentStammtier().birthText, {}, {}})) {
+            ASSERT_TRUE(arrival.writeData(QLatin1String(key)));
+        }
+    };
+}
+
+// A young of an own litter taken into the stock as "2", the litter's mother being "1".
+void addOwnBred(DataFolderBuilder &folder)
+{
+    const QString mother = folder.addStammtier(QStringLiteral("Lotte"), QStringLiteral("weiblich")).trimmed();
+    const QString litter = folder.addWurf(mother, QString(), QStringLiteral("01.02.2020"));
+    STAMMTIER_ animal;
+    animal.name = QStringLiteral("Kleine");
+    animal.sex = QStringLiteral("weiblich");
+    animal.birthText = QStringLiteral("01.02.2020");
+    animal.status = QStringLiteral("0");
+    animal.wid = folder.addJungtier(litter, QStringLiteral("1"), animal.name, animal.sex, animal.birthText);
+    ASSERT_EQ(store().stock().addStammtier(animal, COLOR_(), false).trimmed(), "2");
+}
+
+TextFieldCase purchaseRemark()
+{
+    const EditorRoundTrip editor = purchase();
+    return {"PurchaseRemark", editor.build, editor.open, "boughtRemark", "originanim.dbf/BEM", saveArrival("1")};
+}
+
+TextFieldCase ownBredRemark()
+{
+    return {"OwnBredRemark", addOwnBred, [] { return openArrival(QStringLiteral("2")); }, "ownRemark",
+            "originanim.dbf/BEM", saveArrival("2")};
+}
+
+} // namespace others_round_trip
+
+TEST_P(UnstorableTextTest, IsRefusedByTheWindow) { checkUnstorableTextRefused(GetParam()); }
+
+// The texts of the status panel kept in memos, the one-line cause of death too.
+INSTANTIATE_TEST_SUITE_P(StatusPanel, UnstorableTextTest,
+                         ::testing::Values(others_round_trip::purchaseRemark(), others_round_trip::ownBredRemark(),
+                                           others_round_trip::goneField("DeathCause", "cause", "stato.dbf/WARUM")),
                          textFieldName);
 
 namespace others_round_trip {

@@ -231,3 +231,30 @@ TEST_F(BezahlDlgTest, CharactersTheTablesCannotHoldAreRefusedBeforeAnythingIsWri
     EXPECT_EQ(m_shown[0].title, "Nicht speicherbare Zeichen");
     EXPECT_TRUE(dbfRows("have.dbf", {"TID"}).isEmpty());
 }
+
+TEST_F(BezahlDlgTest, AnAppointmentEmptiedIsStoredEmptyAndTheRemarkLeftAloneStaysAsStored)
+{
+    const QString young = addYoung(1, QStringLiteral("anna"), QStringLiteral("weiblich"));
+    {
+        BezahlDlg dialog(false, nullptr, young, true);
+        selectBuyer(dialog, QStringLiteral("Meier"));
+        typeDate(*in<DateEdit>(dialog, "appointment"), QStringLiteral("24.12.2025"));
+        in<QTextEdit>(dialog, "remark")->setPlainText(QStringLiteral("bar\nbei Abholung"));
+        dialog.ok_pressed();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const QStringList stored = dbfRows("have.dbf", {"TID", "TERMIN", "BEM"});
+    ASSERT_EQ(stored.size(), 1);
+    ASSERT_TRUE(stored.first().startsWith(young + "|2025-12-24|bar"));
+
+    BezahlDlg dialog(false, nullptr, young, true);
+    auto *appointment = in<DateEdit>(dialog, "appointment")->findChild<QLineEdit *>(QStringLiteral("dateText"));
+    appointment->setFocus();
+    appointment->selectAll();
+    QTest::keyClick(appointment, Qt::Key_Delete);
+    dialog.ok_pressed();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_shown.isEmpty());
+    EXPECT_EQ(dbfRows("have.dbf", {"TID", "TERMIN", "BEM"}),
+              QStringList{young + "||" + stored.first().section(QLatin1Char('|'), 2)});
+}

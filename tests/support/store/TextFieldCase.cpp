@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 
 namespace {
@@ -60,6 +62,34 @@ QLineEdit *lineOf(QWidget &window, const char *name)
 }
 
 void pressOk(const TextFieldCase &field, QWidget &window) { editor::pressOk(field.ok, window); }
+
+QString typedText(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (const auto *box = qobject_cast<const QComboBox *>(field))
+        return box->currentText();
+    if (const auto *text = qobject_cast<const QTextEdit *>(field))
+        return text->toPlainText();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(field))
+        return plain->toPlainText();
+    return {};
+}
+
+void checkUnstorableRefused(QWidget &window, QWidget *input, const TextFieldCase &field)
+{
+    const QString unstorable = QStringLiteral("Łódź ①");
+    const TableFiles before = tableFiles();
+    const ToldUser told;
+    editor::retype(input, unstorable);
+    ASSERT_NO_FATAL_FAILURE(pressOk(field, window));
+    ASSERT_FALSE(told.messages.isEmpty()) << "a text the table cannot hold passed without a word";
+    EXPECT_TRUE(told.messages.first().startsWith(QStringLiteral("Nicht speicherbare Zeichen | ")))
+        << listed(told.messages);
+    EXPECT_EQ(listed(tableFileDifferences(before, tableFiles())), "") << "nothing is written";
+    EXPECT_TRUE(window.isVisible()) << "the window stays open with the input";
+    EXPECT_EQ(typedText(input), unstorable) << "the input stays to be mended";
+}
 
 } // namespace
 
@@ -120,18 +150,8 @@ void checkTextFieldOf(QWidget &window, const TextFieldCase &field)
     const int width = widthOf(*binding->table, binding->column);
     ASSERT_EQ(binding->column, QString::fromLatin1(field.column).section(QLatin1Char('/'), 1));
 
-    const TableFiles before = tableFiles();
     const TableFields fieldsBefore = tableFields();
-    {
-        const ToldUser told;
-        editor::retype(line, QStringLiteral("Łódź ①"));
-        ASSERT_NO_FATAL_FAILURE(pressOk(field, window));
-        ASSERT_FALSE(told.messages.isEmpty()) << "a text the table cannot hold passed without a word";
-        EXPECT_TRUE(told.messages.first().startsWith(QStringLiteral("Nicht speicherbare Zeichen | ")))
-            << listed(told.messages);
-        EXPECT_EQ(listed(tableFileDifferences(before, tableFiles())), "") << "nothing is written";
-        EXPECT_TRUE(window.isVisible()) << "the window stays open with the input";
-    }
+    ASSERT_NO_FATAL_FAILURE(checkUnstorableRefused(window, line, field));
 
     const QString pasted = QStringLiteral("Au\tb\r\nc\x7f");
     const QString shown = QStringLiteral("Au b  c ");
@@ -151,6 +171,17 @@ void checkTextFieldOf(QWidget &window, const TextFieldCase &field)
             << listed(told.messages);
     }
     EXPECT_EQ(editor::changedColumn(fieldsBefore, QString::fromLatin1(field.column)), typed) << "stored whole";
+}
+
+void checkUnstorableTextRefused(const TextFieldCase &field)
+{
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(field.build(folder));
+    const std::unique_ptr<QWidget> window = field.open();
+    ASSERT_NE(window, nullptr);
+    auto *input = window->findChild<QWidget *>(QLatin1String(field.field));
+    ASSERT_NE(input, nullptr) << field.field;
+    checkUnstorableRefused(*window, input, field);
 }
 
 void checkInvalidDateTold(QWidget &window, DateEdit *field, QAbstractButton *save)

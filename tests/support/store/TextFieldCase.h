@@ -52,7 +52,8 @@ struct TextFieldCase
     std::function<void(DataFolderBuilder &folder)> build;
     // Opens the editor, shown.
     std::function<std::unique_ptr<QWidget>()> open;
-    // The object name of the line edit or editable box.
+    // The object name of the line edit or editable box (for checkUnstorableTextRefused
+    // also of a text edit).
     const char *field;
     // Where its text is stored, as "file/FIELD" ("shf.dbf/EXTRA").
     const char *column;
@@ -63,17 +64,27 @@ struct TextFieldCase
 };
 
 // Typed into the field, "Łódź ①" is refused by the window's own box
-// "Nicht speicherbare Zeichen" and nothing is written; then a text pasted with
-// a tab, a line break and DEL shows a blank for each, a text typed on beyond
-// the column stops at its width, and OK stores the field's text whole.
+// "Nicht speicherbare Zeichen", nothing is written and the window stays open
+// with the text; then a text pasted with a tab, a line break and DEL shows a
+// blank for each, a text typed on beyond the column stops at its width, and OK
+// stores the field's text whole.
 void checkTextField(const TextFieldCase &field);
 // The same on a window already open (build and open are not used).
 void checkTextFieldOf(QWidget &window, const TextFieldCase &field);
+// The first step alone, for any field a text is typed into, a text edit's too:
+// "Łódź ①" is refused by the window's own box, nothing is written, and the
+// window stays open with the text in the field.
+void checkUnstorableTextRefused(const TextFieldCase &field);
 
 // The table tests of a library's text fields:
 //     TEST_P(TextFieldTest, IsStoredWholeOrTold) { checkTextField(GetParam()); }
 //     INSTANTIATE_TEST_SUITE_P(Fields, TextFieldTest, ::testing::Values(...), textFieldName);
 class TextFieldTest : public ::testing::TestWithParam<TextFieldCase>
+{
+};
+
+//     TEST_P(UnstorableTextTest, IsRefusedByTheWindow) { checkUnstorableTextRefused(GetParam()); }
+class UnstorableTextTest : public ::testing::TestWithParam<TextFieldCase>
 {
 };
 
