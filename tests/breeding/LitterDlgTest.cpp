@@ -28,8 +28,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -193,6 +195,19 @@ TEST_F(LitterDlgTest, EscapeWithoutChangesClosesAtOnce)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(m_shown.isEmpty());
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A tab keeps room beside its label for the size its icon tells; an icon
+// that paints larger than that covers the label's first letters.
+TEST_F(LitterDlgTest, EachTabIconPaintsWithinTheRoomItsTabKeeps)
+{
+    LitterDlg dialog(nullptr, m_early);
+    const QSize room = dialog.tabs()->iconSize();
+    for (int tab = 0; tab < dialog.tabs()->count(); ++tab) {
+        const QIcon icon = dialog.tabs()->tabIcon(tab);
+        EXPECT_EQ(icon.pixmap(room).deviceIndependentSize().toSize().width(), icon.actualSize(room).width())
+            << dialog.tabs()->tabText(tab).toStdString();
+    }
 }
 
 TEST_F(LitterDlgTest, AForeignPartnerShowsTheForeignListWithItsText)
