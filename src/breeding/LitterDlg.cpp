@@ -379,8 +379,8 @@ void LitterDlg::rejected()
     const int answer = MessageBoxes::information(
         this, tr("Änderungen..."), text, {tr("Änderungen &speichern"), tr("Alles V&erwerfen"), tr("&Abbrechen")});
     if (answer == 0) {
-        m_young->applyOpenInput();
-        ok_pressed();
+        if (m_young->applyOpenInput())
+            ok_pressed(); // a refused young has said why and stays in its form
     } else if (answer == 1) {
         QDialog::reject();
     }
