@@ -19,6 +19,7 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StorableText.h"
 #include "StoreAnimals.h"
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
@@ -350,6 +351,8 @@ void LitterYoungPage::setBaby(QAction *action)
 
 bool LitterYoungPage::setBaby(int count)
 {
+    if (!StorableText::check(m_form))
+        return false;
     const LitterChecks checks(&m_dialog, m_dialog.dateField(), m_dialog.partnerList()->currentText());
     // What was stored is not checked again; only what the user changed.
     const LitterYoungForm::Edited edited = m_form->edited();

@@ -9,6 +9,7 @@
 #include "ColorGroups.h"
 #include "DataFolderBuilder.h"
 #include "DateEdit.h"
+#include "EditorTyping.h"
 #include "JUNGTIER_.h"
 #include "JUNGWAAGEDATEN_.h"
 #include "JUNGWAAGE_.h"
@@ -29,7 +30,9 @@
 #include "StoreLitters.h"
 #include "StoreStock.h"
 #include "StoreStockNames.h"
+#include "TableFiles.h"
 #include "TableWidget.h"
+#include "ToldUser.h"
 #include "VERPAARUNG_.h"
 #include "WURFTEXT_.h"
 #include "ZLDlg.h"
@@ -37,6 +40,7 @@
 #include "ZUCHTPAAR_.h"
 #include "ZuchtInDlg.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +49,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -367,6 +376,124 @@ INSTANTIATE_TEST_SUITE_P(
                       "zgf.dbf/FELL"},
         TextFieldCase{"LitterDesignation", buildLitter, openLitter, "designation", "littername.dbf/BEZ", saveLitter}),
     textFieldName);
+
+namespace {
+
+// A text the tables cannot hold, typed into a field of a window whose save is then pressed.
+struct UnstorableTextCase
+{
+    std::string name;
+    std::function<void(DataFolderBuilder &folder)> build;
+    std::function<std::unique_ptr<QWidget>()> open;
+    // The field typed into, on the page where it stands (its young opened).
+    std::function<QWidget *(QWidget &window)> field;
+    // Presses what saves.
+    std::function<void(QWidget &window)> save;
+    // The titles of the boxes the save shows before the refusal.
+    QStringList asked = {};
+};
+
+void PrintTo(const UnstorableTextCase &field, std::ostream *out) { *out << field.name; }
+std::string unstorableTextName(const ::testing::TestParamInfo<UnstorableTextCase> &info) { return info.param.name; }
+
+QString shownText(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    if (const auto *text = qobject_cast<const QTextEdit *>(field))
+        return text->toPlainText();
+    return QStringLiteral("(no text field)");
+}
+
+class UnstorableTextTest : public ::testing::TestWithParam<UnstorableTextCase>
+{
+};
+
+std::unique_ptr<QWidget> openEntry() { return shown(std::make_unique<ZuchtInDlg>(nullptr, built.entry, QString())); }
+
+QWidget *entryRemark(QWidget &editor) { return static_cast<ZuchtInDlg &>(editor).remarkField(); }
+
+void pressEntryOk(QWidget &editor) { QTest::mouseClick(static_cast<ZuchtInDlg &>(editor).okButton(), Qt::LeftButton); }
+
+// The first young opened in the young's form, and the form's field.
+std::function<QWidget *(QWidget &)> youngField(QWidget *(*of)(LitterYoungForm &))
+{
+    return [of](QWidget &editor) -> QWidget * {
+        LitterDlg &dialog = litterDialog(editor);
+        editFirstYoung(dialog);
+        return ::testing::Test::HasFatalFailure() ? nullptr : of(*dialog.youngPage()->form());
+    };
+}
+
+void applyYoung(QWidget &editor) { QTest::mouseClick(litterDialog(editor).youngPage()->applyButton(), Qt::LeftButton); }
+
+// Escape, and "Änderungen &speichern" (the first button) in the question it asks.
+void saveOnLeaving(QWidget &editor) { QTest::keyClick(&editor, Qt::Key_Escape); }
+
+// Both ways a young's input is taken: applied in its form, and saved from the
+// question the window asks on leaving.
+std::vector<UnstorableTextCase> youngFields()
+{
+    const std::vector<std::pair<const char *, QWidget *(*)(LitterYoungForm &)>> fields{
+        {"YoungName", [](LitterYoungForm &form) -> QWidget * { return form.nameField(); }},
+        {"YoungCauseOfDeath", [](LitterYoungForm &form) -> QWidget * { return form.causeField(); }},
+        {"YoungStudbookNumber", [](LitterYoungForm &form) -> QWidget * { return form.studbookField(); }},
+        {"YoungHandOverRemark", [](LitterYoungForm &form) -> QWidget * { return form.handOverRemarkField(); }},
+        {"YoungDefects", [](LitterYoungForm &form) -> QWidget * { return form.defectsField(); }},
+        {"YoungEyeColour", [](LitterYoungForm &form) -> QWidget * { return form.eyesField()->lineEdit(); }}};
+    std::vector<UnstorableTextCase> cases;
+    for (const auto &[name, of] : fields) {
+        cases.push_back({std::string(name) + "Applied", buildLitter, openLitter, youngField(of), applyYoung});
+        cases.push_back({std::string(name) + "SavedOnLeaving", buildLitter, openLitter, youngField(of), saveOnLeaving,
+                         {QStringLiteral("Änderungen...")}});
+    }
+    return cases;
+}
+
+std::vector<UnstorableTextCase> unstorableTextCases()
+{
+    std::vector<UnstorableTextCase> cases{{"MatingEntryRemark", buildEntry, openEntry, entryRemark, pressEntryOk},
+                                          {"MatingEntryOfMaleRemark", buildEntryOfMale, openEntry, entryRemark,
+                                           pressEntryOk}};
+    for (const UnstorableTextCase &young : youngFields())
+        cases.push_back(young);
+    return cases;
+}
+
+} // namespace
+
+// Refused by the window's own box before anything is written, not by the
+// store's write; the window stays open with the text typed.
+TEST_P(UnstorableTextTest, IsRefusedByTheWindowBeforeAnythingIsWritten)
+{
+    const UnstorableTextCase &field = GetParam();
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(field.build(folder));
+    const std::unique_ptr<QWidget> window = field.open();
+    ASSERT_NE(window, nullptr);
+    QWidget *input = field.field(*window);
+    ASSERT_NE(input, nullptr);
+    const QString typed = QStringLiteral("Łódź ①");
+    editor::retype(input, typed);
+    ASSERT_EQ(shownText(input), typed);
+
+    const TableFiles before = tableFiles();
+    const ToldUser told;
+    field.save(*window);
+    QCoreApplication::processEvents();
+    QStringList titles;
+    for (const QString &message : told.messages)
+        titles.append(message.section(QStringLiteral(" | "), 0, 0));
+    EXPECT_EQ(titles, field.asked + QStringList{QStringLiteral("Nicht speicherbare Zeichen")})
+        << told.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tableFileDifferences(before, tableFiles()).join(QLatin1Char('\n')).toStdString(), "")
+        << "nothing is written";
+    EXPECT_TRUE(window->isVisible()) << "the window stays open";
+    EXPECT_EQ(shownText(input), typed) << "with the input";
+}
+
+INSTANTIATE_TEST_SUITE_P(Breeding, UnstorableTextTest, ::testing::ValuesIn(unstorableTextCases()),
+                         unstorableTextName);
 
 TEST(InvalidDateTest, TheLitterDaySaysWhyItCannotGoOn)
 {
