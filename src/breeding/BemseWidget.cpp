@@ -193,7 +193,7 @@ LitterRemarks BemseWidget::remarks() const
     LitterRemarks remarks;
     const QString remark = m_remark->toPlainText();
     if (m_storedRemark.changed(remark) || m_photoPath != m_storedPhoto)
-        remarks.litter = {m_storedRemark.written(remark), m_photoPath.isNull() ? QStringLiteral("") : m_photoPath};
+        remarks.litter = {m_storedRemark.written(remark), KeptValue::orCleared(m_photoPath)};
     for (const BemseFrame *frame : m_frames) {
         if (frame->edited() && !remarks.young.contains(frame->number()))
             remarks.young.insert(frame->number(), {frame->remark(), frame->photoPath()});

@@ -49,6 +49,11 @@ QFont headingFont()
     font.setPointSize(14);
     return font;
 }
+
+// A tab keeps room for the size its icon tells, and a theme icon that has only
+// smaller pictures tells a smaller one than it paints: drawn at the tab's size,
+// the icon tells what it paints, and stays off the label.
+QIcon tabIcon(const QIcon &icon, const QSize &size) { return QIcon(icon.pixmap(size)); }
 } // namespace
 
 LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &youngId, int tabIndex)
@@ -69,10 +74,13 @@ LitterDlg::LitterDlg(QWidget *parent, const QString &litterId, const QString &yo
     m_young = new LitterYoungPage(*this);
     static_cast<QVBoxLayout *>(base->layout())->addWidget(m_young->fullList(), 1);
     m_storedRule = m_young->zbRule();
-    m_tabs->addTab(base, themeIcon("document-properties", QStyle::SP_FileDialogInfoView), tr("Basis-Daten"));
-    m_tabs->addTab(m_young, LitterIcons::status(YoungStatus::Available), tr("Jungtiere"));
-    m_tabs->addTab(m_waage, themeIcon("office-chart-line", QStyle::SP_FileDialogDetailedView), tr("Gewicht"));
-    m_tabs->addTab(m_bemse, themeIcon("camera-photo", QStyle::SP_DirIcon), tr("Photos/Bemerkungen"));
+    const QSize iconSize = m_tabs->iconSize();
+    m_tabs->addTab(base, tabIcon(themeIcon("document-properties", QStyle::SP_FileDialogInfoView), iconSize),
+                   tr("Basis-Daten"));
+    m_tabs->addTab(m_young, tabIcon(LitterIcons::status(YoungStatus::Available), iconSize), tr("Jungtiere"));
+    m_tabs->addTab(m_waage, tabIcon(themeIcon("office-chart-line", QStyle::SP_FileDialogDetailedView), iconSize),
+                   tr("Gewicht"));
+    m_tabs->addTab(m_bemse, tabIcon(themeIcon("camera-photo", QStyle::SP_DirIcon), iconSize), tr("Photos/Bemerkungen"));
 
     auto *buttons = new DialogButtons(this);
     m_ok = buttons->addButton(tr("...&Speichern und schließen"));
@@ -371,8 +379,8 @@ void LitterDlg::rejected()
     const int answer = MessageBoxes::information(
         this, tr("Änderungen..."), text, {tr("Änderungen &speichern"), tr("Alles V&erwerfen"), tr("&Abbrechen")});
     if (answer == 0) {
-        m_young->applyOpenInput();
-        ok_pressed();
+        if (m_young->applyOpenInput())
+            ok_pressed(); // a refused young has said why and stays in its form
     } else if (answer == 1) {
         QDialog::reject();
     }

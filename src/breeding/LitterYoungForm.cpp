@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -45,6 +46,7 @@ LitterYoungForm::LitterYoungForm(QWidget *parent, DateEdit *litterDate)
     , m_litterDate(litterDate)
 {
     build();
+    addKeptFields();
     clear();
 }
 
@@ -181,6 +183,31 @@ void LitterYoungForm::build()
     connect(m_newBuyer, &QToolButton::clicked, this, &LitterYoungForm::newAbnehmer);
 }
 
+void LitterYoungForm::addKeptFields()
+{
+    m_fields.add(m_name);
+    m_fields.add(m_sex);
+    m_fields.add(m_castration);
+    m_fields.add(m_weight, [this] { return QString::number(m_weight->value()); });
+    // The colour chosen, whatever of it the colour and code fields show.
+    m_fields.add(m_colour, [this] {
+        const COLORDATA_ &c = m_editorColour;
+        return QStringList{c.farbe, c.rasse, c.zeichnung, c.fcode, c.rcode, c.skin, c.namesText, c.codesText}.join(
+            QLatin1Char('\n'));
+    });
+    m_fields.add(m_eyes);
+    m_fields.add(m_studbook);
+    m_fields.add(m_defects);
+    m_fields.add(m_buyer);
+    m_fields.add(m_handOver);
+    m_fields.add(m_price);
+    m_fields.add(m_handOverRemark);
+    m_fields.add(m_stillborn);
+    m_fields.add(m_laterDead);
+    m_fields.add(m_cause);
+    m_fields.add(m_death);
+}
+
 void LitterYoungForm::clear()
 {
     const bool wasLoading = m_loading;
@@ -211,20 +238,18 @@ void LitterYoungForm::clear()
     keepShown(m_sex->currentText(), {m_price->text(), m_handOverRemark->toPlainText(), m_defects->toPlainText(),
                                      QString::number(m_weight->value()), QString()},
               QString::number(m_weight->value()));
-    forgetInput();
     m_loading = wasLoading;
 }
 
 void LitterYoungForm::keepShown(const QString &sex, const LitterSave::YoungExtras &extras, const QString &birthWeight)
 {
-    m_sexKept = KeptValue(sex, m_sex->currentText());
-    m_weightKept = KeptValue(birthWeight, QString::number(m_weight->value()));
-    m_priceKept = KeptValue(extras.price, m_price->text());
-    m_handOverKept = KeptValue(m_handOver->dateText(), m_handOver->dateText());
-    m_deathKept = KeptValue(m_death->dateText(), m_death->dateText());
-    m_castrationKept = KeptValue(extras.castration, m_castration->dateText());
-    m_handOverRemarkKept = KeptValue(extras.handOverRemark, m_handOverRemark->toPlainText());
-    m_defectsKept = KeptValue(extras.defects, m_defects->toPlainText());
+    m_fields.keep();
+    m_fields.keep(m_sex, sex);
+    m_fields.keep(m_weight, birthWeight);
+    m_fields.keep(m_price, extras.price);
+    m_fields.keep(m_castration, extras.castration);
+    m_fields.keep(m_handOverRemark, extras.handOverRemark);
+    m_fields.keep(m_defects, extras.defects);
 }
 
 // A weight the box cannot take whole (with decimals) is shown as stored and
@@ -242,8 +267,7 @@ void LitterYoungForm::showWeight(const QString &grams)
 
 LitterYoungForm::Edited LitterYoungForm::edited() const
 {
-    return {m_priceKept.changed(m_price->text()), m_handOverKept.changed(m_handOver->dateText()),
-            m_deathKept.changed(m_death->dateText())};
+    return {m_fields.changed(m_price), m_fields.changed(m_handOver), m_fields.changed(m_death)};
 }
 
 void LitterYoungForm::showYoung(const JUNGTIER_ &young, const COLORDATA_ &colour, const LitterSave::YoungExtras &extras,
@@ -288,7 +312,7 @@ void LitterYoungForm::showYoung(const JUNGTIER_ &young, const COLORDATA_ &colour
 void LitterYoungForm::take(JUNGTIER_ &young, LitterSave::YoungExtras &extras)
 {
     young.name = m_name->text();
-    young.sex = m_sexKept.written(m_sex->currentText());
+    young.sex = m_fields.written(m_sex);
     young.handOverText = m_handOver->dateText();
     young.abnehmer = m_buyer->currentText();
     young.deathText = m_death->dateText();
@@ -297,17 +321,16 @@ void LitterYoungForm::take(JUNGTIER_ &young, LitterSave::YoungExtras &extras)
     young.colorNames = m_editorColour.namesText;
     young.colorCodes = m_editorColour.codesText;
     m_editorColour.zcode = m_eyes->currentText();
-    extras.price =
-        m_priceKept.written(m_price->text(), AmountValidator::stored(*m_price).value_or(m_price->text().trimmed()));
-    extras.handOverRemark = m_handOverRemarkKept.written(m_handOverRemark->toPlainText());
-    extras.defects = m_defectsKept.written(m_defects->toPlainText());
-    extras.birthWeight = m_weightKept.written(QString::number(m_weight->value()));
+    extras.price = m_fields.written(m_price, AmountValidator::stored(*m_price).value_or(m_price->text().trimmed()));
+    extras.handOverRemark = m_fields.written(m_handOverRemark);
+    extras.defects = m_fields.written(m_defects);
+    extras.birthWeight = m_fields.written(m_weight);
     const QString castration = m_castration->dateText();
-    if (m_sexKept.changed(m_sex->currentText()) || m_castrationKept.changed(castration))
+    if (m_fields.changed(m_sex) || m_fields.changed(m_castration))
         extras.castration =
             young.sex == tr("Kastrat") && !castration.isEmpty() ? castration + CastrationEnd : QString();
     else
-        extras.castration = m_castrationKept.stored();
+        extras.castration = m_fields.kept(m_castration).stored();
 }
 
 bool LitterYoungForm::datesAccepted()
@@ -336,7 +359,6 @@ void LitterYoungForm::babyChanged()
 {
     if (m_loading)
         return;
-    m_youngEdited = true;
     emit changed();
 }
 
@@ -347,9 +369,6 @@ void LitterYoungForm::verlustChanged(const QString &text)
 
 void LitterYoungForm::abnehmerChanged(const QString &text)
 {
-    if (m_loading)
-        return;
-    m_buyerChanged = true;
     babyChanged(text);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "COLORDATA_.h"
-#include "KeptValue.h"
+#include "KeptFields.h"
 #include "LitterSave.h"
 
 #include <QFrame>
@@ -37,8 +37,9 @@ public:
                    const QString &birthWeight);
     // The input into a young's record and extras.
     void take(JUNGTIER_ &young, LitterSave::YoungExtras &extras);
-    // The fields whose shown value the user changed since the young was shown
-    // (since clear() for a new one); those are checked before the page applies them.
+    // The fields whose shown value differs from what they showed when the young
+    // was shown (since clear() for a new one); those are checked before the page
+    // applies them.
     struct Edited
     {
         bool price = false;
@@ -50,9 +51,9 @@ public:
     void setColour(const COLOR_ &colour);
     const COLORDATA_ &editorColour() const { return m_editorColour; }
     COLORDATA_ &editorColour() { return m_editorColour; }
-    // Input that was not applied yet.
-    bool holdsInput() const { return m_youngEdited || m_buyerChanged; }
-    void forgetInput() { m_youngEdited = m_buyerChanged = false; }
+    // Input that was not applied yet: a field shows something else than it
+    // did when the young was shown; typed back or taken back is none.
+    bool holdsInput() const { return m_fields.changed(); }
 
     QLineEdit *nameField() const { return m_name; }
     QComboBox *sexField() const { return m_sex; }
@@ -97,23 +98,16 @@ signals:
 private:
     void build();
     void showWeight(const QString &grams);
-    // Each field's stored value as it shows now.
+    // The fields whose input is kept against what they showed.
+    void addKeptFields();
+    // What every field shows now was loaded; the stored values of those that show less.
     void keepShown(const QString &sex, const LitterSave::YoungExtras &extras, const QString &birthWeight);
 
     DateEdit *m_litterDate;
     COLORDATA_ m_editorColour;
     bool m_loading = false;
-    bool m_youngEdited = false;
-    bool m_buyerChanged = false;
     int m_priceLimit = 0; // the price field's length for typing
-    KeptValue m_sexKept;
-    KeptValue m_weightKept;
-    KeptValue m_priceKept;
-    KeptValue m_handOverKept;
-    KeptValue m_deathKept;
-    KeptValue m_castrationKept;
-    KeptValue m_handOverRemarkKept;
-    KeptValue m_defectsKept;
+    KeptFields m_fields; // the young as the form showed it when it was shown or cleared
 
     QLineEdit *m_name = nullptr;
     QToolButton *m_nameButton = nullptr;

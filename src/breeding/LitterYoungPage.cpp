@@ -19,6 +19,7 @@
 #include "SettingIds.h"
 #include "SpecialItemModel.h"
 #include "SpecialTreeView.h"
+#include "StorableText.h"
 #include "StoreAnimals.h"
 #include "StoreHusbandry.h"
 #include "StoreInfo.h"
@@ -236,10 +237,17 @@ QHash<QString, LitterSave::Young> LitterYoungPage::pending() const
     return young;
 }
 
-void LitterYoungPage::applyOpenInput()
+bool LitterYoungPage::applyOpenInput()
 {
-    if (m_form->holdsInput())
-        setBaby();
+    if (m_form->holdsInput()) {
+        const bool applied = setBaby(1);
+        setListsEnabled(applied);
+        return applied;
+    }
+    // A young opened and left as shown, or taken back to it, holds nothing to keep.
+    if (m_apply->isEnabled())
+        cancelBaby();
+    return true;
 }
 
 void LitterYoungPage::setEditorState(EditorState state)
@@ -343,6 +351,8 @@ void LitterYoungPage::setBaby(QAction *action)
 
 bool LitterYoungPage::setBaby(int count)
 {
+    if (!StorableText::check(m_form))
+        return false;
     const LitterChecks checks(&m_dialog, m_dialog.dateField(), m_dialog.partnerList()->currentText());
     // What was stored is not checked again; only what the user changed.
     const LitterYoungForm::Edited edited = m_form->edited();
@@ -436,7 +446,6 @@ void LitterYoungPage::modClicked(const QModelIndex &index)
     }
     if (sid.isEmpty() && !number.isEmpty()) {
         m_editMode = true;
-        m_form->forgetInput();
         setEditorState(EditorState::Editing);
     } else {
         // A young taken into stock is shown but not edited; only "&Abbrechen" leads back.
@@ -486,7 +495,6 @@ void LitterYoungPage::deleteRow(int row)
     m_currentRow = -1;
     QSpinBox *size = m_dialog.sizeField();
     size->setValue(std::max(0, size->value() - 1));
-    m_form->forgetInput();
     emit listChanged();
 }
 

@@ -57,8 +57,9 @@ public:
     QStringList numbers() const;
     // Every young the list has held, by number, as the save takes it.
     QHash<QString, LitterSave::Young> pending() const;
-    // Applies what the editor holds (closing the dialog with unsaved input).
-    void applyOpenInput();
+    // Applies what the editor holds, or closes an editor that holds nothing
+    // (closing the dialog with unsaved input); false when the input was refused.
+    bool applyOpenInput();
     // The next studbook number in the editor's preview.
     void showPreview();
 

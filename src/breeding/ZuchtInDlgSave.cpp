@@ -11,6 +11,7 @@
 #include "ProgramSettings.h"
 #include "STAMMTIER_.h"
 #include "SettingIds.h"
+#include "StorableText.h"
 #include "StoreBreeding.h"
 #include "StoreForeign.h"
 #include "StoreLitters.h"
@@ -200,7 +201,7 @@ ZUCHTPAAR_ ZuchtInDlg::edited(const QString &partner) const
 
 void ZuchtInDlg::newZuchtpaar()
 {
-    if (!DateEdit::acceptTyped({m_together, m_mated, m_separated}))
+    if (!StorableText::check(this) || !DateEdit::acceptTyped({m_together, m_mated, m_separated}))
         return;
     if (!checkDates())
         return;

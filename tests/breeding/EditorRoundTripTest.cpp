@@ -37,6 +37,7 @@
 #include "ZUCHTPAAR_.h"
 #include "ZuchtInDlg.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -367,6 +373,99 @@ INSTANTIATE_TEST_SUITE_P(
                       "zgf.dbf/FELL"},
         TextFieldCase{"LitterDesignation", buildLitter, openLitter, "designation", "littername.dbf/BEZ", saveLitter}),
     textFieldName);
+
+namespace {
+
+// A text the tables cannot hold, typed into a field of a window whose save is then pressed.
+struct UnstorableTextCase
+{
+    std::string name;
+    std::function<void(DataFolderBuilder &folder)> build;
+    std::function<std::unique_ptr<QWidget>()> open;
+    // The field typed into, on the page where it stands (its young opened).
+    std::function<QWidget *(QWidget &window)> field;
+    // Presses what saves.
+    std::function<void(QWidget &window)> save;
+    // The titles of the boxes the save shows before the refusal.
+    QStringList asked = {};
+};
+
+void PrintTo(const UnstorableTextCase &field, std::ostream *out) { *out << field.name; }
+std::string unstorableTextName(const ::testing::TestParamInfo<UnstorableTextCase> &info) { return info.param.name; }
+
+class UnstorableInputTest : public ::testing::TestWithParam<UnstorableTextCase>
+{
+};
+
+std::unique_ptr<QWidget> openEntry() { return shown(std::make_unique<ZuchtInDlg>(nullptr, built.entry, QString())); }
+
+QWidget *entryRemark(QWidget &editor) { return static_cast<ZuchtInDlg &>(editor).remarkField(); }
+
+void pressEntryOk(QWidget &editor) { QTest::mouseClick(static_cast<ZuchtInDlg &>(editor).okButton(), Qt::LeftButton); }
+
+// The first young opened in the young's form, and the form's field.
+std::function<QWidget *(QWidget &)> youngField(QWidget *(*of)(LitterYoungForm &))
+{
+    return [of](QWidget &editor) -> QWidget * {
+        LitterDlg &dialog = litterDialog(editor);
+        editFirstYoung(dialog);
+        return ::testing::Test::HasFatalFailure() ? nullptr : of(*dialog.youngPage()->form());
+    };
+}
+
+void applyYoung(QWidget &editor) { QTest::mouseClick(litterDialog(editor).youngPage()->applyButton(), Qt::LeftButton); }
+
+// Escape, and "Änderungen &speichern" (the first button) in the question it asks.
+void saveOnLeaving(QWidget &editor) { QTest::keyClick(&editor, Qt::Key_Escape); }
+
+// Both ways a young's input is taken: applied in its form, and saved from the
+// question the window asks on leaving.
+std::vector<UnstorableTextCase> youngFields()
+{
+    const std::vector<std::pair<const char *, QWidget *(*)(LitterYoungForm &)>> fields{
+        {"YoungName", [](LitterYoungForm &form) -> QWidget * { return form.nameField(); }},
+        {"YoungCauseOfDeath", [](LitterYoungForm &form) -> QWidget * { return form.causeField(); }},
+        {"YoungStudbookNumber", [](LitterYoungForm &form) -> QWidget * { return form.studbookField(); }},
+        {"YoungHandOverRemark", [](LitterYoungForm &form) -> QWidget * { return form.handOverRemarkField(); }},
+        {"YoungDefects", [](LitterYoungForm &form) -> QWidget * { return form.defectsField(); }},
+        {"YoungEyeColour", [](LitterYoungForm &form) -> QWidget * { return form.eyesField()->lineEdit(); }}};
+    std::vector<UnstorableTextCase> cases;
+    for (const auto &[name, of] : fields) {
+        cases.push_back({std::string(name) + "Applied", buildLitter, openLitter, youngField(of), applyYoung});
+        cases.push_back({std::string(name) + "SavedOnLeaving", buildLitter, openLitter, youngField(of), saveOnLeaving,
+                         {QStringLiteral("Änderungen...")}});
+    }
+    return cases;
+}
+
+std::vector<UnstorableTextCase> unstorableTextCases()
+{
+    std::vector<UnstorableTextCase> cases{{"MatingEntryRemark", buildEntry, openEntry, entryRemark, pressEntryOk},
+                                          {"MatingEntryOfMaleRemark", buildEntryOfMale, openEntry, entryRemark,
+                                           pressEntryOk}};
+    for (const UnstorableTextCase &young : youngFields())
+        cases.push_back(young);
+    return cases;
+}
+
+} // namespace
+
+// Refused by the window's own box before anything is written, not by the
+// store's write; the window stays open with the text typed.
+TEST_P(UnstorableInputTest, IsRefusedByTheWindowBeforeAnythingIsWritten)
+{
+    const UnstorableTextCase &field = GetParam();
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(field.build(folder));
+    const std::unique_ptr<QWidget> window = field.open();
+    ASSERT_NE(window, nullptr);
+    QWidget *input = field.field(*window);
+    ASSERT_NE(input, nullptr);
+    checkUnstorableTextRefusedOn(*window, input, field.save, field.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breeding, UnstorableInputTest, ::testing::ValuesIn(unstorableTextCases()),
+                         unstorableTextName);
 
 TEST(InvalidDateTest, TheLitterDaySaysWhyItCannotGoOn)
 {

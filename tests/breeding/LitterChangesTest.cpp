@@ -57,13 +57,6 @@ protected:
         m_tree.delLitter();
         settle();
     }
-    QStringList titles() const
-    {
-        QStringList t;
-        for (const MessageRequest &r : m_shown)
-            t.append(r.title);
-        return t;
-    }
 
     PaarWurfWidget m_page;
     Litter &m_tree = *m_page.litter();

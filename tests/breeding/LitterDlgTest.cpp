@@ -26,10 +26,13 @@
 #include "SpecialTreeView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -39,9 +42,21 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
+// The window's own "&Abbrechen", not the young page's.
+QPushButton *cancelButton(const LitterDlg &dialog)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == "&Abbrechen" && button->parentWidget() == dialog.okButton()->parentWidget())
+            return button;
+    return nullptr;
+}
+
 class LitterDlgTest : public BellaLitterTest
 {
 protected:
@@ -193,6 +208,19 @@ TEST_F(LitterDlgTest, EscapeWithoutChangesClosesAtOnce)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(m_shown.isEmpty());
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A tab keeps room beside its label for the size its icon tells; an icon
+// that paints larger than that covers the label's first letters.
+TEST_F(LitterDlgTest, EachTabIconPaintsWithinTheRoomItsTabKeeps)
+{
+    LitterDlg dialog(nullptr, m_early);
+    const QSize room = dialog.tabs()->iconSize();
+    for (int tab = 0; tab < dialog.tabs()->count(); ++tab) {
+        const QIcon icon = dialog.tabs()->tabIcon(tab);
+        EXPECT_EQ(icon.pixmap(room).deviceIndependentSize().toSize().width(), icon.actualSize(room).width())
+            << dialog.tabs()->tabText(tab).toStdString();
+    }
 }
 
 TEST_F(LitterDlgTest, AForeignPartnerShowsTheForeignListWithItsText)
@@ -431,10 +459,7 @@ TEST_F(LitterDlgTest, AYoungsOpenInputIsAskedAboutOnLeaving)
     dialog.show();
     typeAtEnd(dialog.youngPage()->form()->nameField(), "chen");
     ASSERT_FALSE(dialog.okButton()->isEnabled()) << "nothing applied yet";
-    QPushButton *cancel = nullptr;
-    for (QPushButton *button : dialog.findChildren<QPushButton *>())
-        if (button->text() == "&Abbrechen" && button->parentWidget() == dialog.okButton()->parentWidget())
-            cancel = button;
+    QPushButton *cancel = cancelButton(dialog);
     ASSERT_NE(cancel, nullptr);
     m_answers = {2, 2, 2}; // "&Abbrechen": stay
     cancel->click();
@@ -452,6 +477,81 @@ TEST_F(LitterDlgTest, AYoungsOpenInputIsAskedAboutOnLeaving)
     m_answers = {1}; // "Alles V&erwerfen"
     cancel->click();
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(store().litters().getJungtier(m_early + "j1").name, "Junges 1");
+}
+
+// The ways out of the window that ask about input not saved.
+const std::vector<std::pair<const char *, std::function<void(LitterDlg &)>>> &leavings()
+{
+    static const std::vector<std::pair<const char *, std::function<void(LitterDlg &)>>> ways{
+        {"&Abbrechen", [](LitterDlg &dialog) { QTest::mouseClick(cancelButton(dialog), Qt::LeftButton); }},
+        {"Escape", [](LitterDlg &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close", [](LitterDlg &dialog) { dialog.close(); }}};
+    return ways;
+}
+
+// A young's input taken back with Ctrl+Z or typed back to what the form showed,
+// in a young opened from the list and in a new one: leaving asks nothing.
+TEST_F(LitterDlgTest, AYoungsInputTakenBackLeavesNothingToAsk)
+{
+    for (const auto &[way, leave] : leavings()) {
+        SCOPED_TRACE(way);
+        m_shown.clear();
+        LitterDlg dialog(nullptr, m_early, m_early + "j1");
+        dialog.show();
+        LitterYoungForm *form = dialog.youngPage()->form();
+        ASSERT_EQ(form->nameField()->text(), "Junges 1");
+        typeAtEnd(form->nameField(), "x");
+        QTest::keyClick(form->nameField(), Qt::Key_Z, Qt::ControlModifier);
+        typeAtEnd(form->studbookField(), "7");
+        QTest::keyClick(form->studbookField(), Qt::Key_Backspace);
+        typeAtEnd(form->defectsField(), "x");
+        QTest::keyClick(form->defectsField(), Qt::Key_Z, Qt::ControlModifier);
+        typeAtEnd(form->eyesField()->lineEdit(), "r");
+        QTest::keyClick(form->eyesField()->lineEdit(), Qt::Key_Backspace);
+        typeAtEnd(form->causeField(), "B");
+        QTest::keyClick(form->causeField(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::mouseClick(form->laterDeadBox(), Qt::LeftButton);
+        QTest::mouseClick(form->laterDeadBox(), Qt::LeftButton);
+        ASSERT_EQ(form->nameField()->text(), "Junges 1");
+        ASSERT_TRUE(dialog.youngPage()->applyButton()->isEnabled()) << "the young was edited";
+        leave(dialog);
+        EXPECT_EQ(titles(), QStringList());
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    for (const auto &[way, leave] : leavings()) {
+        SCOPED_TRACE(way);
+        m_shown.clear();
+        LitterDlg dialog(nullptr, m_early);
+        dialog.show();
+        dialog.youngPage()->newYoungButton()->click();
+        QLineEdit *name = dialog.youngPage()->form()->nameField();
+        typeAtEnd(name, "Neu");
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(name->text(), "");
+        leave(dialog);
+        EXPECT_EQ(titles(), QStringList());
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+// Input taken back in the young's form and a real change elsewhere: saving from
+// the question closes the form with nothing to apply and saves the litter.
+TEST_F(LitterDlgTest, SavingFromTheQuestionClosesAYoungTakenBack)
+{
+    LitterDlg dialog(nullptr, m_early, m_early + "j1");
+    dialog.show();
+    LitterYoungForm *form = dialog.youngPage()->form();
+    typeAtEnd(form->nameField(), "x");
+    QTest::keyClick(form->nameField(), Qt::Key_Z, Qt::ControlModifier);
+    typeAtEnd(dialog.designationField(), "C-Wurf");
+    m_answers = {0}; // "Änderungen &speichern"
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    ASSERT_EQ(titles(), QStringList{"Änderungen..."});
+    EXPECT_TRUE(m_shown[0].text.contains("Basis-Daten"));
+    EXPECT_FALSE(m_shown[0].text.contains("Jungtier-Daten"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(store().litters().getWurfText(m_early).bez, "C-Wurf");
     EXPECT_EQ(store().litters().getJungtier(m_early + "j1").name, "Junges 1");
 }
 

@@ -123,6 +123,14 @@ void LitterTest::buildHerd()
     addYoung(m_cleos, 1, QStringLiteral("männlich"));
 }
 
+QStringList LitterTest::titles() const
+{
+    QStringList list;
+    for (const MessageRequest &request : m_shown)
+        list.append(request.title);
+    return list;
+}
+
 QStringList LitterTest::dbfRows(const QString &table, const QStringList &fields) const
 {
     return dbfRowsOf(AppPaths::instance().basePath() + table, fields);

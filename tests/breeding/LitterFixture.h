@@ -72,6 +72,8 @@ protected:
     QString addStock(const QString &name, const QString &sex, const QString &status = "1");
     // Rows of a table of the data folder as python3-dbfread reads them.
     QStringList dbfRows(const QString &table, const QStringList &fields) const;
+    // The titles of the message boxes shown, in order.
+    QStringList titles() const;
     // How many file writes the action makes; the data folder and the current
     // animal are as before afterwards, so that the action can run again.
     int writesOf(const std::function<void()> &action);

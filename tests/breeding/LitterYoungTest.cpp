@@ -82,13 +82,6 @@ protected:
     {
         return static_cast<int>(column(dialog, LitterYoungPage::NumberColumn).indexOf(number));
     }
-    QStringList titles() const
-    {
-        QStringList list;
-        for (const MessageRequest &request : m_shown)
-            list.append(request.title);
-        return list;
-    }
     // A Rex in red with the Dutch marking, its gene codes and the eye colour.
     static void addColourRow(const QString &young, const QString &eyes)
     {

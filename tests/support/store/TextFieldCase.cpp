@@ -16,6 +16,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -76,20 +77,6 @@ QString typedText(const QWidget *field)
     return {};
 }
 
-void checkUnstorableRefused(QWidget &window, QWidget *input, const TextFieldCase &field)
-{
-    const QString unstorable = QStringLiteral("Łódź ①");
-    const TableFiles before = tableFiles();
-    const ToldUser told;
-    editor::retype(input, unstorable);
-    ASSERT_NO_FATAL_FAILURE(pressOk(field, window));
-    ASSERT_FALSE(told.messages.isEmpty()) << "a text the table cannot hold passed without a word";
-    EXPECT_TRUE(told.messages.first().startsWith(QStringLiteral("Nicht speicherbare Zeichen | ")))
-        << listed(told.messages);
-    EXPECT_EQ(listed(tableFileDifferences(before, tableFiles())), "") << "nothing is written";
-    EXPECT_TRUE(window.isVisible()) << "the window stays open with the input";
-    EXPECT_EQ(typedText(input), unstorable) << "the input stays to be mended";
-}
 
 } // namespace
 
@@ -151,7 +138,8 @@ void checkTextFieldOf(QWidget &window, const TextFieldCase &field)
     ASSERT_EQ(binding->column, QString::fromLatin1(field.column).section(QLatin1Char('/'), 1));
 
     const TableFields fieldsBefore = tableFields();
-    ASSERT_NO_FATAL_FAILURE(checkUnstorableRefused(window, line, field));
+    ASSERT_NO_FATAL_FAILURE(
+        checkUnstorableTextRefusedOn(window, line, [&field](QWidget &editor) { pressOk(field, editor); }));
 
     const QString pasted = QStringLiteral("Au\tb\r\nc\x7f");
     const QString shown = QStringLiteral("Au b  c ");
@@ -181,7 +169,27 @@ void checkUnstorableTextRefused(const TextFieldCase &field)
     ASSERT_NE(window, nullptr);
     auto *input = window->findChild<QWidget *>(QLatin1String(field.field));
     ASSERT_NE(input, nullptr) << field.field;
-    checkUnstorableRefused(*window, input, field);
+    checkUnstorableTextRefusedOn(*window, input, [&field](QWidget &editor) { pressOk(field, editor); });
+}
+
+void checkUnstorableTextRefusedOn(QWidget &window, QWidget *input, const std::function<void(QWidget &)> &save,
+                                  const QStringList &askedFirst)
+{
+    const QString unstorable = QStringLiteral("Łódź ①");
+    const TableFiles before = tableFiles();
+    const ToldUser told;
+    editor::retype(input, unstorable);
+    ASSERT_EQ(typedText(input), unstorable);
+    ASSERT_NO_FATAL_FAILURE(save(window));
+    QCoreApplication::processEvents();
+    QStringList titles;
+    for (const QString &message : told.messages)
+        titles.append(message.section(QStringLiteral(" | "), 0, 0));
+    EXPECT_EQ(titles, askedFirst + QStringList{QStringLiteral("Nicht speicherbare Zeichen")})
+        << "a text the table cannot hold is refused by the window: " << listed(told.messages);
+    EXPECT_EQ(listed(tableFileDifferences(before, tableFiles())), "") << "nothing is written";
+    EXPECT_TRUE(window.isVisible()) << "the window stays open with the input";
+    EXPECT_EQ(typedText(input), unstorable) << "the input stays to be mended";
 }
 
 void checkInvalidDateTold(QWidget &window, DateEdit *field, QAbstractButton *save)

@@ -75,6 +75,10 @@ void checkTextFieldOf(QWidget &window, const TextFieldCase &field);
 // "Łódź ①" is refused by the window's own box, nothing is written, and the
 // window stays open with the text in the field.
 void checkUnstorableTextRefused(const TextFieldCase &field);
+// The same on a field of a window already open, saved by save: the boxes
+// asked first (their titles), then the window's own refusal and no other.
+void checkUnstorableTextRefusedOn(QWidget &window, QWidget *input, const std::function<void(QWidget &)> &save,
+                                  const QStringList &askedFirst = {});
 
 // The table tests of a library's text fields:
 //     TEST_P(TextFieldTest, IsStoredWholeOrTold) { checkTextField(GetParam()); }
