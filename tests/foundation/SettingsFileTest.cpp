@@ -10,6 +10,7 @@
 #include "SingletonRegistry.h"
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
