@@ -21,7 +21,6 @@
 #include "SettingsFailures.h"
 #include "SettingsFile.h"
 #include "StoreInfo.h"
-#include "SystemFiles.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -201,7 +200,7 @@ bool StartUp::putAsideDamagedSettings()
     ProgramSettings &settings = ProgramSettings::instance();
     const SettingsFile &file = settings.systemFile();
     const QString named = settings.installPathOfDamagedFile();
-    const QString aside = QDir::toNativeSeparators(SystemFiles::asidePath(file.path()));
+    const QString aside = QDir::toNativeSeparators(file.asidePath());
     QString text = QObject::tr("Die Einstellungsdatei\n%1\nist beschädigt oder keine Einstellungsdatei (%2).")
                        .arg(QDir::toNativeSeparators(file.path()), file.readFailure())
                    + QStringLiteral("\n\n");
