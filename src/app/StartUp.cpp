@@ -159,7 +159,8 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
 // no settings text (damaged, or another kind of file) has lost that name: the
 // start says so before it makes or locks any folder, and goes on only when
 // the user chooses that: with the standard folder for an empty file, with the
-// folder a damaged one still names (or the standard one) once it is put aside.
+// folder a damaged one still names (or the standard one) once it is put aside,
+// and with its word on how the last run ended.
 bool StartUp::acceptSystemSettings()
 {
     const SettingsFile &file = ProgramSettings::instance().systemFile();
