@@ -496,12 +496,7 @@ TEST_F(StartTest, ADamagedSettingsFilePutAsideLetsTheStartGoOnWithTheFolderItNam
         shown.clear();
         answers = {0};
         int askedAboutTheEnd = 0;
-        StartUpSteps steps = StartUpSteps::standard();
-        steps.askCrashChoice = [&askedAboutTheEnd] {
-            ++askedAboutTheEnd;
-            return int(SMessageBox::GoOn);
-        };
-        std::unique_ptr<MausMain> window = start(steps);
+        std::unique_ptr<MausMain> window = start(countingCrashQuestions(askedAboutTheEnd));
         EXPECT_EQ(askedAboutTheEnd, c.asksAboutTheEnd ? 1 : 0);
         ASSERT_FALSE(shown.isEmpty());
         const MessageRequest &box = shown[0];
