@@ -21,7 +21,6 @@
 #include "SettingsFailures.h"
 #include "SettingsFile.h"
 #include "StoreInfo.h"
-#include "SystemFiles.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -160,7 +159,8 @@ std::unique_ptr<MausMain> StartUp::start(QApplication &app, const QString &progr
 // no settings text (damaged, or another kind of file) has lost that name: the
 // start says so before it makes or locks any folder, and goes on only when
 // the user chooses that: with the standard folder for an empty file, with the
-// folder a damaged one still names (or the standard one) once it is put aside.
+// folder a damaged one still names (or the standard one) once it is put aside,
+// and with its word on how the last run ended.
 bool StartUp::acceptSystemSettings()
 {
     const SettingsFile &file = ProgramSettings::instance().systemFile();
@@ -201,7 +201,7 @@ bool StartUp::putAsideDamagedSettings()
     ProgramSettings &settings = ProgramSettings::instance();
     const SettingsFile &file = settings.systemFile();
     const QString named = settings.installPathOfDamagedFile();
-    const QString aside = QDir::toNativeSeparators(SystemFiles::asidePath(file.path()));
+    const QString aside = QDir::toNativeSeparators(file.asidePath());
     QString text = QObject::tr("Die Einstellungsdatei\n%1\nist beschädigt oder keine Einstellungsdatei (%2).")
                        .arg(QDir::toNativeSeparators(file.path()), file.readFailure())
                    + QStringLiteral("\n\n");

@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "PostenDeletion.h"
 #include "PostenDlg.h"
 #include "ProgramSettings.h"
 #include "SettingIds.h"
@@ -16,7 +17,6 @@
 #include "StoreAddresses.h"
 #include "StoreCashBook.h"
 #include "WaitCursor.h"
-#include "WriteCheck.h"
 
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -136,9 +136,7 @@ void PostenListView::delInput()
     // The article's row goes once the list follows the store; its neighbour becomes current.
     const QString neighbour = CurrentAfterRefresh(Id).neighbourOfCurrent(*m_view);
     WaitCursor wait;
-    const WriteCheck check;
-    ObjectDataStore::instance().cashBook().delPosten(id);
-    if (check.ok())
+    if (PostenDeletion(ObjectDataStore::instance()).remove(id))
         m_select = neighbour;
 }
 

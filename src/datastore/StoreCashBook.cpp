@@ -87,13 +87,10 @@ void StoreCashBook::delPosten(const QString &id)
 {
     if (!hasPosten(id))
         return;
-    // The article goes with its stock and bookings, or nothing goes.
-    m_core.beginTransaction();
     delBestand(id);
     delBookingsOfPosten(Einnahmen, id);
     delBookingsOfPosten(Ausgaben, id);
     m_core.dropKeyRow(Id::Artman, tag::ID, col::ID, id, true);
-    m_core.endTransaction();
 }
 
 QStringList StoreCashBook::getPostenIds()

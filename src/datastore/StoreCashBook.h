@@ -21,7 +21,8 @@ public:
     POSTEN_ getPosten(const QString &id);
     bool hasPosten(const QString &id);
     STORE_WRITE void modPosten(const POSTEN_ &article);
-    STORE_WRITE void delPosten(const QString &id); // with its stock and all its bookings
+    // With its stock and all its bookings; whole only within a transaction.
+    STORE_WRITE void delPosten(const QString &id);
     QStringList getPostenIds();
     QList<POSTEN_> getPostenRows(); // every article in ID order, without its description
     QStringList getPostenNamesOfKat(const QString &category);

@@ -11,9 +11,20 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
 const QString InstallPathKey = QStringLiteral("InstallPath");
+
+// What a damaged system file still says on a sound line and the new file
+// keeps when it is put aside: the data folder, and whether the last run ended
+// cleanly (without that line the start asks about the last end, as at a first
+// start).
+QStringList carriedOverFromDamagedFile()
+{
+    return {InstallPathKey, QString::fromUtf8(SettingsKeys::find(int(SettingId::Pfclose))->name)};
+}
 
 std::unique_ptr<SettingsFile> openStore(const QString &organisation)
 {
@@ -80,14 +91,17 @@ QString ProgramSettings::installPathOfDamagedFile() const
 
 Result<QString> ProgramSettings::putAsideSystemFile()
 {
-    const QString named = installPathOfDamagedFile();
-    auto kept = m_system->putAside();
-    if (!kept)
-        return kept;
-    if (!named.isEmpty()) {
-        m_system->setValue(InstallPathKey, named);
-        (void)m_system->save(); // told there when it fails; the run goes on with the folder
+    QList<std::pair<QString, QVariant>> carried;
+    for (const QString &key : carriedOverFromDamagedFile()) {
+        if (QVariant value = m_system->valueOnSoundLine(key); !value.toString().isEmpty())
+            carried.append({key, std::move(value)});
     }
+    auto kept = m_system->putAside();
+    if (!kept || carried.isEmpty())
+        return kept;
+    for (const auto &[key, value] : std::as_const(carried))
+        m_system->setValue(key, value);
+    (void)m_system->save(); // told there when it fails; the run goes on with what was carried
     return kept;
 }
 

@@ -55,8 +55,9 @@ public:
     // empty when it names none.
     QString installPathOfDamagedFile() const;
     // Keeps the damaged system file beside it and goes on with new settings
-    // that hold only the data folder it named (none: the standard folder),
-    // written at once. Gives where the file was kept.
+    // that hold only what it said on sound lines of the data folder (none: the
+    // standard folder) and of the last run's clean end (none: as at a first
+    // start), written at once. Gives where the file was kept.
     Result<QString> putAsideSystemFile();
 
     // User store. Writes reach the file at sync(), or on the event loop's

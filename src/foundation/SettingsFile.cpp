@@ -167,6 +167,11 @@ QVariant SettingsFile::value(const QString &key, const QVariant &fallback) const
     return found == m_items.constEnd() ? fallback : found->value;
 }
 
+QString SettingsFile::asidePath() const
+{
+    return SystemFiles::asidePath(target());
+}
+
 QVariant SettingsFile::valueOnSoundLine(const QString &key) const
 {
     const auto found = m_soundLines.constFind(normalizedKey(key));
@@ -177,7 +182,9 @@ Result<QString> SettingsFile::putAside()
 {
     if (readable(m_found))
         return Error::user(SettingsFileTexts::tr("Die Datei ist lesbar und bleibt, wo sie ist."));
-    auto kept = SystemFiles::putAside(m_path);
+    // Through a link, the damaged file is its target: kept aside in its own
+    // folder, and the link stays for the next save to write through.
+    auto kept = SystemFiles::putAside(target());
     if (!kept)
         return kept;
     // What was set since the read stays set, for the next save.

@@ -27,7 +27,8 @@
 //   written over; a save refuses it, told once for as long as it stays so,
 //   until it is put aside (putAside), kept byte for byte beside it.
 // - A file that is a symbolic link is written through it: the new text
-//   replaces the target's, in the target's folder.
+//   replaces the target's, in the target's folder; a damaged target is put
+//   aside there, and the link stays.
 // - A temporary file a killed save of an earlier run left beside the file is
 //   removed when the file is first read.
 // - What another program changed in the file since it was read stays: a save
@@ -57,10 +58,12 @@ public:
     QVariant valueOnSoundLine(const QString &key) const;
 
     // Keeps a file that could not be read or holds no settings text beside it
-    // (name.damaged, name.damaged2 …): this object then holds what it would
-    // for a missing file, so that its saves write a sound one. Gives where
-    // the file was kept.
+    // (name.damaged, name.damaged2 …; a linked file beside its target, the
+    // link left in place): this object then holds what it would for a missing
+    // file, so that its saves write a sound one. Gives where the file was kept.
     Result<QString> putAside();
+    // Where putAside() would keep the file now.
+    QString asidePath() const;
     // For a file whose keys read as their defaults while it is unread (the
     // user's settings, the designs, the cell styles): right after the first
     // read, a file that could not be read or holds no settings text is told,

@@ -330,12 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
                         {"bem.dbf/BEM"},
                         [](QWidget &w) {
                             editBackAndSave(w, static_cast<Remarks &>(w).editor(), QStringLiteral("Speichern"));
-                        }},
+                        },
+                        EditorRoundTrip::WithoutTextFields},
         EditorRoundTrip{"GalleryPicture", addPicture, openGallery,
-                        [](QWidget &w) { w.setProperty("shorten", true); }, {"npho.dbf/T1"}, editPicture},
+                        [](QWidget &w) { w.setProperty("shorten", true); }, {"npho.dbf/T1"}, editPicture,
+                        EditorRoundTrip::WithoutTextFields},
         EditorRoundTrip{"AwardText", addRemarks, openShowResults,
                         [](QWidget &w) { w.setProperty("typed", QStringLiteral("!")); }, {"shf.dbf/KOMMENT"},
-                        answerAwardText},
+                        answerAwardText, EditorRoundTrip::WithoutTextFields},
         EditorRoundTrip{"AnimalPage", addAnimal, openAnimal,
                         [](QWidget &w) { typeAtEnd(w.findChild<QLineEdit *>(QStringLiteral("chip")), QStringLiteral("9")); },
                         {"staaddbas.dbf/X2", "inforp.dbf/ZWEI"}, saveAnimal},

@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, MyDlgTextField,
 TEST_F(MyDlgTest, EachTextFieldIsBoundToItsColumnOrIsASetting)
 {
     MyDlg dialog(nullptr);
-    EXPECT_EQ(unboundTextFields(dialog), QStringList());
+    EXPECT_TRUE(textFieldsBound(dialog));
 }
 
 // The town is the owner's line and the own breeding's town at once: both take

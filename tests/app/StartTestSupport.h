@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppFixture.h"
+#include "SMessageBox.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -56,6 +57,17 @@ protected:
     {
         StartUpSteps steps = StartUpSteps::standard();
         steps.askCrashChoice = [crashChoice] { return crashChoice; };
+        return steps;
+    }
+
+    // The standard steps with the crash dialog answered "go on", each time counted.
+    static StartUpSteps countingCrashQuestions(int &asked)
+    {
+        StartUpSteps steps = StartUpSteps::standard();
+        steps.askCrashChoice = [&asked] {
+            ++asked;
+            return int(SMessageBox::GoOn);
+        };
         return steps;
     }
 

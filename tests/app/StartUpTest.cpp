@@ -458,7 +458,9 @@ TEST_F(StartTest, ASettingsFileThatLostTheDataFolderIsToldBeforeAnyFolderIsOpene
 // A damaged file is kept byte for byte beside it when the user chooses so,
 // and the start goes on with the data folder the file still names on a sound
 // line, or with the standard folder when it names none; the new settings
-// file names that folder for the next start.
+// file names that folder for the next start. A sound line saying the last run
+// ended cleanly is kept too: only without one does the start ask about the
+// last end, as at a first start.
 TEST_F(StartTest, ADamagedSettingsFilePutAsideLetsTheStartGoOnWithTheFolderItNamed)
 {
     const QString file = testenv::home() + "/.config/Quiekverein/Sqbk2.ini";
@@ -469,12 +471,15 @@ TEST_F(StartTest, ADamagedSettingsFilePutAsideLetsTheStartGoOnWithTheFolderItNam
         const char *name;
         QByteArray bytes;
         bool namesFolder;
+        bool asksAboutTheEnd;
     };
     const Case cases[] = {
         {"damaged below the folder's line",
-         "[General]\r\nInstallPath=" + named.toUtf8() + "\r\nPFCLOSE=1\r\nOWNER_NAME=Eva\x01\r\n", true},
-        {"its folder's line damaged", "PFCLOSE=1\nInstallPath=" + named.toUtf8() + "\x1b\n", false},
-        {"no settings text at all", QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"), false},
+         "[General]\r\nInstallPath=" + named.toUtf8() + "\r\nPFCLOSE=1\r\nOWNER_NAME=Eva\x01\r\n", true, false},
+        {"its folder's line damaged", "PFCLOSE=1\nInstallPath=" + named.toUtf8() + "\x1b\n", false, false},
+        {"its clean-end line damaged", "InstallPath=" + named.toUtf8() + "\nPFCLOSE=1\x01\n", true, true},
+        {"its last run not ended cleanly", "InstallPath=" + named.toUtf8() + "\nPFCLOSE=0\n\x02\n", true, true},
+        {"no settings text at all", QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"), false, true},
     };
     QDir().mkpath(QFileInfo(file).absolutePath());
     int kept = 0;
@@ -490,7 +495,9 @@ TEST_F(StartTest, ADamagedSettingsFilePutAsideLetsTheStartGoOnWithTheFolderItNam
         const QString aside = file + (kept++ == 0 ? QString(".damaged") : QString(".damaged%1").arg(kept));
         shown.clear();
         answers = {0};
-        std::unique_ptr<MausMain> window = start(answering(SMessageBox::GoOn));
+        int askedAboutTheEnd = 0;
+        std::unique_ptr<MausMain> window = start(countingCrashQuestions(askedAboutTheEnd));
+        EXPECT_EQ(askedAboutTheEnd, c.asksAboutTheEnd ? 1 : 0);
         ASSERT_FALSE(shown.isEmpty());
         const MessageRequest &box = shown[0];
         EXPECT_EQ(box.title, "Einstellungen");

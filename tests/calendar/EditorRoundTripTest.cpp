@@ -95,7 +95,8 @@ const EditorRoundTrip editors[] = {
      },
      [] { return shown<DiaryDlg>(g_key, g_animal); },
      [](QWidget &editor) { typeDate(*editor.findChild<DateEdit *>(), QStringLiteral("06.03.2021")); },
-     {QStringLiteral("diai.dbf/DATE")}, [](QWidget &editor) { click(editor, QStringLiteral("Ü&bernehmen")); }},
+     {QStringLiteral("diai.dbf/DATE")}, [](QWidget &editor) { click(editor, QStringLiteral("Ü&bernehmen")); },
+     EditorRoundTrip::WithoutTextFields},
     noteEditor("PlainTextNote", QStringLiteral("  Zeile eins\r\nZeile zwei <wichtig> & mehr  \r\n\r\n€ und ä ")),
     noteEditor("HtmlNote", QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\">\n<html><body>"
                                           "<p>Erste <b>fette</b>  Zeile</p>\n<p>&lt;zweite&gt; &amp; €</p>"

@@ -111,7 +111,7 @@ const EditorRoundTrip editors[] = {
          checkBox(editor, "correct");
          checkBox(editor, "belowMinimum");
      },
-     {QStringLiteral("bestman.dbf/NACH")}},
+     {QStringLiteral("bestman.dbf/NACH")}, {}, EditorRoundTrip::WithoutTextFields},
     {"Sale", addArticleWithBookings, [] { return shown<InKontoDlg>(g_booking); }, typeDay,
      {QStringLiteral("einbu.dbf/DATUM")}},
     {"Purchase", addArticleWithBookings,

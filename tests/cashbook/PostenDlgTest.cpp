@@ -15,11 +15,11 @@
 #include "KassenFixture.h"
 #include "ObjectDataStore.h"
 #include "POSTEN_.h"
+#include "PostenDeletion.h"
 #include "PostenDlg.h"
 #include "PostenSave.h"
 #include "StoreAddresses.h"
 #include "StoreCashBook.h"
-#include "WriteCheck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -361,9 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
         },
         [] {
             ObjectDataStore &store = ObjectDataStore::instance();
-            const WriteCheck check(store);
-            store.cashBook().delPosten(store.cashBook().getPostenRows().value(0).id);
-            return check.ok();
+            return PostenDeletion(store).remove(store.cashBook().getPostenRows().value(0).id);
         },
         [] {
             ObjectDataStore &store = ObjectDataStore::instance();

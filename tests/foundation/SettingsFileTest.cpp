@@ -10,6 +10,7 @@
 #include "SingletonRegistry.h"
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -440,6 +441,39 @@ TEST(SettingsFile, ALinkedFileIsWrittenThroughItsLink)
     file.setValue("PFCLOSE", 0);
     ASSERT_TRUE(file.save()) << "the next save finds the file as it left it";
     EXPECT_EQ(SettingsFile(systemSettingsPath()).value("PFCLOSE").toInt(), 0);
+}
+
+// A damaged file reached through a link is its target: kept aside in the
+// target's folder, the link left standing, so that the next save writes a
+// sound file through it.
+TEST(SettingsFile, ALinkedDamagedFileIsPutAsideBesideItsTarget)
+{
+    const QString dotfiles = testenv::home() + "/dotfiles/quiek/";
+    const QString target = dotfiles + "Sqbk2.ini";
+    const QByteArray damaged = "InstallPath=/home/eva/Zucht\nPFCLOSE=1\n\x01\n";
+    putSettingsFile(target, damaged);
+    QDir().mkpath(QFileInfo(systemSettingsPath()).absolutePath());
+    ASSERT_EQ(::symlink("../../dotfiles/quiek/Sqbk2.ini", QFile::encodeName(systemSettingsPath()).constData()), 0);
+    ToldSettingsFailures failures;
+    SettingsFile file(systemSettingsPath());
+    ASSERT_EQ(file.found(), SettingsFile::Found::Damaged);
+    EXPECT_EQ(file.asidePath(), target + ".damaged");
+    file.putAsideWhenUnread();
+    ASSERT_EQ(failures.told.size(), 1);
+    EXPECT_TRUE(failures.told[0].contains(QDir::toNativeSeparators(target + ".damaged"))) << failures.told[0].toStdString();
+    EXPECT_EQ(settingsBytes(target + ".damaged"), damaged) << "kept byte for byte";
+    EXPECT_TRUE(QFileInfo(systemSettingsPath()).isSymLink()) << "the link stays";
+    EXPECT_EQ(QDir(QFileInfo(systemSettingsPath()).absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"Sqbk2.ini"});
+
+    file.setValue("PFCLOSE", 1);
+    ASSERT_TRUE(file.save());
+    EXPECT_TRUE(QFileInfo(systemSettingsPath()).isSymLink());
+    EXPECT_EQ(SettingsFile(target).found(), SettingsFile::Found::Settings);
+    EXPECT_EQ(SettingsFile(target).value("PFCLOSE").toInt(), 1);
+    EXPECT_EQ(QDir(dotfiles).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"Sqbk2.ini", "Sqbk2.ini.damaged"}));
+    EXPECT_EQ(failures.told.size(), 1);
 }
 
 // Only the temporaries this file's saves make, and only those of runs that

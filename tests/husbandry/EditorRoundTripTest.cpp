@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditorRoundTrip{"Weighing", addWeighing,
                         [] { return shown(new WaageInputDlg(nullptr, true, bella(), weighingId())); },
                         [](QWidget &w) { retype(static_cast<WaageInputDlg &>(w).weightField(), "850"); },
-                        {"waa.dbf/GRAMM"}},
+                        {"waa.dbf/GRAMM"}, {}, EditorRoundTrip::WithoutTextFields},
         EditorRoundTrip{"IllnessDose", [](DataFolderBuilder &f) { addIllness(f, true); },
                         [] { return shown(new KrankDlg(nullptr, IllnessId)); },
                         [](QWidget &w) { typeAtEnd(static_cast<KrankDlg &>(w).amountList()->lineEdit(), "1 Msp"); },
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditorRoundTrip{"Defects", addBodyData,
                         [] { return shown(new FehlerInputDlg(nullptr, bella())); },
                         [](QWidget &w) { typeAtEnd(static_cast<FehlerInputDlg &>(w).textField(), "!"); },
-                        {"bem2.dbf/BEM"}},
+                        {"bem2.dbf/BEM"}, {}, EditorRoundTrip::WithoutTextFields},
         EditorRoundTrip{"BodyData", addBodyData, openBodyData,
                         [](QWidget &w) {
                             QLineEdit *strength = static_cast<FehlerWidget &>(w).strengthField();

@@ -12,11 +12,11 @@ class QFontMetricsF;
 // them: at a space, after a hyphen or a slash, never at a no-break space nor
 // inside a word; a piece wider than the column stands on a line of its own.
 // Both painters (PaintedListPages, PaintedTablePages) wrap their cells here.
+// A text fits its column when it is no wider, with nothing to spare: the
+// painters' columns are the rich-text layout's own, already rounded to whole
+// printer dots as it rounds them (ColumnSizes), so the layout breaks a line
+// exactly where a text passes the column.
 namespace LineBreaks {
-
-// A printer dot in the painters' units: a text no more than that wider than
-// its column still fits, as the rich-text layout's rounding to dots lets it.
-constexpr double Dot = 0.0;
 
 // The pieces of a text between the places its lines may break, each with the
 // spaces after it.
@@ -49,7 +49,7 @@ QList<Range> lines(const QString &text, double width, WidthOf &&widthOf)
     for (const QString &piece : pieces(text)) {
         const qsizetype next = end + piece.size();
         const qsizetype from = shownStart(text, start, end);
-        if (from < end && widthOf(from, measuredEnd(text, from, next)) > width + Dot) {
+        if (from < end && widthOf(from, measuredEnd(text, from, next)) > width) {
             out.append({from, shownEnd(text, from, end)});
             start = end;
         }

@@ -149,10 +149,10 @@ int PaintedListPages::linesOf(const QStringList &row, const QFontMetricsF &metri
     int lines = 1;
     for (qsizetype column = 0; column < row.size() && column < qsizetype(m_widths.size()); ++column) {
         const double width = m_widths[std::size_t(column)];
-        if (width + LineBreaks::Dot >= m_longest[std::size_t(column)])
+        if (width >= m_longest[std::size_t(column)])
             continue; // every text of the column fits on one line
         const QString text = row.at(column).simplified();
-        if (metrics.horizontalAdvance(text) > width + LineBreaks::Dot)
+        if (metrics.horizontalAdvance(text) > width)
             lines = std::max(lines, int(LineBreaks::wrapped(text, width, metrics).size()));
     }
     return std::min(lines, 255);
@@ -203,7 +203,7 @@ QStringList PaintedListPages::lines() const
         const QStringList &cells = m_list.rows.at(row);
         for (std::size_t column = 0; column < m_widths.size() && column < std::size_t(cells.size()); ++column) {
             const QString text = cells.at(qsizetype(column)).simplified();
-            if (m_lines[std::size_t(row)] > 1 && metrics.horizontalAdvance(text) > m_widths[column] + LineBreaks::Dot)
+            if (m_lines[std::size_t(row)] > 1 && metrics.horizontalAdvance(text) > m_widths[column])
                 shown += LineBreaks::wrapped(text, m_widths[column], metrics);
             else if (!text.isEmpty())
                 shown += text;
@@ -300,7 +300,7 @@ void PaintedListPages::placeRow(const QStringList &cells, double top, int lines,
         fills.append(QRectF(x, top, cell, height));
         const QString shown = column < std::size_t(cells.size()) ? cells.at(qsizetype(column)).simplified() : QString();
         double lineTop = top + listUnits(ListPadding);
-        if (lines > 1 && width + LineBreaks::Dot < m_longest[column] && metrics.horizontalAdvance(shown) > width + LineBreaks::Dot) {
+        if (lines > 1 && width < m_longest[column] && metrics.horizontalAdvance(shown) > width) {
             for (const QString &line : LineBreaks::wrapped(shown, width, metrics)) {
                 text.add(line, QPointF(x + listUnits(ListPadding), lineTop));
                 lineTop += m_lineHeight;

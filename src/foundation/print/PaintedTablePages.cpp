@@ -148,7 +148,7 @@ QStringList PaintedTablePages::linesOf(const Cell &cell, double width) const
     Face &shown = m_faces[faceNumber];
     QStringList lines;
     for (const QString &paragraph : cellParagraphs(cell.text)) {
-        if (widthOf(faceNumber, paragraph) <= width + LineBreaks::Dot) {
+        if (widthOf(faceNumber, paragraph) <= width) {
             lines.append(paragraph);
             continue;
         }
@@ -179,7 +179,7 @@ int PaintedTablePages::lineCount(const Cell &cell, std::size_t index, double wid
         return int(lines.size());
     }
     const double textWidth = m_textWidths[index];
-    if (textWidth >= 0 && textWidth <= width + LineBreaks::Dot)
+    if (textWidth >= 0 && textWidth <= width)
         return 1;
     const QStringList lines = linesOf(cell, width);
     m_cellLines.insert(index, lines);

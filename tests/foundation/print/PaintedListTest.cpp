@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -60,6 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"Rex  Gold-Agouti-Schimmel weiß", "Rex Gold", {"Rex", "Gold-", "Agouti-", "Schimmel", "weiß"}},
                       WrapCase{"Herkunft/Züchter", "Herkunft/", {"Herkunft/", "Züchter"}},
                       WrapCase{"", "x", {""}}));
+
+// The rich-text layout's lines of a text in a column of that width.
+QStringList richTextLines(const QString &text, double width, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A text fits its column when it is no wider, with nothing to spare: a
+// fraction of a dot wider, it breaks, as the rich-text layout breaks it.
+TEST(PaintedListWrapping, BreaksAFractionOfADotOverTheColumnAsTheRichTextLayoutDoes)
+{
+    const QFont font = paintedListFont();
+    const QFontMetricsF metrics(font);
+    const QString text = QStringLiteral("Texel, silberagouti Tan");
+    const double width = metrics.horizontalAdvance(text);
+    for (const double room : {width - 0.25, width, width + 0.25}) {
+        SCOPED_TRACE(room - width);
+        EXPECT_EQ(LineBreaks::wrapped(text, room, metrics), richTextLines(text, room, font));
+    }
+    EXPECT_EQ(LineBreaks::wrapped(text, width - 0.25, metrics).size(), 2);
+}
 
 PaintedList paintedListOf(int rows, const QString &colour)
 {

@@ -28,6 +28,11 @@ struct EditorRoundTrip
     QStringList changed;
     // Presses OK; empty: clicks the button "&Übernehmen".
     std::function<void(QWidget &editor)> ok = {};
+    // A window whose texts are all in text edits, or in a dialog it opens that
+    // a table of its own checks, has no one-line text field of its own to bind
+    // (checkTextFieldsBound): listed so, it is checked to have none.
+    enum TextFields { WithTextFields, WithoutTextFields };
+    TextFields textFields = WithTextFields;
 };
 
 // The editor is opened on its record and OK pressed untouched: every table,

@@ -52,6 +52,17 @@ bool takesText(const QLineEdit *line)
     return true;
 }
 
+// The one-line fields a user types text into, on every page, shown or not.
+QList<const QLineEdit *> textFieldsOf(const QWidget &window)
+{
+    QList<const QLineEdit *> fields;
+    for (const QLineEdit *line : window.findChildren<QLineEdit *>()) {
+        if (takesText(line))
+            fields.append(line);
+    }
+    return fields;
+}
+
 int widthOf(store::TableId table, const QString &column) { return ObjectDataStore::columnWidth(table, column); }
 
 QLineEdit *lineOf(QWidget &window, const char *name)
@@ -77,15 +88,22 @@ QString typedText(const QWidget *field)
     return {};
 }
 
+// The editor opened on what it builds, for the check.
+void checkOpened(const EditorOpening &editor, const std::function<void(const QWidget &window)> &check)
+{
+    DataFolderBuilder folder;
+    ASSERT_NO_FATAL_FAILURE(editor.build(folder));
+    const std::unique_ptr<QWidget> window = editor.open();
+    ASSERT_NE(window, nullptr);
+    check(*window);
+}
 
 } // namespace
 
 QStringList unboundTextFields(const QWidget &window)
 {
     QStringList faults;
-    for (const QLineEdit *line : window.findChildren<QLineEdit *>()) {
-        if (!takesText(line))
-            continue;
+    for (const QLineEdit *line : textFieldsOf(window)) {
         const std::optional<ColumnLimit::Binding> binding = ColumnLimit::binding(line);
         if (!binding) {
             faults.append(nameOf(window, line) + QStringLiteral(": bound to no column"));
@@ -105,18 +123,35 @@ QStringList unboundTextFields(const QWidget &window)
     return faults;
 }
 
+testing::AssertionResult textFieldsBound(const QWidget &window)
+{
+    if (textFieldsOf(window).isEmpty())
+        return testing::AssertionFailure() << window.metaObject()->className()
+                                           << ": no one-line text field found, so none was checked";
+    const QStringList faults = unboundTextFields(window);
+    if (!faults.isEmpty())
+        return testing::AssertionFailure() << listed(faults);
+    return testing::AssertionSuccess();
+}
+
 void checkTextFieldsBound(const EditorRoundTrip &editor)
 {
-    checkTextFieldsBound(EditorOpening{editor.name, editor.build, editor.open});
+    const EditorOpening opening{editor.name, editor.build, editor.open};
+    if (editor.textFields == EditorRoundTrip::WithTextFields) {
+        checkTextFieldsBound(opening);
+        return;
+    }
+    checkOpened(opening, [](const QWidget &window) {
+        QStringList found;
+        for (const QLineEdit *line : textFieldsOf(window))
+            found.append(nameOf(window, line));
+        EXPECT_EQ(listed(found), "") << "listed without one-line text fields, the window has these";
+    });
 }
 
 void checkTextFieldsBound(const EditorOpening &editor)
 {
-    DataFolderBuilder folder;
-    ASSERT_NO_FATAL_FAILURE(editor.build(folder));
-    const std::unique_ptr<QWidget> window = editor.open();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(listed(unboundTextFields(*window)), "");
+    checkOpened(editor, [](const QWidget &window) { EXPECT_TRUE(textFieldsBound(window)); });
 }
 
 void checkTextField(const TextFieldCase &field)

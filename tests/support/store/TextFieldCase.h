@@ -23,7 +23,11 @@ struct EditorRoundTrip;
 // spin boxes) that are not bound to the column their text is stored in
 // (ColumnLimit), or that take more than that column holds: "<field>: <fault>".
 QStringList unboundTextFields(const QWidget &window);
-// The editor opened on its record: every text field bound.
+// The window's text fields, listed above, all bound; a window in which none is
+// found fails too: an editor whose fields are no longer found would pass
+// unchecked.
+testing::AssertionResult textFieldsBound(const QWidget &window);
+// The editor opened on its record: every text field bound (textFieldsBound).
 void checkTextFieldsBound(const EditorRoundTrip &editor);
 
 // An editor the round-trip tables do not hold (a new record's, a wizard's),
