@@ -19,33 +19,33 @@
 
 namespace {
 
-QString dataFolder()
+QString sweptFolder()
 {
     return QDir::cleanPath(AppPaths::instance().basePath()) + QLatin1Char('/');
 }
 
-void put(const QString &relative, const QByteArray &bytes = "x")
+void putIn(const QString &relative, const QByteArray &bytes = "x")
 {
-    const QString path = dataFolder() + relative;
+    const QString path = sweptFolder() + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-void folder(const QString &relative)
+void folderIn(const QString &relative)
 {
-    ASSERT_TRUE(QDir().mkpath(dataFolder() + relative));
+    ASSERT_TRUE(QDir().mkpath(sweptFolder() + relative));
 }
 
 // Every file and folder below the data folder; a folder as its name with "/".
-QMap<QString, QByteArray> tree()
+QMap<QString, QByteArray> treeBelow()
 {
     QMap<QString, QByteArray> entries;
-    QDirIterator it(dataFolder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(sweptFolder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
-        const QString name = QDir(dataFolder()).relativeFilePath(entry.filePath());
+        const QString name = QDir(sweptFolder()).relativeFilePath(entry.filePath());
         QFile file(entry.filePath());
         entries.insert(entry.isDir() ? name + QLatin1Char('/') : name,
                        !entry.isDir() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
@@ -54,31 +54,36 @@ QMap<QString, QByteArray> tree()
 }
 
 // The program's own leftovers, as a kill leaves them.
-const QStringList leftovers{".restore-Ab12Cd/", ".restore-Ab12Cd/basis.dbf", "pix_restore_x1Y2z3/",
-                            "pix_restore_x1Y2z3/wurf/", "pix_restore_x1Y2z3/wurf/a.jpg", "backup/202612171906/",
-                            "backup/restore_20261217_1906/", "backup/restore_20261217_1906_2/"};
+const QStringList killLeftovers{".restore-Ab12Cd/",
+                                "backup/202612171906/",
+                                ".restore-Ab12Cd/basis.dbf",
+                                "backup/restore_20261217_1906/",
+                                "pix_restore_x1Y2z3/",
+                                "backup/restore_20261217_1906_2/",
+                                "pix_restore_x1Y2z3/wurf/",
+                                "pix_restore_x1Y2z3/wurf/a.jpg"};
 
-void putLeftovers()
+void putKillLeftovers()
 {
-    put(".restore-Ab12Cd/basis.dbf", "ganze Tabelle");
-    put("pix_restore_x1Y2z3/wurf/a.jpg");
-    folder("backup/202612171906");
-    folder("backup/restore_20261217_1906");
-    folder("backup/restore_20261217_1906_2");
+    putIn(".restore-Ab12Cd/basis.dbf", "ganze Tabelle");
+    putIn("pix_restore_x1Y2z3/wurf/a.jpg");
+    folderIn("backup/202612171906");
+    folderIn("backup/restore_20261217_1906");
+    folderIn("backup/restore_20261217_1906_2");
 }
 
 // Folders and files that only look like them.
-void putLookalikes()
+void putLookalikesOfLeftovers()
 {
-    put(".restore-toolong7/basis.dbf");
-    put(".restore-ab/basis.dbf");
-    put(".restore-Zz99Yy"); // a file, not a folder
-    put("pix_restore_mine/a.jpg");
-    put("backup/202612171907/basis.dbf");       // a restore's kept tables
-    put("backup/restore_20261217_1907/basis.dbf");
-    folder("backup/quibu_ab_2026_12_17");
-    folder("backup/2026121719");
-    folder("Restore-Ab12Cd");
+    putIn(".restore-toolong7/basis.dbf");
+    putIn(".restore-ab/basis.dbf");
+    putIn(".restore-Zz99Yy"); // a file, not a folder
+    putIn("pix_restore_mine/a.jpg");
+    putIn("backup/202612171907/basis.dbf");       // a restore's kept tables
+    putIn("backup/restore_20261217_1907/basis.dbf");
+    folderIn("backup/quibu_ab_2026_12_17");
+    folderIn("backup/2026121719");
+    folderIn("Restore-Ab12Cd");
 }
 
 } // namespace
@@ -88,15 +93,15 @@ TEST(RestoreStagingTest, TheStartSweepsTheProgramsLeftoversAndNothingElse)
     DataFolderBuilder builder;
     builder.addStammtier(QStringLiteral("Erste"), QStringLiteral("weiblich"));
     ASSERT_TRUE(builder.close());
-    putLookalikes();
-    const QMap<QString, QByteArray> kept = tree();
-    putLeftovers();
-    for (const QString &left : leftovers)
-        ASSERT_TRUE(tree().contains(left)) << left.toStdString();
+    putLookalikesOfLeftovers();
+    const QMap<QString, QByteArray> kept = treeBelow();
+    putKillLeftovers();
+    for (const QString &left : killLeftovers)
+        ASSERT_TRUE(treeBelow().contains(left)) << left.toStdString();
 
     startAgain();
     ASSERT_TRUE(ObjectDataStore::instance().closeDatabase());
-    EXPECT_EQ(tree(), kept);
+    EXPECT_EQ(treeBelow(), kept);
 }
 
 // While a change of the folder waits to be settled, its staged files are what it may need.
@@ -104,11 +109,11 @@ TEST(RestoreStagingTest, NothingIsSweptWhileAChangeWaitsToBeSettled)
 {
     DataFolderBuilder builder;
     ASSERT_TRUE(builder.close());
-    putLeftovers();
-    put(xbase::FolderSwap::recordName(), "{");
-    const QMap<QString, QByteArray> before = tree();
-    RestoreStaging::sweep(dataFolder());
-    EXPECT_EQ(tree(), before);
+    putKillLeftovers();
+    putIn(xbase::FolderSwap::recordName(), "{");
+    const QMap<QString, QByteArray> before = treeBelow();
+    RestoreStaging::sweep(sweptFolder());
+    EXPECT_EQ(treeBelow(), before);
 }
 
 TEST(RestoreStagingTest, AStagingFolderGoesWithItsGuardUnlessHandedOver)
@@ -124,10 +129,10 @@ TEST(RestoreStagingTest, AStagingFolderGoesWithItsGuardUnlessHandedOver)
         pictures.handOver();
     }
     ASSERT_TRUE(builder.close());
-    EXPECT_TRUE(dropped.startsWith(dataFolder() + QStringLiteral(".restore-"))) << dropped.toStdString();
-    EXPECT_TRUE(handed.startsWith(dataFolder() + QStringLiteral("pix_restore_"))) << handed.toStdString();
+    EXPECT_TRUE(dropped.startsWith(sweptFolder() + QStringLiteral(".restore-"))) << dropped.toStdString();
+    EXPECT_TRUE(handed.startsWith(sweptFolder() + QStringLiteral("pix_restore_"))) << handed.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dropped));
     EXPECT_TRUE(QFileInfo::exists(handed));
-    RestoreStaging::sweep(dataFolder());
+    RestoreStaging::sweep(sweptFolder());
     EXPECT_FALSE(QFileInfo::exists(handed)) << "named as the guard names it";
 }
